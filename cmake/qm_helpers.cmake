@@ -1,0 +1,50 @@
+# Helpers shared by every folder of the project.
+
+# qm_add_tests(<name> SOURCES <files...> LIBS <targets...>)
+# One GoogleTest executable; every test case becomes a CTest test of its own so CTest can run them
+# in parallel. Tests never wait for a person: message boxes answer themselves and Qt draws offscreen.
+function(qm_add_tests name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_definitions(${name} PRIVATE
+    QM_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QM_BINARY_DIR="${PROJECT_BINARY_DIR}" QM_BIN_DIR="${QM_BIN_DIR}")
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QM_HEADLESS=1;LC_ALL=C.UTF-8"
+               LABELS ${name})
+endfunction()
+
+# qm_version_block(<target> DESCRIPTION <text>)
+# Embeds the file's version block: the string table that version readers look up by
+# "\StringFileInfo\040904b0\<name>". The version comes from the project's version.
+function(qm_version_block target)
+  cmake_parse_arguments(ARG "" "DESCRIPTION" "" ${ARGN})
+  get_target_property(out_name ${target} OUTPUT_NAME)
+  if(NOT out_name)
+    set(out_name ${target})
+  endif()
+  set(QM_VB_FILE_DESCRIPTION "${ARG_DESCRIPTION}")
+  set(QM_VB_ORIGINAL_FILENAME "${out_name}")
+  set(QM_VB_FILE_VERSION "${PROJECT_VERSION}")
+  set(generated ${CMAKE_CURRENT_BINARY_DIR}/${target}_version_block.cpp)
+  configure_file(${PROJECT_SOURCE_DIR}/platform/version/version_block.cpp.in ${generated} @ONLY)
+  target_sources(${target} PRIVATE ${generated})
+endfunction()
+
+# qm_deliverable(<target>): puts a program or shared library into the common deliverables folder.
+function(qm_deliverable target)
+  set_target_properties(${target} PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${QM_BIN_DIR}
+    LIBRARY_OUTPUT_DIRECTORY ${QM_BIN_DIR}
+    BUILD_RPATH "${QM_BIN_DIR}")
+endfunction()
+
+# qm_beside_program(<files...>): copies configuration, resource and language files beside the programs.
+function(qm_beside_program)
+  foreach(f ${ARGN})
+    get_filename_component(name ${f} NAME)
+    configure_file(${f} ${QM_BIN_DIR}/${name} COPYONLY)
+  endforeach()
+endfunction()

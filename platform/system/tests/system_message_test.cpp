@@ -1,0 +1,32 @@
+#include "platform/system/system_message.h"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+TEST(SystemMessage, KnownCodesEndWithTheSystemLineBreak) {
+  EXPECT_EQ(system_message(2), "The system cannot find the file specified.\r\n");
+  EXPECT_EQ(system_message(5), "Access is denied.\r\n");
+  EXPECT_EQ(system_message(87), "The parameter is incorrect.\r\n");
+}
+
+TEST(SystemMessage, UnknownCodeHasNoText) {
+  EXPECT_FALSE(system_message(0xDEADu).has_value());
+  EXPECT_FALSE(system_message_for_hresult(make_hresult(0x80040E4Du)).has_value());
+}
+
+TEST(SystemMessage, HresultFromWin32UsesTheWin32Text) {
+  EXPECT_EQ(hresult_from_win32(5), E_ACCESSDENIED);
+  EXPECT_EQ(system_message_for_hresult(hresult_from_win32(2)), system_message(2));
+  EXPECT_EQ(system_message_for_hresult(DISP_E_TYPEMISMATCH), "Type mismatch.\r\n");
+}
+
+TEST(SystemMessage, HresultsPrintAsTheir32Bits) {
+  EXPECT_TRUE(failed(E_FAIL));
+  EXPECT_TRUE(succeeded(S_FALSE));
+  EXPECT_EQ(static_cast<std::uint32_t>(E_FAIL), 0x80004005u);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,47 @@
+#include <clocale>
+#include <gtest/gtest.h>
+
+#include "platform/text/text.h"
+
+namespace platform::text {
+namespace {
+
+TEST(Numbers, FormatsLikePrintfWithADot) {
+  struct Case { double value; std::chars_format style; int precision; const char* expected; };
+  const Case cases[] = {
+      {1234567.0, std::chars_format::general, 6, "1.23457e+06"},
+      {3.0043, std::chars_format::general, 6, "3.0043"},
+      {0.0001, std::chars_format::general, 6, "0.0001"},
+      {0.00001, std::chars_format::general, 6, "1e-05"},
+      {-0.0, std::chars_format::fixed, 4, "-0.0000"},
+      {2.5, std::chars_format::fixed, 0, "2"},
+      {12.5, std::chars_format::fixed, 6, "12.500000"},
+      {1.5, std::chars_format::scientific, 2, "1.50e+00"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(format_double(c.value, c.style, c.precision), c.expected);
+}
+
+TEST(Numbers, IgnoresTheProcessLocale) {
+  const char* previous = std::setlocale(LC_NUMERIC, nullptr);
+  const std::string saved = previous ? previous : "C";
+  if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no German locale";
+  EXPECT_EQ(format_double(1.5, std::chars_format::general, 6), "1.5");
+  EXPECT_EQ(parse_double("1.5"), 1.5);
+  std::setlocale(LC_NUMERIC, saved.c_str());
+}
+
+TEST(Numbers, ParsesWholeTextOnly) {
+  EXPECT_EQ(parse_double(" 2.75 "), 2.75);
+  EXPECT_EQ(parse_double("+1e3"), 1000.0);
+  EXPECT_EQ(parse_double("-0.5"), -0.5);
+  EXPECT_FALSE(parse_double("2,75"));
+  EXPECT_FALSE(parse_double("12abc"));
+  EXPECT_FALSE(parse_double(""));
+  EXPECT_EQ(parse_integer("42"), 42);
+  EXPECT_EQ(parse_integer("-7"), -7);
+  EXPECT_FALSE(parse_integer("4.2"));
+  EXPECT_FALSE(parse_integer("99999999999999999999"));
+}
+
+}  // namespace
+}  // namespace platform::text

@@ -1,0 +1,49 @@
+#pragma once
+// Text conversions of the platform. Wide text is std::wstring; narrow text is either in the
+// "ANSI code page" (a setting of this layer, Windows-1252 unless changed) or UTF-8, and each
+// function says which. Nothing here depends on the process locale.
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::text {
+
+// --- ANSI code page -------------------------------------------------------------------------
+// The code page's name as iconv knows it. The default is "WINDOWS-1252", or the value of the
+// environment variable QM_ANSI_CODE_PAGE when it is set.
+std::string ansi_code_page();
+void set_ansi_code_page(std::string name);
+
+// Bytes in the ANSI code page to wide text; every byte yields one character.
+std::wstring ansi_to_wide(std::string_view bytes);
+// Wide text to the ANSI code page; a character the code page cannot hold becomes '?'.
+std::string wide_to_ansi(std::wstring_view text);
+
+// --- Unicode --------------------------------------------------------------------------------
+// Malformed UTF-8 sequences become U+FFFD.
+std::wstring utf8_to_wide(std::string_view utf8);
+std::string wide_to_utf8(std::wstring_view text);
+// Registry and other stored wide data are UTF-16 little endian, as on the original platform.
+std::vector<std::uint8_t> wide_to_utf16le(std::wstring_view text);
+std::wstring utf16le_to_wide(const std::uint8_t* data, std::size_t size);
+
+// --- Numbers ("." is always the decimal point) -------------------------------------------------
+// printf-like formatting: general is %.<precision>g, fixed %.<precision>f, scientific %.<precision>e.
+std::string format_double(double value, std::chars_format style, int precision);
+// Whole-text parsers: surrounding blanks are allowed, anything else makes the result empty.
+std::optional<double> parse_double(std::string_view text);
+std::optional<long long> parse_integer(std::string_view text);
+
+// --- Case-insensitive comparison ---------------------------------------------------------------
+// Folds ASCII and Latin-1 letters, which covers the names the system compares (registry keys,
+// environment variables, column names).
+wchar_t fold_case(wchar_t c);
+std::wstring fold_case(std::wstring_view text);
+std::string fold_case(std::string_view text);
+bool iequals(std::wstring_view a, std::wstring_view b);
+bool iequals(std::string_view a, std::string_view b);
+
+}  // namespace platform::text
