@@ -1,0 +1,70 @@
+#include <cstdlib>
+
+#include "platform/text/text.h"
+#include "platform/window/message_box.h"
+
+namespace platform::window {
+namespace {
+
+bool is_set(const std::optional<std::string>& value) { return value && !value->empty(); }
+
+// QT_QPA_PLATFORM holds one platform or a ";"-separated list of them to try, each optionally
+// followed by ":" and its options.
+bool names_platform_without_display(std::string_view platforms) {
+  while (!platforms.empty()) {
+    const std::size_t end = platforms.find(';');
+    const std::string_view entry = platforms.substr(0, end);
+    const std::string_view name = entry.substr(0, entry.find(':'));
+    for (const char* drawless : {"offscreen", "minimal", "vnc"})
+      if (text::iequals(name, drawless)) return true;
+    if (end == std::string_view::npos) break;
+    platforms.remove_prefix(end + 1);
+  }
+  return false;
+}
+
+std::optional<std::string> from_process_environment(const char* name) {
+  const char* value = std::getenv(name);
+  if (value == nullptr) return std::nullopt;
+  return std::string(value);
+}
+
+// Set by scoped_message_sink; the innermost scope wins.
+message_sink* scoped_sink = nullptr;
+
+message_sink& chosen_sink() {
+  static headless_sink headless;
+  static qt_sink qt;
+  static const sink_kind kind = choose_sink_kind();
+  if (kind == sink_kind::headless) return headless;
+  return qt;
+}
+
+}  // namespace
+
+sink_kind choose_sink_kind(const environment_lookup& lookup) {
+  const std::optional<std::string> headless = lookup("QM_HEADLESS");
+  if (is_set(headless) && *headless != "0") return sink_kind::headless;
+  if (is_set(lookup("DISPLAY")) || is_set(lookup("WAYLAND_DISPLAY"))) return sink_kind::qt;
+  const std::optional<std::string> platform = lookup("QT_QPA_PLATFORM");
+  if (platform && names_platform_without_display(*platform)) return sink_kind::qt;
+  return sink_kind::headless;
+}
+
+sink_kind choose_sink_kind() { return choose_sink_kind(from_process_environment); }
+
+message_sink& current_message_sink() {
+  return scoped_sink != nullptr ? *scoped_sink : chosen_sink();
+}
+
+int show_message_box(const message_box_request& request) {
+  return current_message_sink().show(request);
+}
+
+scoped_message_sink::scoped_message_sink(message_sink& sink) : previous_(scoped_sink) {
+  scoped_sink = &sink;
+}
+
+scoped_message_sink::~scoped_message_sink() { scoped_sink = previous_; }
+
+}  // namespace platform::window
