@@ -1,12 +1,14 @@
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QProxyStyle>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <ostream>
 
 #include "platform/window/application_guard.h"
 #include "platform/window/message_box.h"
