@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "platform/text/text.h"
 #include "platform/xml/sax.h"
@@ -33,8 +33,8 @@ class Encodings : public ::testing::Test {
 
  private:
   std::string saved_code_page_ = text::ansi_code_page();
-  std::filesystem::path folder_ = std::filesystem::path(::testing::TempDir()) /
-                                  ("qm_xml_encodings_" + std::to_string(::getpid()));
+  std::filesystem::path folder_ =
+      std::filesystem::path(::testing::TempDir()) / ("qm_xml_encodings_" + std::to_string(::getpid()));
 };
 
 std::string utf16le_with_bom(std::wstring_view text) {
@@ -45,7 +45,8 @@ std::string utf16le_with_bom(std::wstring_view text) {
 TEST_F(Encodings, Utf16FileWithByteOrderMark) {
   const recorder r = parse_file(utf16le_with_bom(
       L"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n<r k=\"\u00C4\">M\u00FCller \u20AC \U0001F527</r>"));
-  EXPECT_EQ(r.events, (std::vector<std::wstring>{L"<r k=\u00C4>", L"'M\u00FCller \u20AC \U0001F527'", L"</r>"}));
+  EXPECT_EQ(r.events,
+            (std::vector<std::wstring>{L"<r k=\u00C4>", L"'M\u00FCller \u20AC \U0001F527'", L"</r>"}));
 }
 
 struct single_byte_case {
@@ -67,14 +68,16 @@ TEST_P(SingleByteEncodings, DecodeUmlautsAndSigns) {
 INSTANTIATE_TEST_SUITE_P(
     SaxReader, SingleByteEncodings,
     ::testing::Values(
-        single_byte_case{"Windows1252", "WINDOWS-1252",
-                         "<?xml version='1.0' encoding='windows-1252'?><r>\xC4\xD6\xDC\xE4\xF6\xFC\xDF \x80 \x84\x93</r>",
-                         L"\u00C4\u00D6\u00DC\u00E4\u00F6\u00FC\u00DF \u20AC \u201E\u201C"},
+        single_byte_case{
+            "Windows1252", "WINDOWS-1252",
+            "<?xml version='1.0' encoding='windows-1252'?><r>\xC4\xD6\xDC\xE4\xF6\xFC\xDF \x80 \x84\x93</r>",
+            L"\u00C4\u00D6\u00DC\u00E4\u00F6\u00FC\u00DF \u20AC \u201E\u201C"},
         // windows-1252 does not depend on the ANSI code page setting.
         single_byte_case{"Windows1252UnderOtherAnsiPage", "WINDOWS-1251",
-                         "<?xml version='1.0' encoding='Windows-1252'?><r>M\xFCller \x80</r>", L"M\u00FCller \u20AC"},
-        single_byte_case{"Cp1252Alias", "WINDOWS-1252",
-                         "<?xml version='1.0' encoding='cp1252'?><r>\xE4</r>", L"\u00E4"},
+                         "<?xml version='1.0' encoding='Windows-1252'?><r>M\xFCller \x80</r>",
+                         L"M\u00FCller \u20AC"},
+        single_byte_case{"Cp1252Alias", "WINDOWS-1252", "<?xml version='1.0' encoding='cp1252'?><r>\xE4</r>",
+                         L"\u00E4"},
         single_byte_case{"AnsiCodePage", "WINDOWS-1251",
                          "<?xml version='1.0' encoding='windows-1251'?><r>\xC6\xE8</r>", L"\u0416\u0438"},
         single_byte_case{"Latin1BuiltIn", "WINDOWS-1252",

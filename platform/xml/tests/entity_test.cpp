@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
-#include <unistd.h>
 
 #include "platform/xml/sax.h"
 #include "platform/xml/tests/recorder.h"
@@ -30,14 +29,15 @@ class ExternalEntities : public ::testing::TestWithParam<entity_case> {
   }
   void TearDown() override { std::filesystem::remove_all(folder_); }
 
-  std::filesystem::path folder_ = std::filesystem::path(::testing::TempDir()) /
-                                  ("qm_xml_entities_" + std::to_string(::getpid()));
+  std::filesystem::path folder_ =
+      std::filesystem::path(::testing::TempDir()) / ("qm_xml_entities_" + std::to_string(::getpid()));
   std::filesystem::path secret_ = folder_ / "secret.ent";
 };
 
 TEST_P(ExternalEntities, AreRefusedWithoutReadingTheFile) {
-  const std::string document =
-      std::regex_replace(GetParam().document, std::regex("SECRET_URL"), "file://" + secret_.string());
+  std::string document = GetParam().document;
+  if (const auto at = document.find("SECRET_URL"); at != std::string::npos)
+    document.replace(at, std::string_view("SECRET_URL").size(), "file://" + secret_.string());
   recorder r;
   try {
     parse(document, r);
@@ -54,8 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
     SaxReader, ExternalEntities,
     ::testing::Values(
         entity_case{"SystemPasswd", "<!DOCTYPE r [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><r>&x;</r>"},
-        entity_case{"SystemGeneral", "<!DOCTYPE r [<!ENTITY x SYSTEM \"SECRET_URL\">]><r>before &x; after</r>"},
-        entity_case{"PublicGeneral", "<!DOCTYPE r [<!ENTITY x PUBLIC \"-//Q//EN\" \"SECRET_URL\">]><r>&x;</r>"},
+        entity_case{"SystemGeneral",
+                    "<!DOCTYPE r [<!ENTITY x SYSTEM \"SECRET_URL\">]><r>before &x; after</r>"},
+        entity_case{"PublicGeneral",
+                    "<!DOCTYPE r [<!ENTITY x PUBLIC \"-//Q//EN\" \"SECRET_URL\">]><r>&x;</r>"},
         entity_case{"Parameter", "<!DOCTYPE r [<!ENTITY % p SYSTEM \"SECRET_URL\"> %p;]><r>&leaked;</r>"},
         entity_case{"ExternalSubset", "<!DOCTYPE r SYSTEM \"SECRET_URL\"><r>&leaked;</r>"},
         entity_case{"ExternalSubsetStandalone",

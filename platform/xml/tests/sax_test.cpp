@@ -1,9 +1,10 @@
+#include "platform/xml/sax.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
-#include "platform/xml/sax.h"
 #include "platform/xml/tests/recorder.h"
 
 namespace platform::xml {
@@ -21,7 +22,8 @@ events parse_events(std::string_view document) {
 TEST(SaxReader, ElementsAttributesAndNestingAsWritten) {
   const events got = parse_events(
       "<?xml version='1.0'?>\n"
-      "<root xmlns:q='urn:q'><q:item id=\"7\" Name='B' q:z='x'><br/></q:item><!-- note --><?pi data?></root>");
+      "<root xmlns:q='urn:q'><q:item id=\"7\" Name='B' q:z='x'><br/></q:item><!-- note --><?pi "
+      "data?></root>");
   EXPECT_EQ(got, (events{L"<root xmlns:q=urn:q>", L"<q:item id=7 Name=B q:z=x>", L"<br>", L"</br>",
                          L"</q:item>", L"</root>"}));
 }
@@ -36,7 +38,9 @@ TEST(SaxReader, CharacterDataWithEntitiesCdataAndLineBreaks) {
 }
 
 TEST(SaxReader, Utf8TextAndNamesBecomeWide) {
-  EXPECT_EQ(parse_events("<gr\xC3\xB6\xC3\x9F" "e w\xC3\xA4hrung='\xE2\x82\xAC'>\xF0\x9F\x94\xA7</gr\xC3\xB6\xC3\x9F" "e>"),
+  EXPECT_EQ(parse_events("<gr\xC3\xB6\xC3\x9F"
+                         "e w\xC3\xA4hrung='\xE2\x82\xAC'>\xF0\x9F\x94\xA7</gr\xC3\xB6\xC3\x9F"
+                         "e>"),
             (events{L"<gr\u00F6\u00DFe w\u00E4hrung=\u20AC>", L"'\U0001F527'", L"</gr\u00F6\u00DFe>"}));
 }
 
@@ -114,7 +118,9 @@ TEST(SaxReader, PushReaderAcceptsPiecesSplitInsideACharacter) {
   recorder r;
   reader push(r);
   push.feed("<r>gr\xC3");
-  push.feed("\xBC\xC3\x9F" "e</");
+  push.feed(
+      "\xBC\xC3\x9F"
+      "e</");
   push.feed("r>");
   push.finish();
   EXPECT_EQ(r.events, (events{L"<r>", L"'gr\u00FC\u00DFe'", L"</r>"}));
