@@ -75,8 +75,9 @@ void set_ansi_code_page(std::string name) {
   code_page_setting() = std::move(name);
 }
 
-std::wstring ansi_to_wide(std::string_view bytes) {
-  const std::string page = ansi_code_page();
+std::wstring ansi_to_wide(std::string_view bytes) { return code_page_to_wide(bytes, ansi_code_page()); }
+
+std::wstring code_page_to_wide(std::string_view bytes, const std::string& page) {
   std::wstring out;
   out.reserve(bytes.size());
   if (is_cp1252(page)) {

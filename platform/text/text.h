@@ -19,6 +19,9 @@ void set_ansi_code_page(std::string name);
 
 // Bytes in the ANSI code page to wide text; every byte yields one character.
 std::wstring ansi_to_wide(std::string_view bytes);
+// The same for a code page named by the caller (an iconv name); throws std::runtime_error when
+// iconv does not know the name.
+std::wstring code_page_to_wide(std::string_view bytes, const std::string& code_page);
 // Wide text to the ANSI code page; a character the code page cannot hold becomes '?'.
 std::string wide_to_ansi(std::wstring_view text);
 

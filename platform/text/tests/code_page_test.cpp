@@ -41,5 +41,12 @@ TEST_F(CodePageTest, OtherCodePagesGoThroughIconv) {
   EXPECT_EQ(wide_to_ansi(L"\u0416\u00FC"), "\xC6?");
 }
 
+TEST_F(CodePageTest, NamedCodePageIgnoresTheAnsiSetting) {
+  set_ansi_code_page("WINDOWS-1251");
+  EXPECT_EQ(code_page_to_wide("\xC6\x80", "WINDOWS-1252"), L"\u00C6\u20AC");
+  EXPECT_EQ(code_page_to_wide("\xC6", "ISO-8859-5"), L"\u0426");
+  EXPECT_THROW(code_page_to_wide("a", "NO-SUCH-CODE-PAGE"), std::runtime_error);
+}
+
 }  // namespace
 }  // namespace platform::text
