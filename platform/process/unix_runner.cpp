@@ -14,6 +14,7 @@
 
 #include "platform/process/errno_to_win32.h"
 #include "platform/process/process.h"
+#include "platform/process/unique_fd.h"
 #include "platform/text/text.h"
 
 extern char** environ;
@@ -21,27 +22,19 @@ extern char** environ;
 namespace platform::process {
 namespace {
 
-class unique_fd {
- public:
-  explicit unique_fd(int fd = -1) noexcept : fd_(fd) {}
-  ~unique_fd() { reset(); }
-  unique_fd(unique_fd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-  unique_fd& operator=(unique_fd&&) = delete;
-  int get() const noexcept { return fd_; }
-  void reset() noexcept {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-  }
-
- private:
-  int fd_;
-};
-
 // What the child writes into the pipe when it cannot become the program.
 struct child_failure {
   enum stage_kind : int { change_folder, exec, fork } stage;
   int err;
 };
+
+std::vector<char*> pointers_to(std::vector<std::string>& texts) {
+  std::vector<char*> pointers;
+  pointers.reserve(texts.size() + 1);
+  for (auto& text : texts) pointers.push_back(text.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
 
 // The program, its argument vector and its environment, ready for execve.
 struct prepared_start {
@@ -52,15 +45,13 @@ struct prepared_start {
   std::vector<char*> argv_pointers;
   std::vector<char*> environment_pointers;
   int highest_descriptor = 0;
-};
 
-std::vector<char*> pointers_to(std::vector<std::string>& texts) {
-  std::vector<char*> pointers;
-  pointers.reserve(texts.size() + 1);
-  for (auto& text : texts) pointers.push_back(text.data());
-  pointers.push_back(nullptr);
-  return pointers;
-}
+  // Called once the texts are in their final place: the pointers lead into them.
+  void point_at_texts() {
+    argv_pointers = pointers_to(argv);
+    environment_pointers = pointers_to(environment);
+  }
+};
 
 std::string_view variable_name(std::string_view entry) {
   return entry.substr(0, entry.find('='));
@@ -108,8 +99,6 @@ std::variant<prepared_start, start_result> prepare(const argument_vector& argv,
   start.working_directory = options.working_directory.string();
   start.argv = argv;
   start.environment = std::move(*environment);
-  start.argv_pointers = pointers_to(start.argv);
-  start.environment_pointers = pointers_to(start.environment);
   start.highest_descriptor = highest_descriptor_to_mark();
   return start;
 }
@@ -189,7 +178,8 @@ class unix_runner final : public runner {
   start_result run_and_wait(const argument_vector& argv, const start_options& options) override {
     auto prepared = prepare(argv, options);
     if (auto* failed = std::get_if<start_result>(&prepared)) return *failed;
-    const auto& start = std::get<prepared_start>(prepared);
+    auto& start = std::get<prepared_start>(prepared);
+    start.point_at_texts();
 
     auto pipe = open_report_pipe();
     if (!pipe) return failed_start(win32_error_from_errno(errno));
@@ -207,10 +197,11 @@ class unix_runner final : public runner {
   start_result start_detached(const argument_vector& argv, const start_options& options) override {
     auto prepared = prepare(argv, options);
     if (auto* failed = std::get_if<start_result>(&prepared)) return *failed;
-    const auto& start = std::get<prepared_start>(prepared);
+    auto& start = std::get<prepared_start>(prepared);
+    start.point_at_texts();
 
     unique_fd null_device(::open("/dev/null", O_RDWR | O_CLOEXEC));
-    if (null_device.get() < 0) return failed_start(win32_error_from_errno(errno));
+    if (!null_device.valid()) return failed_start(win32_error_from_errno(errno));
     auto pipe = open_report_pipe();
     if (!pipe) return failed_start(win32_error_from_errno(errno));
 

@@ -12,6 +12,7 @@
 #include <variant>
 
 #include "platform/process/errno_to_win32.h"
+#include "platform/process/unique_fd.h"
 #include "platform/text/text.h"
 #include "platform/version/version.h"
 #include "platform/version/version_block_parser.h"
@@ -36,20 +37,6 @@ std::string block_marker() {
   for (const auto byte : inverted_marker) marker.push_back(static_cast<char>(byte ^ flip));
   return marker;
 }
-
-class file_descriptor {
- public:
-  explicit file_descriptor(int fd) noexcept : fd_(fd) {}
-  ~file_descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  file_descriptor(const file_descriptor&) = delete;
-  file_descriptor& operator=(const file_descriptor&) = delete;
-  int get() const noexcept { return fd_; }
-
- private:
-  int fd_;
-};
 
 class file_mapping {
  public:
@@ -82,8 +69,8 @@ std::optional<tables> find_block(std::string_view bytes) {
 }
 
 std::variant<tables, win32_error> read_block(const std::filesystem::path& file) {
-  const file_descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) return process::win32_error_from_errno(errno);
+  const process::unique_fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd.valid()) return process::win32_error_from_errno(errno);
   struct stat status {};
   if (::fstat(fd.get(), &status) != 0) return process::win32_error_from_errno(errno);
   if (S_ISDIR(status.st_mode)) return win32::access_denied;

@@ -2,7 +2,6 @@
 // Small fixtures of the process tests: a temporary folder, a temporary environment variable and
 // the current folder, each put back when the test ends.
 #include <stdlib.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>

@@ -1,48 +1,22 @@
 // Reading version blocks from programs, shared libraries and files without one.
-#include <stdlib.h>
-
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
 #include <gtest/gtest.h>
 
+#include "platform/process/tests/test_support.h"
 #include "platform/version/version.h"
 
 namespace platform::version {
 namespace {
 
-namespace fs = std::filesystem;
+using namespace process::test_support;
 
 const fs::path program = QM_VERSION_TEST_PROGRAM;
 const fs::path library = QM_VERSION_TEST_LIBRARY;
 
 std::string entry(std::string_view name) { return "\\StringFileInfo\\040904b0\\" + std::string(name); }
 
-class temp_folder {
- public:
-  temp_folder() {
-    std::string pattern = (fs::temp_directory_path() / "qm-version-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~temp_folder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  fs::path write(const std::string& name, const std::string& content) const {
-    std::ofstream(path_ / name, std::ios::binary) << content;
-    return path_ / name;
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
-std::string read_file(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+fs::path write(const temp_folder& folder, const std::string& name, const std::string& content) {
+  write_file(folder / name, content, fs::perms::owner_read | fs::perms::owner_write);
+  return folder / name;
 }
 
 TEST(VersionReader, ProgramCarriesEveryEntryOfItsBlock) {
@@ -91,8 +65,8 @@ TEST(VersionReader, EntryNotInTheBlockIs1814) {
 TEST(VersionReader, FileWithoutABlockIs1813) {
   temp_folder folder;
   // This test program holds the reader, which must not find a block of its own making in it.
-  const fs::path files[] = {QM_VERSION_TEST_SELF, folder.write("plain.txt", "no block here\n"),
-                            folder.write("empty", "")};
+  const fs::path files[] = {QM_VERSION_TEST_SELF, write(folder, "plain.txt", "no block here\n"),
+                            write(folder, "empty", "")};
   for (const auto& file : files)
     EXPECT_EQ(query_version_value(file, file_version_query).error,
               win32::resource_type_not_found)
@@ -104,11 +78,11 @@ TEST(VersionReader, BlockCutShortIsNoBlock) {
   const auto bytes = read_file(program);
   const auto cut = bytes.find("Quillmark ESPRIT Interface");
   ASSERT_NE(cut, std::string::npos);
-  const auto cut_copy = folder.write("cut", bytes.substr(0, cut + 10));
+  const auto cut_copy = write(folder, "cut", bytes.substr(0, cut + 10));
   EXPECT_EQ(query_version_value(cut_copy, entry("CompanyName")).error,
             win32::resource_type_not_found);
   // The same bytes complete, under another name, still carry the block.
-  const auto whole_copy = folder.write("whole", bytes);
+  const auto whole_copy = write(folder, "whole", bytes);
   EXPECT_EQ(query_version_value(whole_copy, entry("CompanyName")).text, "Harlund");
 }
 
