@@ -1,0 +1,12 @@
+#pragma once
+// The Win32 code a failed system call stands for, so that callers see the codes and texts they
+// expect from the original platform whatever the underlying call was.
+#include "platform/system/error_codes.h"
+
+namespace platform::process {
+
+// ENOENT 2, ENOTDIR 3, EACCES/EPERM/EISDIR 5, ENOEXEC 193 and the rest as close as the table in
+// the source allows; every code it returns has a system text.
+win32_error win32_error_from_errno(int err) noexcept;
+
+}  // namespace platform::process

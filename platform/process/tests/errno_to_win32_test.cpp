@@ -1,0 +1,29 @@
+#include "platform/process/errno_to_win32.h"
+
+#include <cerrno>
+
+#include <gtest/gtest.h>
+
+#include "platform/system/system_message.h"
+
+namespace platform::process {
+namespace {
+
+TEST(ErrnoToWin32, MapsTheCodesCallersTestFor) {
+  EXPECT_EQ(win32_error_from_errno(ENOENT), 2u);
+  EXPECT_EQ(win32_error_from_errno(ENOTDIR), 3u);
+  EXPECT_EQ(win32_error_from_errno(EACCES), 5u);
+  EXPECT_EQ(win32_error_from_errno(EPERM), 5u);
+  EXPECT_EQ(win32_error_from_errno(ENOEXEC), 193u);
+}
+
+TEST(ErrnoToWin32, EveryErrnoGetsACodeWithASystemText) {
+  for (int err = 0; err < 200; ++err) {
+    const auto code = win32_error_from_errno(err);
+    EXPECT_NE(code, win32::success) << "errno " << err;
+    EXPECT_TRUE(system_message(code).has_value()) << "errno " << err << " -> " << code;
+  }
+}
+
+}  // namespace
+}  // namespace platform::process

@@ -1,0 +1,73 @@
+// A program for the process tests to start: each mode shows one thing the child received.
+//   exit <n>                 ends with exit code n
+//   signal <n>               ends by signal n
+//   args <file> <pieces...>  writes the pieces, each closed by a NUL
+//   cwd <file>               writes its current folder
+//   env <file>               writes its environment, each entry closed by a NUL
+//   fds <file>               writes the numbers of its open descriptors above 2, one per line
+//   linger <folder>          waits until <folder>/go exists (30 s at most), then writes its
+//                            parent's pid and where its standard output goes into <folder>/done
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void write_file(const fs::path& file, const std::string& content) {
+  const auto partial = fs::path(file).concat(".partial");
+  std::ofstream(partial, std::ios::binary) << content;
+  fs::rename(partial, file);  // readers never see half a file
+}
+
+int linger(const fs::path& folder) {
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!fs::exists(folder / "go")) {
+    if (std::chrono::steady_clock::now() > give_up) return 1;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  write_file(folder / "done", std::to_string(::getppid()) + "\n" +
+                                  fs::read_symlink("/proc/self/fd/1").string() + "\n");
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) return 100;
+  const std::string mode = argv[1];
+  const fs::path file = argv[2];
+  if (mode == "exit") return std::atoi(argv[2]);
+  if (mode == "signal") {
+    ::signal(std::atoi(argv[2]), SIG_DFL);
+    ::raise(std::atoi(argv[2]));
+    return 101;
+  }
+  if (mode == "linger") return linger(file);
+
+  std::string content;
+  if (mode == "args") {
+    for (int i = 3; i < argc; ++i) content += std::string(argv[i]) + '\0';
+  } else if (mode == "cwd") {
+    content = fs::current_path().string();
+  } else if (mode == "env") {
+    for (char** entry = environ; *entry; ++entry) content += std::string(*entry) + '\0';
+  } else if (mode == "fds") {
+    for (int fd = 3; fd < 1024; ++fd)
+      if (::fcntl(fd, F_GETFD) != -1) content += std::to_string(fd) + "\n";
+  } else {
+    return 102;
+  }
+  write_file(file, content);
+  return 0;
+}

@@ -1,0 +1,195 @@
+// Starting a program and waiting for it: exit codes, arguments, folder, environment, descriptors,
+// and the codes of the starts that fail (for detached starts as well).
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/process/process.h"
+#include "platform/process/tests/test_support.h"
+
+namespace platform::process {
+namespace {
+
+using namespace test_support;
+using ::testing::Contains;
+using ::testing::ElementsAreArray;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+const std::string child = QM_PROCESS_TEST_CHILD;
+
+std::vector<std::string> split_at_nul(const std::string& text) {
+  std::vector<std::string> pieces;
+  std::string::size_type begin = 0;
+  for (auto end = text.find('\0'); end != std::string::npos; end = text.find('\0', begin)) {
+    pieces.push_back(text.substr(begin, end - begin));
+    begin = end + 1;
+  }
+  return pieces;
+}
+
+std::vector<std::string> child_environment(const temp_folder& folder, const start_options& options) {
+  const auto out = folder / "env";
+  const auto result = run_and_wait({child, "env", out.string()}, options);
+  EXPECT_TRUE(result.started);
+  return split_at_nul(read_file(out));
+}
+
+TEST(RunAndWait, ReportsTheExitCode) {
+  struct row {
+    argument_vector argv;
+    int exit_code;
+  };
+  const row rows[] = {
+      {{child, "exit", "0"}, 0},
+      {{child, "exit", "3"}, 3},
+      {{child, "exit", "255"}, 255},
+      {{child, "signal", "15"}, 128 + 15},
+  };
+  for (const auto& [argv, exit_code] : rows) {
+    SCOPED_TRACE(display_command_line(argv));
+    const auto result = run_and_wait(argv);
+    EXPECT_TRUE(result.started);
+    EXPECT_EQ(result.error, win32::success);
+    EXPECT_EQ(result.exit_code, exit_code);
+  }
+}
+
+TEST(RunAndWait, ArgumentsArriveUnchanged) {
+  temp_folder folder;
+  const auto out = folder / "args";
+  const std::vector<std::string> pieces = {
+      "/T", "12", "/P", "/home/u/shapes", "with two  blanks", "\"quoted\"", "it's", "",
+      "$HOME", "*", "a\\b", "; echo no shell", "%PATH%", "\xC3\xA4\xE2\x82\xAC"};
+  argument_vector argv = {child, "args", out.string()};
+  argv.insert(argv.end(), pieces.begin(), pieces.end());
+
+  const auto result = run_and_wait(argv);
+  ASSERT_TRUE(result.started);
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_THAT(split_at_nul(read_file(out)), ElementsAreArray(pieces));
+}
+
+TEST(RunAndWait, StartsInTheWorkingDirectory) {
+  temp_folder folder;
+  fs::create_directory(folder / "work dir");
+  const auto out = folder / "cwd";
+  const auto result =
+      run_and_wait({child, "cwd", out.string()}, in_folder(folder / "work dir"));
+  ASSERT_TRUE(result.started);
+  EXPECT_EQ(fs::path(read_file(out)), fs::canonical(folder / "work dir"));
+}
+
+TEST(RunAndWait, RelativeProgramPathIsTakenFromTheCallersFolder) {
+  temp_folder folder;
+  fs::copy_file(child, folder / "copied child");
+  fs::create_directory(folder / "elsewhere");
+  current_folder inside(folder.path());
+  const auto result = run_and_wait({"./copied child", "exit", "6"},
+                                   in_folder(folder / "elsewhere"));
+  EXPECT_TRUE(result.started);
+  EXPECT_EQ(result.exit_code, 6);
+}
+
+TEST(RunAndWait, BareNameIsFoundOnThePath) {
+  environment_variable path("PATH", fs::path(child).parent_path().string());
+  const auto result = run_and_wait({fs::path(child).filename().string(), "exit", "4"});
+  EXPECT_TRUE(result.started);
+  EXPECT_EQ(result.exit_code, 4);
+}
+
+TEST(RunAndWait, ChildInheritsTheEnvironmentWithTheExtraVariables) {
+  temp_folder folder;
+  environment_variable inherited("QM_PROCESS_TEST_INHERITED", "from parent");
+  environment_variable replaced("QM_Process_Test_Case", "old");
+  const auto environment = child_environment(
+      folder, with_variables({{"QM_PROCESS_TEST_EXTRA", "value with blank"},
+                              {"QM_PROCESS_TEST_CASE", "new"}}));
+
+  EXPECT_THAT(environment, Contains("QM_PROCESS_TEST_INHERITED=from parent"));
+  EXPECT_THAT(environment, Contains("QM_PROCESS_TEST_EXTRA=value with blank"));
+  EXPECT_THAT(environment, Contains("QM_PROCESS_TEST_CASE=new"));
+  EXPECT_THAT(environment, Not(Contains("QM_Process_Test_Case=old")));
+  EXPECT_THAT(environment, Contains(StartsWith("PATH=")));
+}
+
+TEST(RunAndWait, VariableNameWithEqualsSignIsRefused) {
+  const auto result = run_and_wait({child, "exit", "0"}, with_variables({{"A=B", "c"}}));
+  EXPECT_FALSE(result.started);
+  EXPECT_EQ(result.error, win32::invalid_parameter);
+}
+
+TEST(RunAndWait, ChildGetsNoDescriptorButTheStandardOnes) {
+  temp_folder folder;
+  const int open_file = ::open((folder / "held").c_str(), O_CREAT | O_WRONLY, 0600);  // inheritable
+  ASSERT_GE(open_file, 3);
+  const auto out = folder / "fds";
+  const auto result = run_and_wait({child, "fds", out.string()});
+  ::close(open_file);
+  ASSERT_TRUE(result.started);
+  EXPECT_EQ(read_file(out), "");
+}
+
+// Starts that fail report the same code and text whether the caller waits or not.
+class FailedStart : public ::testing::TestWithParam<bool> {
+ protected:
+  start_result start(const argument_vector& argv, const start_options& options = {}) {
+    return GetParam() ? start_detached(argv, options) : run_and_wait(argv, options);
+  }
+  temp_folder folder;
+};
+
+TEST_P(FailedStart, ReportsTheWin32CodeAndText) {
+  write_file(folder / "plain.txt", "just text\n", not_executable);
+  write_file(folder / "garbage", "\x01\x02\x03" " not a program", executable);
+  fs::create_directory(folder / "folder");
+  struct row {
+    std::string what;
+    std::string program;
+    win32_error code;
+    std::string text;
+  };
+  const row rows[] = {
+      {"missing file", (folder / "missing").string(), 2,
+       "The system cannot find the file specified.\r\n"},
+      {"missing folder on the way", (folder / "no/such/program").string(), 2,
+       "The system cannot find the file specified.\r\n"},
+      {"file on the way", (folder / "plain.txt/program").string(), 3,
+       "The system cannot find the path specified.\r\n"},
+      {"bare name not on the path", "qm-no-such-program-anywhere", 2,
+       "The system cannot find the file specified.\r\n"},
+      {"not executable", (folder / "plain.txt").string(), 5, "Access is denied.\r\n"},
+      {"a folder", (folder / "folder").string(), 5, "Access is denied.\r\n"},
+      {"no program format", (folder / "garbage").string(), 193,
+       "%1 is not a valid Win32 application.\r\n"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    const auto result = start({r.program, "exit", "0"});
+    EXPECT_FALSE(result.started);
+    EXPECT_EQ(result.error, r.code);
+    EXPECT_EQ(result.error_text, r.text);
+    EXPECT_FALSE(result.exit_code.has_value());
+  }
+}
+
+TEST_P(FailedStart, MissingWorkingDirectoryIsAnInvalidDirectory) {
+  const auto result = start({child, "exit", "0"}, in_folder(folder / "missing"));
+  EXPECT_FALSE(result.started);
+  EXPECT_EQ(result.error, 267u);
+  EXPECT_EQ(result.error_text, "The directory name is invalid.\r\n");
+}
+
+TEST_P(FailedStart, EmptyArgumentVectorIsAnInvalidParameter) {
+  const auto result = start({});
+  EXPECT_FALSE(result.started);
+  EXPECT_EQ(result.error, win32::invalid_parameter);
+}
+
+INSTANTIATE_TEST_SUITE_P(WaitedAndDetached, FailedStart, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Detached" : "Waited"; });
+
+}  // namespace
+}  // namespace platform::process

@@ -1,0 +1,101 @@
+#pragma once
+// Small fixtures of the process tests: a temporary folder, a temporary environment variable and
+// the current folder, each put back when the test ends.
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/process/process.h"
+
+namespace platform::process::test_support {
+
+namespace fs = std::filesystem;
+
+class temp_folder {
+ public:
+  temp_folder() {
+    std::string pattern = (fs::temp_directory_path() / "qm-process-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    path_ = pattern;
+  }
+  ~temp_folder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  temp_folder(const temp_folder&) = delete;
+  temp_folder& operator=(const temp_folder&) = delete;
+  const fs::path& path() const { return path_; }
+  fs::path operator/(const fs::path& name) const { return path_ / name; }
+
+ private:
+  fs::path path_;
+};
+
+class environment_variable {
+ public:
+  environment_variable(std::string name, const std::optional<std::string>& value)
+      : name_(std::move(name)) {
+    if (const char* old = ::getenv(name_.c_str())) old_ = old;
+    set(value);
+  }
+  ~environment_variable() { set(old_); }
+  environment_variable(const environment_variable&) = delete;
+  environment_variable& operator=(const environment_variable&) = delete;
+
+ private:
+  void set(const std::optional<std::string>& value) {
+    if (value)
+      ::setenv(name_.c_str(), value->c_str(), 1);
+    else
+      ::unsetenv(name_.c_str());
+  }
+  std::string name_;
+  std::optional<std::string> old_;
+};
+
+class current_folder {
+ public:
+  explicit current_folder(const fs::path& folder) : old_(fs::current_path()) {
+    fs::current_path(folder);
+  }
+  ~current_folder() { fs::current_path(old_); }
+  current_folder(const current_folder&) = delete;
+  current_folder& operator=(const current_folder&) = delete;
+
+ private:
+  fs::path old_;
+};
+
+inline std::string read_file(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void write_file(const fs::path& file, const std::string& content, fs::perms perms) {
+  std::ofstream(file, std::ios::binary) << content;
+  fs::permissions(file, perms);
+}
+
+inline start_options in_folder(fs::path folder,
+                               std::vector<std::pair<std::string, std::string>> variables = {}) {
+  start_options options;
+  options.working_directory = std::move(folder);
+  options.environment = std::move(variables);
+  return options;
+}
+
+inline start_options with_variables(std::vector<std::pair<std::string, std::string>> variables) {
+  return in_folder({}, std::move(variables));
+}
+
+constexpr auto executable = fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read;
+constexpr auto not_executable = fs::perms::owner_read | fs::perms::owner_write;
+
+}  // namespace platform::process::test_support

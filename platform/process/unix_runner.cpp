@@ -1,0 +1,236 @@
+// The system runner on Unix: fork and execve, with the child's failure to start passed back
+// through a close-on-exec pipe. Everything the child needs is prepared before the fork, so the
+// child itself only makes async-signal-safe calls (the caller may have other threads).
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <optional>
+#include <utility>
+#include <variant>
+
+#include "platform/process/errno_to_win32.h"
+#include "platform/process/process.h"
+#include "platform/process/unique_fd.h"
+#include "platform/text/text.h"
+
+extern char** environ;
+
+namespace platform::process {
+namespace {
+
+// What the child writes into the pipe when it cannot become the program.
+struct child_failure {
+  enum stage_kind : int { change_folder, exec, fork } stage;
+  int err;
+};
+
+std::vector<char*> pointers_to(std::vector<std::string>& texts) {
+  std::vector<char*> pointers;
+  pointers.reserve(texts.size() + 1);
+  for (auto& text : texts) pointers.push_back(text.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+// The program, its argument vector and its environment, ready for execve.
+struct prepared_start {
+  std::string program;
+  std::string working_directory;
+  std::vector<std::string> argv;
+  std::vector<std::string> environment;
+  std::vector<char*> argv_pointers;
+  std::vector<char*> environment_pointers;
+  int highest_descriptor = 0;
+
+  // Called once the texts are in their final place: the pointers lead into them.
+  void point_at_texts() {
+    argv_pointers = pointers_to(argv);
+    environment_pointers = pointers_to(environment);
+  }
+};
+
+std::string_view variable_name(std::string_view entry) {
+  return entry.substr(0, entry.find('='));
+}
+
+// The caller's environment with the extra variables put in.
+std::optional<std::vector<std::string>> child_environment(const start_options& options) {
+  std::vector<std::string> entries;
+  for (char** entry = environ; entry && *entry; ++entry) entries.emplace_back(*entry);
+  for (const auto& [name, value] : options.environment) {
+    if (name.empty() || name.find('=') != std::string::npos) return std::nullopt;
+    std::erase_if(entries, [&name](const std::string& entry) {
+      return text::iequals(variable_name(entry), name);
+    });
+    entries.push_back(name + '=' + value);
+  }
+  return entries;
+}
+
+// The program file argv[0] names: a path (taken relative to the caller's folder, as the
+// original platform does) or a bare name found on the PATH.
+std::optional<std::string> program_file(const std::string& name) {
+  if (name.empty()) return std::nullopt;
+  if (name.find('/') != std::string::npos) return std::filesystem::absolute(name).string();
+  if (auto found = find_program(name)) return found->string();
+  return std::nullopt;
+}
+
+int highest_descriptor_to_mark() {
+  const long limit = ::sysconf(_SC_OPEN_MAX);
+  return static_cast<int>(std::clamp(limit, 256L, 65536L));
+}
+
+// Either everything the child needs, or the failed start.
+std::variant<prepared_start, start_result> prepare(const argument_vector& argv,
+                                                   const start_options& options) {
+  if (argv.empty()) return failed_start(win32::invalid_parameter);
+  auto program = program_file(argv.front());
+  if (!program) return failed_start(win32::file_not_found);
+  auto environment = child_environment(options);
+  if (!environment) return failed_start(win32::invalid_parameter);
+
+  prepared_start start;
+  start.program = std::move(*program);
+  start.working_directory = options.working_directory.string();
+  start.argv = argv;
+  start.environment = std::move(*environment);
+  start.highest_descriptor = highest_descriptor_to_mark();
+  return start;
+}
+
+[[noreturn]] void report_and_exit(int report_fd, child_failure::stage_kind stage, int err) {
+  const child_failure failure{stage, err};
+  [[maybe_unused]] auto written = ::write(report_fd, &failure, sizeof failure);
+  ::_exit(127);
+}
+
+// The original platform hands a child no handles but its standard ones: every other descriptor
+// is closed at exec, so a child never keeps a file or a lock of the caller open.
+void close_inherited_descriptors_at_exec(int highest_descriptor) noexcept {
+  if (::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) == 0) return;
+  for (int fd = 3; fd < highest_descriptor; ++fd) ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+}
+
+// Runs in the child after the fork: async-signal-safe calls only.
+[[noreturn]] void become_program(const prepared_start& start, int report_fd, int null_fd) noexcept {
+  sigset_t nothing_blocked;
+  ::sigemptyset(&nothing_blocked);
+  ::sigprocmask(SIG_SETMASK, &nothing_blocked, nullptr);
+  struct sigaction default_action {};
+  default_action.sa_handler = SIG_DFL;
+  ::sigaction(SIGPIPE, &default_action, nullptr);
+
+  if (null_fd >= 0)
+    for (int standard_fd = 0; standard_fd < 3; ++standard_fd) ::dup2(null_fd, standard_fd);
+  close_inherited_descriptors_at_exec(start.highest_descriptor);
+
+  if (!start.working_directory.empty() && ::chdir(start.working_directory.c_str()) != 0)
+    report_and_exit(report_fd, child_failure::change_folder, errno);
+  ::execve(start.program.c_str(), start.argv_pointers.data(), start.environment_pointers.data());
+  report_and_exit(report_fd, child_failure::exec, errno);
+}
+
+start_result failure_result(const child_failure& failure) {
+  if (failure.stage == child_failure::change_folder &&
+      (failure.err == ENOENT || failure.err == ENOTDIR))
+    return failed_start(win32::directory);
+  return failed_start(win32_error_from_errno(failure.err));
+}
+
+// Reads the child's report: nothing (end of file) once the program runs.
+std::optional<child_failure> read_failure(int report_fd) {
+  child_failure failure{};
+  ssize_t got;
+  do {
+    got = ::read(report_fd, &failure, sizeof failure);
+  } while (got < 0 && errno == EINTR);
+  if (got == static_cast<ssize_t>(sizeof failure)) return failure;
+  return std::nullopt;
+}
+
+int wait_for_exit(pid_t pid) {
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0)
+    if (errno != EINTR) return -1;
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+  return -1;
+}
+
+struct report_pipe {
+  unique_fd read_end;
+  unique_fd write_end;
+};
+
+std::optional<report_pipe> open_report_pipe() {
+  int ends[2];
+  if (::pipe2(ends, O_CLOEXEC) != 0) return std::nullopt;
+  return report_pipe{unique_fd(ends[0]), unique_fd(ends[1])};
+}
+
+class unix_runner final : public runner {
+ public:
+  start_result run_and_wait(const argument_vector& argv, const start_options& options) override {
+    auto prepared = prepare(argv, options);
+    if (auto* failed = std::get_if<start_result>(&prepared)) return *failed;
+    auto& start = std::get<prepared_start>(prepared);
+    start.point_at_texts();
+
+    auto pipe = open_report_pipe();
+    if (!pipe) return failed_start(win32_error_from_errno(errno));
+    const pid_t child = ::fork();
+    if (child < 0) return failed_start(win32_error_from_errno(errno));
+    if (child == 0) become_program(start, pipe->write_end.get(), -1);
+
+    pipe->write_end.reset();
+    const auto failure = read_failure(pipe->read_end.get());
+    const int exit_code = wait_for_exit(child);
+    if (failure) return failure_result(*failure);
+    return started_run(exit_code);
+  }
+
+  start_result start_detached(const argument_vector& argv, const start_options& options) override {
+    auto prepared = prepare(argv, options);
+    if (auto* failed = std::get_if<start_result>(&prepared)) return *failed;
+    auto& start = std::get<prepared_start>(prepared);
+    start.point_at_texts();
+
+    unique_fd null_device(::open("/dev/null", O_RDWR | O_CLOEXEC));
+    if (!null_device.valid()) return failed_start(win32_error_from_errno(errno));
+    auto pipe = open_report_pipe();
+    if (!pipe) return failed_start(win32_error_from_errno(errno));
+
+    // Double fork: the middle process ends at once and is reaped here, so the program becomes
+    // the child of the system's reaper and never lingers as a zombie of the caller.
+    const pid_t middle = ::fork();
+    if (middle < 0) return failed_start(win32_error_from_errno(errno));
+    if (middle == 0) {
+      const pid_t program = ::fork();
+      if (program < 0) report_and_exit(pipe->write_end.get(), child_failure::fork, errno);
+      if (program == 0) {
+        ::setsid();
+        become_program(start, pipe->write_end.get(), null_device.get());
+      }
+      ::_exit(0);
+    }
+
+    pipe->write_end.reset();
+    wait_for_exit(middle);
+    if (const auto failure = read_failure(pipe->read_end.get())) return failure_result(*failure);
+    return started_run(std::nullopt);
+  }
+};
+
+}  // namespace
+
+runner& system_runner() {
+  static unix_runner instance;
+  return instance;
+}
+
+}  // namespace platform::process
