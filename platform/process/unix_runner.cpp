@@ -12,9 +12,9 @@
 #include <utility>
 #include <variant>
 
-#include "platform/process/errno_to_win32.h"
+#include "platform/system/errno_to_win32.h"
 #include "platform/process/process.h"
-#include "platform/process/unique_fd.h"
+#include "platform/system/unique_fd.h"
 #include "platform/text/text.h"
 
 extern char** environ;

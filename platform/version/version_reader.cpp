@@ -11,8 +11,8 @@
 #include <functional>
 #include <variant>
 
-#include "platform/process/errno_to_win32.h"
-#include "platform/process/unique_fd.h"
+#include "platform/system/errno_to_win32.h"
+#include "platform/system/unique_fd.h"
 #include "platform/text/text.h"
 #include "platform/version/version.h"
 #include "platform/version/version_block_parser.h"
@@ -69,15 +69,15 @@ std::optional<tables> find_block(std::string_view bytes) {
 }
 
 std::variant<tables, win32_error> read_block(const std::filesystem::path& file) {
-  const process::unique_fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!fd.valid()) return process::win32_error_from_errno(errno);
+  const unique_fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd.valid()) return win32_error_from_errno(errno);
   struct stat status {};
-  if (::fstat(fd.get(), &status) != 0) return process::win32_error_from_errno(errno);
+  if (::fstat(fd.get(), &status) != 0) return win32_error_from_errno(errno);
   if (S_ISDIR(status.st_mode)) return win32::access_denied;
   if (!S_ISREG(status.st_mode) || status.st_size == 0) return win32::resource_type_not_found;
 
   const file_mapping mapping(fd.get(), static_cast<std::size_t>(status.st_size));
-  if (!mapping.mapped()) return process::win32_error_from_errno(errno);
+  if (!mapping.mapped()) return win32_error_from_errno(errno);
   if (auto block = find_block(mapping.bytes())) return std::move(*block);
   return win32::resource_type_not_found;
 }

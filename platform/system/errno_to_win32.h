@@ -3,10 +3,10 @@
 // expect from the original platform whatever the underlying call was.
 #include "platform/system/error_codes.h"
 
-namespace platform::process {
+namespace platform {
 
 // ENOENT 2, ENOTDIR 3, EACCES/EPERM/EISDIR 5, ENOEXEC 193 and the rest as close as the table in
 // the source allows; every code it returns has a system text.
 win32_error win32_error_from_errno(int err) noexcept;
 
-}  // namespace platform::process
+}  // namespace platform

@@ -1,4 +1,4 @@
-#include "platform/process/errno_to_win32.h"
+#include "platform/system/errno_to_win32.h"
 
 #include <cerrno>
 
@@ -6,7 +6,7 @@
 
 #include "platform/system/system_message.h"
 
-namespace platform::process {
+namespace platform {
 namespace {
 
 TEST(ErrnoToWin32, MapsTheCodesCallersTestFor) {
@@ -26,4 +26,4 @@ TEST(ErrnoToWin32, EveryErrnoGetsACodeWithASystemText) {
 }
 
 }  // namespace
-}  // namespace platform::process
+}  // namespace platform

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace platform::process {
+namespace platform {
 
 class unique_fd {
  public:
@@ -26,4 +26,4 @@ class unique_fd {
   int fd_;
 };
 
-}  // namespace platform::process
+}  // namespace platform

@@ -1,9 +1,9 @@
-#include "platform/process/errno_to_win32.h"
+#include "platform/system/errno_to_win32.h"
 
 #include <array>
 #include <cerrno>
 
-namespace platform::process {
+namespace platform {
 namespace {
 
 struct errno_row {
@@ -43,4 +43,4 @@ win32_error win32_error_from_errno(int err) noexcept {
   return incorrect_function;
 }
 
-}  // namespace platform::process
+}  // namespace platform
