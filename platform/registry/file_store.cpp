@@ -1,0 +1,156 @@
+// The file store on Unix: plain files, flock(2) between writers and rename(2) to replace a hive.
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+#include "platform/registry/hive_text.h"
+#include "platform/registry/store.h"
+
+namespace platform::registry {
+namespace {
+
+// Permission problems are the platform's "access denied"; anything else is the given code.
+win32_error code_for(int error, win32_error otherwise) {
+  return error == EACCES || error == EPERM || error == EROFS ? win32::access_denied : otherwise;
+}
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int get() const { return fd_; }
+  bool valid() const { return fd_ >= 0; }
+  // Closes now so that a failing close (delayed write error) can be seen.
+  bool close() { return ::close(std::exchange(fd_, -1)) == 0; }
+
+ private:
+  int fd_;
+};
+
+// A missing file (or folder) is an empty hive.
+win32_error read_hive_file(const std::filesystem::path& file, Hive hive, KeyNode& root) {
+  FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd.valid()) {
+    if (errno != ENOENT) return code_for(errno, win32::cantread);
+    root = KeyNode{};
+    return win32::success;
+  }
+  std::string content;
+  char buffer[65536];
+  while (true) {
+    const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return code_for(errno, win32::cantread);
+    }
+    content.append(buffer, static_cast<std::size_t>(n));
+  }
+  auto parsed = read_hive_text(hive, content);
+  if (!parsed) return win32::cantread;
+  root = std::move(*parsed);
+  return win32::success;
+}
+
+bool write_all(int fd, std::string_view data) {
+  while (!data.empty()) {
+    const ssize_t n = ::write(fd, data.data(), data.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// Writes the hive next to its file and renames it over the file, keeping the file's permissions.
+win32_error replace_hive_file(const std::filesystem::path& file, std::string_view content) {
+  std::filesystem::path temporary = file;
+  temporary += ".tmp";
+  FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+  if (!fd.valid()) return code_for(errno, win32::cantwrite);
+  struct stat old_file {};
+  if (::stat(file.c_str(), &old_file) == 0) ::fchmod(fd.get(), old_file.st_mode & 07777);
+  const bool written = write_all(fd.get(), content) && ::fsync(fd.get()) == 0;
+  const int write_error = errno;
+  if (!fd.close() || !written) {
+    ::unlink(temporary.c_str());
+    return code_for(write_error, win32::cantwrite);
+  }
+  if (::rename(temporary.c_str(), file.c_str()) != 0) {
+    const int rename_error = errno;
+    ::unlink(temporary.c_str());
+    return code_for(rename_error, win32::cantwrite);
+  }
+  return win32::success;
+}
+
+// Holds the exclusive lock of one hive for the length of a change.
+class HiveLock {
+ public:
+  explicit HiveLock(const std::filesystem::path& lock_file)
+      : fd_(::open(lock_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
+    if (!fd_.valid()) {
+      error_ = code_for(errno, win32::cantwrite);
+      return;
+    }
+    while (::flock(fd_.get(), LOCK_EX) != 0) {
+      if (errno != EINTR) {
+        error_ = win32::cantwrite;
+        return;
+      }
+    }
+  }
+  win32_error error() const { return error_; }  // the lock is held when this is 0
+
+ private:
+  FileDescriptor fd_;
+  win32_error error_ = win32::success;
+};
+
+std::filesystem::path in_folder(const std::filesystem::path& dir, Hive hive, const char* extension) {
+  return dir / (std::string(hive_name(hive)) + extension);
+}
+
+}  // namespace
+
+std::filesystem::path FileStore::folder() const {
+  return folder_.empty() ? default_registry_folder() : folder_;
+}
+
+std::filesystem::path FileStore::hive_file(Hive hive) const {
+  return in_folder(folder(), hive, ".hive");
+}
+
+win32_error FileStore::load(Hive hive, KeyNode& root) { return read_hive_file(hive_file(hive), hive, root); }
+
+win32_error FileStore::update(Hive hive, const Change& change) {
+  const std::filesystem::path dir = folder();
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec) return code_for(ec.value(), win32::cantwrite);
+
+  const HiveLock lock(in_folder(dir, hive, ".lock"));
+  if (lock.error() != win32::success) return lock.error();
+
+  const std::filesystem::path file = in_folder(dir, hive, ".hive");
+  // A hive file made read-only is a hive the user may not change.
+  if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT)
+    return code_for(errno, win32::cantwrite);
+
+  KeyNode root;
+  if (const win32_error read = read_hive_file(file, hive, root); read != win32::success) return read;
+  bool modified = false;
+  if (const win32_error changed = change(root, modified); changed != win32::success || !modified) return changed;
+  return replace_hive_file(file, write_hive_text(hive, root));
+}
+
+}  // namespace platform::registry
