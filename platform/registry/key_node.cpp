@@ -17,9 +17,23 @@ Node* find_in(Node& node, const KeyPath& path) {
 }
 
 template <typename Container>
-auto find_named(Container& items, std::wstring_view name) {
+auto position_of(Container& items, std::wstring_view name) {
   return std::find_if(items.begin(), items.end(),
                       [name](const auto& item) { return text::iequals(item.name, name); });
+}
+
+template <typename Container>
+auto* find_named(Container& items, std::wstring_view name) {
+  auto it = position_of(items, name);
+  return it == items.end() ? nullptr : &*it;
+}
+
+template <typename Container>
+bool remove_named(Container& items, std::wstring_view name) {
+  auto it = position_of(items, name);
+  if (it == items.end()) return false;
+  items.erase(it);
+  return true;
 }
 
 }  // namespace
@@ -27,20 +41,11 @@ auto find_named(Container& items, std::wstring_view name) {
 KeyNode* KeyNode::find(const KeyPath& path) { return find_in(*this, path); }
 const KeyNode* KeyNode::find(const KeyPath& path) const { return find_in(*this, path); }
 
-KeyNode* KeyNode::find_subkey(std::wstring_view name) {
-  auto it = find_named(subkeys, name);
-  return it == subkeys.end() ? nullptr : &*it;
-}
+KeyNode* KeyNode::find_subkey(std::wstring_view name) { return find_named(subkeys, name); }
+const KeyNode* KeyNode::find_subkey(std::wstring_view name) const { return find_named(subkeys, name); }
 
-const KeyNode* KeyNode::find_subkey(std::wstring_view name) const {
-  auto it = find_named(subkeys, name);
-  return it == subkeys.end() ? nullptr : &*it;
-}
-
-KeyNode& KeyNode::subkey(std::wstring_view name, bool* added) {
-  if (added) *added = false;
+KeyNode& KeyNode::subkey(std::wstring_view name) {
   if (auto* existing = find_subkey(name)) return *existing;
-  if (added) *added = true;
   const std::wstring folded = text::fold_case(name);
   auto place = std::find_if(subkeys.begin(), subkeys.end(),
                             [&folded](const KeyNode& k) { return text::fold_case(k.name) > folded; });
@@ -49,22 +54,10 @@ KeyNode& KeyNode::subkey(std::wstring_view name, bool* added) {
   return *subkeys.insert(place, std::move(node));
 }
 
-bool KeyNode::remove_subkey(std::wstring_view name) {
-  auto it = find_named(subkeys, name);
-  if (it == subkeys.end()) return false;
-  subkeys.erase(it);
-  return true;
-}
+bool KeyNode::remove_subkey(std::wstring_view name) { return remove_named(subkeys, name); }
 
-ValueEntry* KeyNode::find_value(std::wstring_view name) {
-  auto it = find_named(values, name);
-  return it == values.end() ? nullptr : &*it;
-}
-
-const ValueEntry* KeyNode::find_value(std::wstring_view name) const {
-  auto it = find_named(values, name);
-  return it == values.end() ? nullptr : &*it;
-}
+ValueEntry* KeyNode::find_value(std::wstring_view name) { return find_named(values, name); }
+const ValueEntry* KeyNode::find_value(std::wstring_view name) const { return find_named(values, name); }
 
 void KeyNode::put_value(std::wstring_view name, data_type type, std::vector<std::uint8_t> data) {
   if (auto* existing = find_value(name)) {
@@ -75,12 +68,7 @@ void KeyNode::put_value(std::wstring_view name, data_type type, std::vector<std:
   values.push_back(ValueEntry{std::wstring(name), type, std::move(data)});
 }
 
-bool KeyNode::remove_value(std::wstring_view name) {
-  auto it = find_named(values, name);
-  if (it == values.end()) return false;
-  values.erase(it);
-  return true;
-}
+bool KeyNode::remove_value(std::wstring_view name) { return remove_named(values, name); }
 
 std::optional<KeyPath> split_key_path(std::wstring_view path) {
   KeyPath names;

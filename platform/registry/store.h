@@ -38,7 +38,7 @@ struct KeyNode {
   KeyNode* find_subkey(std::wstring_view name);
   const KeyNode* find_subkey(std::wstring_view name) const;
   // The subkey of that name, added in its place when missing.
-  KeyNode& subkey(std::wstring_view name, bool* added = nullptr);
+  KeyNode& subkey(std::wstring_view name);
   bool remove_subkey(std::wstring_view name);
 
   ValueEntry* find_value(std::wstring_view name);
