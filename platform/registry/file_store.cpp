@@ -8,35 +8,21 @@
 
 #include "platform/registry/hive_text.h"
 #include "platform/registry/store.h"
+#include "platform/system/errno_to_win32.h"
+#include "platform/system/unique_fd.h"
 
 namespace platform::registry {
 namespace {
 
 // Permission problems are the platform's "access denied"; anything else is the given code.
 win32_error code_for(int error, win32_error otherwise) {
-  return error == EACCES || error == EPERM || error == EROFS ? win32::access_denied : otherwise;
+  const win32_error code = win32_error_from_errno(error);
+  return code == win32::access_denied ? code : otherwise;
 }
-
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int get() const { return fd_; }
-  bool valid() const { return fd_ >= 0; }
-  // Closes now so that a failing close (delayed write error) can be seen.
-  bool close() { return ::close(std::exchange(fd_, -1)) == 0; }
-
- private:
-  int fd_;
-};
 
 // A missing file (or folder) is an empty hive.
 win32_error read_hive_file(const std::filesystem::path& file, Hive hive, KeyNode& root) {
-  FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  unique_fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
   if (!fd.valid()) {
     if (errno != ENOENT) return code_for(errno, win32::cantread);
     root = KeyNode{};
@@ -75,13 +61,14 @@ bool write_all(int fd, std::string_view data) {
 win32_error replace_hive_file(const std::filesystem::path& file, std::string_view content) {
   std::filesystem::path temporary = file;
   temporary += ".tmp";
-  FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+  unique_fd fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
   if (!fd.valid()) return code_for(errno, win32::cantwrite);
   struct stat old_file {};
   if (::stat(file.c_str(), &old_file) == 0) ::fchmod(fd.get(), old_file.st_mode & 07777);
   const bool written = write_all(fd.get(), content) && ::fsync(fd.get()) == 0;
   const int write_error = errno;
-  if (!fd.close() || !written) {
+  fd.reset();
+  if (!written) {
     ::unlink(temporary.c_str());
     return code_for(write_error, win32::cantwrite);
   }
@@ -112,7 +99,7 @@ class HiveLock {
   win32_error error() const { return error_; }  // the lock is held when this is 0
 
  private:
-  FileDescriptor fd_;
+  unique_fd fd_;
   win32_error error_ = win32::success;
 };
 
