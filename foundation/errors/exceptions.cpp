@@ -1,0 +1,27 @@
+#include "foundation/errors/exceptions.h"
+
+#include <string_view>
+
+#include "foundation/i18n/resources.h"
+#include "platform/text/text.h"
+
+namespace ucl::errors {
+namespace {
+
+template <class Char>
+std::basic_string_view<Char> up_to_first_nul(const std::basic_string<Char>& text) {
+  return std::basic_string_view<Char>(text).substr(0, text.find(Char{}));
+}
+
+}  // namespace
+
+wexception::wexception(const std::string& message)
+    : narrow_(message), wide_(platform::text::ansi_to_wide(up_to_first_nul(message))) {}
+
+wexception::wexception(const std::wstring& message)
+    : narrow_(platform::text::wide_to_ansi(up_to_first_nul(message))), wide_(message) {}
+
+i18n_msg_exception::i18n_msg_exception(const std::string& key)
+    : format_exception(i18n::resource_string(key, key)) {}
+
+}  // namespace ucl::errors

@@ -1,0 +1,94 @@
+#include "foundation/i18n/resource_store.h"
+
+#include <cerrno>
+#include <fstream>
+#include <utility>
+
+#include "foundation/i18n/culture.h"
+#include "foundation/i18n/resource_reader.h"
+#include "platform/logging/logging.h"
+#include "platform/system/errno_to_win32.h"
+#include "platform/system/system_message.h"
+#include "platform/text/text.h"
+
+namespace ucl::i18n {
+namespace {
+
+// The system's text for why a file did not open, without its closing line break.
+std::string open_failure_reason(int err) {
+  std::string text = platform::system_message(platform::win32_error_from_errno(err)).value_or("cannot be opened");
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  return text;
+}
+
+void log_load_failure(const std::filesystem::path& file, const std::string& reason) {
+  if (auto line = platform::logging::default_manager().get("app").line())
+    line << "Cannot read the resource file " << file.string() << ": " << reason
+         << " Texts fall back to their defaults.";
+}
+
+}  // namespace
+
+resource_entry::resource_entry(std::string_view id, std::string_view culture, std::wstring text)
+    : id(platform::text::fold_case(id)), culture(normalize_culture(culture)), text(std::move(text)) {}
+
+resource_store& resource_store::instance() {
+  static resource_store store;
+  return store;
+}
+
+void resource_store::reset() {
+  cultures_.clear();
+  entries_.clear();
+  state_ = load_state::unloaded;
+}
+
+void resource_store::set_file(std::filesystem::path file) {
+  file_ = std::move(file);
+  state_ = load_state::unloaded;
+}
+
+void resource_store::prefer_culture(std::string_view culture) { cultures_.put_first(normalize_culture(culture)); }
+
+void resource_store::add_fallback_culture(std::string_view culture) {
+  cultures_.append(normalize_culture(culture));
+}
+
+void resource_store::store(resource_entry entry) {
+  auto found = entries_.find(entry.id);
+  if (found == entries_.end()) {
+    std::string id = entry.id;
+    entries_.emplace(std::move(id), std::move(entry));
+  } else if (cultures_.is_better(entry.culture, found->second.culture)) {
+    found->second = std::move(entry);
+  }
+}
+
+void resource_store::load() {
+  if (state_ != load_state::unloaded || file_.empty()) return;
+  std::ifstream in(file_, std::ios::binary);
+  if (!in) {
+    const int err = errno;
+    state_ = load_state::failed;
+    log_load_failure(file_, open_failure_reason(err) + ".");
+    return;
+  }
+  try {
+    read_resources(in, *this);
+    state_ = load_state::loaded;
+  } catch (const std::exception& error) {
+    // Texts stored before the failure stay, but are not served: a half-read file is not trusted.
+    state_ = load_state::failed;
+    log_load_failure(file_, std::string(error.what()) + ".");
+  }
+}
+
+std::optional<std::wstring> resource_store::find(std::string_view key) {
+  load();
+  if (state_ != load_state::loaded) return std::nullopt;
+  auto found = entries_.find(platform::text::fold_case(key));
+  if (found == entries_.end()) return std::nullopt;
+  return found->second.text;
+}
+
+}  // namespace ucl::i18n
