@@ -1,0 +1,40 @@
+#include "foundation/utils/file_version.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "foundation/errors/checked_retcode.h"
+#include "platform/process/process.h"
+#include "platform/registry/tests/temp_folder.h"
+
+namespace ucl::utils {
+namespace {
+
+TEST(FileVersion, ProgramWithAVersionBlockGivesItsFileVersion) {
+  // This test program carries the project's version block.
+  EXPECT_EQ(get_file_version(platform::process::program_path().string()), QM_PROJECT_VERSION);
+}
+
+TEST(FileVersion, FailuresRaiseTheirWin32Code) {
+  platform::registry::testing::TempFolder folder;
+  const auto plain = folder.path() / "plain.txt";
+  std::ofstream(plain) << "no version block here";
+
+  struct Case {
+    std::string path;
+    platform::win32_error code;
+  };
+  for (const Case& c : {Case{(folder.path() / "missing.exe").string(), 2}, Case{folder.path().string(), 5},
+                        Case{plain.string(), 1813}}) {
+    try {
+      get_file_version(c.path);
+      ADD_FAILURE() << c.path << " gave a version";
+    } catch (const win32_retcode& failure) {
+      EXPECT_EQ(failure.code(), c.code) << c.path;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ucl::utils
