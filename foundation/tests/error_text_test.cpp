@@ -5,6 +5,7 @@
 #include <boost/format.hpp>
 #include <stdexcept>
 
+#include "code_page_fixture.h"
 #include "platform/text/text.h"
 
 namespace ucl::errors {
@@ -12,12 +13,7 @@ namespace {
 
 using platform::_com_error;
 
-class ErrorTextTest : public ::testing::Test {
- protected:
-  void SetUp() override { platform::text::set_ansi_code_page("WINDOWS-1252"); }
-  void TearDown() override { platform::text::set_ansi_code_page(saved_); }
-  std::string saved_ = platform::text::ansi_code_page();
-};
+using ErrorTextTest = testing::Windows1252Test;
 
 TEST_F(ErrorTextTest, HresultTextShowsThe32Bits) {
   struct Case {

@@ -4,18 +4,12 @@
 
 #include "foundation/errors/checked_retcode.h"
 #include "foundation/i18n/resources.h"
-#include "platform/text/text.h"
+#include "code_page_fixture.h"
 
 namespace ucl::errors {
 namespace {
 
-// The conversions below are those of Windows-1252, whatever the environment chose.
-class WexceptionTest : public ::testing::Test {
- protected:
-  void SetUp() override { platform::text::set_ansi_code_page("WINDOWS-1252"); }
-  void TearDown() override { platform::text::set_ansi_code_page(saved_); }
-  std::string saved_ = platform::text::ansi_code_page();
-};
+using WexceptionTest = testing::Windows1252Test;
 
 TEST_F(WexceptionTest, NarrowMessageIsDecodedFromTheAnsiCodePage) {
   const wexception error(std::string("M\xFCller \x80"));

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "code_page_fixture.h"
 #include "foundation/errors/checked_retcode.h"
 #include "platform/registry/store.h"
 #include "platform/text/text.h"
@@ -23,11 +24,8 @@ struct stored_value {
 };
 
 // A registry of its own for every test.
-class RegistryTest : public ::testing::Test {
+class RegistryTest : public testing::Windows1252Test {
  protected:
-  void SetUp() override { platform::text::set_ansi_code_page("WINDOWS-1252"); }
-  void TearDown() override { platform::text::set_ansi_code_page(saved_code_page_); }
-
   void put(Hive hive, std::wstring_view name, const stored_value& value, std::wstring_view path = quillmark_key) {
     Key key;
     ASSERT_EQ(create_key(hive, path, KEY_ALL_ACCESS, key), 0u);
@@ -49,7 +47,6 @@ class RegistryTest : public ::testing::Test {
 
   std::shared_ptr<MemoryStore> store_ = std::make_shared<MemoryStore>();
   StoreOverride scope_{store_};
-  std::string saved_code_page_ = platform::text::ansi_code_page();
 };
 
 stored_value typed(data_type type, std::vector<std::uint8_t> data) { return {type, std::move(data)}; }

@@ -61,7 +61,7 @@ struct os_version_record {
 };
 
 // Which Windows 9x release the record describes (version 4 of platform 1; the service-pack text's
-// second character tells the second editions apart).
+// second character tells the second editions apart). The order is that of the releases.
 enum class windows_9x_release { none, windows_95, windows_95_osr2, windows_98, windows_98_se, millennium };
 windows_9x_release windows_9x_release_of(const os_version_record& record);
 

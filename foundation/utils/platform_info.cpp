@@ -88,16 +88,11 @@ int architecture_of(std::uint16_t processor) {
   return os_architecture::x86_or_other;
 }
 
+// Indexed by windows_9x_release.
+constexpr int windows_9x_products[] = {0, windows_95, windows_95_osr2, windows_98, windows_98_se, millennium};
+
 int windows_9x_product(const os_version_record& record) {
-  switch (windows_9x_release_of(record)) {
-    case windows_9x_release::windows_95: return windows_95;
-    case windows_9x_release::windows_95_osr2: return windows_95_osr2;
-    case windows_9x_release::windows_98: return windows_98;
-    case windows_9x_release::windows_98_se: return windows_98_se;
-    case windows_9x_release::millennium: return millennium;
-    case windows_9x_release::none: break;
-  }
-  return 0;
+  return windows_9x_products[static_cast<int>(windows_9x_release_of(record))];
 }
 
 void detect_nt(const os_version_record& r, platform_info& info) {
