@@ -57,14 +57,19 @@ void WriteHeaderAndTables(DxfWriter& out) {
   out.Pair("  0", "ENDSEC");
 }
 
-void WriteLine(DxfWriter& out, int layer, double x1, double y1, double x2, double y2) {
-  out.Pair("0", "LINE");
-  out.Pair("5", "21 A");
+// The groups every entity begins with: type, handle, subclass markers, layer, colour, linetype.
+void WriteEntityStart(DxfWriter& out, const char* type, const char* handle, const char* subclass, int layer) {
+  out.Pair("0", type);
+  out.Pair("5", handle);
   out.Pair("100", "AcDbEntity");
   out.Pair("8", kLayers[layer]);
-  out.Pair("100", "AcDbLine");
+  out.Pair("100", subclass);
   out.Pair("62", kColours[layer]);
   out.Pair("6", "CONTINUOUS");
+}
+
+void WriteLine(DxfWriter& out, int layer, double x1, double y1, double x2, double y2) {
+  WriteEntityStart(out, "LINE", "21 A", "AcDbLine", layer);
   out.Pair("10", DxfWriter::Number(x1));
   out.Pair("20", DxfWriter::Number(y1));
   out.Pair("30", "0.00000000");
@@ -74,13 +79,7 @@ void WriteLine(DxfWriter& out, int layer, double x1, double y1, double x2, doubl
 }
 
 void WriteArc(DxfWriter& out, int layer, double cx, double cy, double radius, double start, double end) {
-  out.Pair("0", "ARC");
-  out.Pair("5", "21 B");
-  out.Pair("100", "AcDbEntity");
-  out.Pair("8", kLayers[layer]);
-  out.Pair("100", "AcDbCircle");
-  out.Pair("62", kColours[layer]);
-  out.Pair("6", "CONTINUOUS");
+  WriteEntityStart(out, "ARC", "21 B", "AcDbCircle", layer);
   out.Pair("10", DxfWriter::Number(cx));
   out.Pair("20", DxfWriter::Number(cy));
   out.Pair("30", "0.00000000");

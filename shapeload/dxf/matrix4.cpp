@@ -5,12 +5,18 @@
 namespace shapeload {
 namespace {
 
-struct CosSin {
-  double c;
-  double s;
-};
-
-CosSin OfDegrees(double degrees) { return {Functions::CosDegrees(degrees), Functions::SinDegrees(degrees)}; }
+// A turn in the plane of the axes `a` and `b`, from a towards b: m(a, a) = m(b, b) = cos,
+// m(a, b) = -sin, m(b, a) = sin.
+Matrix4 PlaneRotation(int a, int b, double degrees) {
+  const double c = Functions::CosDegrees(degrees);
+  const double s = Functions::SinDegrees(degrees);
+  Matrix4 m = IdentityMatrix();
+  m[a][a] = c;
+  m[a][b] = -s;
+  m[b][a] = s;
+  m[b][b] = c;
+  return m;
+}
 
 }  // namespace
 
@@ -28,35 +34,9 @@ Matrix4 TranslationMatrix(double x, double y, double z) {
   return m;
 }
 
-Matrix4 RotationMatrixX(double degrees) {
-  const auto [c, s] = OfDegrees(degrees);
-  Matrix4 m = IdentityMatrix();
-  m[1][1] = c;
-  m[1][2] = -s;
-  m[2][1] = s;
-  m[2][2] = c;
-  return m;
-}
-
-Matrix4 RotationMatrixY(double degrees) {
-  const auto [c, s] = OfDegrees(degrees);
-  Matrix4 m = IdentityMatrix();
-  m[0][0] = c;
-  m[0][2] = s;
-  m[2][0] = -s;
-  m[2][2] = c;
-  return m;
-}
-
-Matrix4 RotationMatrixZ(double degrees) {
-  const auto [c, s] = OfDegrees(degrees);
-  Matrix4 m = IdentityMatrix();
-  m[0][0] = c;
-  m[0][1] = -s;
-  m[1][0] = s;
-  m[1][1] = c;
-  return m;
-}
+Matrix4 RotationMatrixX(double degrees) { return PlaneRotation(1, 2, degrees); }
+Matrix4 RotationMatrixY(double degrees) { return PlaneRotation(2, 0, degrees); }
+Matrix4 RotationMatrixZ(double degrees) { return PlaneRotation(0, 1, degrees); }
 
 Matrix4 MultiplyMatrix(const Matrix4& a, const Matrix4& b) {
   Matrix4 product{};
