@@ -6,30 +6,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/system/unique_fd.h"
 #include "shapeload/dxf/dxf_reader.h"
 
 namespace shapeload {
 namespace {
 
-// An open file descriptor, closed when it goes out of scope.
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 // The whole file in one piece.
 std::string ReadWholeFile(const std::filesystem::path& fileName) {
-  const FileDescriptor file(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC));
-  if (file.get() < 0)
+  const platform::unique_fd file(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!file.valid())
     throw DxfError(errno == ENOENT || errno == ENOTDIR ? DxfErrorNumber::FileNotFound
                                                        : DxfErrorNumber::FileAccessError);
   struct stat status {};
