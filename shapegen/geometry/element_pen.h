@@ -26,6 +26,15 @@ class ElementPen {
   // An empty element with both points at (x, y).
   void StartPoint(float x, float y, std::int16_t layer);
 
+  // An arc from Start(): its end, centre, radius, angles (radians) and a point on it.
+  struct ArcShape {
+    double x2, y2;
+    double MIDX, MIDY, RAD;
+    float SA, EA;
+    double PMIDX, PMIDY;
+  };
+  void Arc(const ArcShape& shape, std::int16_t layer);
+
   ContourTable& Table() { return table_; }
 
  private:

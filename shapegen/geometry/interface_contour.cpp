@@ -23,23 +23,18 @@ void StraightenBackwards(ContourTable& table) {
 
 // The fillet between the first line and the face: a quarter arc from (xs, ys) up to (xs - f, ys + f)
 // around (xs, ys + f), with its middle (225 degrees) as the point on the arc.
-void DrawFillet(ContourTable& table, double f) {
-  const Point s = ElementPen(table).Start();
-  ContourElement& arc = table.Current();
-  arc.kind = kArcElement;
-  arc.x1 = s.X;
-  arc.y1 = s.Y;
-  arc.MIDX = s.X;
-  arc.MIDY = ToSingle(s.Y + f);
-  arc.RAD = ToSingle(f);
-  arc.SA = DegToRad(180.0f);
-  arc.EA = DegToRad(270.0f);
-  arc.x2 = ToSingle(s.X - f);
-  arc.y2 = ToSingle(s.Y + f);
-  arc.PMIDX = ToSingle(s.X - f * CosDeg(45.0));
-  arc.PMIDY = ToSingle(s.Y + f - f * SinDeg(45.0));
-  arc.layer = kLayerNoCut;
-  table.NextElement();
+void DrawFillet(ElementPen& pen, double f) {
+  const Point s = pen.Start();
+  pen.Arc({.x2 = s.X - f,
+           .y2 = s.Y + f,
+           .MIDX = s.X,
+           .MIDY = s.Y + f,
+           .RAD = f,
+           .SA = DegToRad(180.0f),
+           .EA = DegToRad(270.0f),
+           .PMIDX = s.X - f * CosDeg(45.0),
+           .PMIDY = s.Y + f - f * SinDeg(45.0)},
+          kLayerNoCut);
 }
 
 // a + b + c, each step in single precision.
@@ -75,7 +70,7 @@ bool BuildInterfaceContour(ContourTable& table, std::int32_t code, float P, doub
   StraightenBackwards(table);
   table.NextElement();
 
-  if (f > 0.0) DrawFillet(table, f);
+  if (f > 0.0) DrawFillet(pen, f);
 
   const float top = ToSingle(T[1] / 2.0);
   pen.Line(-static_cast<double>(P) + T[2], top, kLayerNoCut);

@@ -14,10 +14,10 @@ namespace shapegen {
 float DrawPointedKind7(const PartContext& c) {
   PartRecord& p = c.part;
   ElementPen pen(c.table);
-  const float a = ToSingle(static_cast<double>(c.Z0) - AxialLength(p));
+  const float a = Advance(c);
   const float Lp = -a;
   const float D = CuttingDiameter(p);
-  if (p.DMCHANGE) c.table.ShiftContour(ToSingle(D / 2.0));
+  ApplyDiameterChange(c, D);
   const float A = p.CArC == 0.0f ? 180.0f : p.CArC;
 
   // A neck missing or wider than 60 % of the diameter is drawn at 60 %; the part keeps the change.

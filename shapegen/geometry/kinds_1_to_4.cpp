@@ -31,13 +31,11 @@ struct Quantities {
 Quantities ComputeAndShift(const PartContext& c) {
   const PartRecord& p = c.part;
   Quantities q;
-  const float T = AxialLength(p);
-  q.a = ToSingle(static_cast<double>(c.Z0) - T);
+  q.a = Advance(c);
   q.L = -q.a;
-  q.R = p.CRADIUS;
-  if (p.CRADIUS == 0.0f && (p.Masknr == 1 || p.Masknr == 3)) q.R = c.CarriedRadius;
+  q.R = CornerRadius(c, p.Masknr == 1 || p.Masknr == 3);
   q.D = ToSingle(static_cast<double>(CuttingDiameter(p)) - c.X0);
-  if (p.DMCHANGE) c.table.ShiftContour(ToSingle(q.D / 2.0));
+  ApplyDiameterChange(c, q.D);
   q.Dn = ToSingle(static_cast<double>(p.DMNOSE) - c.X0);
   q.C = q.L < p.Clength ? q.L : p.Clength;
   q.U = p.uselength > q.L ? q.L : p.uselength;
@@ -66,26 +64,22 @@ Quantities ComputeAndShift(const PartContext& c) {
 // The corner arc from the end of the face: centre (x1 - R, y1), from angle 0 to 90 - F degrees.
 // Its point on the arc is the middle of that sweep, counted counter-clockwise as the DXF form
 // draws it, so the .geo form's three points give the same arc.
-void DrawCornerArc(ContourTable& table, float R, float F) {
-  const Point s = ElementPen(table).Start();
-  ContourElement& arc = table.Current();
-  arc.kind = kArcElement;
-  arc.x1 = s.X;
-  arc.y1 = s.Y;
-  arc.x2 = ToSingle(s.X - (R - R * SinDeg(F)));
-  arc.y2 = ToSingle(s.Y + R * CosDeg(F));
-  arc.RAD = R;
-  arc.SA = 0.0f;
-  arc.EA = DegToRad(ToSingle(90.0 - F));
-  arc.MIDX = ToSingle(s.X - arc.RAD * std::cos(arc.SA));
-  arc.MIDY = ToSingle(s.Y - arc.RAD * std::sin(arc.SA));
+void DrawCornerArc(ElementPen& pen, float R, float F) {
+  const Point s = pen.Start();
+  const float SA = 0.0f;
   double sweep = std::fmod(90.0 - F, 360.0);
   if (sweep < 0.0) sweep += 360.0;
   const double towards_middle = 90.0 - sweep / 2.0;  // 45 degrees for F = 0
-  arc.PMIDX = ToSingle(s.X - (R - R * SinDeg(towards_middle)));
-  arc.PMIDY = ToSingle(s.Y + R * CosDeg(towards_middle));
-  arc.layer = kLayerCut;
-  table.NextElement();
+  pen.Arc({.x2 = s.X - (R - R * SinDeg(F)),
+           .y2 = s.Y + R * CosDeg(F),
+           .MIDX = s.X - R * std::cos(SA),
+           .MIDY = s.Y - R * std::sin(SA),
+           .RAD = R,
+           .SA = SA,
+           .EA = DegToRad(ToSingle(90.0 - F)),
+           .PMIDX = s.X - (R - R * SinDeg(towards_middle)),
+           .PMIDY = s.Y + R * CosDeg(towards_middle)},
+          kLayerCut);
 }
 
 void DrawFlatTip(const PartContext& c, const Quantities& q) {
@@ -97,7 +91,7 @@ void DrawFlatTip(const PartContext& c, const Quantities& q) {
 
   // A negative corner radius draws no arc: its formulas describe no single arc, and an arc whose
   // DXF and .geo forms differ would give the loader two different shapes.
-  if (q.R > 0.0f) DrawCornerArc(c.table, q.R, q.F);
+  if (q.R > 0.0f) DrawCornerArc(pen, q.R, q.F);
 
   if (q.Dn <= 0.0f) {
     const Point s = pen.Start();

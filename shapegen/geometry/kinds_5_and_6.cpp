@@ -32,18 +32,16 @@ struct Quantities {
 Quantities Compute(const PartContext& ctx) {
   const PartRecord& p = ctx.part;
   Quantities q;
-  const float T = AxialLength(p);
-  q.a = ToSingle(static_cast<double>(ctx.Z0) - T);
+  q.a = Advance(ctx);
   q.Lp = -q.a;
-  q.R = p.CRADIUS;
-  if (p.CRADIUS == 0.0f && p.Masknr == 5) q.R = ctx.CarriedRadius;
+  q.R = CornerRadius(ctx, p.Masknr == 5);
   q.D = CuttingDiameter(p);
   q.Dn = p.DMNOSE;
   q.n = q.Lp < p.znose ? q.Lp : p.znose;
   const float cutting_end = ToSingle(static_cast<double>(p.Clength) - ctx.RunningPosition);
   q.c = q.Lp < cutting_end ? q.Lp : cutting_end;
   q.u = q.Lp < p.uselength ? q.Lp : p.uselength;
-  q.L = ToSingle(static_cast<double>(T) - ctx.Z0);
+  q.L = ToSingle(static_cast<double>(AxialLength(p)) - ctx.Z0);
   q.F = p.CFREEARC;
   q.A = p.CArC == 0.0f ? 180.0f : p.CArC;
   q.w = p.CWIDTH;
@@ -59,23 +57,18 @@ float FirstNonZero(std::initializer_list<float> candidates) {
 }
 
 // A quarter arc from (x1, y1) around (x1 - R, y1) up to (x1 - R, y1 + R).
-void DrawRoundedCorner(ContourTable& table, float R) {
-  const Point s = ElementPen(table).Start();
-  ContourElement& arc = table.Current();
-  arc.kind = kArcElement;
-  arc.x1 = s.X;
-  arc.y1 = s.Y;
-  arc.MIDX = ToSingle(s.X - R * std::cos(0.0));
-  arc.MIDY = ToSingle(s.Y - R * std::sin(0.0));
-  arc.RAD = R;
-  arc.SA = 0.0f;
-  arc.EA = DegToRad(90.0f);
-  arc.x2 = ToSingle(static_cast<double>(s.X) - R);
-  arc.y2 = ToSingle(static_cast<double>(s.Y) + R);
-  arc.PMIDX = ToSingle(s.X - (R - R * SinDeg(45.0)));
-  arc.PMIDY = ToSingle(s.Y + R * CosDeg(45.0));
-  arc.layer = kLayerCut;
-  table.NextElement();
+void DrawRoundedCorner(ElementPen& pen, float R) {
+  const Point s = pen.Start();
+  pen.Arc({.x2 = static_cast<double>(s.X) - R,
+           .y2 = static_cast<double>(s.Y) + R,
+           .MIDX = s.X - R * std::cos(0.0),
+           .MIDY = s.Y - R * std::sin(0.0),
+           .RAD = R,
+           .SA = 0.0f,
+           .EA = DegToRad(90.0f),
+           .PMIDX = s.X - (R - R * SinDeg(45.0)),
+           .PMIDY = s.Y + R * CosDeg(45.0)},
+          kLayerCut);
 }
 
 }  // namespace
@@ -85,7 +78,7 @@ float DrawCuttingKinds5And6(const PartContext& ctx) {
   const Quantities q = Compute(ctx);
   ElementPen pen(ctx.table);
 
-  if (p.DMCHANGE) ctx.table.ShiftContour(ToSingle(q.D / 2.0));
+  ApplyDiameterChange(ctx, q.D);
   if (ctx.table.ElementIndex() == 1) {
     pen.StartPoint(0.0f, 0.0f, kLayerCut);
   } else {
@@ -99,7 +92,7 @@ float DrawCuttingKinds5And6(const PartContext& ctx) {
 
   if (p.Masknr == 5 && q.R > 0.0f && q.A == 180.0f) {
     pen.Line(pen.Previous().x2, q.D / 2.0 - q.R, kLayerCut);
-    DrawRoundedCorner(ctx.table, q.R);
+    DrawRoundedCorner(pen, q.R);
   } else {
     // The start X stands inside the bracket with the diameters, so a start other than X = 0
     // changes the cone's length instead of moving it; existing shapes were drawn so.

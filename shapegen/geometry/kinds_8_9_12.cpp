@@ -37,14 +37,14 @@ float DrawSectionKind8(const PartContext& c) {
   const float RP = c.RunningPosition;
   const float T = AxialLength(p);
   float D = CuttingDiameter(p);
-  const float a = ToSingle(static_cast<double>(c.Z0) - T);
+  const float a = Advance(c);
   // The section's length adds the Z offset where the advance subtracts it; existing shapes were
   // drawn so.
   const float Lz = ToSingle(static_cast<double>(T) + c.Z0);
   const float Zc = p.ZCONFLICT == 0.0f ? Lz : p.ZCONFLICT;
   float Dk = p.NECKDIA;
   float Dc = p.DMCONFLICT == 0.0f ? Dk : p.DMCONFLICT;
-  if (p.DMCHANGE) c.table.ShiftContour(ToSingle(D / 2.0));
+  ApplyDiameterChange(c, D);
   D = p.DMC;
   if (p.NECKDIA == 0.0f) Dk = D;
 
@@ -68,12 +68,12 @@ float DrawHolderKind9(const PartContext& c) {
   }
   ElementPen pen(c.table);
   const float RP = c.RunningPosition;
-  if (p.DMCHANGE) c.table.ShiftContour(ToSingle(D / 2.0));
+  ApplyDiameterChange(c, D);
   const float Dk = p.NECKDIA == 0.0f ? D : p.NECKDIA;
   const float Dc = p.DMCONFLICT == 0.0f ? Dk : p.DMCONFLICT;
   const float H = p.ADJZVAL == 0.0f ? p.zinfluence : p.ADJZVAL;  // a negative ADJZVAL counts here
   const float Zc = p.ZCONFLICT > H ? 0.0f : p.ZCONFLICT;
-  const float a = ToSingle(static_cast<double>(c.Z0) - AxialLength(p));
+  const float a = Advance(c);
 
   DrawFace(c, D, true);
   if (p.Zmin > 0.02f) {
@@ -93,7 +93,7 @@ float DrawPlainSectionKind12(const PartContext& c) {
   const float RP = c.RunningPosition;
   const float D = CuttingDiameter(p);
   const float a = ToSingle(-static_cast<double>(AxialLength(p)));
-  if (p.DMCHANGE) c.table.ShiftContour(ToSingle(D / 2.0));
+  ApplyDiameterChange(c, D);
 
   DrawFace(c, D, false);
   if (p.DMCONFLICT > 0.0f && p.ZCONFLICT > 0.0f) {

@@ -31,6 +31,14 @@ float DrawPlainSectionKind12(const PartContext& c);
 float AxialLength(const PartRecord& p);
 // D: ADJdmval when it is above 0, else DMC.
 float CuttingDiameter(const PartRecord& p);
+// a: Z0 - T, the advance of kinds 1 to 9.
+float Advance(const PartContext& c);
+// R: the part's CRADIUS, or the radius carried from a kind 13 part when CRADIUS is 0 and the
+// kind takes one.
+float CornerRadius(const PartContext& c, bool takes_carried_radius);
+// A part with DMCHANGE moves the outline drawn so far away from the axis by half its diameter,
+// before anything of the part is drawn.
+void ApplyDiameterChange(const PartContext& c, float D);
 // Li: RunningPosition when it is above 0, else zinfluence.
 float InterfacePosition(const PartContext& c);
 // The interface at Li with no fillet and, when it is grooved, the line that closes it at X = -Li.

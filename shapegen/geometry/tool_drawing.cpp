@@ -20,14 +20,25 @@ float AxialLength(const PartRecord& p) { return p.ADJZVAL > 0.0f ? p.ADJZVAL : p
 
 float CuttingDiameter(const PartRecord& p) { return p.ADJdmval > 0.0f ? p.ADJdmval : p.DMC; }
 
+float Advance(const PartContext& c) { return ToSingle(static_cast<double>(c.Z0) - AxialLength(c.part)); }
+
+float CornerRadius(const PartContext& c, bool takes_carried_radius) {
+  return c.part.CRADIUS == 0.0f && takes_carried_radius ? c.CarriedRadius : c.part.CRADIUS;
+}
+
+void ApplyDiameterChange(const PartContext& c, float D) {
+  if (c.part.DMCHANGE) c.table.ShiftContour(ToSingle(D / 2.0));
+}
+
 float InterfacePosition(const PartContext& c) {
   return c.RunningPosition > 0.0f ? c.RunningPosition : c.part.zinfluence;
 }
 
 void DrawInterfaceAndClosingLine(const PartContext& c) {
   const float Li = InterfacePosition(c);
-  if (BuildInterfaceContour(c.table, c.part.MatchM1, Li, 0.0, c.units.tool_is_inch))
-    ElementPen(c.table).Line(-static_cast<double>(Li), ElementPen(c.table).Start().Y, kLayerNoCut);
+  if (!BuildInterfaceContour(c.table, c.part.MatchM1, Li, 0.0, c.units.tool_is_inch)) return;
+  ElementPen pen(c.table);
+  pen.Line(-static_cast<double>(Li), pen.Start().Y, kLayerNoCut);
 }
 
 std::int16_t ToolDrawing::BuildPartContour(PartRecord& part, bool first_part, const UnitFlags& units) {
@@ -37,9 +48,14 @@ std::int16_t ToolDrawing::BuildPartContour(PartRecord& part, bool first_part, co
     table.NextElement();
     RunningPosition = 0.0f;
   }
-  const PartContext context{table,           part,          units,
-                            messages_,       RunningPosition, CarriedRadius,
-                            Offset(part.x1, part.X1min), Offset(part.Z1, part.Z1min)};
+  const PartContext context{.table = table,
+                            .part = part,
+                            .units = units,
+                            .messages = messages_,
+                            .RunningPosition = RunningPosition,
+                            .CarriedRadius = CarriedRadius,
+                            .X0 = Offset(part.x1, part.X1min),
+                            .Z0 = Offset(part.Z1, part.Z1min)};
   float a = 0.0f;
   switch (part.Masknr) {
     case 1: case 2: case 3: case 4: a = DrawCuttingKinds1To4(context); break;

@@ -9,9 +9,11 @@
 
 #include "platform/text/text.h"
 #include "shapegen/geometry/contour_table.h"
+#include "shapegen/geometry/element_pen.h"
 #include "shapegen/geometry/message_sink.h"
 #include "shapegen/geometry/part_record.h"
 #include "shapegen/geometry/run_time_error.h"
+#include "shapegen/geometry/tool_drawing.h"
 
 namespace shapegen::testing {
 
@@ -90,14 +92,7 @@ inline bool SameElement(const ContourElement& a, const ContourElement& b) {
 
 // Writes a line into the current slot and finishes it.
 inline void AppendLine(ContourTable& table, float x1, float y1, float x2, float y2, std::int16_t layer) {
-  ContourElement& e = table.Current();
-  e.kind = kLineElement;
-  e.x1 = x1;
-  e.y1 = y1;
-  e.x2 = x2;
-  e.y2 = y2;
-  e.layer = layer;
-  table.NextElement();
+  ElementPen(table).LineFrom({x1, y1}, x2, y2, layer);
 }
 
 // A table whose outline so far is the given lines after an empty start point in slot 1.
@@ -107,5 +102,40 @@ inline void StartOutline(ContourTable& table) {
   table.Current().layer = kLayerCut;  // slot 1: an empty start point at the origin
   table.NextElement();
 }
+
+// The end mill of the worked examples (kind 1): diameter 10, cutting length 20, part length 50.
+inline PartRecord EndMill() {
+  PartRecord p;
+  p.Masknr = 1;
+  p.DMC = 10.0f;
+  p.DMNOSE = 10.0f;
+  p.Clength = 20.0f;
+  p.zinfluence = 50.0f;
+  p.uselength = 30.0f;
+  return p;
+}
+
+// The drill of the worked examples (kind 6): point angle 118, diameter 10, cutting length 30,
+// part length 80.
+inline PartRecord Drill() {
+  PartRecord p;
+  p.Masknr = 6;
+  p.CArC = 118.0f;
+  p.DMC = 10.0f;
+  p.Clength = 30.0f;
+  p.zinfluence = 80.0f;
+  return p;
+}
+
+// Draws parts into one tool drawing, in millimetres.
+class DrawingTest : public ::testing::Test {
+ protected:
+  std::int16_t Draw(PartRecord& part, bool first = true) { return drawing.BuildPartContour(part, first, units); }
+  std::int16_t Draw(PartRecord&& part, bool first = true) { return Draw(part, first); }
+
+  RecordingSink sink;
+  ToolDrawing drawing{sink};
+  UnitFlags units;
+};
 
 }  // namespace shapegen::testing

@@ -10,31 +10,13 @@
 namespace shapegen {
 namespace {
 
+using testing::EndMill;
 using testing::ExpectElements;
 
 constexpr std::int16_t CUT = kLayerCut;
 constexpr std::int16_t SHANK = kLayerShank;
 
-// The end mill of the worked example: diameter 10, cutting length 20, part length 50.
-PartRecord EndMill() {
-  PartRecord p;
-  p.Masknr = 1;
-  p.DMC = 10.0f;
-  p.DMNOSE = 10.0f;
-  p.Clength = 20.0f;
-  p.zinfluence = 50.0f;
-  p.uselength = 30.0f;
-  return p;
-}
-
-class Kinds1To4 : public ::testing::Test {
- protected:
-  std::int16_t Draw(PartRecord part, bool first = true) { return drawing.BuildPartContour(part, first, units); }
-
-  testing::RecordingSink sink;
-  ToolDrawing drawing{sink};
-  UnitFlags units;
-};
+class Kinds1To4 : public testing::DrawingTest {};
 
 TEST_F(Kinds1To4, EndMill) {
   EXPECT_EQ(Draw(EndMill()), 5);

@@ -9,30 +9,13 @@
 namespace shapegen {
 namespace {
 
+using testing::Drill;
 using testing::ExpectElements;
 
 constexpr std::int16_t CUT = kLayerCut;
 constexpr std::int16_t SHANK = kLayerShank;
 
-// A drill of kind 6: point angle 118, diameter 10, cutting length 30, part length 80.
-PartRecord Drill() {
-  PartRecord p;
-  p.Masknr = 6;
-  p.CArC = 118.0f;
-  p.DMC = 10.0f;
-  p.Clength = 30.0f;
-  p.zinfluence = 80.0f;
-  return p;
-}
-
-class Kinds5And6 : public ::testing::Test {
- protected:
-  std::int16_t Draw(PartRecord part, bool first = true) { return drawing.BuildPartContour(part, first, units); }
-
-  testing::RecordingSink sink;
-  ToolDrawing drawing{sink};
-  UnitFlags units;
-};
+class Kinds5And6 : public testing::DrawingTest {};
 
 TEST_F(Kinds5And6, DrillCone) {
   Draw(Drill());

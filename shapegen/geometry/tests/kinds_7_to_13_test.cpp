@@ -33,21 +33,14 @@ PartRecord PointedPart() {
   return p;
 }
 
-class LaterKinds : public ::testing::Test {
+class LaterKinds : public testing::DrawingTest {
  protected:
-  std::int16_t Draw(PartRecord& part, bool first = true) { return drawing.BuildPartContour(part, first, units); }
-  std::int16_t Draw(PartRecord&& part, bool first = true) { return Draw(part, first); }
-
   // An outline that ends at (x, y) on the given layer, with the next part starting at x.
   void OutlineEndingAt(float x, float y, std::int16_t layer) {
     StartOutline(drawing.table);
     AppendLine(drawing.table, 0.0f, y, x, y, layer);
     drawing.RunningPosition = x;
   }
-
-  testing::RecordingSink sink;
-  ToolDrawing drawing{sink};
-  UnitFlags units;
 };
 
 TEST_F(LaterKinds, Kind7Chain) {

@@ -25,13 +25,7 @@ std::vector<ContourElement> DrawTool(ToolDrawing& drawing, std::vector<PartRecor
 
 // An end mill with a grooved interface: a long outline.
 std::vector<PartRecord> LongTool() {
-  PartRecord p;
-  p.Masknr = 1;
-  p.DMC = 10.0f;
-  p.DMNOSE = 10.0f;
-  p.Clength = 20.0f;
-  p.zinfluence = 50.0f;
-  p.uselength = 30.0f;
+  PartRecord p = testing::EndMill();
   p.MatchM1 = 65537;
   return {p};
 }
@@ -43,13 +37,7 @@ std::vector<PartRecord> ToolWithAnUnwrittenSlot() {
   section.Masknr = 12;
   section.DMC = 4.0f;
   section.zinfluence = 10.0f;
-  PartRecord drill;
-  drill.Masknr = 6;
-  drill.CArC = 118.0f;
-  drill.DMC = 10.0f;
-  drill.Clength = 30.0f;
-  drill.zinfluence = 80.0f;
-  return {section, drill};
+  return {section, testing::Drill()};
 }
 
 void ExpectSameOutline(const std::vector<ContourElement>& a, const std::vector<ContourElement>& b) {
