@@ -3,7 +3,6 @@
 // table from the end of the outline so far and returns the part's advance a (0 when it ends before
 // it sets one), which the caller adds to RunningPosition.
 #include "shapegen/geometry/contour_table.h"
-#include "shapegen/geometry/message_sink.h"
 #include "shapegen/geometry/part_record.h"
 
 namespace shapegen {
@@ -12,7 +11,6 @@ struct PartContext {
   ContourTable& table;
   PartRecord& part;
   const UnitFlags& units;
-  MessageSink& messages;
   float RunningPosition;
   float CarriedRadius;
   float X0;  // the tool's X offset: x1 - X1min when X1min > 0

@@ -1,11 +1,10 @@
 #pragma once
 // The run-time errors of the shape generator. A routine with its own error handler shows the
-// error's description followed by the step number and its own name, so every error keeps the
-// description the user knows from the original program.
+// error's description followed by the step number and its own name (RoutineErrorText), so every
+// error keeps the description the user knows from the original program.
 #include <cstdint>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 
 namespace shapegen {
 
@@ -28,9 +27,5 @@ class RunTimeError : public std::runtime_error {
  private:
   std::int32_t number_;
 };
-
-// The text of a routine's error message: the description, a blank, the step number in decimal, a
-// blank and the routine's name ("Overflow 40 catmain").
-std::string RoutineErrorText(std::string_view description, std::int16_t step, std::string_view routine);
 
 }  // namespace shapegen

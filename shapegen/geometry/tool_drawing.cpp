@@ -51,7 +51,6 @@ std::int16_t ToolDrawing::BuildPartContour(PartRecord& part, bool first_part, co
   const PartContext context{.table = table,
                             .part = part,
                             .units = units,
-                            .messages = messages_,
                             .RunningPosition = RunningPosition,
                             .CarriedRadius = CarriedRadius,
                             .X0 = Offset(part.x1, part.X1min),

@@ -1,6 +1,6 @@
 #pragma once
-// Helpers shared by the geometry tests: a message sink that records boxes, an in-memory part row,
-// and outline comparison.
+// Helpers shared by the geometry tests: an in-memory part row, sample parts, outline comparison
+// and a fixture that draws with message boxes recorded.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -8,20 +8,14 @@
 #include <vector>
 
 #include "platform/text/text.h"
+#include "platform/window/message_box.h"
 #include "shapegen/geometry/contour_table.h"
 #include "shapegen/geometry/element_pen.h"
-#include "shapegen/geometry/message_sink.h"
 #include "shapegen/geometry/part_record.h"
 #include "shapegen/geometry/run_time_error.h"
 #include "shapegen/geometry/tool_drawing.h"
 
 namespace shapegen::testing {
-
-class RecordingSink : public MessageSink {
- public:
-  void Show(const MessageBoxRequest& box) override { boxes.push_back(box); }
-  std::vector<MessageBoxRequest> boxes;
-};
 
 // A row of the parts query with every column Null until set; names compare without regard to case.
 class InMemoryPartRow : public PartRow {
@@ -133,8 +127,9 @@ class DrawingTest : public ::testing::Test {
   std::int16_t Draw(PartRecord& part, bool first = true) { return drawing.BuildPartContour(part, first, units); }
   std::int16_t Draw(PartRecord&& part, bool first = true) { return Draw(part, first); }
 
-  RecordingSink sink;
-  ToolDrawing drawing{sink};
+  platform::window::recording_sink boxes;
+  platform::window::scoped_message_sink use_boxes{boxes};
+  ToolDrawing drawing;
   UnitFlags units;
 };
 

@@ -150,10 +150,10 @@ TEST_F(LaterKinds, Kind9WithoutDiameterShowsOneMessageAndDrawsNothing) {
   PartRecord p = Holder();
   p.DMC = 0.0f;
   EXPECT_EQ(Draw(p, false), 3);
-  ASSERT_EQ(sink.boxes.size(), 1u);
-  EXPECT_EQ(sink.boxes[0].text, "No diameter A1 (DMC) defined for tool holder");
-  EXPECT_EQ(sink.boxes[0].style, 16);
-  EXPECT_EQ(sink.boxes[0].title, "Shape");
+  ASSERT_EQ(boxes.requests().size(), 1u);
+  EXPECT_EQ(boxes.requests()[0].text, L"No diameter A1 (DMC) defined for tool holder");
+  EXPECT_EQ(boxes.requests()[0].style, 16u);  // OK button, critical-stop icon
+  EXPECT_EQ(boxes.requests()[0].caption, L"Shape");
   EXPECT_EQ(drawing.RunningPosition, -60.0f);
 }
 

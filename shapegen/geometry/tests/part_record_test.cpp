@@ -117,10 +117,5 @@ TEST(PartRecordUnits, ConvertUnitComputesInDoublePrecision) {
   EXPECT_EQ(ConvertUnit(3.0f, true, true), 3.0);
 }
 
-TEST(RoutineErrorText, JoinsDescriptionStepAndRoutine) {
-  EXPECT_EQ(RoutineErrorText(RunTimeError::Overflow().Description(), 40, "catmain"), "Overflow 40 catmain");
-  EXPECT_EQ(RoutineErrorText("Type mismatch", 19, "Main"), "Type mismatch 19 Main");
-}
-
 }  // namespace
 }  // namespace shapegen

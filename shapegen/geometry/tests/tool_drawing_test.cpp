@@ -46,24 +46,22 @@ void ExpectSameOutline(const std::vector<ContourElement>& a, const std::vector<C
 }
 
 TEST(ToolDrawing, AToolsShapeDoesNotDependOnTheToolsBeforeIt) {
-  testing::RecordingSink sink;
-  ToolDrawing alone_long(sink), alone_short(sink);
+  ToolDrawing alone_long, alone_short;
   const auto long_alone = DrawTool(alone_long, LongTool());
   const auto short_alone = DrawTool(alone_short, ToolWithAnUnwrittenSlot());
   ASSERT_GT(long_alone.size(), short_alone.size());
 
-  ToolDrawing long_first(sink);
+  ToolDrawing long_first;
   DrawTool(long_first, LongTool());
   ExpectSameOutline(DrawTool(long_first, ToolWithAnUnwrittenSlot()), short_alone);
 
-  ToolDrawing short_first(sink);
+  ToolDrawing short_first;
   DrawTool(short_first, ToolWithAnUnwrittenSlot());
   ExpectSameOutline(DrawTool(short_first, LongTool()), long_alone);
 }
 
 TEST(ToolDrawing, ClosedOutlineOfTheEndMillWithInterface) {
-  testing::RecordingSink sink;
-  ToolDrawing drawing(sink);
+  ToolDrawing drawing;
   const auto outline = DrawTool(drawing, LongTool());
   // start point, face, cutting length, shank, interface face and groove, closing line at -50, the
   // line to the axis. The interface's first line ran towards +X: straightening ended the shank at
