@@ -88,7 +88,9 @@ void Recordset::Open(std::wstring_view source, const ConnectionPtr& active_conne
                      LockTypeEnum lock_type, long options, std::vector<_variant_t> parameters) {
   if (cursor_) db::raise(face::ado, fault::operation_not_allowed);
   if (!active_connection) db::raise(face::ado, fault::object_closed);
-  const bool table = (options & 0x7F) == adCmdTable || (options & adCmdTableDirect) || !db::is_select_statement(source);
+  const long command = options & 0x7F;
+  const bool table = command == adCmdTable || (options & adCmdTableDirect) ||
+                     ((options == adCmdUnspecified || command == adCmdUnknown) && !db::is_select_statement(source));
   const std::wstring sql = table ? db::table_source_sql(source) : std::wstring(source);
   const bool updatable = lock_type != adLockReadOnly && lock_type != adLockUnspecified;
   const auto kind = cursor_type == adOpenForwardOnly || cursor_type == adOpenUnspecified ? db::cursor_kind::forward_only

@@ -264,9 +264,11 @@ bool add_row_identity(std::vector<token>& tokens) {
   const std::wstring column(row_identity_column.begin(), row_identity_column.end());
   const std::vector<token> identity{{kind::symbol, L","}, {kind::space, L" "}, {kind::name, name},
                                     {kind::symbol, L"."}, {kind::word, L"rowid"}, {kind::space, L" "},
-                                    {kind::word, L"AS"},  {kind::space, L" "},  {kind::name, quote_name(column)},
-                                    {kind::space, L" "}};
-  tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(from), identity.begin(), identity.end());
+                                    {kind::word, L"AS"},  {kind::space, L" "},  {kind::name, quote_name(column)}};
+  // The column goes right after the select list, before the blank that precedes FROM.
+  std::size_t at = from;
+  while (at > 0 && tokens[at - 1].type == kind::space) --at;
+  tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(at), identity.begin(), identity.end());
   return true;
 }
 
