@@ -174,13 +174,6 @@ FieldPtr Fields::GetItem(long index) const {
   return std::make_shared<Field>(owner_, static_cast<std::size_t>(index));
 }
 
-FieldPtr Fields::GetItem(const _variant_t& index) const {
-  if (index.vt() == VT_BSTR) return GetItem(std::wstring_view(index.text()));
-  _variant_t number;
-  if (failed(index.change_type(VT_I4, number))) db::raise(face::ado, fault::item_not_found);
-  return GetItem(static_cast<long>(number.integer()));
-}
-
 std::wstring Field::Name() const { return owner_->cursor().columns().at(index_).name; }
 _variant_t Field::GetValue() const { return owner_->cursor().value(index_); }
 void Field::PutValue(const _variant_t& value) { owner_->cursor().set_value(index_, value); }

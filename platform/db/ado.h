@@ -124,9 +124,7 @@ class Fields {
   long Count() const;
   // By name without regard to case (also "Table.Column"); an unknown name raises 0x800A0CC1.
   FieldPtr GetItem(std::wstring_view name) const;
-  FieldPtr GetItem(const wchar_t* name) const { return GetItem(std::wstring_view(name)); }
-  FieldPtr GetItem(long index) const;
-  FieldPtr GetItem(const _variant_t& index) const;  // a text names, a number counts from 0
+  FieldPtr GetItem(long index) const;  // counts from 0
 
  private:
   RecordsetPtr owner_;

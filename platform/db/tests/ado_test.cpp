@@ -51,7 +51,7 @@ TEST_F(AdoTest, ForwardOnlyReadsFieldsByNameAndIndex) {
   EXPECT_EQ(code_of([&] { rs->MoveNext(); }), 0x800A0BCDu);
   EXPECT_EQ(code_of([&] { rs->MovePrevious(); }), 0x800A0C93u);
   rs->MoveFirst();  // runs the query again
-  EXPECT_EQ(fields->GetItem(_variant_t(L"DESCRIPT"))->GetValue(), _variant_t(L"Drill D8"));
+  EXPECT_EQ(fields->GetItem(L"DESCRIPT")->GetValue(), _variant_t(L"Drill D8"));
 }
 
 TEST_F(AdoTest, ValuesKeepTheirJetTypesAndNullStaysNull) {
