@@ -178,12 +178,6 @@ std::wstring Field::Name() const { return owner_->cursor().columns().at(index_).
 _variant_t Field::GetValue() const { return owner_->cursor().value(index_); }
 void Field::PutValue(const _variant_t& value) { owner_->cursor().set_value(index_, value); }
 
-DataTypeEnum Field::Type() const {
-  const auto& c = owner_->cursor();
-  const VARTYPE declared = c.columns().at(index_).type;
-  if (declared != VT_EMPTY) return data_type_of(declared);
-  if (c.bof() || c.eof()) return adVariant;
-  return data_type_of(c.value(index_).vt());
-}
+DataTypeEnum Field::Type() const { return data_type_of(owner_->cursor().field_type(index_)); }
 
 }  // namespace platform::ado

@@ -146,13 +146,7 @@ std::wstring Field::Name() const { return owner_->cursor().columns().at(index_).
 std::wstring Field::SourceTable() const { return owner_->cursor().columns().at(index_).table; }
 std::wstring Field::SourceField() const { return owner_->cursor().columns().at(index_).origin; }
 
-int Field::Type() const {
-  const auto& c = owner_->cursor();
-  const VARTYPE declared = c.columns().at(index_).type;
-  if (declared != VT_EMPTY) return data_type_of(declared);
-  if (c.bof() || c.eof()) return dbText;
-  return data_type_of(c.value(index_).vt());
-}
+int Field::Type() const { return data_type_of(owner_->cursor().field_type(index_)); }
 
 _variant_t Field::GetValue() const { return owner_->cursor().value(index_); }
 void Field::PutValue(const _variant_t& value) { owner_->cursor().set_value(index_, value); }

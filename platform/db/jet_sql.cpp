@@ -20,23 +20,18 @@ bool is_word_start(wchar_t c) { return c == L'_' || std::iswalpha(c) || c > 127;
 bool is_word_char(wchar_t c) { return is_word_start(c) || (c >= L'0' && c <= L'9'); }
 bool is_digit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 
-std::wstring quote_name(std::wstring_view name) {
-  std::wstring out = L"\"";
-  for (wchar_t c : name) {
-    if (c == L'"') out += L'"';
+// The value between two `mark`s, each `mark` inside written twice.
+std::wstring quote(std::wstring_view value, wchar_t mark) {
+  std::wstring out(1, mark);
+  for (wchar_t c : value) {
+    if (c == mark) out += mark;
     out += c;
   }
-  return out + L"\"";
+  return out + mark;
 }
 
-std::wstring quote_string(std::wstring_view value) {
-  std::wstring out = L"'";
-  for (wchar_t c : value) {
-    if (c == L'\'') out += L'\'';
-    out += c;
-  }
-  return out + L"'";
-}
+std::wstring quote_name(std::wstring_view name) { return quote(name, L'"'); }
+std::wstring quote_string(std::wstring_view value) { return quote(value, L'\''); }
 
 // Reads a quoted run that ends at `close`; a doubled `close` stands for one. Returns the content.
 std::wstring read_quoted(std::wstring_view sql, std::size_t& i, wchar_t close, bool doubling) {

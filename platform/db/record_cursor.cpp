@@ -238,6 +238,12 @@ const _variant_t& record_cursor::value(std::size_t column) const {
   return current_row().values[column];
 }
 
+VARTYPE record_cursor::field_type(std::size_t column) const {
+  const VARTYPE declared = columns_.at(column).type;
+  if (declared != VT_EMPTY || bof() || eof()) return declared;
+  return value(column).vt();
+}
+
 bool record_cursor::column_writable(std::size_t column) const {
   const column_info& c = columns_[column];
   return row_identity_ && !c.origin.empty() && text::iequals(c.table, base_table_) && c.schema == base_schema_;

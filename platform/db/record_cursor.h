@@ -62,6 +62,9 @@ class record_cursor {
   bool find(const std::function<bool(const record_cursor&)>& predicate, long skip, bool forward);
 
   const _variant_t& value(std::size_t column) const;
+  // The column's declared type; for an expression the type of its current value (VT_EMPTY
+  // without a current record).
+  VARTYPE field_type(std::size_t column) const;
   void set_value(std::size_t column, const _variant_t& value);
 
   edit_state state() const noexcept { return state_; }
