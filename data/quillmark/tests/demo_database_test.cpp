@@ -1,0 +1,66 @@
+// The connection of the export program: the front-end, the link to the data back-end and the two
+// version tables, with an ordinary link and with a pass-through link.
+#include "data/quillmark/tests/quillmark_fixture.h"
+#include "platform/db/adox.h"
+
+namespace qm::data::testing {
+namespace {
+
+using namespace platform;
+
+// Reads a version table as the export program does: "%1%.%2%" of MainVersion and Version.
+std::wstring version(const ado::ConnectionPtr& connection, const std::wstring& table) {
+  auto rs = ado::Recordset::create();
+  rs->Open(L"SELECT [MainVersion], [Version] FROM [" + table + L"]", connection, ado::adOpenForwardOnly,
+           ado::adLockReadOnly, ado::adCmdText);
+  auto fields = rs->GetFields();
+  return std::to_wstring(fields->GetItem(L"MainVersion")->GetValue().to_uint()) + L"." +
+         std::to_wstring(fields->GetItem(L"Version")->GetValue().to_uint());
+}
+
+class LinkedDemo : public demo_database {};
+
+TEST_F(LinkedDemo, OneConnectionAnswersForFrontEndAndBackEnd) {
+  auto front_end = connect();
+  auto catalog = adox::Catalog::create();
+  catalog->PutActiveConnection(front_end);
+  auto table = catalog->GetTables()->GetItem(L"QMData");
+  EXPECT_EQ(table->Type(), L"LINK");
+  EXPECT_EQ(version(front_end, L"Quillmark"), L"5.12");
+  EXPECT_EQ(version(front_end, L"QMData"), L"5.12");
+  EXPECT_EQ(rows(front_end, L"SELECT Nr FROM Tools", {L"Nr"}).size(), 9u);
+}
+
+class PassThroughDemo : public demo_database {
+ protected:
+  PassThroughDemo() : demo_database(link_kind::pass_through) {}
+};
+
+TEST_F(PassThroughDemo, TheLinkStringOpensTheBackEndWithoutLogin) {
+  auto front_end = connect();
+  auto catalog = adox::Catalog::create();
+  catalog->PutActiveConnection(front_end);
+  auto table = catalog->GetTables()->GetItem(L"QMData");
+  ASSERT_EQ(table->Type(), L"PASS-THROUGH");
+  const std::wstring link = table->GetProperties()->GetItem(L"Jet OLEDB:Link Provider String")->GetValue().to_text();
+  auto back_end = ado::Connection::create();
+  back_end->Open(link, L"", L"", 0);
+  EXPECT_EQ(version(front_end, L"Quillmark"), L"5.12");
+  EXPECT_EQ(version(back_end, L"QMData"), L"5.12");
+  EXPECT_EQ(rows(back_end, L"SELECT Nr FROM Tools WHERE Nr = 2001", {L"Nr"}).size(), 1u);
+}
+
+TEST_F(LinkedDemo, WorkgroupHoldsAdminWithoutPassword) {
+  auto connection = ado::Connection::create();
+  try {
+    connection->Open(connection_string(), L"Admin", L"guess", 0);
+    FAIL() << "a wrong password opened the database";
+  } catch (const _com_error& e) {
+    EXPECT_EQ(static_cast<std::uint32_t>(e.Error()), 0x80040E4Du);
+  }
+  connection->Open(connection_string(), L"admin", L"", 0);
+  EXPECT_EQ(connection->State(), ado::adStateOpen);
+}
+
+}  // namespace
+}  // namespace qm::data::testing

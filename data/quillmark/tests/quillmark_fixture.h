@@ -1,0 +1,60 @@
+#pragma once
+// The demo database built from data/quillmark into a temporary folder, opened the way the export
+// program and the tool picker open it: ADO with the Jet provider and the workgroup file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+#include "data/quillmark/quillmark_builder.h"
+#include "platform/db/ado.h"
+#include "platform/db/connection_string.h"
+
+namespace qm::data::testing {
+
+class demo_database : public ::testing::Test {
+ protected:
+  explicit demo_database(link_kind links = link_kind::link) {
+    std::random_device random;
+    folder_ = std::filesystem::temp_directory_path() / ("qm-demo-" + std::to_string(random()) + std::to_string(random()));
+    build_options options;
+    options.links = links;
+    files_ = build_quillmark(folder_, options);
+  }
+  ~demo_database() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+
+  std::wstring connection_string() const {
+    return L"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" +
+           platform::db::quote_connection_value(files_.front_end.wstring()) + L";jet oledb:system database=" +
+           platform::db::quote_connection_value(files_.workgroup.wstring());
+  }
+
+  platform::ado::ConnectionPtr connect() const {
+    auto connection = platform::ado::Connection::create();
+    connection->Open(connection_string(), L"", L"", 0);
+    return connection;
+  }
+
+  // All rows of a forward-only, read-only set: one vector of the named columns per row.
+  static std::vector<std::vector<platform::_variant_t>> rows(const platform::ado::ConnectionPtr& connection,
+                                                             const std::wstring& sql,
+                                                             const std::vector<std::wstring>& columns) {
+    auto rs = platform::ado::Recordset::create();
+    rs->Open(sql, connection, platform::ado::adOpenForwardOnly, platform::ado::adLockReadOnly, platform::ado::adCmdText);
+    auto fields = rs->GetFields();
+    std::vector<std::vector<platform::_variant_t>> result;
+    for (; !rs->IsEOF(); rs->MoveNext()) {
+      auto& row = result.emplace_back();
+      for (const auto& column : columns) row.push_back(fields->GetItem(column)->GetValue());
+    }
+    return result;
+  }
+
+  std::filesystem::path folder_;
+  quillmark_files files_;
+};
+
+}  // namespace qm::data::testing

@@ -1,0 +1,39 @@
+#include "platform/com/ole_date.h"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+TEST(OleDate, CivilDatesAndSerialNumbers) {
+  struct Case { civil_time time; double serial; };
+  const Case cases[] = {
+      {{1899, 12, 30, 0, 0, 0}, 0.0},
+      {{1899, 12, 31, 0, 0, 0}, 1.0},
+      {{1900, 1, 1, 6, 0, 0}, 2.25},
+      {{2000, 2, 29, 0, 0, 0}, 36585.0},
+      {{2024, 3, 7, 12, 0, 0}, 45358.5},
+      {{1899, 12, 29, 6, 0, 0}, -1.25},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ole_date_from_civil(c.time), c.serial);
+    const civil_time back = civil_from_ole_date(c.serial);
+    EXPECT_EQ(back.year, c.time.year);
+    EXPECT_EQ(back.day, c.time.day);
+    EXPECT_EQ(back.hour, c.time.hour);
+  }
+  EXPECT_FALSE(ole_date_from_civil({2023, 2, 29}));
+  EXPECT_FALSE(ole_date_from_civil({2023, 1, 1, 24, 0, 0}));
+}
+
+TEST(OleDate, TextForms) {
+  EXPECT_EQ(ole_date_to_storage_text(45358.5), "2024-03-07 12:00:00");
+  EXPECT_EQ(ole_date_to_text(0.75), L"18:00:00");
+  EXPECT_EQ(ole_date_from_text(L"2024-03-07T12:00:00"), 45358.5);
+  EXPECT_EQ(ole_date_from_text(L" 18:00 "), 0.75);
+  EXPECT_FALSE(ole_date_from_text(L"2024-3-7"));
+  EXPECT_FALSE(ole_date_from_text(L"2024-03-07 12"));
+}
+
+}  // namespace
+}  // namespace platform

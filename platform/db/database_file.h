@@ -1,0 +1,15 @@
+#pragma once
+// New database files, as Jet's CreateDatabase makes them: an empty file that a SQL script fills
+// with tables and rows. Scripts are SQLite's SQL (the data/ folder holds them), run in one
+// transaction, so a failing script leaves no half-built file behind.
+#include <filesystem>
+#include <string_view>
+
+namespace platform::db {
+
+// Creates the file (replacing an existing one) and runs the script in it.
+void create_database(const std::filesystem::path& file, std::string_view sql_script);
+// Runs a script in an existing file, in one transaction.
+void run_script(const std::filesystem::path& file, std::string_view sql_script);
+
+}  // namespace platform::db

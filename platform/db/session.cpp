@@ -1,0 +1,149 @@
+#include "platform/db/session.h"
+
+#include <set>
+
+#include "platform/db/jet_functions.h"
+#include "platform/db/jet_sql.h"
+#include "platform/db/jet_types.h"
+#include "platform/db/workgroup.h"
+#include "platform/text/text.h"
+
+namespace platform::db {
+namespace {
+
+std::wstring column_text(sqlite3_stmt* statement, int column) {
+  const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  return data ? text::utf8_to_wide(data) : std::wstring();
+}
+
+}  // namespace
+
+session::session(face dialect, std::filesystem::path file, sqlite_connection db)
+    : dialect_(dialect), file_(std::move(file)), db_(std::move(db)) {}
+
+std::shared_ptr<session> session::open(face dialect, const std::filesystem::path& file, const login_data& login,
+                                       bool read_only) {
+  check_login(dialect, login.workgroup, login.user, login.password);
+  std::error_code error;
+  if (file.empty() || !std::filesystem::is_regular_file(file, error))
+    raise(dialect, fault::file_not_found, file.wstring());
+  sqlite3* raw = nullptr;
+  const int flags = (read_only ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
+  const int rc = sqlite3_open_v2(file.string().c_str(), &raw, flags, nullptr);
+  sqlite_connection db(raw);
+  if (rc != SQLITE_OK) raise(dialect, fault::file_not_found, file.wstring());
+  sqlite3_busy_timeout(db.get(), 5000);
+  sqlite3_extended_result_codes(db.get(), 1);
+  register_jet_functions(db.get());
+
+  std::shared_ptr<session> opened(new session(dialect, std::filesystem::absolute(file, error), std::move(db)));
+  // A file that is no database shows itself at the first read of its schema.
+  if (const int check = sqlite3_exec(opened->handle(), "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
+      check != SQLITE_OK) {
+    if ((check & 0xFF) == SQLITE_NOTADB) raise(dialect, fault::not_a_database, file.wstring());
+    opened->fail(check);
+  }
+  opened->attach_links();
+  return opened;
+}
+
+void session::attach_links() {
+  auto exists = prepare("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?");
+  const std::string table = text::wide_to_utf8(link_table_name);
+  sqlite3_bind_text(exists.get(), 1, table.c_str(), -1, SQLITE_TRANSIENT);
+  if (sqlite3_step(exists.get()) != SQLITE_ROW) return;
+
+  auto rows = prepare("SELECT Name, Type, Database, ProviderString FROM " + sqlite_name(link_table_name) + " ORDER BY rowid");
+  int rc;
+  while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
+    link_entry link{column_text(rows.get(), 0), column_text(rows.get(), 1), column_text(rows.get(), 2),
+                    column_text(rows.get(), 3)};
+    if (link.database.is_relative()) link.database = file_.parent_path() / link.database;
+    links_.push_back(std::move(link));
+  }
+  if (rc != SQLITE_DONE) fail(rc);
+
+  // Each back-end file is attached once; its tables then answer by their plain names.
+  std::set<std::filesystem::path> attached;
+  for (const auto& link : links_) {
+    const auto target = link.database.lexically_normal();
+    if (!attached.insert(target).second) continue;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(target, error)) raise(dialect_, fault::file_not_found, target.wstring());
+    auto attach = prepare("ATTACH DATABASE ? AS " + sqlite_name(L"link" + std::to_wstring(attached.size())));
+    const std::string path = target.string();
+    sqlite3_bind_text(attach.get(), 1, path.c_str(), -1, SQLITE_TRANSIENT);
+    if (const int result = sqlite3_step(attach.get()); result != SQLITE_DONE) fail(result);
+  }
+}
+
+sqlite_statement session::prepare(const std::string& sqlite_sql) const {
+  sqlite3_stmt* raw = nullptr;
+  const int rc = sqlite3_prepare_v2(db_.get(), sqlite_sql.c_str(), static_cast<int>(sqlite_sql.size()), &raw, nullptr);
+  sqlite_statement statement(raw);
+  if (rc != SQLITE_OK) fail(rc);
+  if (!statement) raise(dialect_, fault::syntax_error, L"empty statement");
+  return statement;
+}
+
+void session::bind(sqlite3_stmt* statement, std::span<const _variant_t> parameters) const {
+  const int expected = sqlite3_bind_parameter_count(statement);
+  if (static_cast<int>(parameters.size()) < expected) raise(dialect_, fault::unknown_name, L"?");
+  if (static_cast<int>(parameters.size()) > expected) raise(dialect_, fault::invalid_argument);
+  for (int i = 0; i < expected; ++i)
+    if (const int rc = bind_variant(statement, i + 1, parameters[static_cast<std::size_t>(i)]); rc != SQLITE_OK) fail(rc);
+}
+
+long long session::execute(std::wstring_view jet_sql, std::span<const _variant_t> parameters) {
+  auto statement = prepare(translate_jet_sql(jet_sql));
+  bind(statement.get(), parameters);
+  int rc;
+  while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
+  }
+  if (rc != SQLITE_DONE) fail(rc);
+  return sqlite3_changes64(db_.get());
+}
+
+void session::fail(int result_code) const { raise_engine_error(dialect_, db_.get(), result_code); }
+
+void session::run(const std::string& sqlite_sql) const {
+  if (const int rc = sqlite3_exec(db_.get(), sqlite_sql.c_str(), nullptr, nullptr, nullptr); rc != SQLITE_OK) fail(rc);
+}
+
+int session::begin_transaction() {
+  run("SAVEPOINT qm_level_" + std::to_string(transaction_level_ + 1));
+  return ++transaction_level_;
+}
+
+void session::commit_transaction() {
+  if (transaction_level_ == 0) raise(dialect_, fault::operation_not_allowed);
+  run("RELEASE SAVEPOINT qm_level_" + std::to_string(transaction_level_));
+  --transaction_level_;
+}
+
+void session::rollback_transaction() {
+  if (transaction_level_ == 0) raise(dialect_, fault::operation_not_allowed);
+  const std::string name = "qm_level_" + std::to_string(transaction_level_);
+  run("ROLLBACK TO SAVEPOINT " + name);
+  run("RELEASE SAVEPOINT " + name);
+  --transaction_level_;
+}
+
+std::vector<catalog_entry> session::catalog() const {
+  std::vector<catalog_entry> entries;
+  {
+    auto rows = prepare("SELECT name, type FROM main.sqlite_schema WHERE type IN ('table', 'view') AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
+                        "ORDER BY name");
+    while (sqlite3_step(rows.get()) == SQLITE_ROW) {
+      catalog_entry entry{column_text(rows.get(), 0), column_text(rows.get(), 1) == L"view" ? L"VIEW" : L"TABLE",
+                          std::nullopt};
+      if (text::iequals(entry.name, link_table_name) || text::fold_case(entry.name).starts_with(L"msys"))
+        entry.type = L"SYSTEM TABLE";
+      entries.push_back(std::move(entry));
+    }
+  }
+  for (const auto& link : links_) entries.push_back({link.name, link.type, link});
+  return entries;
+}
+
+}  // namespace platform::db

@@ -1,0 +1,83 @@
+#pragma once
+// One open Quillmark database: the SQLite connection to the database file after the login was
+// checked against the workgroup, with the back-ends that the file's link table names attached, so
+// that linked tables answer through the same connection. Both faces (ADO and DAO) work through it.
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/com/variant.h"
+#include "platform/db/errors.h"
+#include "platform/db/sqlite_handles.h"
+
+namespace platform::db {
+
+// The table of a front-end that describes its linked tables, one row per link:
+// Name (the table's name), Type ("LINK" or "PASS-THROUGH"), Database (the back-end file, relative
+// to the front-end's folder or absolute) and ProviderString (the connection string a pass-through
+// link opens the back-end with).
+inline constexpr std::wstring_view link_table_name = L"MSysLinkedTables";
+
+struct link_entry {
+  std::wstring name;
+  std::wstring type;
+  std::filesystem::path database;  // resolved against the front-end's folder
+  std::wstring provider_string;
+};
+
+// A table or view as the catalogue lists it. Type is "TABLE", "VIEW", "SYSTEM TABLE", "LINK" or
+// "PASS-THROUGH"; `link` is set for the last two.
+struct catalog_entry {
+  std::wstring name;
+  std::wstring type;
+  std::optional<link_entry> link;
+};
+
+struct login_data {
+  std::filesystem::path workgroup;  // empty: the default workgroup (only "Admin" without password)
+  std::wstring user;
+  std::wstring password;
+};
+
+class session {
+ public:
+  // Checks the login, opens the file (never creates it) and attaches the linked back-ends.
+  static std::shared_ptr<session> open(face dialect, const std::filesystem::path& file, const login_data& login,
+                                       bool read_only = false);
+
+  face dialect() const noexcept { return dialect_; }
+  sqlite3* handle() const noexcept { return db_.get(); }
+  const std::filesystem::path& file() const noexcept { return file_; }
+
+  // Prepares SQLite SQL; a failure is raised in the words of the face.
+  sqlite_statement prepare(const std::string& sqlite_sql) const;
+  // Binds the "?" parameters in order; too few values is Jet's "parameter without value".
+  void bind(sqlite3_stmt* statement, std::span<const _variant_t> parameters) const;
+  // Runs a Jet SQL statement that returns no rows; the result is the number of rows it changed.
+  long long execute(std::wstring_view jet_sql, std::span<const _variant_t> parameters = {});
+  [[noreturn]] void fail(int result_code) const;
+
+  // Transactions nest; each level is a savepoint of the outermost transaction.
+  int begin_transaction();
+  void commit_transaction();
+  void rollback_transaction();
+  int transaction_level() const noexcept { return transaction_level_; }
+
+  std::vector<catalog_entry> catalog() const;
+  const std::vector<link_entry>& links() const noexcept { return links_; }
+
+ private:
+  session(face dialect, std::filesystem::path file, sqlite_connection db);
+  void attach_links();
+  void run(const std::string& sqlite_sql) const;
+
+  face dialect_;
+  std::filesystem::path file_;
+  sqlite_connection db_;
+  std::vector<link_entry> links_;
+  int transaction_level_ = 0;
+};
+
+}  // namespace platform::db

@@ -1,0 +1,78 @@
+#include "platform/db/jet_sql.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/com/com_error.h"
+
+namespace platform::db {
+namespace {
+
+TEST(JetSql, TranslatesEachJetConstruct) {
+  struct Case { const wchar_t* jet; const char* sqlite; };
+  const Case cases[] = {
+      // bracketed names
+      {L"SELECT [Tools].[T-Number] AS [Tools T_Number] FROM [Tools]",
+       R"(SELECT "Tools"."T-Number" AS "Tools T_Number" FROM "Tools")"},
+      {L"SELECT [a\"b] FROM t", R"(SELECT "a""b" FROM t)"},
+      // DISTINCTROW and the closing semicolon
+      {L"SELECT DISTINCTROW [Machines].* FROM Machines WHERE [Machines].Nr = 1;",
+       R"(SELECT "Machines".* FROM Machines WHERE "Machines".Nr = 1)"},
+      // TOP n
+      {L"SELECT TOP 1 ChangeToState as State, Revision FROM RCToolLists WHERE (ToolListsNr = 2) ORDER BY [Revision] DESC",
+       R"(SELECT ChangeToState as State, Revision FROM RCToolLists WHERE (ToolListsNr = 2) ORDER BY "Revision" DESC LIMIT 1)"},
+      {L"SELECT * FROM (SELECT TOP 2 Nr FROM Tools ORDER BY Nr) AS t",
+       R"(SELECT * FROM (SELECT Nr FROM Tools ORDER BY Nr LIMIT 2) AS t)"},
+      // True and False
+      {L"WHERE (((Parts.Namegiving)=True) AND (x = false))", "WHERE (((Parts.Namegiving)=-1) AND (x = 0))"},
+      {L"SELECT t.True FROM t", "SELECT t.True FROM t"},
+      // ! as member access, & as concatenation
+      {L"WHERE ToolList!ToolNr = 5 and ToolList!T = 7", "WHERE ToolList.ToolNr = 5 and ToolList.T = 7"},
+      {L"SELECT Name & ' ' & Rem FROM Machines", "SELECT Name || ' ' || Rem FROM Machines"},
+      // double-quoted texts
+      {L"WHERE (ToolLists.Ident=\"10'01\");", "WHERE (ToolLists.Ident='10''01')"},
+      {L"WHERE a = 'it''s'", "WHERE a = 'it''s'"},
+      // an unnamed derived table takes the name of the table it reads
+      {L"SELECT Tools.Nr FROM Tools , (SELECT CutData.ToolNr FROM CutData GROUP BY CutData.ToolNr) WHERE Tools.Nr = CutData.ToolNr",
+       R"(SELECT Tools.Nr FROM Tools , (SELECT CutData.ToolNr FROM CutData GROUP BY CutData.ToolNr) AS "CutData" WHERE Tools.Nr = CutData.ToolNr)"},
+      {L"LEFT JOIN (SELECT MAX([Pos]) AS [Pos] FROM [ToolParts])AS [tp] ON 1",
+       R"(LEFT JOIN (SELECT MAX("Pos") AS "Pos" FROM "ToolParts")AS "tp" ON 1)"},
+      // what SQLite reads like Jet passes unchanged
+      {L"FROM ((A LEFT JOIN B ON A.x = B.x) RIGHT JOIN C ON C.y <> B.y) WHERE n = ? AND s Like 'a%'",
+       "FROM ((A LEFT JOIN B ON A.x = B.x) RIGHT JOIN C ON C.y <> B.y) WHERE n = ? AND s Like 'a%'"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(translate_jet_sql(c.jet), c.sqlite) << std::string(c.sqlite);
+}
+
+TEST(JetSql, UpdatableSelectCarriesTheBaseTablesRowid) {
+  EXPECT_EQ(translate_updatable_select(
+                L"SELECT [ZURazuvo].[transferred] AS [cmt_transferred] FROM ZURazuvo WHERE zurazuvo.camid = 4"),
+            R"(SELECT "ZURazuvo"."transferred" AS "cmt_transferred", "ZURazuvo".rowid AS "__qm_rowid" FROM ZURazuvo WHERE zurazuvo.camid = 4)");
+  EXPECT_EQ(translate_updatable_select(L"SELECT m.Name FROM (Machines AS m LEFT JOIN x ON 1)"),
+            R"(SELECT m.Name, "m".rowid AS "__qm_rowid" FROM (Machines AS m LEFT JOIN x ON 1))");
+  EXPECT_EQ(translate_updatable_select(L"SELECT ToolList.* FROM [ToolList] ;"),
+            R"(SELECT ToolList.*, "ToolList".rowid AS "__qm_rowid" FROM "ToolList")");
+  for (const wchar_t* read_only : {L"SELECT DISTINCT [ToolLists].* FROM ToolLists", L"SELECT Count (*) FROM Tools",
+                                   L"SELECT ToolNr FROM CutData GROUP BY ToolNr", L"SELECT * FROM (SELECT Nr FROM t)",
+                                   L"SELECT a FROM t UNION SELECT a FROM u", L"UPDATE t SET a = 1"})
+    EXPECT_FALSE(translate_updatable_select(read_only)) << std::wstring(read_only).size();
+}
+
+TEST(JetSql, TableSourcesAndIdentifiersFromSettings) {
+  EXPECT_TRUE(is_select_statement(L"  (SELECT 1)"));
+  EXPECT_FALSE(is_select_statement(L"ToolList"));
+  EXPECT_EQ(table_source_sql(L"[Tool List]"), L"SELECT * FROM [Tool List]");
+  EXPECT_EQ(bracket_identifier(L"StNr"), L"[StNr]");
+  EXPECT_EQ(bracket_identifier(L"Werkstoff Nr"), L"[Werkstoff Nr]");
+  for (const wchar_t* bad : {L"", L" StNr", L"a]; DROP TABLE Tools; --", L"Materials.DIN", L"a!b", L"a`b",
+                             L"tab\there", L"0123456789012345678901234567890123456789012345678901234567890123X"}) {
+    try {
+      bracket_identifier(bad);
+      FAIL() << "accepted a bad name";
+    } catch (const _com_error& e) {
+      EXPECT_EQ(e.Error(), E_INVALIDARG);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace platform::db

@@ -1,0 +1,34 @@
+#pragma once
+// A small database of the stand-in in a temporary folder, for the tests of both faces: a
+// front-end with its version table linking a back-end with a few tools and parts.
+#include <filesystem>
+#include <string>
+
+namespace platform::db::testing {
+
+class temp_folder {
+ public:
+  temp_folder();
+  ~temp_folder();
+  temp_folder(const temp_folder&) = delete;
+  temp_folder& operator=(const temp_folder&) = delete;
+  const std::filesystem::path& path() const noexcept { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+struct test_files {
+  std::filesystem::path front_end;
+  std::filesystem::path back_end;
+  std::filesystem::path workgroup;
+};
+
+// Builds front-end (Quillmark.mde), back-end (QMData.mdb) and workgroup (system.mdw, with the user
+// "Admin" without password and "anna" with the password "S3cret'x"). `link_type` is the type of the
+// front-end's link rows ("LINK" or "PASS-THROUGH").
+test_files build_test_database(const std::filesystem::path& folder, const std::wstring& link_type = L"LINK");
+
+std::wstring connection_string(const test_files& files);
+
+}  // namespace platform::db::testing

@@ -1,0 +1,74 @@
+#include "platform/db/workgroup.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/db/sqlite_handles.h"
+#include "platform/db/tests/test_database.h"
+
+namespace platform::db {
+namespace {
+
+HRESULT login_result(const std::filesystem::path& workgroup, const wchar_t* user, const wchar_t* password,
+                     face dialect = face::ado) {
+  try {
+    check_login(dialect, workgroup, user, password);
+    return S_OK;
+  } catch (const _com_error& e) {
+    return e.Error();
+  }
+}
+
+TEST(Workgroup, ChecksNamesWithoutCaseAndPasswordsExactly) {
+  testing::temp_folder folder;
+  const auto file = folder.path() / "system.mdw";
+  create_workgroup(file);
+  set_workgroup_user(file, L"anna", L"S3cret");
+  const HRESULT wrong_login = make_hresult(0x80040E4Du);
+  struct Case { const wchar_t* user; const wchar_t* password; HRESULT expected; };
+  const Case cases[] = {
+      {L"Admin", L"", S_OK},         {L"admin", L"", S_OK},          {L"", L"", S_OK},
+      {L"Admin", L"x", wrong_login}, {L"anna", L"S3cret", S_OK},     {L"ANNA", L"S3cret", S_OK},
+      {L"anna", L"s3cret", wrong_login}, {L"anna", L"", wrong_login}, {L"bob", L"", wrong_login},
+  };
+  for (const auto& c : cases) EXPECT_EQ(login_result(file, c.user, c.password), c.expected) << c.user;
+  EXPECT_EQ(dao_error_number(_com_error(login_result(file, L"bob", L"", face::dao))), 3029);
+  set_workgroup_user(file, L"Admin", L"new");
+  EXPECT_EQ(login_result(file, L"Admin", L"new"), S_OK);
+  EXPECT_EQ(login_result(file, L"Admin", L""), wrong_login);
+}
+
+TEST(Workgroup, KeepsOnlySaltedHashes) {
+  testing::temp_folder folder;
+  const auto file = folder.path() / "system.mdw";
+  create_workgroup(file);
+  set_workgroup_user(file, L"anna", L"S3cret");
+  set_workgroup_user(file, L"bert", L"S3cret");
+  sqlite3* raw = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(file.string().c_str(), &raw, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite_connection db(raw);
+  sqlite3_stmt* statement_raw = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db.get(), "SELECT Salt, Hash FROM Users WHERE Name IN ('anna', 'bert')", -1,
+                               &statement_raw, nullptr), SQLITE_OK);
+  sqlite_statement statement(statement_raw);
+  std::vector<std::string> hashes, salts;
+  while (sqlite3_step(statement.get()) == SQLITE_ROW) {
+    salts.emplace_back(static_cast<const char*>(sqlite3_column_blob(statement.get(), 0)), sqlite3_column_bytes(statement.get(), 0));
+    hashes.emplace_back(static_cast<const char*>(sqlite3_column_blob(statement.get(), 1)), sqlite3_column_bytes(statement.get(), 1));
+  }
+  ASSERT_EQ(hashes.size(), 2u);
+  EXPECT_NE(salts[0], salts[1]);
+  EXPECT_NE(hashes[0], hashes[1]);  // the same password gives different hashes
+  EXPECT_EQ(hashes[0].find("S3cret"), std::string::npos);
+}
+
+TEST(Workgroup, MissingFileAndDefaultWorkgroup) {
+  testing::temp_folder folder;
+  EXPECT_EQ(static_cast<std::uint32_t>(login_result(folder.path() / "none.mdw", L"Admin", L"")), 0x80004005u);
+  EXPECT_EQ(login_result({}, L"Admin", L""), S_OK);
+  EXPECT_EQ(login_result({}, L"", L""), S_OK);
+  EXPECT_EQ(static_cast<std::uint32_t>(login_result({}, L"anna", L"")), 0x80040E4Du);
+  EXPECT_EQ(static_cast<std::uint32_t>(login_result({}, L"Admin", L"pw")), 0x80040E4Du);
+}
+
+}  // namespace
+}  // namespace platform::db

@@ -1,0 +1,31 @@
+#pragma once
+// The run-time errors of the shape generator. A routine with its own error handler shows the
+// error's description followed by the step number and its own name (RoutineErrorText), so every
+// error keeps the description the user knows from the original program.
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace shapegen {
+
+class RunTimeError : public std::runtime_error {
+ public:
+  RunTimeError(std::int32_t number, const std::string& description)
+      : std::runtime_error(description), number_(number) {}
+
+  std::int32_t Number() const noexcept { return number_; }
+  std::string Description() const { return what(); }
+
+  // A value that does not fit its type, or a calculation without a numeric result (0 / 0).
+  static RunTimeError Overflow() { return {6, "Overflow"}; }
+  static RunTimeError DivisionByZero() { return {11, "Division by zero"}; }
+  // A value that cannot be turned into the type it is read as (a non-numeric text for a number).
+  static RunTimeError TypeMismatch() { return {13, "Type mismatch"}; }
+  // A column that the row does not have.
+  static RunTimeError ItemNotFound() { return {3265, "Item not found in this collection."}; }
+
+ private:
+  std::int32_t number_;
+};
+
+}  // namespace shapegen

@@ -1,0 +1,40 @@
+#include "shapegen/geometry/single_precision.h"
+
+#include <cmath>
+#include <limits>
+
+#include "shapegen/geometry/run_time_error.h"
+
+namespace shapegen {
+namespace {
+
+// Half a unit in the last place above the largest single: anything at or beyond it rounds to
+// infinity.
+constexpr double kSingleOverflowBound = 0x1.ffffffp+127;
+
+}  // namespace
+
+float ToSingle(double value) {
+  if (!std::isfinite(value) || std::fabs(value) >= kSingleOverflowBound) throw RunTimeError::Overflow();
+  const float single = static_cast<float>(value);
+  return single == 0.0f ? 0.0f : single;
+}
+
+double Divide(double dividend, double divisor) {
+  if (divisor == 0.0) {
+    if (dividend == 0.0 || std::isnan(dividend)) throw RunTimeError::Overflow();
+    throw RunTimeError::DivisionByZero();
+  }
+  const double quotient = dividend / divisor;
+  if (!std::isfinite(quotient)) throw RunTimeError::Overflow();
+  return quotient;
+}
+
+std::int16_t AddInt16(std::int16_t a, int b) {
+  const long sum = static_cast<long>(a) + b;
+  if (sum > std::numeric_limits<std::int16_t>::max() || sum < std::numeric_limits<std::int16_t>::min())
+    throw RunTimeError::Overflow();
+  return static_cast<std::int16_t>(sum);
+}
+
+}  // namespace shapegen

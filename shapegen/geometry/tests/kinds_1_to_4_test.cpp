@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "shapegen/geometry/contour_math.h"
+#include "shapegen/geometry/run_time_error.h"
+#include "shapegen/geometry/tool_drawing.h"
+#include "shapegen/geometry/tests/drawing_support.h"
+
+namespace shapegen {
+namespace {
+
+using testing::EndMill;
+using testing::ExpectElements;
+
+constexpr std::int16_t CUT = kLayerCut;
+constexpr std::int16_t SHANK = kLayerShank;
+
+class Kinds1To4 : public testing::DrawingTest {};
+
+TEST_F(Kinds1To4, EndMill) {
+  EXPECT_EQ(Draw(EndMill()), 5);
+  // The collision step back to (0, 5) ran towards +X and was overwritten by the shank end.
+  ExpectElements(drawing.table, 1,
+                 {{0, 0.0f, 0.0f, 0.0f, 0.0f, CUT},
+                  {1, 0.0f, 0.0f, 0.0f, 5.0f, CUT},
+                  {1, 0.0f, 5.0f, -20.0f, 5.0f, CUT},
+                  {1, -20.0f, 5.0f, -50.0f, 5.0f, SHANK}});
+  EXPECT_EQ(drawing.RunningPosition, -50.0f);
+  EXPECT_TRUE(boxes.requests().empty());
+}
+
+TEST_F(Kinds1To4, CornerRadiusTwo) {
+  PartRecord p = EndMill();
+  p.CRADIUS = 2.0f;
+  Draw(p);
+  ExpectElements(drawing.table, 2,
+                 {{1, 0.0f, 0.0f, 0.0f, 3.0f, CUT},
+                  {2, 0.0f, 3.0f, -2.0f, 5.0f, CUT},
+                  {1, -2.0f, 5.0f, -20.0f, 5.0f, CUT},
+                  {1, -20.0f, 5.0f, -50.0f, 5.0f, SHANK}});
+  const ContourElement& arc = drawing.table.Element(3);
+  EXPECT_EQ(arc.MIDX, -2.0f);
+  EXPECT_EQ(arc.MIDY, 3.0f);
+  EXPECT_EQ(arc.RAD, 2.0f);
+  EXPECT_EQ(arc.SA, 0.0f);
+  EXPECT_EQ(arc.EA, DegToRad(90.0f));
+  EXPECT_FLOAT_EQ(arc.PMIDX, static_cast<float>(-(2.0 - 2.0 * std::sin(DegToRad(45.0f)))));
+  EXPECT_FLOAT_EQ(arc.PMIDY, static_cast<float>(3.0 + 2.0 * std::cos(DegToRad(45.0f))));
+}
+
+TEST_F(Kinds1To4, CornerArcWithAFreeAngleKeepsItsPointOnTheArc) {
+  PartRecord p = EndMill();
+  p.CRADIUS = 2.0f;
+  p.CFREEARC = 200.0f;  // F = -20: the arc sweeps 110 degrees
+  Draw(p);
+  const ContourElement& arc = drawing.table.Element(3);
+  ASSERT_EQ(arc.kind, kArcElement);
+  EXPECT_EQ(arc.EA, DegToRad(110.0f));
+  const double start_angle = std::atan2(arc.y1 - arc.MIDY, arc.x1 - arc.MIDX);
+  const double end_angle = std::atan2(arc.y2 - arc.MIDY, arc.x2 - arc.MIDX);
+  const double point_angle = std::atan2(arc.PMIDY - arc.MIDY, arc.PMIDX - arc.MIDX);
+  EXPECT_NEAR(start_angle, 0.0, 1e-5);
+  EXPECT_NEAR(end_angle, arc.EA, 1e-5);
+  EXPECT_NEAR(point_angle, arc.EA / 2, 1e-5);
+  EXPECT_NEAR(std::hypot(arc.x2 - arc.MIDX, arc.y2 - arc.MIDY), 2.0, 1e-5);
+  EXPECT_NEAR(std::hypot(arc.PMIDX - arc.MIDX, arc.PMIDY - arc.MIDY), 2.0, 1e-5);
+}
+
+TEST_F(Kinds1To4, DrillPointBecomesACone) {
+  PartRecord p = EndMill();
+  p.CArC = 118.0f;
+  p.DMNOSE = 0.0f;
+  Draw(p);
+  const float cone_x = static_cast<float>(-5.0 / std::tan(DegToRad(59.0f)));
+  EXPECT_NEAR(cone_x, -3.004f, 0.001f);
+  ExpectElements(drawing.table, 1,
+                 {{0, 0.0f, 0.0f, 0.0f, 0.0f, CUT},
+                  {1, 0.0f, 0.0f, 0.0f, 0.0f, CUT},  // the face of a pointed tip has length 0
+                  {1, 0.0f, 0.0f, cone_x, 5.0f, CUT},
+                  {1, cone_x, 5.0f, -20.0f, 5.0f, CUT},
+                  {1, -20.0f, 5.0f, -50.0f, 5.0f, SHANK}});
+}
+
+TEST_F(Kinds1To4, PointAngleOf180OrZeroIsNoDrill) {
+  for (const float point_angle : {0.0f, 180.0f}) {
+    PartRecord p = EndMill();
+    p.CArC = point_angle;
+    Draw(p);
+    EXPECT_EQ(drawing.table.Element(2).y2, 5.0f) << point_angle;  // the flat face
+    EXPECT_EQ(drawing.table.Element(3).x2, -20.0f) << point_angle;
+  }
+}
+
+TEST_F(Kinds1To4, MainAngleOf45IsDrawnAsReliefTaper) {
+  PartRecord p = EndMill();
+  p.CMAINARC = 45.0f;
+  p.DMC = 4.0f;
+  Draw(p);
+  ExpectElements(drawing.table, 2,
+                 {{1, 0.0f, 0.0f, 0.0f, 2.0f, CUT},
+                  {1, 0.0f, 2.0f, -3.0f, 5.0f, CUT},
+                  {1, -3.0f, 5.0f, -20.0f, 5.0f, CUT}},
+                 1e-6f);
+}
+
+TEST_F(Kinds1To4, ReliefTaperBeyondTheCuttingLengthContinuesOnShank) {
+  PartRecord p = EndMill();
+  p.CMAINARC = 45.0f;
+  p.DMC = 4.0f;
+  p.Clength = 2.0f;
+  Draw(p);
+  ExpectElements(drawing.table, 3,
+                 {{1, 0.0f, 2.0f, -2.0f, 4.0f, CUT},
+                  {1, -2.0f, 4.0f, -3.0f, 5.0f, SHANK},
+                  {1, -3.0f, 5.0f, -50.0f, 5.0f, SHANK}},  // the cutting-length line ran towards +X
+                 1e-6f);
+}
+
+TEST_F(Kinds1To4, NeckStepAndShankAtTheNeckRadius) {
+  PartRecord p = EndMill();
+  p.NECKDIA = 8.0f;
+  Draw(p);
+  ExpectElements(drawing.table, 3,
+                 {{1, 0.0f, 5.0f, -20.0f, 5.0f, CUT},
+                  {1, -20.0f, 5.0f, -20.0f, 4.0f, CUT},
+                  {1, -20.0f, 4.0f, -50.0f, 4.0f, SHANK}});
+}
+
+TEST_F(Kinds1To4, UsableLengthLongerThanThePartEndsAtThePartsEnd) {
+  PartRecord p = EndMill();
+  p.ZCONFLICT = 40.0f;
+  p.DMCONFLICT = 12.0f;
+  p.uselength = 60.0f;  // U = L
+  Draw(p);
+  // The collision step to (-40, 6) ran towards +X and was overwritten by the shank end, which
+  // has length 0 here.
+  ExpectElements(drawing.table, 4,
+                 {{1, -20.0f, 5.0f, -50.0f, 5.0f, SHANK},
+                  {1, -50.0f, 5.0f, -50.0f, 5.0f, SHANK}});
+  EXPECT_EQ(drawing.table.ElementIndex(), 6);
+}
+
+TEST_F(Kinds1To4, CollisionStepComparesTheDiameterWithTheRadius) {
+  // The outline stands at radius 5, the conflict diameter is 8: 8 > 5 draws a step down to 4.
+  PartRecord p = EndMill();
+  p.ZCONFLICT = 40.0f;
+  p.DMCONFLICT = 8.0f;
+  Draw(p);
+  ExpectElements(drawing.table, 4,
+                 {{1, -20.0f, 5.0f, -30.0f, 5.0f, SHANK},
+                  {1, -30.0f, 5.0f, -40.0f, 4.0f, SHANK},
+                  {1, -40.0f, 4.0f, -50.0f, 4.0f, SHANK}});
+}
+
+TEST_F(Kinds1To4, DiameterChangeShiftsTheOutlineDrawnSoFar) {
+  PartRecord first = EndMill();
+  first.Masknr = 12;
+  first.DMC = 4.0f;
+  first.zinfluence = 10.0f;
+  Draw(first);
+  const float face_y2 = drawing.table.Element(1).y2;
+  PartRecord second = EndMill();
+  second.ADJdmval = 12.0f;
+  second.DMCHANGE = true;
+  Draw(second, false);
+  EXPECT_EQ(drawing.table.Element(1).y2, face_y2 + 6.0f);
+  EXPECT_EQ(drawing.table.Element(2).y1, 8.0f);
+  // The part itself is drawn at diameter 12 from X = 0 again.
+  EXPECT_EQ(drawing.table.Element(4).y2, 6.0f);
+}
+
+TEST_F(Kinds1To4, CornerRadiusCarriedFromKind13ForKinds1And3Only) {
+  struct Case {
+    std::int16_t kind;
+    bool arc;
+  };
+  for (const Case c : {Case{1, true}, Case{3, true}, Case{2, false}, Case{4, false}}) {
+    SCOPED_TRACE(c.kind);
+    PartRecord radius;
+    radius.Masknr = 13;
+    radius.CRADIUS = 1.5f;
+    Draw(radius);
+    EXPECT_EQ(drawing.CarriedRadius, 1.5f);
+    EXPECT_EQ(drawing.RunningPosition, 0.0f);
+    PartRecord p = EndMill();
+    p.Masknr = c.kind;
+    Draw(p, false);
+    const ContourElement& corner = drawing.table.Element(3);
+    EXPECT_EQ(corner.kind == kArcElement, c.arc);
+    if (c.arc) {
+      EXPECT_EQ(corner.RAD, 1.5f);
+    }
+  }
+  Draw(EndMill());  // a new tool starts without a carried radius
+  EXPECT_EQ(drawing.CarriedRadius, 0.0f);
+  EXPECT_EQ(drawing.table.Element(3).kind, kLineElement);
+}
+
+TEST_F(Kinds1To4, InterfaceAndClosingLine) {
+  PartRecord p = EndMill();
+  p.MatchM1 = 65563;  // in no group: nothing drawn
+  EXPECT_EQ(Draw(p), 5);
+  p.MatchM1 = 65693;  // group E: plain face, no closing line
+  EXPECT_EQ(Draw(p), 8);
+  EXPECT_EQ(drawing.table.Element(7).x2, -50.0f);
+  p.MatchM1 = 65554;  // group F: groove, then the closing line back to -Li
+  Draw(p);
+  const ContourElement& closing = drawing.table.Previous();
+  EXPECT_EQ(closing.x2, -50.0f);
+  EXPECT_EQ(closing.y2, closing.y1);
+  EXPECT_EQ(closing.layer, kLayerNoCut);
+  EXPECT_EQ(drawing.RunningPosition, -50.0f);
+}
+
+TEST_F(Kinds1To4, DivisionByATangentOfZeroRaisesAndKeepsWhatWasDrawn) {
+  PartRecord p = EndMill();
+  p.CRADIUS = 2.0f;
+  p.CFREEARC = 270.0f;  // F = -90, so the face angle is 0
+  try {
+    Draw(p);
+    FAIL() << "no error";
+  } catch (const RunTimeError& e) {
+    EXPECT_EQ(e.Number(), 11);
+    EXPECT_EQ(e.Description(), "Division by zero");
+  }
+  EXPECT_EQ(drawing.table.ElementIndex(), 2);  // the start point stays
+  EXPECT_EQ(drawing.RunningPosition, 0.0f);
+}
+
+TEST_F(Kinds1To4, BackTaperWithFreeAngle90AtTheCuttingLengthRaises) {
+  PartRecord p = EndMill();
+  p.CFREEARC = 90.0f;
+  p.CMAINARC = 60.0f;
+  p.Clength = 5.0f;
+  EXPECT_THROW(Draw(p), RunTimeError);
+}
+
+TEST_F(Kinds1To4, KindsWithoutOutline) {
+  for (const std::int16_t kind : {0, 10, 11, 14}) {
+    PartRecord p = EndMill();
+    p.Masknr = kind;
+    EXPECT_EQ(Draw(p), 1) << kind;
+    EXPECT_EQ(drawing.RunningPosition, 0.0f);
+  }
+}
+
+}  // namespace
+}  // namespace shapegen

@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "shapegen/geometry/contour_math.h"
+#include "shapegen/geometry/tool_drawing.h"
+#include "shapegen/geometry/tests/drawing_support.h"
+
+namespace shapegen {
+namespace {
+
+using testing::AppendLine;
+using testing::ExpectElements;
+using testing::StartOutline;
+
+constexpr std::int16_t CUT = kLayerCut;
+constexpr std::int16_t SHANK = kLayerShank;
+constexpr std::int16_t NOCUT = kLayerNoCut;
+
+// The kind 7 part of the worked example.
+PartRecord PointedPart() {
+  PartRecord p;
+  p.Masknr = 7;
+  p.zinfluence = 50.0f;
+  p.znose = 3.0f;
+  p.Clength = 20.0f;
+  p.ZCONFLICT = 35.0f;
+  p.DMC = 10.0f;
+  p.NECKDIA = 5.0f;
+  p.MATCHSIZE1 = 16.0f;
+  p.CArC = 118.0f;
+  p.DMNOSE = 2.0f;
+  return p;
+}
+
+class LaterKinds : public testing::DrawingTest {
+ protected:
+  // An outline that ends at (x, y) on the given layer, with the next part starting at x.
+  void OutlineEndingAt(float x, float y, std::int16_t layer) {
+    StartOutline(drawing.table);
+    AppendLine(drawing.table, 0.0f, y, x, y, layer);
+    drawing.RunningPosition = x;
+  }
+};
+
+TEST_F(LaterKinds, Kind7Chain) {
+  Draw(PointedPart());
+  const float tip_x = static_cast<float>(std::tan(DegToRad(31.0f)));
+  EXPECT_NEAR(tip_x, 0.601f, 0.001f);
+  ExpectElements(drawing.table, 1,
+                 {{0, tip_x, 0.0f, 0.0f, 0.0f, CUT},  // only the tip point's start is written
+                  {1, tip_x, 0.0f, 0.0f, 1.0f, CUT},
+                  {1, 0.0f, 1.0f, -3.0f, 5.0f, CUT},
+                  {1, -3.0f, 5.0f, -20.0f, 5.0f, CUT},
+                  {1, -20.0f, 5.0f, -20.0f, 2.5f, CUT},
+                  {1, -20.0f, 2.5f, -35.0f, 2.5f, SHANK},
+                  {1, -35.0f, 2.5f, -40.5f, 8.0f, SHANK},
+                  {1, -40.5f, 8.0f, -50.0f, 8.0f, SHANK}});
+  EXPECT_EQ(drawing.table.ElementIndex(), 9);
+  EXPECT_EQ(drawing.RunningPosition, -50.0f);
+}
+
+TEST_F(LaterKinds, Kind7WithoutPointAngleHasARadialTip) {
+  PartRecord p = PointedPart();
+  p.CArC = 0.0f;
+  Draw(p);
+  ExpectElements(drawing.table, 1, {{0, 0.0f, 0.0f, 0.0f, 0.0f, CUT}, {1, 0.0f, 0.0f, 0.0f, 1.0f, CUT}});
+}
+
+TEST_F(LaterKinds, Kind7LimitsTheNeckTo60PercentAndKeepsItInThePart) {
+  struct Case {
+    float neck, expected;
+  };
+  for (const Case c : {Case{8.0f, 6.0f}, Case{5.0f, 5.0f}, Case{0.0f, 6.0f}}) {
+    PartRecord p = PointedPart();
+    p.NECKDIA = c.neck;
+    Draw(p);
+    EXPECT_EQ(p.NECKDIA, c.expected) << c.neck;
+    EXPECT_EQ(drawing.table.Element(5).y2, c.expected / 2) << c.neck;
+  }
+}
+
+TEST_F(LaterKinds, Kind7TakesTheInterfaceSizeFromTheTable) {
+  PartRecord p = PointedPart();
+  p.MatchM1 = 65566;  // table 1: 22, in no group
+  Draw(p);
+  EXPECT_EQ(drawing.table.Element(7).y2, 11.0f);
+  EXPECT_EQ(drawing.table.Element(8).y2, 11.0f);
+}
+
+TEST_F(LaterKinds, Kind8FaceContinuesTheLayerOnlyWhenItStepsDown) {
+  for (const float dmc : {12.0f, 20.0f}) {
+    OutlineEndingAt(-60.0f, 8.0f, SHANK);
+    PartRecord p;
+    p.Masknr = 8;
+    p.DMC = dmc;
+    p.zinfluence = 30.0f;
+    Draw(p, false);
+    const ContourElement& face = drawing.table.Element(3);
+    EXPECT_EQ(face.x1, -60.0f);
+    EXPECT_EQ(face.y1, 8.0f);
+    EXPECT_EQ(face.x2, -60.0f);
+    EXPECT_EQ(face.y2, dmc / 2);
+    EXPECT_EQ(face.layer, dmc == 12.0f ? SHANK : NOCUT);
+  }
+}
+
+TEST_F(LaterKinds, Kind8SectionWithNeckConflictAndLength) {
+  OutlineEndingAt(-60.0f, 8.0f, SHANK);
+  PartRecord p;
+  p.Masknr = 8;
+  p.DMC = 20.0f;
+  p.NECKDIA = 14.0f;
+  p.DMCONFLICT = 16.0f;
+  p.ZCONFLICT = 10.0f;
+  p.zinfluence = 30.0f;
+  p.Z1 = 5.0f;
+  p.Z1min = 2.0f;  // Z0 = 3: the advance is 3 - 30, the section's length 30 + 3
+  Draw(p, false);
+  ExpectElements(drawing.table, 3,
+                 {{1, -60.0f, 8.0f, -60.0f, 10.0f, NOCUT},
+                  {1, -60.0f, 10.0f, -70.0f, 7.0f, NOCUT},
+                  {1, -70.0f, 7.0f, -70.0f, 8.0f, NOCUT},
+                  {1, -70.0f, 8.0f, -93.0f, 8.0f, NOCUT}});
+  EXPECT_EQ(drawing.RunningPosition, -87.0f);
+}
+
+TEST_F(LaterKinds, Kind8WithClutchDrawsNothing) {
+  OutlineEndingAt(-60.0f, 8.0f, SHANK);
+  PartRecord p;
+  p.Masknr = 8;
+  p.DMC = 20.0f;
+  p.zinfluence = 30.0f;
+  p.clutch = true;
+  EXPECT_EQ(Draw(p, false), 3);
+  EXPECT_EQ(drawing.RunningPosition, -60.0f);
+}
+
+PartRecord Holder() {
+  PartRecord p;
+  p.Masknr = 9;
+  p.DMC = 40.0f;
+  p.ZMAX = 20.0f;
+  p.zinfluence = 60.0f;
+  return p;
+}
+
+TEST_F(LaterKinds, Kind9WithoutDiameterShowsOneMessageAndDrawsNothing) {
+  OutlineEndingAt(-60.0f, 8.0f, SHANK);
+  PartRecord p = Holder();
+  p.DMC = 0.0f;
+  EXPECT_EQ(Draw(p, false), 3);
+  ASSERT_EQ(boxes.requests().size(), 1u);
+  EXPECT_EQ(boxes.requests()[0].text, L"No diameter A1 (DMC) defined for tool holder");
+  EXPECT_EQ(boxes.requests()[0].style, 16u);  // OK button, critical-stop icon
+  EXPECT_EQ(boxes.requests()[0].caption, L"Shape");
+  EXPECT_EQ(drawing.RunningPosition, -60.0f);
+}
+
+TEST_F(LaterKinds, Kind9SectionsAndClosingLineWithoutInterface) {
+  struct Case {
+    float zmin;
+    int elements;  // face, optional Zmin section (2), ZMAX section, closing line
+  };
+  for (const Case c : {Case{0.02f, 3}, Case{0.03f, 5}}) {
+    SCOPED_TRACE(c.zmin);
+    OutlineEndingAt(-60.0f, 8.0f, SHANK);
+    PartRecord p = Holder();
+    p.Zmin = c.zmin;
+    p.NECKDIA = 30.0f;
+    Draw(p, false);
+    EXPECT_EQ(drawing.table.ElementIndex(), 3 + c.elements);
+    const ContourElement& closing = drawing.table.Previous();
+    EXPECT_EQ(closing.x1, -80.0f);
+    EXPECT_EQ(closing.y1, 15.0f);
+    EXPECT_EQ(closing.x2, -120.0f);  // RP - H
+    EXPECT_EQ(closing.y2, 15.0f);
+    EXPECT_EQ(closing.layer, NOCUT);
+    EXPECT_EQ(drawing.RunningPosition, -120.0f);
+  }
+}
+
+TEST_F(LaterKinds, Kind9CollisionOnlyWithinItsLength) {
+  for (const float conflict : {50.0f, 70.0f}) {
+    OutlineEndingAt(-60.0f, 8.0f, SHANK);
+    PartRecord p = Holder();
+    p.ZCONFLICT = conflict;
+    p.DMCONFLICT = 44.0f;
+    Draw(p, false);
+    // face, ZMAX section, [collision], closing line
+    EXPECT_EQ(drawing.table.ElementIndex(), conflict < 60.0f ? 7 : 6) << conflict;
+  }
+}
+
+TEST_F(LaterKinds, Kind9FilletJoinsTheInterface) {
+  OutlineEndingAt(-60.0f, 8.0f, SHANK);
+  PartRecord p = Holder();
+  p.DMC = 20.0f;
+  p.MatchM1 = 65554;  // T1 = 50: the interface face rises from radius 10 to 25
+  p.CRADIUS = 2.0f;
+  Draw(p, false);
+  // H - RP = 120 is the interface position; its first line ends at -120 + 26 + 2.
+  const ContourElement& line = drawing.table.Element(5);
+  EXPECT_EQ(line.x2, -92.0f);
+  const ContourElement& arc = drawing.table.Element(6);
+  EXPECT_EQ(arc.kind, kArcElement);
+  EXPECT_EQ(arc.RAD, 2.0f);
+  EXPECT_EQ(arc.x2, -94.0f);
+  EXPECT_EQ(arc.y2, 12.0f);
+}
+
+TEST_F(LaterKinds, Kind12PlainSection) {
+  OutlineEndingAt(-60.0f, 8.0f, SHANK);
+  PartRecord p;
+  p.Masknr = 12;
+  p.DMC = 20.0f;
+  p.DMCONFLICT = 24.0f;
+  p.ZCONFLICT = 5.0f;
+  p.zinfluence = 30.0f;
+  p.Z1 = 5.0f;
+  p.Z1min = 2.0f;  // no effect on kind 12
+  Draw(p, false);
+  ExpectElements(drawing.table, 3,
+                 {{1, -60.0f, 8.0f, -60.0f, 10.0f, NOCUT},
+                  {1, -60.0f, 10.0f, -65.0f, 10.0f, NOCUT},
+                  {1, -65.0f, 10.0f, -65.0f, 12.0f, NOCUT},
+                  {1, -65.0f, 12.0f, -90.0f, 12.0f, NOCUT}});
+  EXPECT_EQ(drawing.RunningPosition, -90.0f);
+}
+
+TEST_F(LaterKinds, Kind12WithoutLengthDrawsOnlyItsFace) {
+  OutlineEndingAt(-60.0f, 8.0f, SHANK);
+  PartRecord p;
+  p.Masknr = 12;
+  p.DMC = 20.0f;
+  EXPECT_EQ(Draw(p, false), 4);
+  EXPECT_EQ(drawing.RunningPosition, -60.0f);
+}
+
+TEST_F(LaterKinds, Kind13OnlyCarriesItsRadius) {
+  OutlineEndingAt(-60.0f, 8.0f, SHANK);
+  PartRecord p;
+  p.Masknr = 13;
+  p.CRADIUS = 1.5f;
+  p.zinfluence = 30.0f;
+  EXPECT_EQ(Draw(p, false), 3);
+  EXPECT_EQ(drawing.CarriedRadius, 1.5f);
+  EXPECT_EQ(drawing.RunningPosition, -60.0f);
+}
+
+}  // namespace
+}  // namespace shapegen

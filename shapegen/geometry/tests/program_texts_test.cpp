@@ -1,0 +1,15 @@
+#include <gtest/gtest.h>
+
+#include "shapegen/geometry/program_texts.h"
+
+namespace shapegen {
+namespace {
+
+TEST(RoutineErrorText, JoinsDescriptionStepAndRoutine) {
+  EXPECT_EQ(RoutineErrorText(L"Overflow", 40, L"catmain"), L"Overflow 40 catmain");
+  EXPECT_EQ(RoutineErrorText(L"Type mismatch", -1, L"Main"), L"Type mismatch -1 Main");
+  EXPECT_EQ(kApplicationTitle, L"Shape");
+}
+
+}  // namespace
+}  // namespace shapegen

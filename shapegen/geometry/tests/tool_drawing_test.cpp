@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "shapegen/geometry/tool_drawing.h"
+#include "shapegen/geometry/tests/drawing_support.h"
+
+namespace shapegen {
+namespace {
+
+// Draws a tool as the shape assembly does and returns its closed and cleaned outline.
+std::vector<ContourElement> DrawTool(ToolDrawing& drawing, std::vector<PartRecord> parts) {
+  const UnitFlags units;
+  bool first = true;
+  for (PartRecord& part : parts) {
+    drawing.BuildPartContour(part, first, units);
+    first = false;
+  }
+  const std::int16_t count = drawing.table.CloseContour();
+  drawing.table.CleanContour();
+  std::vector<ContourElement> outline;
+  for (int i = 1; i < count; ++i) outline.push_back(drawing.table.Element(i));
+  return outline;
+}
+
+// An end mill with a grooved interface: a long outline.
+std::vector<PartRecord> LongTool() {
+  PartRecord p = testing::EndMill();
+  p.MatchM1 = 65537;
+  return {p};
+}
+
+// A plain section followed by a drill part: the drill part leaves its first slot unwritten and
+// starts from what that slot holds.
+std::vector<PartRecord> ToolWithAnUnwrittenSlot() {
+  PartRecord section;
+  section.Masknr = 12;
+  section.DMC = 4.0f;
+  section.zinfluence = 10.0f;
+  return {section, testing::Drill()};
+}
+
+void ExpectSameOutline(const std::vector<ContourElement>& a, const std::vector<ContourElement>& b) {
+  ASSERT_EQ(a.size(), b.size());
+  for (std::size_t i = 0; i < a.size(); ++i) EXPECT_TRUE(testing::SameElement(a[i], b[i])) << "element " << i + 1;
+}
+
+TEST(ToolDrawing, AToolsShapeDoesNotDependOnTheToolsBeforeIt) {
+  ToolDrawing alone_long, alone_short;
+  const auto long_alone = DrawTool(alone_long, LongTool());
+  const auto short_alone = DrawTool(alone_short, ToolWithAnUnwrittenSlot());
+  ASSERT_GT(long_alone.size(), short_alone.size());
+
+  ToolDrawing long_first;
+  DrawTool(long_first, LongTool());
+  ExpectSameOutline(DrawTool(long_first, ToolWithAnUnwrittenSlot()), short_alone);
+
+  ToolDrawing short_first;
+  DrawTool(short_first, ToolWithAnUnwrittenSlot());
+  ExpectSameOutline(DrawTool(short_first, LongTool()), long_alone);
+}
+
+TEST(ToolDrawing, ClosedOutlineOfTheEndMillWithInterface) {
+  ToolDrawing drawing;
+  const auto outline = DrawTool(drawing, LongTool());
+  // start point, face, cutting length, shank, interface face and groove, closing line at -50, the
+  // line to the axis. The interface's first line ran towards +X: straightening ended the shank at
+  // the interface face instead, and the line itself, now of length 0, was removed.
+  ASSERT_EQ(outline.size(), 11u);
+  EXPECT_EQ(outline[3].layer, kLayerShank);
+  EXPECT_EQ(outline[3].x2, -30.9f);
+  const ContourElement& interface_face = outline[4];  // from radius 5 up to 25 at X = -30.9
+  EXPECT_EQ(interface_face.x1, interface_face.x2);
+  EXPECT_EQ(interface_face.layer, kLayerNoCut);  // a face rising from the axis takes the next layer
+  const ContourElement& closing = outline[9];
+  EXPECT_EQ(closing.x2, -50.0f);
+  EXPECT_EQ(closing.y2, 25.0f);
+  const ContourElement& to_axis = outline[10];
+  EXPECT_EQ(to_axis.x1, -50.0f);
+  EXPECT_EQ(to_axis.y1, 25.0f);
+  EXPECT_EQ(to_axis.y2, 0.0f);
+  EXPECT_EQ(to_axis.layer, kLayerNoCut);  // takes the layer of the closing line before it
+  EXPECT_EQ(drawing.table.Element(static_cast<int>(outline.size()) + 1).layer, 0);
+}
+
+}  // namespace
+}  // namespace shapegen

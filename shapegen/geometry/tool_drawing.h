@@ -1,0 +1,32 @@
+#pragma once
+// The drawing of one tool's outline, part by part. The object lives for the run and holds what the
+// part drawings share: the contour table, the X at which the next part starts and the corner
+// radius carried over from a kind 13 part.
+//
+// For one tool: FillGeo each part row, BuildPartContour each part in the order of the parts query
+// (first_part only for the first), then table.CloseContour() and table.CleanContour(); the outline
+// is then elements 1 to CloseContour's result - 1.
+#include <cstdint>
+
+#include "shapegen/geometry/contour_table.h"
+#include "shapegen/geometry/part_record.h"
+
+namespace shapegen {
+
+class ToolDrawing {
+ public:
+  // Appends the part's outline, chosen by its Masknr: kinds 1 to 9 and 12 draw, 13 only carries
+  // its corner radius on, any other kind draws nothing. The first part of a tool starts a new,
+  // empty outline. Afterwards RunningPosition moves by the part's advance (kinds 1 to 9 and 12).
+  // Returns ElementIndex, the first free slot. A calculation without a valid result raises a
+  // RunTimeError; the elements drawn before it stay in the table. Kind 7 changes the part's
+  // NECKDIA. A holder (kind 9) without a diameter is reported in a message box through the window
+  // kit's current sink and drawn without outline.
+  std::int16_t BuildPartContour(PartRecord& part, bool first_part, const UnitFlags& units);
+
+  ContourTable table;
+  float RunningPosition = 0.0f;  // the X at which the next part starts
+  float CarriedRadius = 0.0f;    // the corner radius left by the last kind 13 part
+};
+
+}  // namespace shapegen

@@ -1,0 +1,29 @@
+#pragma once
+// Floating-point steps that fail instead of yielding an infinity or a NaN. The geometry classes
+// pass every computed value through Finite (or divide with Divide), at each point where a
+// non-finite value could otherwise be hidden by a later step (atan of infinity, x / infinity,
+// a comparison with NaN) or be stored.
+#include <cmath>
+
+#include "shapeload/dxf/dxf_error.h"
+
+namespace shapeload {
+
+inline double Finite(double value) {
+  if (std::isfinite(value)) return value;
+  throw DxfError(std::isnan(value) ? DxfErrorNumber::InvalidProcedureCall : DxfErrorNumber::Overflow);
+}
+
+inline double Divide(double dividend, double divisor) {
+  if (divisor == 0) throw DxfError(DxfErrorNumber::DivisionByZero);
+  return Finite(dividend / divisor);
+}
+
+// Distance between two triples: the square root of the absolute value of the sum of the squared
+// differences (second minus first).
+inline double XyzDistance(double x1, double y1, double z1, double x2, double y2, double z2) {
+  const double dx = Finite(x2 - x1), dy = Finite(y2 - y1), dz = Finite(z2 - z1);
+  return std::sqrt(std::fabs(Finite(dx * dx + dy * dy + dz * dz)));
+}
+
+}  // namespace shapeload

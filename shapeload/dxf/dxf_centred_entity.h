@@ -1,0 +1,25 @@
+#pragma once
+// What arcs and circles share: a centre in the entity's object coordinate system and a radius that
+// never holds a negative value.
+#include "shapeload/dxf/dxf_entity.h"
+#include "shapeload/dxf/geom_point.h"
+
+namespace shapeload {
+
+class DxfCentredEntity : public IDxfEntity {
+ public:
+  // The entity's own centre point object (object coordinates).
+  const std::shared_ptr<GeomPoint>& CenterPoint() const { return centerPoint_; }
+  double Radius() const { return radius_; }
+  // Stores the absolute value.
+  void SetRadius(double radius);
+
+ protected:
+  void CopyCentredTo(DxfCentredEntity& clone) const;
+
+ private:
+  const std::shared_ptr<GeomPoint> centerPoint_ = std::make_shared<GeomPoint>();
+  double radius_ = 0;
+};
+
+}  // namespace shapeload

@@ -1,0 +1,28 @@
+#pragma once
+// One chain of entities found by the profile search: every entity starts where the previous one
+// ends; closed when the chain returns to its start, and always for a circle.
+#include <memory>
+
+#include "shapeload/dxf/dxf_entities.h"
+
+namespace shapeload {
+
+class DxfProfile {
+ public:
+  DxfProfile() = default;
+  // A released profile empties its entity list, also for whoever still holds that list.
+  ~DxfProfile() { entities_->RemoveAll(); }
+  DxfProfile(const DxfProfile&) = delete;
+  DxfProfile& operator=(const DxfProfile&) = delete;
+
+  // The profile's own entity list, in chain order.
+  const std::shared_ptr<DxfEntities>& Entities() const { return entities_; }
+  bool IsClosed() const { return isClosed_; }
+  void SetIsClosed(bool isClosed) { isClosed_ = isClosed; }
+
+ private:
+  const std::shared_ptr<DxfEntities> entities_ = std::make_shared<DxfEntities>();
+  bool isClosed_ = false;
+};
+
+}  // namespace shapeload

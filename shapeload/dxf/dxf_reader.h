@@ -1,0 +1,18 @@
+#pragma once
+// The reading of a DXF text (the ASCII form, Release 12 group codes) into a layer table and an
+// entity list: the LAYER table of the TABLES section and the POINT, LINE, ARC and CIRCLE entities
+// of the ENTITIES section; everything else is passed over. DxfFile::OpenFile reads its file with
+// it; the fuzz target and tests feed it text directly.
+#include <string_view>
+
+#include "shapeload/dxf/dxf_entities.h"
+#include "shapeload/dxf/dxf_layers.h"
+
+namespace shapeload {
+
+// Appends what `text` (bytes in the ANSI code page) holds to `layers` and `entities`. Raises
+// Overflow for a group code, colour number or flags value outside the 32-bit range and for a
+// coordinate beyond a double's range; what was read before stays.
+void ReadDxfText(std::string_view text, DxfLayers& layers, DxfEntities& entities);
+
+}  // namespace shapeload

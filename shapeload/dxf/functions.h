@@ -1,0 +1,40 @@
+#pragma once
+// The module routines of the shape loader that the DXF and geometry classes share: pi, angles in
+// degrees, distances and the reading of numbers from text. The loader's other module routines
+// (configuration, files, custom properties) join this namespace where the loader is built.
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "shapeload/dxf/geom_point.h"
+
+namespace shapeload::Functions {
+
+// 4 × arctangent(1).
+double Pi();
+// Pi × angle / 180.
+double DegreesToRadians(double degrees);
+double SinDegrees(double degrees);
+double CosDegrees(double degrees);
+
+// The direction of the vector (dx, dy) in degrees, from -180 up to 180; components below 1e-8 in
+// size count as 0, and the zero vector gives -90.
+double DirectionAngle(double dy, double dx);
+// DirectionAngle, plus 360 when it is negative: from 0 up to but not including 360.
+double DirectionAngle360(double dy, double dx);
+
+// The distance in space between two points.
+double GeomPointDistance(const GeomPoint& a, const GeomPoint& b);
+
+// The leading decimal number of a text (optional sign, fraction and exponent, "." as the decimal
+// point whatever the locale); blanks, tabs and line feeds anywhere in it are skipped; reading stops
+// at the first character that cannot continue the number; a text that does not begin with a number
+// reads as 0. A number too large for a double raises Overflow.
+double Val(std::string_view text);
+
+// A numeric text (the whole text one decimal number, as Val reads it but without blanks) as a
+// 32-bit integer, rounded to the nearest whole number with halves to the even one; none when the
+// text is not numeric. A numeric text outside the 32-bit range raises Overflow.
+std::optional<std::int32_t> LongValue(std::string_view text);
+
+}  // namespace shapeload::Functions

@@ -1,0 +1,60 @@
+#include "shapeload/dxf/geom_vector.h"
+
+#include <cmath>
+
+namespace shapeload {
+namespace {
+
+constexpr double kZeroLength = 1e-8;
+
+const GeomVector& Existing(const std::shared_ptr<GeomVector>& other) {
+  if (!other) throw DxfError(DxfErrorNumber::ObjectNotSet);
+  return *other;
+}
+
+}  // namespace
+
+double GeomVector::Length() const {
+  return std::sqrt(Finite(X() * X() + Y() * Y() + Z() * Z()));
+}
+
+bool GeomVector::IsZero() const { return Length() < kZeroLength; }
+
+void GeomVector::Normalize() {
+  if (IsZero()) return;
+  const double length = Length();
+  SetXyz(Divide(X(), length), Divide(Y(), length), Divide(Z(), length));
+}
+
+void GeomVector::Reverse() { SetXyz(-X(), -Y(), -Z()); }
+
+double GeomVector::Dot(const std::shared_ptr<GeomVector>& other) const {
+  const GeomVector& o = Existing(other);
+  if (IsZero() || o.IsZero()) return 0;
+  return Finite(X() * o.X() + Y() * o.Y() + Z() * o.Z());
+}
+
+bool GeomVector::IsCoincident(const std::shared_ptr<GeomVector>& other, double tolerance) const {
+  Existing(other);
+  if (IsSame(other, tolerance)) return true;
+  auto reversed = other->Clone();
+  reversed->Reverse();
+  return IsSame(reversed, tolerance);
+}
+
+std::shared_ptr<GeomVector> GeomVector::Cross(const std::shared_ptr<GeomVector>& other,
+                                              double tolerance) const {
+  const GeomVector& o = Existing(other);
+  if (IsZero() || o.IsZero()) return nullptr;
+  if (IsSame(other, tolerance)) return nullptr;
+  auto reversed = other->Clone();
+  reversed->Reverse();
+  if (IsSame(reversed, tolerance)) return nullptr;
+  auto result = std::make_shared<GeomVector>(Finite(Y() * o.Z() - Z() * o.Y()),
+                                             Finite(Z() * o.X() - X() * o.Z()),
+                                             Finite(X() * o.Y() - Y() * o.X()));
+  result->Normalize();
+  return result;
+}
+
+}  // namespace shapeload

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "shapeload/dxf/geom_point.h"
+#include "shapeload/dxf/geom_vector.h"
+#include "shapeload/dxf/tests/test_support.h"
+
+namespace shapeload {
+namespace {
+
+using testing::ExpectDxfError;
+using testing::ExpectXyz;
+using testing::Point;
+using testing::Vector;
+
+TEST(GeomPoint, IsSameCountsTheToleranceItselfAsTheSame) {
+  struct Case {
+    double x, y, z;
+    double tolerance;
+    bool same;
+  } cases[] = {
+      {0.25, 0, 0, 0.25, true},   // distance equal to the tolerance
+      {0.3, 0, 0, 0.25, false},
+      {0, 0.00005, 0, 0.0001, true},
+      {0, 0, 0.0002, 0.0001, false},
+      {3, 4, 0, 5, true},  // all coordinates take part
+  };
+  const auto origin = Point(0, 0, 0);
+  for (const auto& c : cases)
+    EXPECT_EQ(origin->IsSame(Point(c.x, c.y, c.z), c.tolerance), c.same) << c.x << "," << c.y << "," << c.z;
+  EXPECT_FALSE(origin->IsSame(nullptr, 1e9));
+}
+
+TEST(GeomPoint, AssignFromCopiesAndCloneIsIndependent) {
+  auto point = Point(1, 2, 3);
+  point->AssignFrom(nullptr);
+  ExpectXyz(*point, 1, 2, 3);
+  point->AssignFrom(Point(4, 5, 6));
+  ExpectXyz(*point, 4, 5, 6);
+
+  auto clone = point->Clone();
+  point->SetXyz(7, 8, 9);
+  ExpectXyz(*clone, 4, 5, 6);
+  double x = 0, y = 0, z = 0;
+  point->GetXyz(x, y, z);
+  EXPECT_EQ(x, 7);
+  EXPECT_EQ(y, 8);
+  EXPECT_EQ(z, 9);
+}
+
+TEST(GeomVector, ZeroNormalizeAndReverse) {
+  auto tiny = Vector(0.5e-8, 0, 0);
+  EXPECT_TRUE(tiny->IsZero());
+  tiny->Normalize();
+  ExpectXyz(*tiny, 0.5e-8, 0, 0, 0);
+
+  auto v = Vector(3, 0, 4);
+  EXPECT_FALSE(v->IsZero());
+  v->Normalize();
+  ExpectXyz(*v, 0.6, 0, 0.8);
+  v->Reverse();
+  ExpectXyz(*v, -0.6, 0, -0.8);
+}
+
+TEST(GeomVector, Dot) {
+  EXPECT_EQ(Vector(1, 2, 3)->Dot(Vector(4, 5, 6)), 32);
+  EXPECT_EQ(Vector(0, 0, 0)->Dot(Vector(4, 5, 6)), 0);
+  EXPECT_EQ(Vector(4, 5, 6)->Dot(Vector(0, 0, 1e-9)), 0);  // a zero vector, not a small product
+  ExpectDxfError(DxfErrorNumber::ObjectNotSet, [] { Vector(1, 0, 0)->Dot(nullptr); });
+}
+
+TEST(GeomVector, Cross) {
+  struct Case {
+    double a[3], b[3];
+    bool none;
+    double result[3];
+  } cases[] = {
+      {{1, 0, 0}, {0, 1, 0}, false, {0, 0, 1}},
+      {{0, 1, 0}, {0, 0, 1}, false, {1, 0, 0}},
+      {{0, 0, 2}, {3, 0, 0}, false, {0, 1, 0}},  // normalised
+      {{0, 0, 1}, {0, 0, 1}, true, {}},
+      {{0, 0, 1}, {0, 0, -1}, true, {}},
+      {{0, 0, 1}, {0, 0, 2}, false, {0, 0, 0}},  // parallel, other length: the zero vector
+      {{0, 0, 0}, {1, 0, 0}, true, {}},
+      {{1, 0, 0}, {0, 0, 0}, true, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.a[0] << c.a[1] << c.a[2] << " x " << c.b[0] << c.b[1] << c.b[2]);
+    const auto result = Vector(c.a[0], c.a[1], c.a[2])->Cross(Vector(c.b[0], c.b[1], c.b[2]), 1e-6);
+    if (c.none) {
+      EXPECT_EQ(result, nullptr);
+    } else {
+      ASSERT_NE(result, nullptr);
+      ExpectXyz(*result, c.result[0], c.result[1], c.result[2]);
+    }
+  }
+  ExpectDxfError(DxfErrorNumber::ObjectNotSet, [] { Vector(1, 0, 0)->Cross(nullptr, 1e-6); });
+}
+
+TEST(GeomVector, IsCoincidentAcceptsTheReversedVectorButNotAnotherLength) {
+  auto other = Vector(-1, 0, 0);
+  EXPECT_TRUE(Vector(1, 0, 0)->IsCoincident(other, 0.0001));
+  ExpectXyz(*other, -1, 0, 0);  // not changed by the test
+  EXPECT_FALSE(Vector(1, 0, 0)->IsCoincident(Vector(2, 0, 0), 0.0001));
+  EXPECT_TRUE(Vector(1, 0, 0)->IsSame(Vector(1, 0, 0.00001), 0.0001));
+  ExpectDxfError(DxfErrorNumber::ObjectNotSet, [] { Vector(1, 0, 0)->IsCoincident(nullptr, 1); });
+}
+
+// A step that would produce an infinity raises instead of hiding it in a result or a comparison.
+TEST(GeomVector, NonFiniteStepsRaise) {
+  const double huge = 1e200;
+  ExpectDxfError(DxfErrorNumber::Overflow, [&] { Vector(huge, 0, 0)->Normalize(); });
+  ExpectDxfError(DxfErrorNumber::Overflow, [&] { Vector(huge, 0, 0)->IsZero(); });
+  ExpectDxfError(DxfErrorNumber::Overflow, [&] { Vector(1e150, 1, 0)->Dot(Vector(1e160, 1, 0)); });
+  ExpectDxfError(DxfErrorNumber::Overflow, [&] { Point(1.5e308, 0, 0)->IsSame(Point(-1.5e308, 0, 0), 1); });
+  ExpectDxfError(DxfErrorNumber::Overflow, [&] { Vector(0, 0, 1)->Cross(Vector(huge, 0, 0), 1e-6); });
+}
+
+}  // namespace
+}  // namespace shapeload

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include "shapeload/dxf/dxf_arc.h"
+#include "shapeload/dxf/dxf_circle.h"
+#include "shapeload/dxf/dxf_line.h"
+#include "shapeload/dxf/dxf_point.h"
+#include "shapeload/dxf/dxf_utility.h"
+#include "shapeload/dxf/matrix4.h"
+#include "shapeload/dxf/tests/test_support.h"
+
+namespace shapeload {
+namespace {
+
+using testing::ExpectDxfError;
+using testing::ExpectXyz;
+using testing::Vector;
+
+std::shared_ptr<DxfArc> Arc(double cx, double cy, double radius, double start, double end,
+                            std::shared_ptr<GeomVector> normal = Vector(0, 0, 1)) {
+  auto arc = std::make_shared<DxfArc>();
+  arc->CenterPoint()->SetXyz(cx, cy, 0);
+  arc->Normal()->AssignFrom(normal);
+  arc->SetRadius(radius);
+  arc->SetStartAngle(start);
+  arc->SetEndAngle(end);
+  return arc;
+}
+
+TEST(DxfUtility, GetOCSByTheArbitraryAxisAlgorithm) {
+  struct Case {
+    double n[3];
+    double x[3], y[3];
+  } cases[] = {
+      {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},
+      {{0, 0, -1}, {-1, 0, 0}, {0, 1, 0}},
+      {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+      {{0, 1, 0}, {-1, 0, 0}, {0, 0, 1}},
+      {{0, 0, 5}, {1, 0, 0}, {0, 1, 0}},  // the normal need not be of unit length
+      // N.X exactly 1/64 is not below the limit: the world Z axis is used.
+      {{0.015625, 0, 1}, {0, 1, 0}, {-0.99987795, 0, 0.01562309}},
+  };
+  const DxfUtility utility;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.n[0] << "," << c.n[1] << "," << c.n[2]);
+    const auto axes = utility.GetOCS(Vector(c.n[0], c.n[1], c.n[2]));
+    ExpectXyz(*axes.XAxis, c.x[0], c.x[1], c.x[2], 1e-6);
+    ExpectXyz(*axes.YAxis, c.y[0], c.y[1], c.y[2], 1e-6);
+  }
+  // Just below the limit the world Y axis is used.
+  ExpectXyz(*utility.GetOCS(Vector(0.0156, 0, 1)).XAxis, 0.99987834, 0, -0.01559810, 1e-7);
+  ExpectDxfError(DxfErrorNumber::ObjectNotSet, [&] { utility.GetOCS(Vector(0, 0, 1e-9)); });
+  ExpectDxfError(DxfErrorNumber::ObjectNotSet, [&] { utility.GetOCS(nullptr); });
+}
+
+TEST(DxfUtility, OcsAndWcsConversionsUndoEachOther) {
+  const DxfUtility utility;
+  const auto normal = Vector(0.3, -0.4, 0.866);
+  normal->Normalize();
+  const auto axes = utility.GetOCS(normal);
+  const GeomPoint p(1.5, -2, 7);
+  const auto wcs = utility.OCStoWCS(p, *axes.XAxis, *axes.YAxis, *normal);
+  ExpectXyz(*utility.WCStoOCS(*wcs, *axes.XAxis, *axes.YAxis, *normal), 1.5, -2, 7, 1e-12);
+}
+
+TEST(DxfUtility, EntityWcsPoints) {
+  const DxfUtility utility;
+  auto points = utility.GetEntityWCSPoints(*Arc(1, 2, 1, 0, 90));
+  ASSERT_EQ(points.size(), 3u);
+  ExpectXyz(*points[0], 1, 2, 0);
+  ExpectXyz(*points[1], 2, 2, 0);
+  ExpectXyz(*points[2], 1, 3, 0, 1e-15);
+
+  // The OCS of the normal (0, 0, -1) mirrors X.
+  auto mirrored = Arc(1, 2, 1, 0, 90, Vector(0, 0, -1));
+  points = utility.GetEntityWCSPoints(*mirrored);
+  ExpectXyz(*points[0], -1, 2, 0);
+  ExpectXyz(*mirrored->CenterPoint(), 1, 2, 0);  // the entity is not changed
+
+  DxfCircle circle;
+  circle.SetRadius(5);
+  circle.Normal()->SetXyz(0, 0, 3);  // normalised for the computation only
+  points = utility.GetEntityWCSPoints(circle);
+  ASSERT_EQ(points.size(), 2u);
+  ExpectXyz(*points[0], 0, 0, 0);
+  ExpectXyz(*points[1], 5, 0, 0);
+  ExpectXyz(*circle.Normal(), 0, 0, 3);
+
+  DxfLine line;
+  points = utility.GetEntityWCSPoints(line);
+  ASSERT_EQ(points.size(), 2u);
+  EXPECT_EQ(points[0], line.StartPoint());  // a line's own points
+  EXPECT_EQ(points[1], line.EndPoint());
+  DxfPoint point;
+  EXPECT_EQ(utility.GetEntityWCSPoints(point).at(0), point.Point());
+
+  auto flat = Arc(0, 0, 1, 0, 90, Vector(0, 0, 0));
+  ExpectDxfError(DxfErrorNumber::ObjectNotSet, [&] { utility.GetEntityWCSPoints(*flat); });
+}
+
+TEST(Matrix4, MultiplyAppliesTheRightFactorFirst) {
+  const auto m = MultiplyMatrix(TranslationMatrix(1, 0, 0), RotationMatrixZ(90));
+  ExpectXyz(*TransformPoint(GeomPoint(1, 0, 0), m), 1, 1, 0, 1e-15);
+  ExpectXyz(*TransformPoint(GeomPoint(0, 1, 0), RotationMatrixX(90)), 0, 0, 1, 1e-15);
+  ExpectXyz(*TransformPoint(GeomPoint(1, 0, 0), RotationMatrixY(90)), 0, 0, -1, 1e-15);
+  ExpectXyz(*TransformPoint(GeomPoint(4, 5, 6), IdentityMatrix()), 4, 5, 6, 0);
+
+  Matrix4 degenerate = IdentityMatrix();
+  degenerate[3][3] = 0;
+  ExpectDxfError(DxfErrorNumber::DivisionByZero, [&] { TransformPoint(GeomPoint(1, 2, 3), degenerate); });
+  ExpectDxfError(DxfErrorNumber::Overflow,
+                 [] { MultiplyMatrix(TranslationMatrix(1e308, 0, 0), TranslationMatrix(1e308, 0, 0)); });
+  ExpectDxfError(DxfErrorNumber::Overflow, [] { TransformPoint(GeomPoint(1e308, 0, 0), TranslationMatrix(1e308, 0, 0)); });
+}
+
+TEST(DxfUtility, TransformProfileTurnsLinesArcsCirclesAndPoints) {
+  const DxfUtility utility;
+  DxfProfile profile;
+  auto line = std::static_pointer_cast<DxfLine>(profile.Entities()->Add(DxfEntityType::Line));
+  line->EndPoint()->SetXyz(10, 0, 0);
+  auto arc = Arc(0, 0, 5, 0, 90);
+  profile.Entities()->AddEntity(arc);
+  auto circle = std::static_pointer_cast<DxfCircle>(profile.Entities()->Add(DxfEntityType::Circle));
+  circle->CenterPoint()->SetXyz(3, 0, 0);
+  profile.SetIsClosed(true);
+
+  utility.TransformProfile(profile, 0, 0, 0, 0, 0, -90);
+  ExpectXyz(*line->StartPoint(), 0, 0, 0);
+  ExpectXyz(*line->EndPoint(), 0, -10, 0, 1e-14);
+  EXPECT_NE(line->EndPoint()->X(), 0.0);  // cos -90° is a rounding residue
+  ExpectXyz(*arc->CenterPoint(), 0, 0, 0, 1e-14);
+  ExpectXyz(*arc->Normal(), 0, 0, 1);
+  EXPECT_NEAR(arc->StartAngle(), 270, 1e-12);
+  EXPECT_NEAR(arc->EndAngle(), 360, 1e-12);  // 0 is less than 270 and becomes 360
+  EXPECT_EQ(arc->Radius(), 5);
+  ExpectXyz(*circle->CenterPoint(), 0, -3, 0, 1e-14);
+  EXPECT_TRUE(profile.IsClosed());
+  EXPECT_EQ(profile.Entities()->Item(1), line);
+
+  DxfProfile points;
+  auto point = std::static_pointer_cast<DxfPoint>(points.Entities()->Add(DxfEntityType::Point));
+  utility.TransformProfile(points, 1, 2, 3, 0, 0, 0);
+  ExpectXyz(*point->Point(), 1, 2, 3);
+  // The normal travels like a point, translation included, and is normalised afterwards.
+  ExpectXyz(*point->Normal(), 1 / std::sqrt(21.0), 2 / std::sqrt(21.0), 4 / std::sqrt(21.0));
+}
+
+TEST(DxfUtility, TransformProfileTurnsTheNormalOfATiltedArc) {
+  const DxfUtility utility;
+  DxfProfile profile;
+  auto arc = Arc(0, 0, 1, 0, 90);
+  profile.Entities()->AddEntity(arc);
+  utility.TransformProfile(profile, 0, 0, 0, 90, 0, 0);  // about X: Z turns into -Y
+  ExpectXyz(*arc->Normal(), 0, -1, 0, 1e-15);
+  // The arc still runs from (1, 0, 0) to where (0, 1, 0) went: (0, 0, 1).
+  const auto points = utility.GetEntityWCSPoints(*arc);
+  ExpectXyz(*points[1], 1, 0, 0, 1e-12);
+  ExpectXyz(*points[2], 0, 0, 1, 1e-12);
+}
+
+TEST(DxfUtility, TransformProfileStopsAtAFailingEntity) {
+  const DxfUtility utility;
+  DxfProfile profile;
+  auto line = std::static_pointer_cast<DxfLine>(profile.Entities()->Add(DxfEntityType::Line));
+  profile.Entities()->AddEntity(Arc(0, 0, 1, 0, 90, Vector(0, 0, 0)));
+  ExpectDxfError(DxfErrorNumber::ObjectNotSet, [&] { utility.TransformProfile(profile, 1, 0, 0, 0, 0, 0); });
+  ExpectXyz(*line->StartPoint(), 1, 0, 0);  // moved before the arc failed
+}
+
+}  // namespace
+}  // namespace shapeload

@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shapeload/dxf/dxf_arc.h"
+#include "shapeload/dxf/dxf_circle.h"
+#include "shapeload/dxf/dxf_line.h"
+#include "shapeload/dxf/dxf_utility.h"
+#include "shapeload/dxf/tests/dxf_text.h"
+#include "shapeload/dxf/tests/test_support.h"
+
+namespace shapeload {
+namespace {
+
+using testing::ExpectXyz;
+using testing::Number;
+
+constexpr double kTolerance = 0.0001;
+
+// Entities of a test, drawn as they are listed.
+struct Drawing {
+  DxfEntities entities;
+
+  std::shared_ptr<DxfLine> Line(double x1, double y1, double x2, double y2) {
+    auto line = std::static_pointer_cast<DxfLine>(entities.Add(DxfEntityType::Line));
+    line->StartPoint()->SetXyz(x1, y1, 0);
+    line->EndPoint()->SetXyz(x2, y2, 0);
+    return line;
+  }
+  std::shared_ptr<DxfArc> Arc(double cx, double cy, double radius, double start, double end) {
+    auto arc = std::static_pointer_cast<DxfArc>(entities.Add(DxfEntityType::Arc));
+    arc->CenterPoint()->SetXyz(cx, cy, 0);
+    arc->SetRadius(radius);
+    arc->SetStartAngle(start);
+    arc->SetEndAngle(end);
+    return arc;
+  }
+  std::shared_ptr<DxfCircle> Circle(double cx, double cy, double radius) {
+    auto circle = std::static_pointer_cast<DxfCircle>(entities.Add(DxfEntityType::Circle));
+    circle->CenterPoint()->SetXyz(cx, cy, 0);
+    circle->SetRadius(radius);
+    return circle;
+  }
+};
+
+// A profile as "closed|open: x,y>x,y ..." in world coordinates, rounded to 1e-6.
+std::string Describe(const DxfUtility& utility, const DxfProfile& profile) {
+  auto at = [](const GeomPoint& p) {
+    auto r = [](double v) { return Number(std::round(v * 1e6) / 1e6 + 0.0); };
+    return r(p.X()) + "," + r(p.Y());
+  };
+  std::string text = profile.IsClosed() ? "closed:" : "open:";
+  for (const auto& entity : *profile.Entities()) {
+    text += ' ';
+    text += at(*utility.ExtremityPoint(*entity, 1)) + ">" + at(*utility.ExtremityPoint(*entity, 2));
+  }
+  return text;
+}
+
+std::string Describe(const DxfUtility& utility, const std::vector<std::shared_ptr<DxfProfile>>& profiles) {
+  std::string text;
+  for (const auto& profile : profiles) {
+    if (!text.empty()) text += " | ";
+    text += Describe(utility, *profile);
+  }
+  return text;
+}
+
+struct SearchCase {
+  const char* name;
+  void (*draw)(Drawing&);
+  const char* profiles;
+};
+
+const SearchCase kSearchCases[] = {
+    {"nothing", [](Drawing&) {}, ""},
+    {"points only", [](Drawing& d) { d.entities.Add(DxfEntityType::Point); }, ""},
+    {"circles first and one each, coinciding ones too",
+     [](Drawing& d) {
+       d.Line(0, 0, 1, 0);
+       d.Line(1, 0, 2, 0);
+       d.Circle(5, 5, 1);
+       d.Circle(5, 5, 1);
+     },
+     "closed: 6,5>6,5 | closed: 6,5>6,5 | open: 0,0>1,0 1,0>2,0"},
+    {"one line keeps its direction", [](Drawing& d) { d.Line(3, 4, 0, 0); }, "open: 3,4>0,0"},
+    {"two lines from one point start at the free end of the first",
+     [](Drawing& d) {
+       d.Line(0, 0, 1, 0);  // A→B
+       d.Line(0, 0, 0, 1);  // A→C
+     },
+     "open: 1,0>0,0 0,0>0,1"},
+    {"a square in drawing order",
+     [](Drawing& d) {
+       d.Line(0, 0, 1, 0);
+       d.Line(1, 0, 1, 1);
+       d.Line(1, 1, 0, 1);
+       d.Line(0, 1, 0, 0);
+     },
+     "closed: 0,0>1,0 1,0>1,1 1,1>0,1 0,1>0,0"},
+    {"a square with its second line drawn backwards",
+     [](Drawing& d) {
+       d.Line(0, 0, 1, 0);
+       d.Line(1, 1, 1, 0);
+       d.Line(1, 1, 0, 1);
+       d.Line(0, 1, 0, 0);
+     },
+     "closed: 0,0>1,0 1,0>1,1 1,1>0,1 0,1>0,0"},
+    {"ends within the tolerance join",
+     [](Drawing& d) {
+       d.Line(0, 0, 10, 0);
+       d.Line(10.00005, 0, 20, 0);
+     },
+     "open: 0,0>10,0 10.00005,0>20,0"},
+    {"ends beyond the tolerance do not",
+     [](Drawing& d) {
+       d.Line(0, 0, 10, 0);
+       d.Line(10.0002, 0, 20, 0);
+     },
+     "open: 0,0>10,0 | open: 10.0002,0>20,0"},
+    {"three lines from one node",
+     [](Drawing& d) {
+       d.Line(0, 0, 1, 0);   // A→B
+       d.Line(0, 0, 0, 1);   // A→C
+       d.Line(0, 0, -1, 0);  // A→D
+     },
+     "open: 1,0>0,0 0,0>0,1 | open: 0,0>-1,0"},
+    {"entities of length 0 are dropped",
+     [](Drawing& d) {
+       d.Line(2, 2, 2, 2);
+       d.Arc(0, 0, 1, 45, 45);
+       d.Line(0, 0, 1, 0);
+     },
+     "open: 0,0>1,0"},
+    {"a full arc alone stays open",
+     [](Drawing& d) { d.Arc(0, 0, 1, 0, 360); }, "open: 1,0>1,0"},
+    {"an arc entered at its end is reversed",
+     [](Drawing& d) {
+       d.Line(-1, 0, -1, -5);
+       d.Arc(0, 0, 1, 0, 180);  // from (1, 0) counter-clockwise to (-1, 0)
+       d.Line(1, -5, 1, 0);
+     },
+     "open: -1,-5>-1,0 -1,0>1,0 1,0>1,-5"},
+};
+
+TEST(DxfUtility, SearchForProfiles) {
+  const DxfUtility utility;
+  for (const auto& c : kSearchCases) {
+    SCOPED_TRACE(c.name);
+    Drawing drawing;
+    c.draw(drawing);
+    EXPECT_EQ(Describe(utility, utility.SearchForProfiles(drawing.entities, kTolerance)), c.profiles);
+  }
+}
+
+TEST(DxfUtility, ProfilesHoldTheSearchedEntitiesThemselves) {
+  const DxfUtility utility;
+  Drawing drawing;
+  auto first = drawing.Line(0, 0, 1, 0);
+  auto backwards = drawing.Line(2, 0, 1, 0);
+  const auto profiles = utility.SearchForProfiles(drawing.entities, kTolerance);
+  ASSERT_EQ(profiles.size(), 1u);
+  EXPECT_EQ(profiles[0]->Entities()->Item(1), first);
+  EXPECT_EQ(profiles[0]->Entities()->Item(2), backwards);
+  ExpectXyz(*backwards->StartPoint(), 1, 0, 0);  // reversed in place
+  EXPECT_EQ(drawing.entities.Item(2), backwards);  // the searched list keeps its order
+}
+
+TEST(DxfUtility, ReverseArcKeepsItsPointsAndStartsAtItsFormerEnd) {
+  const DxfUtility utility;
+  Drawing drawing;
+  auto arc = drawing.Arc(0, 0, 1, 0, 90);
+  utility.Reverse(*arc);
+  ExpectXyz(*arc->Normal(), 0, 0, -1);
+  ExpectXyz(*arc->CenterPoint(), 0, 0, 0);
+  EXPECT_NEAR(arc->StartAngle(), 90, 1e-12);
+  EXPECT_NEAR(arc->EndAngle(), 180, 1e-12);
+  ExpectXyz(*utility.ExtremityPoint(*arc, 1), 0, 1, 0, 1e-15);
+  ExpectXyz(*utility.ExtremityPoint(*arc, 2), 1, 0, 0, 1e-15);
+
+  auto offCentre = drawing.Arc(3, 2, 2, 0, 270);  // from (5, 2) counter-clockwise to (3, 0)
+  utility.Reverse(*offCentre);
+  ExpectXyz(*utility.ExtremityPoint(*offCentre, 1), 3, 0, 0, 1e-12);
+  ExpectXyz(*utility.ExtremityPoint(*offCentre, 2), 5, 2, 0, 1e-12);
+  EXPECT_NEAR(offCentre->StartAngle(), 270, 1e-12);
+  EXPECT_NEAR(offCentre->EndAngle(), 540, 1e-12);  // above 360 rather than below the start
+  utility.Reverse(*offCentre);
+  ExpectXyz(*offCentre->Normal(), 0, 0, 1);
+  ExpectXyz(*offCentre->CenterPoint(), 3, 2, 0, 1e-12);
+  EXPECT_NEAR(offCentre->StartAngle(), 0, 1e-12);
+  EXPECT_NEAR(offCentre->EndAngle(), 270, 1e-12);
+}
+
+TEST(DxfUtility, ReverseCircleAndPoint) {
+  const DxfUtility utility;
+  Drawing drawing;
+  auto circle = drawing.Circle(2, 1, 1);
+  utility.Reverse(*circle);
+  ExpectXyz(*circle->Normal(), 0, 0, -1);
+  ExpectXyz(*circle->CenterPoint(), -2, 1, 0);  // the same world centre in the mirrored OCS
+  ExpectXyz(*utility.GetEntityWCSPoints(*circle)[0], 2, 1, 0);
+
+  auto point = std::static_pointer_cast<DxfPoint>(drawing.entities.Add(DxfEntityType::Point));
+  point->SetX(4);
+  utility.Reverse(*point);
+  EXPECT_EQ(point->X(), 4);
+  EXPECT_EQ(utility.ExtremityPoint(*point, 1), nullptr);
+  EXPECT_EQ(utility.ExtremityPoint(*circle, 3), nullptr);
+}
+
+TEST(DxfUtility, ReverseProfileTurnsEveryEntityAndTheirOrder) {
+  const DxfUtility utility;
+  DxfProfile profile;
+  Drawing drawing;
+  auto l1 = drawing.Line(0, 0, 1, 0);
+  auto l2 = drawing.Line(1, 0, 1, 1);
+  profile.Entities()->AddEntity(l1);
+  profile.Entities()->AddEntity(l2);
+  profile.SetIsClosed(true);
+  utility.ReverseProfile(profile);
+  EXPECT_EQ(Describe(utility, profile), "closed: 1,1>1,0 1,0>0,0");
+  EXPECT_EQ(profile.Entities()->Item(1), l2);
+
+  DxfProfile empty;
+  utility.ReverseProfile(empty);
+  EXPECT_EQ(empty.Entities()->Count(), 0);
+}
+
+TEST(DxfProfile, ReleasingAProfileEmptiesItsList) {
+  std::shared_ptr<DxfEntities> held;
+  {
+    DxfProfile profile;
+    profile.Entities()->Add(DxfEntityType::Line);
+    held = profile.Entities();
+  }
+  EXPECT_EQ(held->Count(), 0);
+}
+
+}  // namespace
+}  // namespace shapeload

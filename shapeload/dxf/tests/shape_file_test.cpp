@@ -1,0 +1,133 @@
+// Shape files in the shape generator's layout read back into chained profiles on the layers CUT,
+// SHANK and NOCUT, taken through the steps the loader takes per layer.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "shapeload/dxf/dxf_file.h"
+#include "shapeload/dxf/dxf_reader.h"
+#include "shapeload/dxf/tests/dxf_text.h"
+
+namespace shapeload {
+namespace {
+
+using testing::Number;
+
+constexpr double kTolerance = 0.0001;
+
+std::filesystem::path Fixture(const char* name) {
+  return std::filesystem::path(QM_SOURCE_DIR) / "shapeload/dxf/tests/fixtures" / name;
+}
+
+std::string Rounded(const GeomPoint& p) {
+  auto r = [](double v) { return Number(std::round(v * 1e4) / 1e4 + 0.0); };
+  return r(p.X()) + "," + r(p.Y());
+}
+
+// The loader's steps for one layer: the layer's entities (cloned), the profile search, each
+// profile turned to run towards smaller X (at equal X towards larger Y), then turned by -90° about
+// Z. Checks that every profile is chained within the tolerance and describes the profiles as
+// "open|closed: x,y>x,y ...".
+std::string LoadLayer(const DxfFile& file, const wchar_t* layerName) {
+  const auto layer = file.Layers()->GetLayer(layerName);
+  if (!layer) return "no layer";
+  const auto entities = file.Entities()->GetEntitiesByLayer(layer)->Clone();
+  const auto& utility = *file.Utility();
+  std::string text;
+  for (const auto& profile : utility.SearchForProfiles(*entities, kTolerance)) {
+    const auto& chain = *profile->Entities();
+    const auto p1 = utility.ExtremityPoint(*chain.Item(1), 1);
+    const auto p2 = utility.ExtremityPoint(*chain.Item(chain.Count()), 2);
+    if (p1 && p2 && (p2->X() != p1->X() ? p2->X() > p1->X() : p2->Y() < p1->Y())) utility.ReverseProfile(*profile);
+    utility.TransformProfile(*profile, 0, 0, 0, 0, 0, -90);
+
+    if (!text.empty()) text += " | ";
+    text += profile->IsClosed() ? "closed:" : "open:";
+    std::shared_ptr<GeomPoint> previousEnd;
+    for (const auto& entity : chain) {
+      const auto start = utility.ExtremityPoint(*entity, 1);
+      const auto end = utility.ExtremityPoint(*entity, 2);
+      if (previousEnd) {
+        EXPECT_TRUE(previousEnd->IsSame(start, kTolerance)) << Rounded(*previousEnd) << " " << Rounded(*start);
+      }
+      previousEnd = end;
+      text += ' ';
+      text += Rounded(*start) + ">" + Rounded(*end);
+    }
+    if (profile->IsClosed() && chain.Count() > 1) {
+      EXPECT_TRUE(previousEnd->IsSame(utility.ExtremityPoint(*chain.Item(1), 1), kTolerance));
+    }
+  }
+  entities->RemoveAll();
+  return text;
+}
+
+struct ShapeCase {
+  const char* fixture;
+  const char* cut;
+  const char* shank;
+  const char* nocut;
+};
+
+const ShapeCase kShapeCases[] = {
+    {"drill.dxf", "open: 0,0>5,3.004 5,3.004>5,30 5,30>0,30", "open: 5,30>6,30 6,30>6,80 6,80>0,80", ""},
+    {"endmill.dxf", "open: 0,0>4,0 4,0>5,1 5,1>5,25 5,25>0,25",
+     "open: 0,35>5,35 5,35>6,36 6,36>6,100 6,100>0,100", "open: 0,25>4.5,25 4.5,25>4.5,35 4.5,35>0,35"},
+    // The ring's end lies a rounding step below its start at the same X, so the loader turns it.
+    {"holder.dxf", "closed: 0,0>3.464,-6 3.464,-6>6.928,0 6.928,0>0,0",
+     "open: 26,-8>22,-8 22,-8>22,-2 | closed: 8,0>8,-20 8,-20>20,-20 20,-20>20,0 20,0>8,0",
+     "closed: 14,-12>14,-8 14,-8>14,-12"},
+};
+
+TEST(ShapeFile, FixturesLoadIntoChainedProfilesOnTheThreeLayers) {
+  for (const auto& c : kShapeCases) {
+    SCOPED_TRACE(c.fixture);
+    DxfFile file;
+    ASSERT_EQ(file.OpenFile(Fixture(c.fixture)), 0);
+    EXPECT_EQ(file.Layers()->Count(), 13);
+    EXPECT_EQ(LoadLayer(file, L"CUT"), c.cut);
+    EXPECT_EQ(LoadLayer(file, L"shank"), c.shank);  // layer names match without regard to case
+    EXPECT_EQ(LoadLayer(file, L"NOCUT"), c.nocut);
+  }
+}
+
+TEST(ShapeFile, LayerTableOfTheShapeGenerator) {
+  DxfFile file;
+  file.OpenFile(Fixture("drill.dxf"));
+  EXPECT_EQ(testing::DescribeLayers(*file.Layers()),
+            "4 2 0; SK4 -2 0; CUT 7 0; 1L -7 0; SHANK -8 0; NOCUT 9 0; 3L -9 0; SK3 -9 0; 2 -5 0; 2L -5 0; "
+            "SK2 -5 0; 6 7 0; SK6 -7 0");
+  for (const auto& entity : *file.Entities()) {
+    ASSERT_NE(entity->Layer(), nullptr);
+    EXPECT_TRUE(entity->Layer() == file.Layers()->GetLayer(L"CUT") || entity->Layer() == file.Layers()->GetLayer(L"SHANK"));
+  }
+}
+
+// The same file with line feeds only reads the same.
+TEST(ShapeFile, LineFeedOnlyCopyReadsTheSame) {
+  for (const auto& c : kShapeCases) {
+    std::ifstream in(Fixture(c.fixture), std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    std::string text = buffer.str();
+    std::string lfOnly;
+    for (std::size_t i = 0; i < text.size(); ++i)
+      if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) lfOnly += text[i];
+    ASSERT_EQ(lfOnly.find('\r'), std::string::npos);
+
+    DxfLayers crlfLayers, lfLayers;
+    DxfEntities crlfEntities, lfEntities;
+    ReadDxfText(text, crlfLayers, crlfEntities);
+    ReadDxfText(lfOnly, lfLayers, lfEntities);
+    EXPECT_EQ(testing::DescribeEntities(lfEntities), testing::DescribeEntities(crlfEntities)) << c.fixture;
+    EXPECT_EQ(testing::DescribeLayers(lfLayers), testing::DescribeLayers(crlfLayers)) << c.fixture;
+    EXPECT_GT(crlfEntities.Count(), 0);
+  }
+}
+
+}  // namespace
+}  // namespace shapeload
