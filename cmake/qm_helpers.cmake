@@ -2,18 +2,17 @@
 
 # qm_add_tests(<name> SOURCES <files...> LIBS <targets...>)
 # One GoogleTest executable; every test case becomes a CTest test of its own so CTest can run them
-# in parallel. Tests never wait for a person: message boxes answer themselves and Qt draws offscreen.
+# in parallel. Their main (platform/testing) makes message boxes answer themselves and Qt draw offscreen.
 function(qm_add_tests name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} qm_test_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE
     QM_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QM_BINARY_DIR="${PROJECT_BINARY_DIR}" QM_BIN_DIR="${QM_BIN_DIR}")
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QM_HEADLESS=1;LC_ALL=C.UTF-8"
-               LABELS ${name})
+    PROPERTIES LABELS ${name})
 endfunction()
 
 # qm_version_block(<target> DESCRIPTION <text>)
