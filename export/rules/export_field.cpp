@@ -73,12 +73,10 @@ bool export_field::prepare(int tool_type, const current_record& record, platform
   }
   if (due) {
     if (auto line = debug_log.line()) {
-      if (ready) {
-        line << "    Prepared node " << name_ << ": ";
-        write_variant_text(line.stream(), definition.value());
-      } else {
+      if (ready)
+        line << "    Prepared node " << name_ << ": " << variant_text_of{definition.value()};
+      else
         line << "    Node " << name_ << " not prepared this time";
-      }
     }
   }
   return ready;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "export/rules/current_record.h"
+
 namespace qmesprit {
 namespace {
 
@@ -16,6 +18,12 @@ std::wstring tagged_text(std::wstring_view text, std::wstring_view tag, std::wst
   if (found == text.end()) return {};
   const std::wstring_view rest = text.substr(static_cast<std::size_t>(found - text.begin()) + tag.size());
   return std::wstring(rest.substr(0, rest.find_first_of(delimiters)));
+}
+
+std::wstring tagged_field_text(const tag_lookup_spec& spec, const current_record& record) {
+  const platform::_variant_t value = read_record_field(spec.column, record);
+  if (value.is_empty()) return {};
+  return tagged_text(value.to_text(), spec.tag, spec.delimiters);
 }
 
 }  // namespace qmesprit

@@ -55,4 +55,9 @@ void write_variant_text(std::wostream& out, const platform::_variant_t& value) {
   }
 }
 
+std::ostream& operator<<(std::ostream& out, const variant_text_of& text) {
+  write_variant_text(out, text.value);
+  return out;
+}
+
 }  // namespace qmesprit

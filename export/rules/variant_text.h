@@ -24,4 +24,11 @@ void write_variant_text(std::ostream& out, const platform::_variant_t& value);
 // The same for wide streams (formatted messages): the text is written as it is.
 void write_variant_text(std::wostream& out, const platform::_variant_t& value);
 
+// A value streamed by write_variant_text, for log lines: `line << variant_text_of{value}`. A value
+// without a text form fails inside the log statement, which drops the line instead of failing.
+struct variant_text_of {
+  const platform::_variant_t& value;
+};
+std::ostream& operator<<(std::ostream& out, const variant_text_of& text);
+
 }  // namespace qmesprit

@@ -24,6 +24,7 @@
 #include <utility>
 
 #include "export/rules/notation/nodes.h"
+#include "export/rules/tagged_text.h"
 
 namespace qmesprit::rules {
 
@@ -169,14 +170,12 @@ inline column_exists has(const char* name) { return {{}, detail::widen_literal(n
 
 struct tagged_column : node_base {
   using value_type = text_t;
-  std::wstring column;
-  std::wstring tag;
-  std::wstring separators;
-  text_t eval(const eval_context& context) const;
+  tag_lookup_spec spec;
+  text_t eval(const eval_context& context) const { return tagged_field_text(spec, context.fields); }
 };
 
 inline tagged_column tag(const char* column, const char* tag, const char* separators) {
-  return {{}, detail::widen_literal(column), detail::widen_literal(tag), detail::widen_literal(separators)};
+  return {{}, {detail::widen_literal(column), detail::widen_literal(tag), detail::widen_literal(separators)}};
 }
 
 // --- Variant constants --------------------------------------------------------------------------

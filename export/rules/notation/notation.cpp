@@ -8,7 +8,6 @@
 #include "export/rules/exceptions.h"
 #include "export/rules/export_definitions.h"
 #include "export/rules/rule_messages.h"
-#include "export/rules/tagged_text.h"
 #include "export/rules/variant_text.h"
 #include "platform/text/text.h"
 
@@ -142,12 +141,6 @@ text_t localized_pattern(const localized_text& pattern, int arguments) {
 void reject_tool(const text_t& message) { throw tool_error(message); }
 
 }  // namespace detail
-
-text_t tagged_column::eval(const eval_context& context) const {
-  const variant value = read_record_field(column, context.fields);
-  if (value.is_empty()) return {};
-  return tagged_text(value.to_text(), tag, separators);
-}
 
 localized_text localized(const char* key) {
   const std::string name(key);

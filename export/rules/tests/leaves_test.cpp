@@ -141,6 +141,18 @@ TEST_F(LeavesTest, TaggedText) {
     EXPECT_EQ(evaluate(tag("Tool UserID", "/T", "\\/ "), memory_record{{L"Tool UserID", c.column}}), c.expected);
 }
 
+TEST(TaggedFieldText, TheToolTypeOfAClassComment) {
+  const tag_lookup_spec tool_type{L"Tool Type", L"/ES", L"\\/ "};
+  struct Case {
+    variant comment;
+    const wchar_t* expected;
+  };
+  const Case cases[] = {{variant(L"Drill /ES12/x"), L"12"}, {variant(L"drill /es7"), L"7"}, {variant(L"Drill /ES"), L""},
+                        {variant(L"Drill"), L""},           {variant::null(), L""},          {variant(12), L""}};
+  for (const Case& c : cases) EXPECT_EQ(tagged_field_text(tool_type, memory_record{{L"Tool Type", c.comment}}), c.expected);
+  EXPECT_THROW(tagged_field_text(tool_type, memory_record{}), _com_error);
+}
+
 TEST_F(LeavesTest, VariantConstants) {
   EXPECT_EQ(evaluate(vconst(1)).vt(), platform::VT_INT);
   EXPECT_EQ(evaluate(vconst(2.5)).vt(), platform::VT_R8);
