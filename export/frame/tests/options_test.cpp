@@ -7,6 +7,8 @@
 #include "export/frame/tests/log_fixture.h"
 #include "platform/process/process.h"
 
+#include <sstream>
+
 namespace qmesprit {
 namespace {
 
@@ -225,6 +227,33 @@ TEST_F(OptionsTest, VersionOfTheProgramIsLogged) {
   app_settings without_version;
   parse(without_version, {"/Config"});
   EXPECT_TRUE(logged_line_starting("[app] Cannot retrieve application version. Error: LastError: [2] "));
+}
+
+// The configuration and resource files that ship beside the program.
+TEST_F(OptionsTest, ShippedFilesHoldDeclaredOptionsAndTheTextsOfEveryKey) {
+  const fs::path data = fs::path(QM_SOURCE_DIR) / "data";
+  fs::copy_file(data / "resources" / "QM-Esprit-Interface.res.xml", folder() / "QM-Esprit-Interface.res.xml");
+  // Every example line, its "#" removed, names a declared option with a value of its kind.
+  std::istringstream shipped(testing::read_text(data / "config" / "QM-Esprit-Interface.cfg"));
+  std::string config, line;
+  int examples = 0;
+  while (std::getline(shipped, line)) {
+    const bool example = line.size() > 1 && line[0] == '#' && std::isalpha(static_cast<unsigned char>(line[1])) &&
+                         line.find('=') != std::string::npos;
+    examples += example;
+    config += (example ? line.substr(1) : line) + "\n";
+  }
+  EXPECT_GT(examples, 15);
+  write_config(config);
+  app_settings settings;
+  EXPECT_EQ(raised_key([&] { parse(settings, {"/Config"}); }), "The output directory (OutputPath or QMESPRITExportPath) does not exist.");
+
+  for (const char* key : {"err_use_command", "err_outpath_noexists", "err_shapeoutpath_noexists", "err_shape_format"})
+    EXPECT_NE(ucl::i18n::resource_string(key, key), platform::text::utf8_to_wide(key));
+  app_settings help;
+  const std::string help_text = raised_key([&] { parse(help, {"/?"}); });
+  EXPECT_TRUE(help_text.starts_with("Usage: QM-Esprit-Interface command [options] \n \nCommands (exactly one): \n/T number:"))
+      << help_text;
 }
 
 TEST(CommandLineForLog, PasswordsAreMasked) {
