@@ -3,8 +3,6 @@
 // as its own process (DXF, then .geo) and prints the milliseconds per tool.
 // Usage: shapegen_bench [tools, default 1000]
 // Exits with 1 when a run does not write one file per tool.
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +15,7 @@
 #include "platform/process/process.h"
 #include "platform/registry/registry.h"
 #include "platform/registry/store.h"
+#include "platform/registry/tests/temp_folder.h"
 #include "platform/text/text.h"
 
 namespace {
@@ -26,23 +25,6 @@ using platform::_variant_t;
 
 constexpr int kFirstTool = 100000;  // where qm-dbgen numbers its tools from
 constexpr int kToolList = 900;
-
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "qm-shapegen-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
-    path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 void Run(const platform::process::argument_vector& argv, const platform::process::start_options& options = {}) {
   const auto result = platform::process::run_and_wait(argv, options);
@@ -106,7 +88,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    TempFolder folder;
+    platform::registry::testing::TempFolder folder;
     const fs::path database = folder.path() / "db";
     Run({QM_DBGEN, database.string(), std::to_string(tools)});
     AddToolList(database / "Quillmark.mde", tools);

@@ -111,6 +111,17 @@ void DxfWriter::Pair(std::string_view code, std::string_view value) {
   Line(value);
 }
 
+void DxfWriter::EntityStart(std::string_view type, std::string_view handle, std::string_view subclass,
+                            std::int16_t colour, std::string_view layer) {
+  Line(type);
+  Pair("5", handle);
+  Pair("100", "AcDbEntity");
+  Pair("8", layer);
+  Pair("100", subclass);
+  Pair("62", ColourText(colour));
+  Pair("6", "CONTINUOUS");
+}
+
 void DxfWriter::WriteDxfHeader() {
   for (const auto& [code, value] : kHeader) Pair(code, value);
   for (const auto& layer : kLayers) {
@@ -125,13 +136,7 @@ void DxfWriter::WriteDxfHeader() {
 }
 
 void DxfWriter::WriteDxfLine(float x1, float y1, float x2, float y2, std::int16_t colour, std::string_view layer) {
-  Line("LINE");
-  Pair("5", "21 A");
-  Pair("100", "AcDbEntity");
-  Pair("8", layer);
-  Pair("100", "AcDbLine");
-  Pair("62", ColourText(colour));
-  Pair("6", "CONTINUOUS");
+  EntityStart("LINE", "21 A", "AcDbLine", colour, layer);
   Pair("10", FormatDxfNumber(x1));
   Pair("20", FormatDxfNumber(y1));
   Pair("30", kZero);
@@ -143,13 +148,7 @@ void DxfWriter::WriteDxfLine(float x1, float y1, float x2, float y2, std::int16_
 
 void DxfWriter::WriteDxfArc(float centre_x, float centre_y, float radius, float start_angle, float end_angle,
                             std::int16_t colour, std::string_view layer) {
-  Line("ARC");
-  Pair("5", "21 B");
-  Pair("100", "AcDbEntity");
-  Pair("8", layer);
-  Pair("100", "AcDbCircle");
-  Pair("62", ColourText(colour));
-  Pair("6", "CONTINUOUS");
+  EntityStart("ARC", "21 B", "AcDbCircle", colour, layer);
   Pair("10", FormatDxfNumber(centre_x));
   Pair("20", FormatDxfNumber(centre_y));
   Pair("30", kZero);
