@@ -13,4 +13,10 @@ bool field_exist(std::wstring_view column, const current_record& record) {
   return false;
 }
 
+std::wstring tagged_field_text(const tag_lookup_spec& spec, const current_record& record) {
+  const platform::_variant_t value = read_record_field(spec.column, record);
+  if (value.is_empty()) return {};
+  return tagged_text(value.to_text(), spec);
+}
+
 }  // namespace qmesprit

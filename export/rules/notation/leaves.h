@@ -24,7 +24,6 @@
 #include <utility>
 
 #include "export/rules/notation/nodes.h"
-#include "export/rules/tagged_text.h"
 
 namespace qmesprit::rules {
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "export/frame/logs.h"
 #include "export/rules/exceptions.h"
 #include "export/rules/export_definitions.h"
 #include "export/rules/rule_messages.h"
@@ -104,7 +105,7 @@ platform::logging::log& debug_log(const eval_context& context) { return definiti
 
 void report_tool_warning(const eval_context& context, const text_t& message) {
   const rule_services& services = definitions(context).services();
-  if (auto line = services.app_log.line()) line << "tool warning: " << platform::text::wide_to_utf8(message);
+  if (auto line = services.app_log.line()) line << "tool warning: " << utf8{message};
   services.warnings.record_tool_warning(message);
 }
 
@@ -125,7 +126,7 @@ std::wostream& operator<<(std::wostream& out, const variant_argument& argument) 
 
 std::shared_ptr<const boost::wformat> parse_pattern(const text_t& pattern, int arguments) {
   if (!pattern_fits(pattern, arguments))
-    throw std::invalid_argument("the pattern \"" + platform::text::wide_to_utf8(pattern) + "\" does not take " +
+    throw std::invalid_argument("the pattern \"" + platform::text::wide_to_ansi(pattern) + "\" does not take " +
                                 std::to_string(arguments) + " argument(s)");
   return std::make_shared<const boost::wformat>(pattern, std::locale::classic());
 }
