@@ -86,26 +86,26 @@ inline column_or<constant<text_t>> or_else(column value, const char* fallback) {
 
 // --- Export fields ------------------------------------------------------------------------------
 
-struct field_ref : node_base {
+struct export_field_functor : node_base {
   using value_type = variant;
   table_label table;
   std::string name;
-  field_ref(table_label t, std::string n) : table(t), name(std::move(n)) {}
+  export_field_functor(table_label t, std::string n) : table(t), name(std::move(n)) {}
   variant eval(const eval_context& context) const { return detail::field_value(context, table, name); }
 };
 
-struct field_ready : node_base {
+struct export_field_ready : node_base {
   using value_type = bool;
   table_label table;
   std::string name;
   bool eval(const eval_context& context) const { return detail::field_ready(context, table, name); }
 };
 
-inline field_ready ready(const field_ref& field) { return {{}, field.table, field.name}; }
+inline export_field_ready ready(const export_field_functor& field) { return {{}, field.table, field.name}; }
 
 struct table_ref {
   table_label label;
-  field_ref operator[](const char* name) const { return field_ref(label, name); }
+  export_field_functor operator[](const char* name) const { return export_field_functor(label, name); }
 };
 
 inline constexpr table_ref self{table_label::self};

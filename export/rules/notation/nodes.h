@@ -212,27 +212,23 @@ struct binary : node_base {
   }
 };
 
-template <class L, class R>
-struct logical_and : node_base {
+// `&&` (Decisive false) and `||` (Decisive true): the left operand alone decides when it is Decisive.
+template <bool Decisive, class L, class R>
+struct short_circuit : node_base {
   using value_type = bool;
   L left;
   R right;
-  logical_and(L l, R r) : left(std::move(l)), right(std::move(r)) {}
+  short_circuit(L l, R r) : left(std::move(l)), right(std::move(r)) {}
   bool eval(const eval_context& context) const {
-    return convert<bool>(left.eval(context)) && convert<bool>(right.eval(context));
+    if (convert<bool>(left.eval(context)) == Decisive) return Decisive;
+    return convert<bool>(right.eval(context));
   }
 };
 
 template <class L, class R>
-struct logical_or : node_base {
-  using value_type = bool;
-  L left;
-  R right;
-  logical_or(L l, R r) : left(std::move(l)), right(std::move(r)) {}
-  bool eval(const eval_context& context) const {
-    return convert<bool>(left.eval(context)) || convert<bool>(right.eval(context));
-  }
-};
+using logical_and = short_circuit<false, L, R>;
+template <class L, class R>
+using logical_or = short_circuit<true, L, R>;
 
 template <class X>
 struct logical_not : node_base {
