@@ -54,9 +54,12 @@ class export_definitions {
   export_field_table& table(rules::table_label label);
 
   // --- per tool
+  // The tool type, its ESPRIT style and the unknown-style flag; a type without a style is
+  // replaced by DefaultToolType (1 when that is 0). Every table is reset with the type, which is
+  // the result.
+  int set_tool_type(int tool_type);
   // The tool type from the text after "/ES" in the tool's class comment: empty gives 0, a text
   // that is no integer is logged ("Invalid tool type ...") and gives 0. Returns set_tool_type's.
-  int set_tool_type(int tool_type);
   int set_tool_type_text(const std::wstring& type_text);
   void prepare_component_right_to_left(const current_record& component);
   void prepare_component_left_to_right(const current_record& component);

@@ -1,7 +1,5 @@
 #include "export/rules/export_field.h"
 
-#include <sstream>
-
 #include "export/rules/exceptions.h"
 #include "export/rules/rule_messages.h"
 #include "export/rules/variant_text.h"
