@@ -3,6 +3,7 @@
 #include "export/rules/tables/export_tables.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <stdexcept>
 
 #include "export/rules/export_columns.h"
@@ -22,31 +23,21 @@ void check_columns(const export_field_table& table, const std::array<std::string
 
 void export_definitions::build_system_tables(export_definitions& d) {
   using namespace rules;
-  table_builder tool_file(d, d.tool_file_fields);
-  add_identity_columns(tool_file);
-  add_dimension_columns(tool_file);
-  add_holder_columns(tool_file);
-  add_insert_columns(tool_file);
-  add_turning_columns(tool_file);
-  add_turret_columns(tool_file);
-  add_shape_extension_columns(tool_file);
+  using group = void (*)(table_builder&);
+  const auto build = [&d](export_field_table& table, std::initializer_list<group> groups) {
+    table_builder builder(d, table);
+    for (group add : groups) add(builder);
+  };
+  build(d.tool_file_fields, {add_identity_columns, add_dimension_columns, add_holder_columns, add_insert_columns,
+                             add_turning_columns, add_turret_columns, add_shape_extension_columns});
   check_columns(d.tool_file_fields, tool_file_columns, "tool file");
-
-  table_builder tool_check(d, d.tool_check_fields);
-  add_tool_check_fields(tool_check);
-  table_builder geometry_check(d, d.geometry_check_fields);
-  add_geometry_check_fields(geometry_check);
-
-  table_builder kb(d, d.kb_integration_fields);
-  add_kb_integration_fields(kb);
+  build(d.tool_check_fields, {add_tool_check_fields});
+  build(d.geometry_check_fields, {add_geometry_check_fields});
+  build(d.kb_integration_fields, {add_kb_integration_fields});
   check_columns(d.kb_integration_fields, kb_integration_columns, "cutting-data file");
-
-  table_builder component(d, d.component_fields);
-  add_component_fields(component);
-  table_builder influence(d, d.influence_fields);
-  add_influence_fields(influence);
-  table_builder holder_geometry(d, d.holder_geometry_fields);
-  add_holder_geometry_fields(holder_geometry);
+  build(d.component_fields, {add_component_fields});
+  build(d.influence_fields, {add_influence_fields});
+  build(d.holder_geometry_fields, {add_holder_geometry_fields});
 }
 
 }  // namespace qmesprit
