@@ -56,6 +56,12 @@ auto& export_field::selected(Field& field, int tool_type) {
 
 const value_definition& export_field::select_definition(int tool_type) const { return selected(*this, tool_type); }
 
+int export_field::selected_alternative(int tool_type) const {
+  for (std::size_t i = 0; i < alternatives_.size(); ++i)
+    if (alternatives_[i].condition(tool_type)) return static_cast<int>(i);
+  return -1;
+}
+
 value_definition& export_field::select_definition(int tool_type) { return selected(*this, tool_type); }
 
 bool export_field::prepare(int tool_type, const current_record& record, platform::logging::log& debug_log) {

@@ -63,6 +63,12 @@ class export_field {
   void replace_default_definition(value_definition definition);
   void mark_recompute_on_every_record();
 
+  // --- reading the rules back (reports of which rule row a tool went through)
+  const value_definition& default_definition() const noexcept { return default_; }
+  const std::vector<field_alternative>& alternatives() const noexcept { return alternatives_; }
+  // The index of the alternative that the tool type selects, or -1 for the default definition.
+  int selected_alternative(int tool_type) const;
+
   // --- use during the run
   const value_definition& select_definition(int tool_type) const;
   value_definition& select_definition(int tool_type);

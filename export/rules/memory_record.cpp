@@ -23,6 +23,11 @@ memory_record& memory_record::set(const std::wstring& name, platform::_variant_t
   return *this;
 }
 
+memory_record& memory_record::append(const std::wstring& name, platform::_variant_t value) {
+  columns_.emplace_back(name, std::move(value));
+  return *this;
+}
+
 const memory_record::column* memory_record::find(std::wstring_view name) const {
   for (const column& c : columns_)
     if (platform::text::iequals(c.first, name)) return &c;

@@ -18,6 +18,9 @@ class memory_record : public current_record {
 
   // Replaces the first column of that name (any letter case), or appends one.
   memory_record& set(const std::wstring& name, platform::_variant_t value);
+  // Appends a column even when one of that name exists (a query may select a column twice under
+  // names that differ in letter case only; a look-up by name finds the first).
+  memory_record& append(const std::wstring& name, platform::_variant_t value);
 
   long count() const override { return static_cast<long>(columns_.size()); }
   std::wstring name(long index) const override;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <span>
 
 namespace qmesprit {
 
@@ -14,6 +15,9 @@ class tool_types {
   tool_types(std::initializer_list<int> codes);
 
   bool operator()(int tool_type) const noexcept;
+
+  // The codes in the order written.
+  std::span<const int> codes() const noexcept { return {codes_.data(), count_}; }
 
  private:
   std::array<int, capacity> codes_{};

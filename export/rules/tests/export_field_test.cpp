@@ -30,6 +30,16 @@ TEST_F(ExportFieldTest, TheFirstMatchingAlternativeElseTheDefault) {
     definitions().component_fields.prepare(memory_record{});
     EXPECT_EQ(export_field_value(definitions().component_fields, "Choice").to_int(), c.expected) << c.tool_type;
   }
+  // the rows read back, as reports of the rule tables show them
+  const export_field& choice = find_export_field(definitions().component_fields, "Choice");
+  ASSERT_EQ(choice.alternatives().size(), 2u);
+  const auto* second = choice.alternatives()[1].condition.target<tool_types>();
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(std::vector<int>(second->codes().begin(), second->codes().end()), (std::vector<int>{16, 17}));
+  EXPECT_EQ(choice.selected_alternative(16), 0);
+  EXPECT_EQ(choice.selected_alternative(17), 1);
+  EXPECT_EQ(choice.selected_alternative(3), -1);
+  EXPECT_TRUE(choice.default_definition().has_value_expression());
 }
 
 TEST_F(ExportFieldTest, APreconditionThatNeverHoldsLeavesTheFieldWithoutValue) {

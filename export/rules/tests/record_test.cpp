@@ -34,6 +34,12 @@ TEST(MemoryRecord, ColumnsByNameAndByIndex) {
   EXPECT_EQ(failure_of([&] { record.value(3); }), item_not_found);
   EXPECT_TRUE(field_exist(L"MaskNr", record));
   EXPECT_FALSE(field_exist(L"masknr", record));
+  // a second column whose name differs in letter case only is kept; the look-up finds the first
+  record.append(L"maskNR", short(16));
+  EXPECT_EQ(record.count(), 4);
+  EXPECT_EQ(record.value(L"MaskNr").to_int(), 15);
+  EXPECT_EQ(record.value(3).to_int(), 16);
+  EXPECT_TRUE(field_exist(L"maskNR", record));
 }
 
 using AdoRecord = qm::data::testing::demo_database;
