@@ -5,6 +5,10 @@
 
 namespace qmesprit::rules {
 
+// The pi of the rules' conversions from degrees to radians, as the files have always been computed
+// with: slightly larger than the true value, which shows in a few results (a tip of "-0.0000").
+inline constexpr double rules_pi = 3.14159265359;
+
 void add_identity_columns(table_builder& b);  // columns 1-21
 void add_dimension_columns(table_builder& b);  // columns 22-42
 void add_holder_columns(table_builder& b);  // columns 43-58
