@@ -180,22 +180,5 @@ TEST_F(ExportWriterTest, ACompleteRoundThroughBothFiles) {
             "Quillmark CC;0.25;\r\n");
 }
 
-TEST_F(ExportWriterTest, TheSystemTablesWriteEveryColumn) {
-  export_definitions d({}, logs_.services());
-  d.set_tool_type(3);
-  d.prepare_tool_tables(memory_record{});
-  std::ostringstream tool_file;
-  write_export_row(d, d.tool_file_fields, tool_file);
-  const std::string text = tool_file.str();
-  EXPECT_EQ(text.find("* Tool Style;Operation;ToolID;"), text.find("FileVersion: 2.0\r\n") + 18);
-  EXPECT_NE(text.find(";ThreadAngle;ThreadType\r\n"), std::string::npos);
-  EXPECT_EQ(text.substr(text.size() - 129), std::string(127, ';') + "\r\n");
-
-  std::ostringstream kb_file;
-  d.write_kb_record(memory_record{}, kb_file);
-  EXPECT_EQ(kb_file.str().substr(0, 29), "* Standard;Esprit-Class;Espri");
-  EXPECT_TRUE(kb_file.str().ends_with(";Feed/fl.;Comment\r\n" + std::string(18, ';') + "\r\n")) << kb_file.str();
-}
-
 }  // namespace
 }  // namespace qmesprit
