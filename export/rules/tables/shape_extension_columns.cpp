@@ -1,34 +1,39 @@
-// Shape-extension columns (104-127): thread, shank, tip, radius, insert and mounting values.
-// Placeholder rules: every column is empty until its rules are written.
+// Shape-extension columns (104-127): thread, shank, tip, radius, insert and mounting values, some
+// from the naming or cutting part, some repeating earlier columns under another name, some fixed.
 #include "export/rules/tables/export_tables.h"
 
 namespace qmesprit::rules {
 
 void add_shape_extension_columns(table_builder& b) {
+  // ZMin when above 0, else the reciprocal of the width
   b.field("ThreadPerUnit", none);
-  b.field("MountingOrientation", none);
-  b.field("TipAngle", none);
+  b.alt(types{4, 20}, if_(col("Naming ZMin") > 0, real(col("Naming ZMin")),
+                          if_(col("Naming ZMin") == 0 && col("Naming CWidth") > 0, 1.0 / real(col("Naming CWidth")), 0.0)));
+  b.field("MountingOrientation",
+          if_((mode == 2 && has("ToolList Orientation")) && bool_(col("ToolList Orientation")), col("ToolList Orientation"),
+              col("T_C6")));
+  b.field("TipAngle", self["ToolAngle"]);
   b.field("ShankAngle", none);
   b.field("ShankBottomLength", none);
   b.field("ShankTopDiameter", none);
-  b.field("ShankType", none);
-  b.field("ShankExtension", none);
-  b.field("TopRadius", none);
-  b.field("SlotMillType", none);
-  b.field("BottomRadius", none);
-  b.field("InsertHeight", none);
-  b.field("ICDiameter", none);
-  b.field("DiamondAngle", none);
-  b.field("BottomClearance", none);
-  b.field("OrientationAngle", none);
-  b.field("NumberOfInserts", none);
-  b.field("CuttingLength", none);
-  b.field("BoringBarType", none);
-  b.field("ChamferShape", none);
-  b.field("TipLength", none);
-  b.field("ToolUpperDiameter", none);
-  b.field("ThreadAngle", none);
-  b.field("ThreadType", none);
+  b.field("ShankType", 0);
+  b.field("ShankExtension", 0);
+  b.field("TopRadius", self["CornerRadius"]);
+  b.field("SlotMillType", 1);
+  b.field("BottomRadius", self["CornerRadius"]);
+  b.field("InsertHeight", col("Cutting CLength"));
+  b.field("ICDiameter", col("Cutting ZNose"));
+  b.field("DiamondAngle", col("Naming CMainArc"));
+  b.field("BottomClearance", col("Cutting CLength") * 0.1);
+  b.field("OrientationAngle", 0);
+  b.field("NumberOfInserts", self["NumberOfFlutes"]);
+  b.field("CuttingLength", self["FluteLength"]);
+  b.field("BoringBarType", 0);
+  b.field("ChamferShape", 4);
+  b.field("TipLength", 0);
+  b.field("ToolUpperDiameter", col("Naming NeckDia"));
+  b.field("ThreadAngle", if_(col("Cutting CFreeArc") != 0, col("Cutting CFreeArc"), empty));
+  b.field("ThreadType", 0);
 }
 
 }  // namespace qmesprit::rules
