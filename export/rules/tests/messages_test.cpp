@@ -80,6 +80,16 @@ TEST_F(MessagesTest, FormattedArguments) {
   EXPECT_EQ(evaluate(message, memory_record{{L"O", L"a"}}), L"Unknown tool orientation 'a'.");
 }
 
+TEST_F(MessagesTest, TheProgramsResourceFileHasEveryRuleMessage) {
+  ucl::i18n::set_resource_file(QM_SOURCE_DIR "/data/resources/QM-Esprit-Interface.res.xml");
+  for (const rule_message& message : rule_messages()) {
+    const std::wstring text = ucl::i18n::resource_string(message.key, nullptr);
+    EXPECT_FALSE(text.empty()) << message.key;
+    EXPECT_TRUE(pattern_fits(text, message.arguments)) << message.key;
+    EXPECT_EQ(text, message.english) << message.key;
+  }
+}
+
 TEST_F(MessagesTest, AResourceTextThatDoesNotFitGivesWayToTheEnglishText) {
   use_resources(
       "    <string id=\"err_orientation\">Orientierung unbekannt</string>\n"
