@@ -1,0 +1,84 @@
+#include "export/frame/tool_records.h"
+
+#include <gtest/gtest.h>
+
+#include "export/frame/db_connection.h"
+#include "export/frame/export_queries.h"
+#include "export/frame/field_readers.h"
+#include "export/frame/tests/demo_db_fixture.h"
+
+namespace qmesprit {
+namespace {
+
+using platform::_variant_t;
+
+constexpr std::wstring_view component_identity[] = {L"Pos", L"PartNr"};
+constexpr std::wstring_view cutting_data_identity[] = {L"CutDataNr"};
+
+class ToolRecordsTest : public testing::DemoDbTest {
+ protected:
+
+  // The values of one column of every record the walk hands over.
+  std::vector<int> walk(platform::ado::Recordset& records, long tool, const wchar_t* column,
+                        std::span<const std::wstring_view> identity = {}) {
+    std::vector<int> seen;
+    const std::size_t count = for_each_tool_record(
+        records, tool, [&](const platform::ado::FieldsPtr& record) { seen.push_back(field_as_int(column, record)); },
+        identity);
+    EXPECT_EQ(count, seen.size());
+    return seen;
+  }
+};
+
+TEST_F(ToolRecordsTest, WalksOneToolAfterAnotherForwardOnly) {
+  settings_.mode = mode_machine;
+  settings_.number = 1;
+  const auto components = open_export_query(parts_query_sql(settings_, true), settings_, connect());
+  EXPECT_EQ(walk(*components, 1002, L"Pos"), (std::vector<int>{2, 1}));  // 1001's records passed over
+  EXPECT_EQ(walk(*components, 1002, L"Pos"), std::vector<int>{});          // consumed
+  EXPECT_EQ(field_as_int(L"ToolNr", components->GetFields()), 1003);       // stays for the next tool
+  EXPECT_EQ(walk(*components, 1004, L"Pos"), (std::vector<int>{2, 1}));
+  EXPECT_EQ(walk(*components, 9999, L"Pos"), std::vector<int>{});
+  EXPECT_TRUE(components->IsEOF());
+  EXPECT_TRUE(logged_line_starting("[DEBUG]   Analyzing record: ToolNr = 1004; PartNr = EM-6-13-Z3; Pos = 2; "));
+}
+
+TEST_F(ToolRecordsTest, ATwiceListedToolHandsOverEachRecordOnce) {
+  execute(L"INSERT INTO ToolList (ToolListNr, ToolNr, Pos, T, D, H, Revolver, OperatingTime, Station) "
+          L"VALUES (1, 1002, 4, 15, 15, 15, 1, 1, 0)");
+  settings_.mode = mode_tool_list;
+  settings_.number = 1;
+  const auto open = [&](const std::wstring& sql) { return open_export_query(sql, settings_, connect()); };
+
+  EXPECT_EQ(walk(*open(parts_query_sql(settings_, true)), 1002, L"Pos"), (std::vector<int>{2, 2, 1, 1}));
+  EXPECT_EQ(walk(*open(parts_query_sql(settings_, true)), 1002, L"Pos", component_identity),
+            (std::vector<int>{2, 1}));
+  EXPECT_EQ(walk(*open(cutdata_query_sql(settings_)), 1002, L"CutDataNr").size(), 6u);
+  std::vector<int> cutting_data = walk(*open(cutdata_query_sql(settings_)), 1002, L"CutDataNr", cutting_data_identity);
+  std::sort(cutting_data.begin(), cutting_data.end());
+  EXPECT_EQ(cutting_data, (std::vector<int>{3, 4, 5}));
+}
+
+TEST_F(ToolRecordsTest, TagsAndTextOfARecord) {
+  struct Case {
+    _variant_t c14;
+    bool has_tag;
+  };
+  const Case cases[] = {
+      {_variant_t(L"Shape drawn by hand /ES"), true}, {_variant_t(L"drawn /es3"), true},
+      {_variant_t(L"ES without slash"), false},       {_variant_t(L""), false},
+      {_variant_t::null(), false},
+  };
+  const platform::ado::ConnectionPtr connection = connect();
+  for (const Case& c : cases) {
+    connection->Execute(L"UPDATE Tools SET C14 = ? WHERE Nr = 1004", platform::ado::adCmdText, std::vector{c.c14});
+    const auto tool = open_recordset(L"SELECT Nr AS ToolNr, C14 AS Tool_C14 FROM Tools WHERE Nr = 1004", connection);
+    EXPECT_EQ(field_contains_tag(tool->GetFields(), L"Tool_C14", L"/ES"), c.has_tag);
+    if (c.c14.is_null()) {
+      EXPECT_EQ(record_to_text(tool->GetFields()), "ToolNr = 1004; Tool_C14 = ; ");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qmesprit

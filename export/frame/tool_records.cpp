@@ -1,0 +1,64 @@
+#include "export/frame/tool_records.h"
+
+#include <algorithm>
+#include <sstream>
+#include <vector>
+
+#include "export/frame/field_readers.h"
+#include "export/frame/logs.h"
+#include "platform/text/text.h"
+
+namespace qmesprit {
+namespace {
+
+constexpr std::wstring_view tool_number_column = L"ToolNr";
+
+std::vector<platform::_variant_t> identity_of(const platform::ado::FieldsPtr& record,
+                                              std::span<const std::wstring_view> columns) {
+  std::vector<platform::_variant_t> values;
+  values.reserve(columns.size());
+  for (std::wstring_view column : columns) values.push_back(field_value(column, record));
+  return values;
+}
+
+}  // namespace
+
+std::size_t for_each_tool_record(platform::ado::Recordset& records, long tool_number, const record_callback& callback,
+                                 std::span<const std::wstring_view> identity_columns) {
+  const platform::ado::FieldsPtr record = records.GetFields();
+  while (!records.IsEOF() && field_as_int(tool_number_column, record) < tool_number) records.MoveNext();
+
+  std::vector<std::vector<platform::_variant_t>> handed_over;
+  std::size_t count = 0;
+  for (; !records.IsEOF() && field_as_int(tool_number_column, record) == tool_number; records.MoveNext()) {
+    if (!identity_columns.empty()) {
+      std::vector<platform::_variant_t> identity = identity_of(record, identity_columns);
+      if (std::find(handed_over.begin(), handed_over.end(), identity) != handed_over.end()) continue;
+      handed_over.push_back(std::move(identity));
+    }
+    if (auto line = debug_log().line()) line << "  Analyzing record: " << record_to_text(record);
+    callback(record);
+    ++count;
+  }
+  return count;
+}
+
+std::string record_to_text(const platform::ado::FieldsPtr& record) {
+  std::ostringstream text;
+  const long columns = record->Count();
+  for (long i = 0; i < columns; ++i) {
+    const platform::ado::FieldPtr field = record->GetItem(i);
+    text << utf8(field->Name()) << " = ";
+    if (const platform::_variant_t value = field->GetValue(); !value.is_null()) text << utf8(value.to_text());
+    text << "; ";
+  }
+  return text.str();
+}
+
+bool field_contains_tag(const platform::ado::FieldsPtr& record, std::wstring_view column, std::wstring_view tag) {
+  const platform::_variant_t value = field_value(column, record);
+  if (value.is_empty()) return false;
+  return platform::text::fold_case(value.to_text()).find(platform::text::fold_case(tag)) != std::wstring::npos;
+}
+
+}  // namespace qmesprit
