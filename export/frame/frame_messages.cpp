@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "export/rules/rule_messages.h"
 #include "foundation/i18n/resources.h"
 
 namespace qmesprit {
@@ -34,14 +35,6 @@ const frame_message& find_frame_message(std::string_view key) {
                                   [key](const frame_message& message) { return message.key == key; });
   if (found == std::end(catalogue)) throw std::invalid_argument("no frame message " + std::string(key));
   return *found;
-}
-
-bool pattern_fits(const std::wstring& pattern, int arguments) {
-  try {
-    return boost::wformat(pattern).expected_args() == arguments;
-  } catch (const boost::io::format_error&) {
-    return false;
-  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
   // The window comes first, so that Qt takes its own options out of the arguments.
   const auto window = qmesprit::make_program_window(argc, argv);
   const std::vector<std::string> arguments(argv, argv + argc);
-  qmesprit::run_program(arguments, *window, qmesprit::app_settings::instance(), qmesprit::run_export);
+  qmesprit::run_program(arguments, *window, qmesprit::app_settings::instance(),
+                        [](qmesprit::app_settings& settings) { qmesprit::run_export(settings); });
   return 0;
 }

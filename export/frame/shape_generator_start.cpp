@@ -2,7 +2,6 @@
 
 #include <system_error>
 
-#include "export/frame/field_readers.h"
 #include "export/frame/frame_messages.h"
 #include "export/frame/logs.h"
 #include "export/frame/tool_records.h"
@@ -16,13 +15,6 @@ namespace {
 constexpr int tool_type_without_shape = 16;
 
 std::wstring wide(const std::string& utf8_text) { return platform::text::utf8_to_wide(utf8_text); }
-
-bool has_column(const platform::ado::FieldsPtr& record, std::wstring_view column) {
-  const long columns = record->Count();
-  for (long i = 0; i < columns; ++i)
-    if (record->GetItem(i)->Name() == column) return true;
-  return false;
-}
 
 // The system's text of a start failure, without its closing line break.
 std::wstring start_error_text(platform::win32_error code) {
@@ -48,7 +40,7 @@ bool shapes_enabled(app_settings& settings) {
   return false;
 }
 
-bool tool_needs_shape(int tool_type, const platform::ado::FieldsPtr& tool, const app_settings& settings) {
+bool tool_needs_shape(int tool_type, const current_record& tool, const app_settings& settings) {
   const char* reason = nullptr;
   if (tool_type == tool_type_without_shape) {
     reason = "Skipped shape app due to tool type 16";
@@ -56,9 +48,9 @@ bool tool_needs_shape(int tool_type, const platform::ado::FieldsPtr& tool, const
     reason = "Skipped shape app due to /ES tag in Tools.C14";
   } else if (field_contains_tag(tool, L"Tool_C15", L"/ES")) {
     reason = "Skipped shape app due to /ES tag in Tools.C15";
-  } else if (!settings.ignore_transferred_flag && field_as_bool(L"ZURazuvo transferred", tool)) {
+  } else if (!settings.ignore_transferred_flag && read_record_field(L"ZURazuvo transferred", tool).to_bool()) {
     reason = "Skipped shape app due to ZURazuvo.trasferred flag";
-  } else if (has_column(tool, L"UserModel") && field_as_bool(L"UserModel", tool)) {
+  } else if (field_exist(L"UserModel", tool) && read_record_field(L"UserModel", tool).to_bool()) {
     reason = "Skipped shape app due to ZURazuvo.UserModel flag";
   }
   if (!reason) return true;

@@ -5,7 +5,7 @@
 // "/Prefix <prefix>"), and the run waits for it without a time limit. Its exit code and output are
 // not read. Warnings go into the settings' warnings text and make the run complete with warnings.
 #include "export/frame/app_settings.h"
-#include "platform/db/ado.h"
+#include "export/rules/current_record.h"
 
 namespace qmesprit {
 
@@ -16,7 +16,7 @@ bool shapes_enabled(app_settings& settings);
 // Whether the tool gets a shape: not for tool type 16, not with "/ES" in Tool_C14 or Tool_C15, not
 // when it is marked transferred while the mark counts (ignore_TransferredFlag off), not when its
 // UserModel mark is set. Each reason is logged.
-bool tool_needs_shape(int tool_type, const platform::ado::FieldsPtr& tool, const app_settings& settings);
+bool tool_needs_shape(int tool_type, const current_record& tool, const app_settings& settings);
 
 // Starts the shape generator for the tool and waits for it. False, with a warning, when it cannot
 // be started; the run then makes no further shapes.

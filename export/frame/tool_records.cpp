@@ -4,8 +4,9 @@
 #include <sstream>
 #include <vector>
 
-#include "export/frame/field_readers.h"
 #include "export/frame/logs.h"
+#include "export/rules/ado_record.h"
+#include "export/rules/variant_text.h"
 #include "platform/text/text.h"
 
 namespace qmesprit {
@@ -13,11 +14,12 @@ namespace {
 
 constexpr std::wstring_view tool_number_column = L"ToolNr";
 
-std::vector<platform::_variant_t> identity_of(const platform::ado::FieldsPtr& record,
-                                              std::span<const std::wstring_view> columns) {
+long tool_number_of(const current_record& record) { return read_record_field(tool_number_column, record).to_int(); }
+
+std::vector<platform::_variant_t> identity_of(const current_record& record, std::span<const std::wstring_view> columns) {
   std::vector<platform::_variant_t> values;
   values.reserve(columns.size());
-  for (std::wstring_view column : columns) values.push_back(field_value(column, record));
+  for (std::wstring_view column : columns) values.push_back(read_record_field(column, record));
   return values;
 }
 
@@ -25,12 +27,12 @@ std::vector<platform::_variant_t> identity_of(const platform::ado::FieldsPtr& re
 
 std::size_t for_each_tool_record(platform::ado::Recordset& records, long tool_number, const record_callback& callback,
                                  std::span<const std::wstring_view> identity_columns) {
-  const platform::ado::FieldsPtr record = records.GetFields();
-  while (!records.IsEOF() && field_as_int(tool_number_column, record) < tool_number) records.MoveNext();
+  const ado_record record(records.GetFields());
+  while (!records.IsEOF() && tool_number_of(record) < tool_number) records.MoveNext();
 
   std::vector<std::vector<platform::_variant_t>> handed_over;
   std::size_t count = 0;
-  for (; !records.IsEOF() && field_as_int(tool_number_column, record) == tool_number; records.MoveNext()) {
+  for (; !records.IsEOF() && tool_number_of(record) == tool_number; records.MoveNext()) {
     if (!identity_columns.empty()) {
       std::vector<platform::_variant_t> identity = identity_of(record, identity_columns);
       if (std::find(handed_over.begin(), handed_over.end(), identity) != handed_over.end()) continue;
@@ -43,20 +45,19 @@ std::size_t for_each_tool_record(platform::ado::Recordset& records, long tool_nu
   return count;
 }
 
-std::string record_to_text(const platform::ado::FieldsPtr& record) {
-  std::ostringstream text;
-  const long columns = record->Count();
+std::string record_to_text(const current_record& record) {
+  std::wostringstream text;
+  const long columns = record.count();
   for (long i = 0; i < columns; ++i) {
-    const platform::ado::FieldPtr field = record->GetItem(i);
-    text << utf8(field->Name()) << " = ";
-    if (const platform::_variant_t value = field->GetValue(); !value.is_null()) text << utf8(value.to_text());
-    text << "; ";
+    text << record.name(i) << L" = ";
+    write_variant_text(text, record.value(i));
+    text << L"; ";
   }
-  return text.str();
+  return platform::text::wide_to_utf8(text.str());
 }
 
-bool field_contains_tag(const platform::ado::FieldsPtr& record, std::wstring_view column, std::wstring_view tag) {
-  const platform::_variant_t value = field_value(column, record);
+bool field_contains_tag(const current_record& record, std::wstring_view column, std::wstring_view tag) {
+  const platform::_variant_t value = read_record_field(column, record);
   if (value.is_empty()) return false;
   return platform::text::fold_case(value.to_text()).find(platform::text::fold_case(tag)) != std::wstring::npos;
 }

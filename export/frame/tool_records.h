@@ -8,11 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "export/rules/current_record.h"
 #include "platform/db/ado.h"
 
 namespace qmesprit {
 
-using record_callback = std::function<void(const platform::ado::FieldsPtr& record)>;
+using record_callback = std::function<void(const current_record& record)>;
 
 // Hands every record of the tool to the callback and returns how many it handed over. Passes over
 // the records of smaller tool numbers first; stops at the first record of a larger one. A tool that
@@ -23,10 +24,11 @@ using record_callback = std::function<void(const platform::ado::FieldsPtr& recor
 std::size_t for_each_tool_record(platform::ado::Recordset& records, long tool_number, const record_callback& callback,
                                  std::span<const std::wstring_view> identity_columns = {});
 
-// "<name> = <value>; " for every column in the record's order; NULL writes no value.
-std::string record_to_text(const platform::ado::FieldsPtr& record);
+// "<name> = <value>; " for every column in the record's order, each value as the export files
+// write it (UTF-8); NULL writes no value.
+std::string record_to_text(const current_record& record);
 
 // Whether the column's text holds the tag, letter case ignored; NULL and empty hold nothing.
-bool field_contains_tag(const platform::ado::FieldsPtr& record, std::wstring_view column, std::wstring_view tag);
+bool field_contains_tag(const current_record& record, std::wstring_view column, std::wstring_view tag);
 
 }  // namespace qmesprit

@@ -7,6 +7,7 @@
 #include "export/frame/db_connection.h"
 #include "export/frame/export_queries.h"
 #include "export/frame/tests/demo_db_fixture.h"
+#include "export/rules/ado_record.h"
 #include "platform/process/process.h"
 
 namespace qmesprit {
@@ -95,7 +96,7 @@ TEST_F(ShapeStartTest, EachReasonForNoShapeIsLogged) {
     settings_.ignore_transferred_flag = c.ignore_transferred_flag;
     const auto tool = open_export_query(tool_query_sql(settings_), settings_, connection);
     const std::size_t before = logged().size();
-    EXPECT_EQ(tool_needs_shape(c.tool_type, tool->GetFields(), settings_), c.needs_shape);
+    EXPECT_EQ(tool_needs_shape(c.tool_type, ado_record(tool->GetFields()), settings_), c.needs_shape);
     const std::vector<std::string> all = logged();
     const std::vector<std::string> lines(all.begin() + static_cast<long>(before), all.end());
     if (c.logged) {
@@ -113,9 +114,9 @@ TEST_F(ShapeStartTest, AnOldDatabaseHasNoMarksToRead) {
   settings_.frontend_version = L"4.4";  // no ZURazuvo columns in the tool record
   const auto tool = open_export_query(tool_query_sql(settings_), settings_, connection);
   settings_.ignore_transferred_flag = true;
-  EXPECT_TRUE(tool_needs_shape(2, tool->GetFields(), settings_));
+  EXPECT_TRUE(tool_needs_shape(2, ado_record(tool->GetFields()), settings_));
   settings_.ignore_transferred_flag = false;
-  EXPECT_THROW(tool_needs_shape(2, tool->GetFields(), settings_), platform::_com_error);
+  EXPECT_THROW(tool_needs_shape(2, ado_record(tool->GetFields()), settings_), platform::_com_error);
 }
 
 TEST_F(ShapeStartTest, TheShapeGeneratorGetsAnArgumentVector) {

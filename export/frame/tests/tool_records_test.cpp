@@ -6,6 +6,8 @@
 #include "export/frame/export_queries.h"
 #include "export/frame/field_readers.h"
 #include "export/frame/tests/demo_db_fixture.h"
+#include "export/rules/ado_record.h"
+#include "export/rules/memory_record.h"
 
 namespace qmesprit {
 namespace {
@@ -23,7 +25,7 @@ class ToolRecordsTest : public testing::DemoDbTest {
                         std::span<const std::wstring_view> identity = {}) {
     std::vector<int> seen;
     const std::size_t count = for_each_tool_record(
-        records, tool, [&](const platform::ado::FieldsPtr& record) { seen.push_back(field_as_int(column, record)); },
+        records, tool, [&](const current_record& record) { seen.push_back(read_record_field(column, record).to_int()); },
         identity);
     EXPECT_EQ(count, seen.size());
     return seen;
@@ -59,6 +61,17 @@ TEST_F(ToolRecordsTest, ATwiceListedToolHandsOverEachRecordOnce) {
   EXPECT_EQ(cutting_data, (std::vector<int>{3, 4, 5}));
 }
 
+TEST(ToolRecordText, ValuesAsTheFilesWriteThem) {
+  const memory_record record{{L"ToolNr", _variant_t::of_i4(7)},
+                             {L"Cutting DMC", _variant_t(1234567.0)},
+                             {L"T_Coolent", _variant_t(true)},
+                             {L"Tool Description", _variant_t(L"Fr\u00e4ser \u00d8 12")},
+                             {L"Naming Nr", _variant_t::null()}};
+  EXPECT_EQ(record_to_text(record),
+            "ToolNr = 7; Cutting DMC = 1.23457e+006; T_Coolent = -1; Tool Description = Fr\xC3\xA4ser \xC3\x98 12; "
+            "Naming Nr = ; ");
+}
+
 TEST_F(ToolRecordsTest, TagsAndTextOfARecord) {
   struct Case {
     _variant_t c14;
@@ -73,9 +86,10 @@ TEST_F(ToolRecordsTest, TagsAndTextOfARecord) {
   for (const Case& c : cases) {
     connection->Execute(L"UPDATE Tools SET C14 = ? WHERE Nr = 1004", platform::ado::adCmdText, std::vector{c.c14});
     const auto tool = open_recordset(L"SELECT Nr AS ToolNr, C14 AS Tool_C14 FROM Tools WHERE Nr = 1004", connection);
-    EXPECT_EQ(field_contains_tag(tool->GetFields(), L"Tool_C14", L"/ES"), c.has_tag);
+    const ado_record record(tool->GetFields());
+    EXPECT_EQ(field_contains_tag(record, L"Tool_C14", L"/ES"), c.has_tag);
     if (c.c14.is_null()) {
-      EXPECT_EQ(record_to_text(tool->GetFields()), "ToolNr = 1004; Tool_C14 = ; ");
+      EXPECT_EQ(record_to_text(record), "ToolNr = 1004; Tool_C14 = ; ");
     }
   }
 }
