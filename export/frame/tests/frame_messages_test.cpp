@@ -5,6 +5,7 @@
 #include <boost/format.hpp>
 
 #include "export/frame/tests/frame_fixture.h"
+#include "export/rules/rule_messages.h"
 #include "foundation/i18n/resources.h"
 
 namespace qmesprit {
@@ -37,6 +38,12 @@ TEST_F(FrameMessagesTest, TheShippedFileHasEveryKeyWithFittingPlaceholders) {
       EXPECT_EQ(placeholders(std::wstring(message.english)), message.arguments) << message.key;
     }
     for (const char* key : option_error_keys) EXPECT_FALSE(ucl::i18n::resource_string(key, nullptr).empty()) << key;
+  }
+  // The rules' messages: each in English with the placeholders its rules fill.
+  use_resources(shipped_resources, "en");
+  for (const rule_message& message : rule_messages()) {
+    const std::wstring text = ucl::i18n::resource_string(message.key, nullptr);
+    EXPECT_TRUE(pattern_fits(text, message.arguments)) << message.key;
   }
 }
 
