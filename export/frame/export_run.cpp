@@ -55,6 +55,7 @@ struct open_run {
         components_right_to_left(open_export_query(parts_query_sql(settings, true), settings, database.backend)),
         components_left_to_right(open_export_query(parts_query_sql(settings, false), settings, database.backend)),
         cutting_data(open_export_query(cutdata_query_sql(settings), settings, database.backend)),
+        marks(database.backend),
         definitions({settings.mode, settings.omit_comments, settings.default_tool_type}, program_rule_services(),
                     rules),
         shapes(shapes_enabled(settings)) {}
@@ -74,6 +75,7 @@ struct open_run {
   platform::ado::RecordsetPtr components_right_to_left;
   platform::ado::RecordsetPtr components_left_to_right;
   platform::ado::RecordsetPtr cutting_data;
+  transfer_mark_batch marks;  // committed when the run ends, also when it fails
   export_definitions definitions;
   bool shapes;  // only ever turns off: after a failed start no tool gets a shape
 };
@@ -96,12 +98,12 @@ void export_tool(open_run& run, long number, const current_record& tool) {
       [&](const current_record& component) { definitions.prepare_component_left_to_right(component); },
       component_identity);
 
-  if (auto line = debug_log().line()) line << "Exporting tool: " << record_to_text(tool);
+  if (auto line = debug_log().line()) line << "Exporting tool: " << record_text{tool};
   definitions.prepare_tool_tables(tool);
   write_export_row(definitions, definitions.tool_file_fields, run.tool_file);
 
   if (run.shapes && tool_needs_shape(type, tool, run.settings)) run.shapes = run_shape_app(number, run.settings);
-  mark_tool_transferred(number, run.database.backend);
+  run.marks.mark(number);
   ++run.settings.tool_count;
 
   if (auto line = debug_log().line()) line << "Exporting tool KB integration records";
@@ -148,6 +150,7 @@ void run_export(app_settings& settings, const export_definitions::table_rules& r
   try {
     open_run run(settings, rules);
     export_tools(run);
+    run.marks.commit();
     if (settings.export_status != status_warnings) settings.export_status = status_completed;
   } catch (const platform::_com_error& failure) {
     report_export_error(settings, ucl::errors::com_error_text(failure, std::wstring_view()));

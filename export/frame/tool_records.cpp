@@ -38,7 +38,7 @@ std::size_t for_each_tool_record(platform::ado::Recordset& records, long tool_nu
       if (std::find(handed_over.begin(), handed_over.end(), identity) != handed_over.end()) continue;
       handed_over.push_back(std::move(identity));
     }
-    if (auto line = debug_log().line()) line << "  Analyzing record: " << record_to_text(record);
+    if (auto line = debug_log().line()) line << "  Analyzing record: " << record_text{record};
     callback(record);
     ++count;
   }
@@ -55,6 +55,8 @@ std::string record_to_text(const current_record& record) {
   }
   return platform::text::wide_to_utf8(text.str());
 }
+
+std::ostream& operator<<(std::ostream& out, const record_text& text) { return out << record_to_text(text.record); }
 
 bool field_contains_tag(const current_record& record, std::wstring_view column, std::wstring_view tag) {
   const platform::_variant_t value = read_record_field(column, record);

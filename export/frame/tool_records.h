@@ -4,6 +4,7 @@
 // before it are passed over, and the first record of a later tool stays current for that tool.
 #include <cstddef>
 #include <functional>
+#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,8 +26,15 @@ std::size_t for_each_tool_record(platform::ado::Recordset& records, long tool_nu
                                  std::span<const std::wstring_view> identity_columns = {});
 
 // "<name> = <value>; " for every column in the record's order, each value as the export files
-// write it (UTF-8); NULL writes no value.
+// write it (UTF-8); NULL writes no value. A value without a text form raises its _com_error.
 std::string record_to_text(const current_record& record);
+
+// The same streamed into a log line, `line << record_text{record}`: the text is composed only when
+// the log writes the line, and a value without a text form drops the line instead of failing.
+struct record_text {
+  const current_record& record;
+};
+std::ostream& operator<<(std::ostream& out, const record_text& text);
 
 // Whether the column's text holds the tag, letter case ignored; NULL and empty hold nothing.
 bool field_contains_tag(const current_record& record, std::wstring_view column, std::wstring_view tag);

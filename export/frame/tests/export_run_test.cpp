@@ -237,6 +237,7 @@ TEST_F(ExportRunTest, AFieldThatIsNotReadyEndsTheRun) {
   EXPECT_EQ(kb_rows(), 2u);
   EXPECT_EQ(settings_.export_status, status_failed);
   EXPECT_EQ(settings_.error_text, L"Value not ready for Late");
+  EXPECT_EQ(marked_tools(), (std::vector<int>{1001, 1002}));  // 1001's mark stays; 1002's is the demo's
   EXPECT_TRUE(logged_line_starting("[app] Error while exporting: Value not ready for Late"));
   EXPECT_EQ(fs::current_path(), folder());
 }

@@ -72,6 +72,19 @@ TEST(ToolRecordText, ValuesAsTheFilesWriteThem) {
             "Naming Nr = ; ");
 }
 
+TEST(ToolRecordText, AValueWithoutATextFormDropsTheLogLineNotTheRun) {
+  const memory_record record{{L"ToolNr", _variant_t::of_i4(7)},
+                             {L"Drawing", _variant_t(std::vector<std::uint8_t>{0x42, 0x4d})}};
+  EXPECT_THROW(record_to_text(record), platform::_com_error);
+  platform::logging::manager kit;
+  const auto writer = std::make_shared<platform::logging::recording_writer>();
+  kit.add_writer("*", writer);
+  kit.mark_set_up();
+  if (auto line = kit.get("DEBUG").line()) line << "Exporting tool: " << record_text{record};
+  if (auto line = kit.get("DEBUG").line()) line << "next";
+  EXPECT_EQ(writer->messages(), std::vector<std::string>{"next"});
+}
+
 TEST_F(ToolRecordsTest, TagsAndTextOfARecord) {
   struct Case {
     _variant_t c14;

@@ -65,5 +65,32 @@ TEST_F(TransferMarksTest, OtherCamSystemsAreLeftAlone) {
   EXPECT_FALSE(other->GetFields()->GetItem(L"Transferred")->GetValue().to_bool());
 }
 
+TEST_F(TransferMarksTest, ABatchIsCommittedWhenDueAndAtItsEnd) {
+  const platform::ado::ConnectionPtr other = connect();  // sees what is committed only
+  const auto marked_for_other = [&](long tool) {
+    return !rows(*open_recordset(L"SELECT ToolNr FROM ZURazuvo WHERE CamID = 4 AND ToolNr = ?", other,
+                                 {_variant_t(static_cast<long long>(tool))}),
+                 {L"ToolNr"})
+                .empty();
+  };
+  {
+    transfer_mark_batch every_mark(connection_, std::chrono::seconds(0));
+    EXPECT_FALSE(every_mark.mark(2001));
+    EXPECT_TRUE(marked_for_other(2001));
+  }
+  {
+    transfer_mark_batch long_batch(connection_, std::chrono::hours(1));
+    EXPECT_FALSE(long_batch.mark(2002));
+    EXPECT_TRUE(long_batch.mark(2002));
+    EXPECT_FALSE(marked_for_other(2002));
+    long_batch.commit();
+    EXPECT_TRUE(marked_for_other(2002));
+    long_batch.mark(2003);
+    EXPECT_FALSE(marked_for_other(2003));
+  }
+  EXPECT_TRUE(marked_for_other(2003));  // the end of the batch commits
+  EXPECT_EQ(marks(2002).size(), 1u);
+}
+
 }  // namespace
 }  // namespace qmesprit
