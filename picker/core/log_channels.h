@@ -1,0 +1,33 @@
+#pragma once
+// The picker's two log channels, both named logs of the process-wide logging kit: the application
+// channel "app" (which the foundation library writes to as well) and the debug channel "DEBUG".
+// Write through a line object, which is empty when its channel writes nowhere, so nothing is
+// composed then:
+//
+//   if (auto line = qmte::AppLog().line()) line << "Use PortName: " << port;
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/logging/logging.h"
+
+namespace qmte {
+
+inline constexpr std::string_view app_log_name = "app";
+inline constexpr std::string_view debug_log_name = "DEBUG";
+
+platform::logging::log& AppLog();
+platform::logging::log& DebugLog();
+
+// Ends the kit's start-up cache. With a file, the application channel (and with `debug` every
+// channel) writes its lines there; only application lines carry the time prefix
+// "$dd.$MM.$yyyy $hh:$mm:$ss ". Without a file no channel writes anywhere.
+void set_up_logs(platform::logging::manager& logs, const std::optional<std::filesystem::path>& file, bool debug);
+
+// Wide text as it goes into a log line (UTF-8).
+std::string log_text(std::wstring_view text);
+// A system message without its closing line break, for the middle of a log line.
+std::string without_line_end(std::string text);
+
+}  // namespace qmte
