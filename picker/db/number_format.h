@@ -11,7 +11,7 @@ namespace qmdb {
 struct number_format {
   wchar_t decimal_point = L'.';
   wchar_t thousands_separator = L',';
-  std::string grouping;  // as numpunct gives it: each char a group size, the last one repeating; "" no grouping
+  std::string grouping{};  // as numpunct gives it: each char a group size, the last one repeating; "" no grouping
 };
 
 // The format of the user's locale (the environment's, LC_ALL / LC_NUMERIC / LANG), or the plain C

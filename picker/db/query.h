@@ -9,8 +9,8 @@
 namespace qmdb {
 
 struct query {
-  std::wstring sql;
-  std::vector<platform::_variant_t> parameters;
+  std::wstring sql{};
+  std::vector<platform::_variant_t> parameters{};
 };
 
 // The statement as the logs show it: the SQL, then the bound values in brackets.

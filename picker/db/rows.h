@@ -13,34 +13,34 @@ namespace qmdb {
 // A class or a class group; parent -1 when the query has no "ParentId" column.
 struct class_row {
   std::int32_t nr = 0;
-  std::wstring name;
+  std::wstring name{};
   std::int32_t parent = -1;
   bool operator==(const class_row&) const = default;
 };
 
 struct machine_row {
   std::int32_t nr = 0;
-  std::wstring name;
-  std::wstring remark;
+  std::wstring name{};
+  std::wstring remark{};
 };
 
 struct tool_list_row {
   std::int32_t nr = 0;
-  std::wstring ident;
-  std::wstring description;
-  std::wstring nc_program;
-  std::wstring machine_name;
+  std::wstring ident{};
+  std::wstring description{};
+  std::wstring nc_program{};
+  std::wstring machine_name{};
 };
 
 // One row of the tool search, its dimensions already in the user's number format.
 struct class_tools {
   std::int32_t Nr = 0;
-  std::wstring DMC;
-  std::wstring CLength;
-  std::wstring CRadius;
-  std::wstring CArc;
-  std::wstring Descript;
-  std::wstring Design;
+  std::wstring DMC{};
+  std::wstring CLength{};
+  std::wstring CRadius{};
+  std::wstring CArc{};
+  std::wstring Descript{};
+  std::wstring Design{};
 };
 
 struct count_row {
@@ -48,7 +48,7 @@ struct count_row {
 };
 
 struct drawing_row {
-  platform::_variant_t drawing;
+  platform::_variant_t drawing{};
 };
 
 // The readers, one per row kind; RecordIterator picks them by the row type.

@@ -10,11 +10,11 @@ namespace qmdb {
 
 struct tool_query_request {
   // Minimum dimensions and tool number as typed; an empty text does not filter.
-  std::wstring dmc;
-  std::wstring length;
-  std::wstring radius;
-  std::wstring arc;
-  std::wstring nr;
+  std::wstring dmc{};
+  std::wstring length{};
+  std::wstring radius{};
+  std::wstring arc{};
+  std::wstring nr{};
   bool preferred_only = false;
   std::int32_t machine = -1;     // -1: every machine
   bool with_cut_data = false;    // only tools with cutting data

@@ -17,8 +17,8 @@ class RecentClasses;
 
 struct class_tree_node {
   std::int32_t nr = 0;
-  std::wstring name;
-  std::vector<class_tree_node> children;
+  std::wstring name{};
+  std::vector<class_tree_node> children{};
   bool operator==(const class_tree_node&) const = default;
 };
 

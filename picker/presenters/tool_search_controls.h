@@ -15,7 +15,7 @@
 namespace qmte {
 
 struct combo_entry {
-  std::wstring name;
+  std::wstring name{};
   std::int32_t id = -1;
   bool operator==(const combo_entry&) const = default;
 };

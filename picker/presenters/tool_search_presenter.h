@@ -29,13 +29,13 @@ struct tool_search_filters {
   bool show_all_machines = false;
   bool preferred_only = false;
   bool with_cut_data = false;
-  std::wstring dmc, length, radius, arc, nr;
+  std::wstring dmc{}, length{}, radius{}, arc{}, nr{};
   bool operator==(const tool_search_filters&) const = default;
 };
 
 struct tool_search_texts {
-  std::wstring caption, all_classes, search, list_classes, all_machines, preferred_only, nonempty_tools;
-  std::vector<std::wstring> columns;  // the seven column headers
+  std::wstring caption{}, all_classes{}, search{}, list_classes{}, all_machines{}, preferred_only{}, nonempty_tools{};
+  std::vector<std::wstring> columns{};  // the seven column headers
 };
 
 class tool_search_view {

@@ -17,7 +17,7 @@ enum class picker_mode : std::int32_t { none = 0, tool = 1, tool_list = 2, machi
 
 // How the picker was started.
 struct invocation {
-  std::vector<std::string> arguments;  // as the program received them, its own path first
+  std::vector<std::string> arguments{};  // as the program received them, its own path first
   std::filesystem::path program_file;  // the running program; its folder holds the .cfg, .res.xml and .log
 };
 invocation current_invocation(int argc, char** argv);
@@ -28,15 +28,15 @@ struct ProgramSettings {
   ProgramSettings();
 
   picker_mode mode = picker_mode::none;
-  std::string PortName;             // after ResolvePaths the program's full path
+  std::string PortName{};             // after ResolvePaths the program's full path
   std::int32_t number = 0;          // the number given with Tool, List or Machine
-  std::string program_path;         // the first argument
+  std::string program_path{};         // the first argument
   std::filesystem::path program_folder;  // the folder of the running program
-  std::string StartMode;            // letters of the action groups to show (T, L, M)
+  std::string StartMode{};            // letters of the action groups to show (T, L, M)
   std::filesystem::path QuillmarkAppPath;
   std::filesystem::path QuillmarkSystemdb;
-  std::string QuillmarkUserName;
-  std::string QuillmarkUserPass;
+  std::string QuillmarkUserName{};
+  std::string QuillmarkUserPass{};
   bool ShowButtons = true;
   RecentClasses recent_classes{5};
 };

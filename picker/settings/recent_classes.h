@@ -18,7 +18,7 @@ namespace qmte {
 
 struct recent_class {
   std::int32_t id = -1;
-  std::wstring name;
+  std::wstring name{};
   bool operator==(const recent_class&) const = default;
 };
 
