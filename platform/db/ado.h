@@ -22,7 +22,9 @@ namespace platform::ado {
 enum CursorTypeEnum { adOpenUnspecified = -1, adOpenForwardOnly = 0, adOpenKeyset = 1, adOpenDynamic = 2, adOpenStatic = 3 };
 enum LockTypeEnum { adLockUnspecified = -1, adLockReadOnly = 1, adLockPessimistic = 2, adLockOptimistic = 3, adLockBatchOptimistic = 4 };
 enum CommandTypeEnum { adCmdUnspecified = -1, adCmdText = 1, adCmdTable = 2, adCmdUnknown = 8, adCmdTableDirect = 512 };
-enum ExecuteOptionEnum { adOptionUnspecified = -1, adExecuteNoRecords = 0x80 };
+// Execute options are or-ed with a command type, so they are plain numbers, not a second enum.
+inline constexpr long adOptionUnspecified = -1;
+inline constexpr long adExecuteNoRecords = 0x80;
 enum ObjectStateEnum { adStateClosed = 0, adStateOpen = 1 };
 enum PositionEnum { adPosUnknown = -1, adPosBOF = -2, adPosEOF = -3 };
 enum SearchDirectionEnum { adSearchBackward = -1, adSearchForward = 1 };

@@ -23,6 +23,14 @@ class RunTimeError : public std::runtime_error {
   static RunTimeError TypeMismatch() { return {13, "Type mismatch"}; }
   // A column that the row does not have.
   static RunTimeError ItemNotFound() { return {3265, "Item not found in this collection."}; }
+  // An empty (Null) value where a number is needed.
+  static RunTimeError InvalidUseOfNull() { return {94, "Invalid use of Null"}; }
+  // Files that cannot be created or written.
+  static RunTimeError PathNotFound() { return {76, "Path not found"}; }
+  static RunTimeError PermissionDenied() { return {70, "Permission denied"}; }
+  static RunTimeError PathFileAccessError() { return {75, "Path/File access error"}; }
+  static RunTimeError DiskFull() { return {61, "Disk full"}; }
+  static RunTimeError DeviceIOError() { return {57, "Device I/O error"}; }
 
  private:
   std::int32_t number_;

@@ -1,0 +1,44 @@
+#pragma once
+// The export program's access to the Quillmark database over ADO: the front-end file (the .mde)
+// opened with the Jet provider and the workgroup file, the back-end reached through the front-end's
+// linked table QMData, the version of both, and the forward-only record sets of the export's
+// queries. Every failure arrives as platform::_com_error with the provider's HRESULT and text.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "export/frame/app_settings.h"
+#include "platform/db/ado.h"
+
+namespace qmesprit {
+
+// The run's two connections, created unopened. After connect_database `backend` is the front-end
+// connection itself, unless QMData is a pass-through link to a back-end of its own. The back-end
+// connection is released before the front-end one.
+class db_connection {
+ public:
+  db_connection();
+
+  platform::ado::ConnectionPtr frontend;
+  platform::ado::ConnectionPtr backend;
+};
+
+// "Provider=Microsoft.Jet.OLEDB.4.0;Data Source='<database>';jet oledb:system database='<workgroup>'"
+// with the settings' two paths quoted for a connection string (UTF-8). Logged with every password
+// masked; the login itself is not part of it.
+std::string build_connection_string(const app_settings& settings);
+
+// Opens the front-end with the settings' user name and password, follows QMData to the back-end
+// and stores the two version texts in the settings.
+void connect_database(db_connection& holder, app_settings& settings);
+void connect_database(db_connection& holder);  // with the program's settings object
+
+// "<MainVersion>.<Version>" of the first row of the table, for example "5.12".
+std::wstring read_db_version(const platform::ado::ConnectionPtr& connection, std::wstring_view table);
+
+// A forward-only, read-only record set of the query, on its first record (or at its end). Values
+// from outside go into `parameters` for the query's "?" placeholders, never into its text.
+platform::ado::RecordsetPtr open_recordset(std::wstring_view sql, const platform::ado::ConnectionPtr& connection,
+                                           std::vector<platform::_variant_t> parameters = {});
+
+}  // namespace qmesprit

@@ -1,0 +1,191 @@
+#include "export/frame/db_connection.h"
+
+#include <gtest/gtest.h>
+
+#include "data/quillmark/quillmark_builder.h"
+#include "export/frame/db_version.h"
+#include "export/frame/field_readers.h"
+#include "export/frame/tests/frame_fixture.h"
+#include "platform/db/workgroup.h"
+
+namespace qmesprit {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::_variant_t;
+
+// The demo database in the test's folder, and settings that name it.
+class DbTest : public testing::FrameTest {
+ protected:
+  void build(const qm::data::build_options& options = {}, const std::string& folder_name = "db") {
+    files_ = qm::data::build_quillmark(make_folder(folder_name), options);
+    settings_.database_path = files_.front_end;
+    settings_.workgroup_path = files_.workgroup;
+  }
+  // The log must never show the secret.
+  void expect_not_logged(std::string_view secret) const {
+    for (const auto& message : logged()) EXPECT_EQ(message.find(secret), std::string::npos) << message;
+  }
+  void execute_on_front_end(std::wstring_view sql) {
+    db_connection other;
+    connect_database(other, settings_);
+    other.frontend->Execute(sql);
+  }
+
+  qm::data::quillmark_files files_;
+  app_settings settings_;
+};
+
+TEST_F(DbTest, LinkedBackEndSharesTheFrontEndConnection) {
+  build();
+  db_connection db;
+  connect_database(db, settings_);
+  EXPECT_EQ(db.backend, db.frontend);
+  EXPECT_EQ(settings_.frontend_version, L"5.12");
+  EXPECT_EQ(settings_.backend_version, L"5.12");
+  EXPECT_TRUE(logged_line_starting("[app] Connection string: Provider=Microsoft.Jet.OLEDB.4.0;Data Source='" +
+                                   files_.front_end.string() + "';jet oledb:system database='" +
+                                   files_.workgroup.string() + "'"));
+  EXPECT_TRUE(logged_line_starting("[DEBUG] Select: SELECT [MainVersion], [Version] FROM [QMData]"));
+  EXPECT_FALSE(logged_line_starting("[app] Connecting directly to: "));
+}
+
+TEST_F(DbTest, PassThroughLinkOpensTheBackEndOnItsOwnWithoutShowingItsPassword) {
+  qm::data::build_options options;
+  options.links = qm::data::link_kind::pass_through;
+  options.extra_provider_keys = L";Jet OLEDB:Database Password=hunter2";
+  build(options);
+  db_connection db;
+  connect_database(db, settings_);
+  EXPECT_NE(db.backend, db.frontend);
+  EXPECT_EQ(db.backend->State(), platform::ado::adStateOpen);
+  EXPECT_TRUE(logged_line_starting("[app] Connecting directly to: Provider=Microsoft.Jet.OLEDB.4.0;Data Source='" +
+                                   files_.back_end.string() + "'"));
+  expect_not_logged("hunter2");
+
+  // The back-end's version comes over the second connection.
+  db.backend->Execute(L"UPDATE QMData SET MainVersion = 4, Version = 5");
+  app_settings again;
+  again.database_path = settings_.database_path;
+  again.workgroup_path = settings_.workgroup_path;
+  db_connection second;
+  connect_database(second, again);
+  EXPECT_EQ(again.backend_version, L"4.5");
+  EXPECT_EQ(again.frontend_version, L"5.12");
+}
+
+TEST_F(DbTest, LoginWithWorkgroupUserAndPassword) {
+  build();
+  platform::db::set_workgroup_user(files_.workgroup, L"Planer", L"geheim-\u00e4");
+  settings_.user_name = "Planer";
+  settings_.password = "geheim-\xC3\xA4";  // UTF-8, as the command line gives it
+  db_connection db;
+  connect_database(db, settings_);
+  EXPECT_EQ(db.frontend->State(), platform::ado::adStateOpen);
+
+  settings_.password = "wrong";
+  db_connection refused;
+  try {
+    connect_database(refused, settings_);
+    ADD_FAILURE() << "a wrong password opened the database";
+  } catch (const platform::_com_error& failure) {
+    EXPECT_EQ(static_cast<std::uint32_t>(failure.Error()), 0x80040E4Du);
+  }
+  expect_not_logged("geheim");
+  expect_not_logged("wrong");
+}
+
+TEST_F(DbTest, PathsWithQuotesAndSemicolonsAreQuoted) {
+  build({}, "it's;here");
+  db_connection db;
+  connect_database(db, settings_);
+  EXPECT_EQ(settings_.backend_version, L"5.12");
+  EXPECT_TRUE(logged_line_starting("[app] Connection string: Provider=Microsoft.Jet.OLEDB.4.0;Data Source='" +
+                                   (folder() / "it''s;here" / "Quillmark.mde").string() + "'"));
+}
+
+TEST_F(DbTest, EmptyWorkgroupGivesAnEmptyQuotedValue) {
+  settings_.database_path = "/db/Quillmark.mde";
+  EXPECT_EQ(build_connection_string(settings_),
+            "Provider=Microsoft.Jet.OLEDB.4.0;Data Source='/db/Quillmark.mde';jet oledb:system database=''");
+}
+
+TEST_F(DbTest, VersionTableWithoutRowsFailsTheConnection) {
+  build();
+  execute_on_front_end(L"DELETE FROM Quillmark");
+  db_connection db;
+  EXPECT_THROW(connect_database(db, settings_), platform::_com_error);
+}
+
+TEST_F(DbTest, RecordSetsReadForwardWithBoundValues) {
+  build();
+  db_connection db;
+  connect_database(db, settings_);
+  auto tools = open_recordset(L"SELECT Nr FROM Tools WHERE Nr > ? ORDER BY Nr", db.backend, {_variant_t(1001)});
+  ASSERT_FALSE(tools->IsEOF());
+  EXPECT_EQ(field_as_int(L"nr", tools->GetFields()), 1002);
+  EXPECT_EQ(tools->CursorType(), platform::ado::adOpenForwardOnly);
+  EXPECT_EQ(tools->LockType(), platform::ado::adLockReadOnly);
+  EXPECT_THROW(open_recordset(L"SELECT Nr FROM NoSuchTable", db.backend), platform::_com_error);
+  EXPECT_THROW(open_recordset(L"SELECT 1", nullptr), platform::_com_error);
+}
+
+TEST_F(DbTest, FieldReadersConvertAndReadNullAsEmpty) {
+  build();
+  db_connection db;
+  connect_database(db, settings_);
+  auto record = open_recordset(
+      L"SELECT TOP 1 NULL AS NullColumn, 12 AS Twelve, '12' AS TwelveText, 'abc' AS Letters, True AS Yes, "
+      L"'Drill /ES12/x' AS Tagged, 'drill /es7' AS Lower, 'Drill /ES' AS TagAtEnd, 'Drill /ES/12' AS DelimiterFirst "
+      L"FROM Tools",
+      db.backend);
+  const auto fields = record->GetFields();
+  EXPECT_EQ(field_as_int(L"NullColumn", fields), 0);
+  EXPECT_FALSE(field_as_bool(L"NullColumn", fields));
+  EXPECT_EQ(field_as_int(L"Twelve", fields), 12);
+  EXPECT_EQ(field_as_int(L"TwelveText", fields), 12);
+  EXPECT_TRUE(field_as_bool(L"Yes", fields));
+  EXPECT_TRUE(field_as_bool(L"Twelve", fields));
+  EXPECT_THROW(field_as_int(L"Letters", fields), platform::_com_error);
+  EXPECT_THROW(field_as_int(L"NoSuchColumn", fields), platform::_com_error);
+  EXPECT_TRUE(field_value(L"NullColumn", fields).is_empty());
+
+  struct Case {
+    const wchar_t* column;
+    const wchar_t* expected;
+  };
+  const Case cases[] = {
+      {L"Tagged", L"12"}, {L"Lower", L"7"},           {L"TagAtEnd", L""},  {L"DelimiterFirst", L""},
+      {L"Letters", L""},  {L"NullColumn", L""},       {L"Twelve", L""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(field_as_text({c.column, L"/ES", L"\\/ "}, fields), c.expected) << c.column;
+  EXPECT_EQ(field_as_text({L"Twelve", L"1", L""}, fields), L"2");  // a number is read as its text
+}
+
+TEST(DbVersion, NumbersAreComparedNotTexts) {
+  EXPECT_EQ(parse_db_version(L"5.12"), (db_version{5, 12}));
+  for (std::wstring_view text : {L"", L"5", L"5.", L".5", L"5.x", L"-4.5", L"5.1.2", L"99999999999.1"})
+    EXPECT_FALSE(parse_db_version(text).has_value()) << text.size();
+  struct Case {
+    const wchar_t* text;
+    db_version minimum;
+    bool at_least;
+  };
+  const Case cases[] = {
+      {L"5.12", {5, 9}, true}, {L"10.0", {4, 5}, true}, {L"4.5", {4, 5}, true},
+      {L"4.4", {4, 5}, false}, {L"5.9", {5, 12}, false}, {L"", {4, 5}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(version_at_least(c.text, c.minimum), c.at_least) << c.text;
+}
+
+TEST(DotNumpunct, OutputFilesWriteAPointAndNoGrouping) {
+  std::ostringstream out;
+  out.imbue(dot_locale());
+  out << std::fixed << 1234567.25 << ';' << std::boolalpha << true;
+  EXPECT_EQ(out.str(), "1234567.250000;true");
+  EXPECT_EQ(std::use_facet<std::numpunct<char>>(dot_locale()).decimal_point(), '.');
+}
+
+}  // namespace
+}  // namespace qmesprit

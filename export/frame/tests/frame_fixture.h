@@ -1,0 +1,112 @@
+#pragma once
+// A sandbox for the frame's tests: a registry in memory, a logging kit that records every log, a
+// temporary folder that is the current directory for the test, the two published variables unset
+// before and after, the broadcasts counted, and no resource file (an i18n error reads as its key).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "export/frame/logs.h"
+#include "foundation/errors/exceptions.h"
+#include "foundation/i18n/resources.h"
+#include "platform/environment/environment.h"
+#include "platform/logging/logging.h"
+#include "platform/registry/registry.h"
+#include "platform/registry/store.h"
+#include "platform/registry/tests/temp_folder.h"
+#include "platform/text/text.h"
+
+namespace qmesprit::testing {
+
+class FrameTest : public ::testing::Test {
+ protected:
+  FrameTest() {
+    unset_published_variables();
+    kit_.add_modifier("*", "prefix", 100, platform::logging::name_prefix());
+    kit_.add_writer("*", log_);
+    kit_.mark_set_up();
+    std::filesystem::current_path(folder_.path());
+    ucl::i18n::reset_resources();
+    ucl::i18n::set_resource_file("");
+  }
+  ~FrameTest() override {
+    std::filesystem::current_path(initial_directory_);
+    unset_published_variables();
+    ucl::i18n::reset_resources();
+    ucl::i18n::set_resource_file("");
+  }
+
+  const std::filesystem::path& folder() const { return folder_.path(); }
+
+  std::filesystem::path make_folder(const std::string& name) {
+    std::filesystem::create_directories(folder() / name);
+    return folder() / name;
+  }
+  std::filesystem::path make_file(const std::string& name, std::string_view content = "") {
+    std::ofstream(folder() / name, std::ios::binary) << content;
+    return folder() / name;
+  }
+
+  void put_registry(platform::registry::Hive hive, std::wstring_view key_path, std::wstring_view name,
+                    std::wstring_view text) {
+    platform::registry::Key key;
+    ASSERT_EQ(platform::registry::create_key(hive, key_path, platform::registry::KEY_ALL_ACCESS, key), 0u);
+    ASSERT_EQ(platform::registry::set_value(key, name, platform::registry::REG_SZ, platform::registry::string_data(text)),
+              0u);
+  }
+  // The machine environment value as the registry holds it, or "(none)".
+  std::wstring machine_variable(std::wstring_view name) {
+    platform::registry::Key key;
+    if (platform::registry::open_key(platform::registry::Hive::local_machine,
+                                     platform::environment::machine_environment_key, platform::registry::KEY_READ, key))
+      return L"(none)";
+    platform::registry::data_type type = 0;
+    std::vector<std::uint8_t> data;
+    if (platform::registry::get_value(key, name, type, data)) return L"(none)";
+    return platform::registry::text_of(data);
+  }
+
+  // Every message logged so far, "[log] message" per line.
+  std::vector<std::string> logged() const { return log_->messages(); }
+  bool logged_line_starting(std::string_view start) const {
+    for (const auto& message : log_->messages())
+      if (message.starts_with(start)) return true;
+    return false;
+  }
+
+  // The key an i18n failure carries (its text without a resource file), or "" when none is raised.
+  template <class Call>
+  static std::string raised_key(Call&& call) {
+    try {
+      call();
+    } catch (const ucl::errors::i18n_msg_exception& failure) {
+      return failure.what();
+    }
+    return "";
+  }
+
+  std::vector<std::wstring> broadcasts_;
+  std::shared_ptr<platform::registry::MemoryStore> store_ = std::make_shared<platform::registry::MemoryStore>();
+
+ private:
+  static void unset_published_variables() {
+    for (std::string_view name : {"QMESPRITExportPath", "QMEspritUserModelsPath"})
+      platform::environment::unset_variable(name);
+  }
+
+  std::filesystem::path initial_directory_ = std::filesystem::current_path();
+  platform::registry::testing::TempFolder folder_;
+  platform::registry::StoreOverride store_scope_{store_};
+  platform::environment::BroadcastListenerScope listener_{
+      [this](std::wstring_view area) { broadcasts_.emplace_back(area); }};
+  std::shared_ptr<platform::logging::recording_writer> log_ = std::make_shared<platform::logging::recording_writer>();
+  platform::logging::manager kit_;
+  log_kit_override kit_scope_{kit_};
+};
+
+}  // namespace qmesprit::testing

@@ -1,0 +1,23 @@
+#pragma once
+// The current row of a DAO record set as the part record reads it.
+#include "platform/db/dao.h"
+#include "shapegen/geometry/part_record.h"
+
+namespace shapegen {
+
+// A database value as a part column: Null and Empty as Null, Yes/No as bool, whole numbers,
+// floating and currency values as double, text as text. Raises TypeMismatch for binary data.
+ColumnValue ToColumnValue(const platform::_variant_t& value);
+
+class RecordsetPartRow final : public PartRow {
+ public:
+  explicit RecordsetPartRow(const platform::dao::Recordset& parts) : parts_(parts) {}
+  // The column of the set's current row; the set raises its own errors (no current record,
+  // item not found).
+  ColumnValue Column(std::string_view name) const override;
+
+ private:
+  const platform::dao::Recordset& parts_;
+};
+
+}  // namespace shapegen

@@ -1,0 +1,105 @@
+#include "shapegen/program/shape_assembly.h"
+
+#include <optional>
+#include <string>
+
+#include "platform/text/text.h"
+#include "shapegen/geometry/program_texts.h"
+#include "shapegen/geometry/run_time_error.h"
+#include "shapegen/program/dxf_writer.h"
+#include "shapegen/program/error_description.h"
+#include "shapegen/program/geo_writer.h"
+#include "shapegen/program/messages.h"
+#include "shapegen/program/recordset_part_row.h"
+#include "shapegen/program/replacing_file.h"
+
+namespace shapegen {
+namespace {
+
+namespace dao = platform::dao;
+namespace window = platform::window;
+
+constexpr std::wstring_view kPartsQuery =
+    L"SELECT Tools.nonmetric, tools.z1min, tools.z1max, tools.z1, tools.x1min, tools.x1max, tools.x1, "
+    L"Parts.*, ToolParts.AdjDMVal, ToolParts.AdjDMVal, ToolParts.AdjZVal "
+    L"FROM Parts INNER JOIN (Tools INNER JOIN ToolParts ON Tools.Nr = ToolParts.ToolNr) ON Parts.ID = ToolParts.PartID "
+    L"WHERE (((Tools.Nr)=?)) "
+    L"Order BY ToolParts.Pos DESC ;";
+
+void ShowExportPathMessage(const std::wstring& export_path) {
+  window::show_message_box({.text = L"Couldn't find Quillmark exportpath\r" + export_path +
+                                    L"\r\rPlease check if you have write permissions",
+                            .caption = L"",
+                            .style = window::MB_OK | window::MB_ICONSTOP});
+}
+
+}  // namespace
+
+std::filesystem::path ShapeFileName(const ProgramState& state, std::int32_t tool) {
+  const std::wstring name =
+      state.prefix + std::to_wstring(tool) + (state.output_format == kGeoFormat ? L".geo" : L".dxf");
+  return std::filesystem::path(platform::text::wide_to_utf8(state.export_path)) / platform::text::wide_to_utf8(name);
+}
+
+ShapeAssembly::ShapeAssembly(ProgramState& state, std::vector<std::filesystem::path> helper_folders)
+    : state_(state), helper_folders_(std::move(helper_folders)) {}
+
+std::int16_t ShapeAssembly::DrawTool(std::int32_t tool) {
+  state_.step = 38;
+  const auto parts =
+      state_.tool_database->OpenRecordset(kPartsQuery, dao::dbOpenSnapshot, dao::dbReadOnly, {platform::_variant_t::of_i4(tool)});
+  const RecordsetPartRow row(*parts);
+  PartRecord part;
+  state_.step = 39;
+  UnitFlags units = FillGeo(row, part);
+  state_.step = 391;
+  drawing_.BuildPartContour(part, true, units);
+  state_.step = 40;
+  for (parts->MoveNext(); !parts->IsEOF(); parts->MoveNext()) {
+    units = FillGeo(row, part);
+    drawing_.BuildPartContour(part, false, units);
+  }
+  const std::int16_t count = drawing_.table.CloseContour();
+  state_.step = 41;
+  drawing_.table.CleanContour();
+  return count;
+}
+
+void ShapeAssembly::WriteDxfFile(std::int32_t tool, std::int16_t count) {
+  state_.step = 42;
+  std::optional<ReplacingFile> file;
+  try {
+    file.emplace(ShapeFileName(state_, tool));
+  } catch (const RunTimeError&) {
+    ShowExportPathMessage(state_.export_path);
+    return;
+  }
+  const std::string text = DxfFileText(drawing_.table, count, state_.step);
+  state_.step = 49;
+  file->Write(text);
+  file->Commit();
+  RunHidden({"vec.bat", file->Target().string()}, helper_folders_);
+  state_.step = 50;
+}
+
+void ShapeAssembly::WriteGeoFile(std::int32_t tool, std::int16_t count) {
+  state_.step = 430;
+  ReplacingFile file(ShapeFileName(state_, tool));
+  state_.step = 431;
+  file.Write(GeoFileText(drawing_.table, count));
+  file.Commit();
+  state_.step = 432;
+  state_.step = 50;
+}
+
+void ShapeAssembly::catmain(std::int32_t tool) {
+  try {
+    const std::int16_t count = DrawTool(tool);
+    if (state_.output_format == kGeoFormat) WriteGeoFile(tool, count);
+    else WriteDxfFile(tool, count);
+  } catch (...) {
+    ShowMessage(RoutineErrorText(DescribeCurrentError(), state_.step, L"catmain"));
+  }
+}
+
+}  // namespace shapegen

@@ -1,0 +1,163 @@
+#include "shapegen/program/tool_export.h"
+
+#include <filesystem>
+#include <string_view>
+
+#include "platform/text/text.h"
+#include "shapegen/geometry/program_texts.h"
+#include "shapegen/geometry/run_time_error.h"
+#include "shapegen/program/error_description.h"
+#include "shapegen/program/messages.h"
+#include "shapegen/registry/wl_registry.h"
+
+namespace shapegen {
+namespace {
+
+namespace dao = platform::dao;
+namespace window = platform::window;
+using platform::_variant_t;
+
+constexpr std::wstring_view kToolQuery =
+    L"SELECT Tools.*, Parts.DMMin "
+    L"FROM Parts INNER JOIN (Tools INNER JOIN ToolParts ON Tools.Nr = ToolParts.ToolNr) ON Parts.ID = ToolParts.PartID "
+    L"WHERE (((Tools.Nr)=?));";
+constexpr std::wstring_view kMachineQuery = L"SELECT DISTINCTROW [Machines].* FROM Machines WHERE [Machines].Nr = ?;";
+constexpr std::wstring_view kToolListQuery = L"SELECT DISTINCT [ToolLists].* FROM ToolLists WHERE [ToolLists].Nr = ?;";
+constexpr std::wstring_view kToolListRowsQuery =
+    L"SELECT DISTINCTROW [ToolList].* FROM ToolList WHERE [ToolList].ToolListNr = ? ORDER BY [ToolList].T;";
+constexpr std::wstring_view kNamedToolQuery =
+    L"SELECT Tools.*, Parts.DMMin,Parts.NeckDia,Parts.Matchsize1,Parts.MatchM1 "
+    L"FROM Parts INNER JOIN (Tools INNER JOIN ToolParts ON Tools.Nr = ToolParts.ToolNr) ON Parts.ID = ToolParts.PartID "
+    L"WHERE (((Parts.Namegiving)=True) AND ((Tools.Nr)=?));";
+constexpr std::wstring_view kActiveListQuery =
+    L"SELECT DISTINCTROW usersettings.* FROM usersettings  Order By usersettings.ActiveToolListNr DESC";
+constexpr std::wstring_view kActiveToolQuery =
+    L"SELECT DISTINCTROW usersettings.* FROM usersettings Order By usersettings.ActiveToolNr DESC";
+
+const std::wstring kQuillmarkKey = L"Software\\Harlund\\Quillmark";
+
+bool IsEmptyValue(const _variant_t& v) {
+  return v.is_null() || v.is_empty() || (v.vt() == platform::VT_BSTR && v.text().empty());
+}
+
+// A database value as a 32-bit number, converted as the program converts any value.
+std::int32_t ToNumber(const _variant_t& v) {
+  if (v.is_null()) throw RunTimeError::InvalidUseOfNull();
+  return v.to_int();
+}
+
+std::vector<_variant_t> Bound(std::int32_t n) { return {_variant_t::of_i4(n)}; }
+
+// The handler of GetActiveList and GetActiveTool: the error's text under a caption of its own.
+void ShowGlobalError(std::wstring_view caption) {
+  window::show_message_box({.text = DescribeCurrentError(),
+                            .caption = std::wstring(caption),
+                            .style = window::MB_OK | window::MB_ICONINFORMATION});
+}
+
+}  // namespace
+
+bool ToolExport::OpenToolDatabase() {
+  const std::wstring folder = WLRegistry().getValue(kHKeyCurrentUser, kQuillmarkKey, L"QMAppPath").to_text();
+  const std::wstring file = folder + L"Quillmark.mde";
+  const std::filesystem::path path = platform::text::wide_to_utf8(file);
+  std::error_code ignored;
+  if (!std::filesystem::is_regular_file(path, ignored)) {
+    ShowMessage(L"Quillmark could not be found " + file + L"\rPlease configure the Path with Quillmark.");
+    return false;
+  }
+  state_.tool_database = dao::DBEngine().OpenDatabase(path);
+  return true;
+}
+
+void ToolExport::FindMachine(const _variant_t& machine) {
+  state_.tool_database->OpenRecordset(kMachineQuery, dao::dbOpenSnapshot, 0, Bound(ToNumber(machine)));
+}
+
+void ToolExport::ExportTool(std::int32_t n) {
+  try {
+    state_.step = 23;
+    auto& db = *state_.tool_database;
+    state_.step = 24;
+    const auto tool = db.OpenRecordset(kToolQuery, dao::dbOpenSnapshot, 0, Bound(n));
+    state_.step = 25;
+    if (tool->IsEOF()) {
+      ShowMessage(L"Tool Nb " + std::to_wstring(n) + L" could not be found.");
+      return;
+    }
+    state_.step = 28;
+    FindMachine(tool->GetValue(L"MachineNR"));
+    state_.step = 29;
+    WriteTool(*tool);
+    state_.step = 30;
+  } catch (...) {
+    ShowMessage(RoutineErrorText(DescribeCurrentError(), state_.step, L"ExportTool"));
+  }
+}
+
+void ToolExport::ExportToolList(std::int32_t n) {
+  auto& db = *state_.tool_database;
+  const auto list = db.OpenRecordset(kToolListQuery, dao::dbOpenDynaset, 0, Bound(n));
+  if (list->IsEOF()) {
+    ShowMessage(L"Toollist with Ident=<" + std::to_wstring(n) + L"> not found.", window::MB_ICONSTOP);
+    return;
+  }
+  const auto rows = db.OpenRecordset(kToolListRowsQuery, dao::dbOpenSnapshot, 0, Bound(n));
+  if (rows->IsEOF()) return;
+  const _variant_t machine = list->GetValue(L"MachineNR");
+  if (IsEmptyValue(machine)) {
+    ShowMessage(L"No machine assigned to this toollist", window::MB_ICONSTOP);
+    return;
+  }
+  FindMachine(machine);
+  for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
+    const auto tool = db.OpenRecordset(kNamedToolQuery, dao::dbOpenSnapshot, 0, Bound(ToNumber(rows->GetValue(L"ToolNr"))));
+    if (tool->IsEOF()) continue;  // a tool without a naming part has no shape
+    ToNumber(rows->GetValue(L"T"));  // the list's T must be a number, although it plays no further part
+    WriteTool(*tool);
+  }
+}
+
+void ToolExport::WriteTool(dao::Recordset& tool) {
+  try {
+    state_.step = 31;
+    if (tool.IsEOF()) {
+      ShowMessage(L"ERROR. Tool not found.");
+      return;
+    }
+    state_.step = 35;
+    assembly_.catmain(ToNumber(tool.GetValue(L"nr")));
+    state_.step = 36;
+  } catch (...) {
+    ShowMessage(RoutineErrorText(DescribeCurrentError(), state_.step, L"WriteTool"));
+  }
+}
+
+std::int32_t ToolExport::GetActiveList(dao::Database& db) {
+  try {
+    const auto settings = db.OpenRecordset(kActiveListQuery, dao::dbOpenSnapshot, dao::dbSeeChanges);
+    if (settings->IsEOF()) return 0;
+    const _variant_t active = settings->GetValue(L"ActiveToolListNr");
+    if (IsEmptyValue(active)) {
+      ShowMessage(L"No list selected. Select a list in Quillmark first.", window::MB_ICONSTOP);
+      return 0;
+    }
+    return ToNumber(active);
+  } catch (...) {
+    ShowGlobalError(L"Quillmark (GetActiveList/Global)");
+    return 0;
+  }
+}
+
+std::int32_t ToolExport::GetActiveTool(dao::Database& db) {
+  try {
+    const auto settings = db.OpenRecordset(kActiveToolQuery, dao::dbOpenSnapshot, dao::dbSeeChanges);
+    const _variant_t active = settings->GetValue(L"ActiveToolNr");  // no row: "No current record."
+    return IsEmptyValue(active) ? 0 : ToNumber(active);
+  } catch (...) {
+    ShowGlobalError(L"Quillmark (GetActiveTool/Global)");
+    return 0;
+  }
+}
+
+}  // namespace shapegen

@@ -1,0 +1,107 @@
+#include "shapegen/registry/wl_registry.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "platform/registry/registry.h"
+#include "platform/text/text.h"
+
+namespace shapegen {
+namespace {
+
+namespace reg = platform::registry;
+using platform::_variant_t;
+
+// Every key is opened with all rights, also for reading, as the class always did.
+constexpr reg::access_mask kKeyAccess = reg::KEY_ALL_ACCESS;
+constexpr std::uint32_t kValueBufferSize = 1024;
+
+// The key below a root handle; an unknown handle or a key that does not open gives none.
+std::optional<reg::Key> OpenKey(std::int32_t regRoot, const std::wstring& strTree, bool create) {
+  const auto hive = reg::hive_from_handle(static_cast<std::uint32_t>(regRoot));
+  if (!hive) return std::nullopt;
+  const std::string path = platform::text::wide_to_ansi(strTree);
+  reg::Key key;
+  const platform::win32_error result = create ? reg::create_key(reg::Key(*hive), path, kKeyAccess, key)
+                                              : reg::open_key(reg::Key(*hive), path, kKeyAccess, key);
+  if (result != platform::win32::success) return std::nullopt;
+  return key;
+}
+
+// The value as text; none when the buffer holds no NUL (a run-time error of the original read).
+std::optional<std::wstring> queryKeyValue(std::int32_t regRoot, const std::wstring& strTree,
+                                          const std::wstring& subKeyName) {
+  const auto key = OpenKey(regRoot, strTree, false);
+  if (!key) return std::wstring();
+  std::array<std::uint8_t, kValueBufferSize> buffer{};
+  std::uint32_t size = kValueBufferSize;
+  reg::data_type type = reg::REG_NONE;
+  if (reg::query_value(*key, platform::text::wide_to_ansi(subKeyName), &type, buffer.data(), &size) !=
+      platform::win32::success)
+    return std::wstring();
+  const auto nul = std::find(buffer.begin(), buffer.end(), std::uint8_t{0});
+  if (nul == buffer.end()) return std::nullopt;
+  switch (type) {
+    case reg::REG_SZ:
+    case reg::REG_EXPAND_SZ:
+      return platform::text::ansi_to_wide(
+          std::string_view(reinterpret_cast<const char*>(buffer.data()), static_cast<std::size_t>(nul - buffer.begin())));
+    case reg::REG_DWORD: {
+      const std::uint32_t bits = buffer[0] | buffer[1] << 8 | buffer[2] << 16 | static_cast<std::uint32_t>(buffer[3]) << 24;
+      return std::to_wstring(static_cast<std::int32_t>(bits));
+    }
+    default:
+      return std::wstring();
+  }
+}
+
+bool setKeyValue(std::int32_t regRoot, const std::wstring& strTree, const std::wstring& subKeyName,
+                 reg::data_type type, const _variant_t& value) {
+  // Converted before the key is touched, so a value that cannot be converted creates nothing.
+  std::vector<std::uint8_t> data;
+  if (type == reg::REG_DWORD) {
+    data = reg::dword_data(static_cast<std::uint32_t>(value.to_int()));
+  } else {
+    const std::string text = platform::text::wide_to_ansi(value.to_text());
+    data.assign(text.begin(), text.end());
+  }
+  const auto key = OpenKey(regRoot, strTree, true);
+  if (!key) return false;
+  return reg::set_value(*key, platform::text::wide_to_ansi(subKeyName), type, data) == platform::win32::success;
+}
+
+bool IsShortOrLongInteger(const _variant_t& value) {
+  return value.vt() == platform::VT_I2 || value.vt() == platform::VT_I4 || value.vt() == platform::VT_INT;
+}
+
+}  // namespace
+
+bool WLRegistry::deleteValue(std::int32_t regRoot, const std::wstring& strTree, const std::wstring& subKeyName) const {
+  try {
+    const auto key = OpenKey(regRoot, strTree, false);
+    return key && reg::delete_value(*key, platform::text::wide_to_ansi(subKeyName)) == platform::win32::success;
+  } catch (...) {
+    return false;
+  }
+}
+
+_variant_t WLRegistry::setValue(std::int32_t regRoot, const std::wstring& strTree, const std::wstring& subKeyName,
+                                const _variant_t& subKeyValue) const {
+  try {
+    const reg::data_type type = IsShortOrLongInteger(subKeyValue) ? reg::REG_DWORD : reg::REG_SZ;
+    return _variant_t(setKeyValue(regRoot, strTree, subKeyName, type, subKeyValue));
+  } catch (...) {
+    return _variant_t();
+  }
+}
+
+_variant_t WLRegistry::getValue(std::int32_t regRoot, const std::wstring& strTree, const std::wstring& subKeyName) const {
+  try {
+    if (auto text = queryKeyValue(regRoot, strTree, subKeyName)) return _variant_t(std::move(*text));
+  } catch (...) {
+  }
+  return _variant_t();
+}
+
+}  // namespace shapegen

@@ -1,0 +1,87 @@
+// Shape files appear whole or not at all.
+#include "shapegen/program/replacing_file.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/registry/tests/temp_folder.h"
+#include "shapegen/geometry/run_time_error.h"
+
+namespace shapegen {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Read(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::size_t FileCount(const fs::path& folder) {
+  return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+class ReplacingFileTest : public ::testing::Test {
+ protected:
+  platform::registry::testing::TempFolder folder_;
+  const fs::path target_ = folder_.path() / "A1001.dxf";
+};
+
+TEST_F(ReplacingFileTest, CommitGivesTheFinalNameAndReplaces) {
+  std::ofstream(target_) << "old";
+  {
+    ReplacingFile file(target_);
+    file.Write("new ");
+    file.Write("shape");
+    EXPECT_EQ(Read(target_), "old") << "the old file stays until the new one is complete";
+    EXPECT_EQ(FileCount(folder_.path()), 2u);
+    file.Commit();
+  }
+  EXPECT_EQ(Read(target_), "new shape");
+  EXPECT_EQ(FileCount(folder_.path()), 1u);
+}
+
+TEST_F(ReplacingFileTest, WithoutCommitNothingChanges) {
+  std::ofstream(target_) << "old";
+  try {
+    ReplacingFile file(target_);
+    file.Write("half a sha");
+    throw RunTimeError::DiskFull();
+  } catch (const RunTimeError&) {
+  }
+  EXPECT_EQ(Read(target_), "old");
+  EXPECT_EQ(FileCount(folder_.path()), 1u) << "no temporary file is left behind";
+  { ReplacingFile unused(folder_.path() / "new.dxf"); }
+  EXPECT_FALSE(fs::exists(folder_.path() / "new.dxf"));
+  EXPECT_EQ(FileCount(folder_.path()), 1u);
+}
+
+TEST_F(ReplacingFileTest, AMissingFolderIsPathNotFound) {
+  for (const fs::path& folder : {folder_.path() / "missing", target_}) {  // no folder, a file
+    if (folder == target_) std::ofstream(target_) << "a file, not a folder";
+    try {
+      ReplacingFile file(folder / "A1.dxf");
+      ADD_FAILURE() << folder;
+    } catch (const RunTimeError& e) {
+      EXPECT_EQ(e.Number(), 76) << folder;
+    }
+  }
+}
+
+TEST_F(ReplacingFileTest, AFolderThatCannotBeWrittenIsPermissionDenied) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+  fs::permissions(folder_.path(), fs::perms::owner_read | fs::perms::owner_exec);
+  try {
+    ReplacingFile file(target_);
+    FAIL();
+  } catch (const RunTimeError& e) {
+    EXPECT_EQ(e.Number(), 70);
+  }
+  fs::permissions(folder_.path(), fs::perms::owner_all);
+}
+
+}  // namespace
+}  // namespace shapegen

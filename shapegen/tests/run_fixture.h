@@ -1,0 +1,80 @@
+#pragma once
+// A run of the shape generator in-process on the demo database: the registry in memory with
+// QMAppPath naming the database's folder, message boxes and program starts recorded, an output
+// folder and a helper folder that holds vec.bat.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/quillmark/tests/quillmark_fixture.h"
+#include "platform/db/dao.h"
+#include "platform/process/process.h"
+#include "platform/registry/store.h"
+#include "platform/text/text.h"
+#include "platform/window/message_box.h"
+#include "shapegen/program/shape_generator.h"
+#include "shapegen/registry/wl_registry.h"
+
+namespace shapegen::testing {
+
+namespace fs = std::filesystem;
+
+class ShapeRun : public qm::data::testing::demo_database {
+ protected:
+  ShapeRun() {
+    fs::create_directories(out_);
+    fs::create_directories(helpers_);
+    SetAppPath(folder_.string() + "/");
+    std::ofstream(vec_bat_) << "#!/bin/sh\nexit 0\n";
+    fs::permissions(vec_bat_, fs::perms::owner_all);
+  }
+
+  void SetAppPath(const std::string& folder) {
+    WLRegistry().setValue(kHKeyCurrentUser, L"Software\\Harlund\\Quillmark", L"QMAppPath",
+                          platform::_variant_t(platform::text::utf8_to_wide(folder)));
+  }
+
+  void Run(const std::vector<std::string>& arguments) { RunShapeGenerator(arguments, {.helper_folders = {helpers_}}); }
+
+  // Changes the demo data before a run.
+  void Execute(const std::wstring& sql) { platform::dao::DBEngine().OpenDatabase(files_.front_end)->Execute(sql); }
+
+  std::vector<std::wstring> BoxTexts() const {
+    std::vector<std::wstring> texts;
+    for (const auto& box : sink_.requests()) texts.push_back(box.text);
+    return texts;
+  }
+
+  // The names of the files in the output folder, sorted.
+  std::vector<std::string> OutputFiles() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(out_)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  static std::string Read(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  // The output folder as the command line names it: with its "/".
+  std::string OutArg() const { return out_.string() + "/"; }
+
+  const fs::path out_ = folder_ / "shapes";
+  const fs::path helpers_ = folder_ / "helpers";
+  const fs::path vec_bat_ = helpers_ / "vec.bat";
+  platform::registry::StoreOverride registry_{std::make_shared<platform::registry::MemoryStore>()};
+  platform::window::recording_sink sink_;
+  platform::window::scoped_message_sink sink_scope_{sink_};
+  platform::process::recording_runner runner_;
+  platform::process::runner_override runner_scope_{runner_};
+};
+
+}  // namespace shapegen::testing
