@@ -53,9 +53,9 @@ void log_operating_system() {
 }
 
 // Options, version and system lines, paths; false after the failure's box.
-bool prepare(const invocation& started, ProgramSettings& settings, platform::logging::manager& logs) {
+bool prepare(const invocation& started, ProgramSettings& settings) {
   try {
-    ParseOptions(settings, started, logs);
+    ParseOptions(settings, started);
     log_program_version(started);
     log_operating_system();
     ResolvePaths(settings);
@@ -92,9 +92,9 @@ bool connection_works(const qmdb::database& db) {
 
 }  // namespace
 
-int Run(const invocation& started, ProgramSettings& settings, dialog_kit& dialogs, platform::logging::manager& logs) {
+int Run(const invocation& started, ProgramSettings& settings, dialog_kit& dialogs) {
   if (auto line = AppLog().line()) line << "Started as: " << logged_command_line(started.arguments);
-  if (!prepare(started, settings, logs)) return 0;
+  if (!prepare(started, settings)) return 0;
 
   const qmdb::database db(settings);
   if (!connection_works(db)) return 0;

@@ -4,13 +4,11 @@
 // failure of the start ends in a message box and exit code 0; the program never reports its result
 // through the exit code.
 #include "picker/settings/program_settings.h"
-#include "platform/logging/logging.h"
 
 namespace qmte {
 
 class dialog_kit;
 
-int Run(const invocation& started, ProgramSettings& settings, dialog_kit& dialogs,
-        platform::logging::manager& logs = platform::logging::default_manager());
+int Run(const invocation& started, ProgramSettings& settings, dialog_kit& dialogs);
 
 }  // namespace qmte

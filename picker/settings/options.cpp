@@ -106,7 +106,7 @@ fs::path UnquotePath(std::string_view value) {
   return fs::path(text);
 }
 
-void ParseOptions(ProgramSettings& settings, const invocation& started, platform::logging::manager& logs) {
+void ParseOptions(ProgramSettings& settings, const invocation& started) {
   if (!started.arguments.empty()) settings.program_path = started.arguments.front();
   settings.program_folder = started.program_file.parent_path();
   const fs::path& folder = settings.program_folder;
@@ -152,9 +152,9 @@ void ParseOptions(ProgramSettings& settings, const invocation& started, platform
   if (values.count("LogFile") || values.count("log") || debug) {
     fs::path log_file = folder / log_file_name;
     take_path(values, "LogFile", log_file);
-    set_up_logs(logs, complete_file(log_file, folder, log_file_name), debug);
+    set_up_logs(complete_file(log_file, folder, log_file_name), debug);
   } else {
-    set_up_logs(logs, std::nullopt, false);
+    set_up_logs(std::nullopt, false);
   }
 
   if (values.count("Help")) {

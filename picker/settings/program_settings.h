@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "picker/settings/recent_classes.h"
-#include "platform/logging/logging.h"
 
 namespace qmte {
 
@@ -45,10 +44,9 @@ struct ProgramSettings {
 ProgramSettings& GetSettings();
 
 // Reads the command line and the configuration file into the settings, chooses the resource file
-// and sets up the log channels on `logs`. Throws msg_exception (missing resource file, Help,
-// conflicting modes) and the option library's errors.
-void ParseOptions(ProgramSettings& settings, const invocation& started,
-                  platform::logging::manager& logs = platform::logging::default_manager());
+// and sets up the log channels. Throws msg_exception (missing resource file, Help, conflicting
+// modes) and the option library's errors.
+void ParseOptions(ProgramSettings& settings, const invocation& started);
 
 // Completes the database paths, finds the port application and checks QMDataPath. Throws
 // msg_exception.

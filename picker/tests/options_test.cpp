@@ -32,7 +32,7 @@ class Options : public ::testing::Test {
 
   void parse(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), "QM-ToolExport");
-    ParseOptions(settings_, {arguments, folder_ / "QM-ToolExport"}, logs_);
+    ParseOptions(settings_, {arguments, folder_ / "QM-ToolExport"});
   }
 
   // The wide message of the msg_exception the arguments raise.
@@ -49,7 +49,9 @@ class Options : public ::testing::Test {
   temp_folder folder_;
   registry_scope registry_;
   ProgramSettings settings_;
+  // A logging kit of the test's own, since the log options add files to it.
   platform::logging::manager logs_;
+  qmesprit::log_kit_override logs_scope_{logs_};
 };
 
 TEST_F(Options, ModeAndNumberInEveryWriting) {
@@ -174,22 +176,24 @@ TEST_F(Options, LogOptionsChooseTheFileAndTheChannels) {
     std::vector<std::string> arguments{"QM-ToolExport"};
     arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
     platform::logging::manager logs;
+    qmesprit::log_kit_override scope(logs);
     ProgramSettings fresh;
-    ParseOptions(fresh, {arguments, folder_ / "QM-ToolExport"}, logs);
-    if (auto line = logs.get("app").line()) line << "application line";
-    if (auto line = logs.get("DEBUG").line()) line << "debug line";
+    ParseOptions(fresh, {arguments, folder_ / "QM-ToolExport"});
+    if (auto line = AppLog().line()) line << "application line";
+    if (auto line = DebugLog().line()) line << "debug line";
 
     const std::string text = read_file(folder_ / c.file);
-    EXPECT_TRUE(std::regex_search(text, std::regex(R"(^\d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d application line\n)"))) << text;
-    EXPECT_EQ(text.find("\ndebug line\n") != std::string::npos, c.debug_written) << text;
+    const std::string time = R"(\d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d )";
+    EXPECT_TRUE(std::regex_search(text, std::regex("(^|\n)" + time + "application line\n"))) << text;
+    EXPECT_EQ(std::regex_search(text, std::regex("\n" + time + "\\[DEBUG\\] debug line\n")), c.debug_written) << text;
     fs::remove(folder_ / c.file);
   }
 }
 
 TEST_F(Options, WithoutALogOptionNothingIsWrittenOrComposed) {
   parse({});
-  EXPECT_FALSE(logs_.get("app").line());
-  EXPECT_FALSE(logs_.get("DEBUG").line());
+  EXPECT_FALSE(AppLog().line());
+  EXPECT_FALSE(DebugLog().line());
   EXPECT_FALSE(fs::exists(folder_ / "QM-ToolExport.log"));
 }
 

@@ -29,7 +29,7 @@ class RunTest : public picker_database {
   int run(std::vector<std::string> arguments, dialog_kit& dialogs) {
     arguments.insert(arguments.begin(), {"QM-ToolExport", "--QuillmarkAppPath", folder_.string(), "--PortName", "port"});
     ProgramSettings settings;
-    return qmte::Run({arguments, program_ / "QM-ToolExport"}, settings, dialogs, logs_manager_);
+    return qmte::Run({arguments, program_ / "QM-ToolExport"}, settings, dialogs);
   }
   int run(std::vector<std::string> arguments) { return run(std::move(arguments), headless_); }
 
@@ -43,7 +43,6 @@ class RunTest : public picker_database {
   }
 
   temp_folder program_;
-  platform::logging::manager logs_manager_;
   headless_dialog_kit headless_;
   process::recording_runner runner_;
   process::runner_override runner_scope_{runner_};
@@ -120,7 +119,7 @@ TEST_F(RunTest, OptionErrorsEndTheRunWithTheirMessage) {
 
 TEST_F(RunTest, WithoutAPortApplicationNothingStarts) {
   ProgramSettings settings;
-  EXPECT_EQ(qmte::Run({{"QM-ToolExport", "/T", "1001"}, program_ / "QM-ToolExport"}, settings, headless_, logs_manager_), 0);
+  EXPECT_EQ(qmte::Run({{"QM-ToolExport", "/T", "1001"}, program_ / "QM-ToolExport"}, settings, headless_), 0);
   EXPECT_EQ(box(), L"No application defined for parameter \"PortName\"");
   EXPECT_TRUE(runner_.requests().empty());
 }
