@@ -35,15 +35,8 @@ class Options : public ::testing::Test {
     ParseOptions(settings_, {arguments, folder_ / "QM-ToolExport"});
   }
 
-  // The wide message of the msg_exception the arguments raise.
   std::wstring refused(std::vector<std::string> arguments) {
-    try {
-      parse(std::move(arguments));
-    } catch (const msg_exception& error) {
-      return error.wide_message();
-    }
-    ADD_FAILURE() << "no msg_exception";
-    return {};
+    return refusal([&] { parse(std::move(arguments)); });
   }
 
   temp_folder folder_;

@@ -12,6 +12,7 @@
 #include "data/quillmark/tests/quillmark_fixture.h"
 #include "foundation/i18n/resources.h"
 #include "picker/core/log_channels.h"
+#include "picker/core/msg_exception.h"
 #include "picker/db/database.h"
 #include "picker/settings/program_settings.h"
 #include "platform/registry/store.h"
@@ -57,6 +58,18 @@ class log_lines {
   std::size_t app_start_;
   std::size_t debug_start_;
 };
+
+// The wide message of the msg_exception that the call raises; a call that raises none fails the test.
+template <class Call>
+std::wstring refusal(Call&& call) {
+  try {
+    call();
+  } catch (const msg_exception& error) {
+    return error.wide_message();
+  }
+  ADD_FAILURE() << "no msg_exception";
+  return {};
+}
 
 // The resource file that ships beside the program, chosen for the test's length.
 class shipped_resources {

@@ -133,12 +133,8 @@ TEST_F(Queries, ActiveToolListAndMachineOfTheConnectingUser) {
                             "UserSettings.UserID = ? [Admin]"));
 
   execute(L"DELETE FROM UserSettings");
-  try {
-    SetActiveToolListNr(db_, 1);
-    FAIL() << "a user without settings was written";
-  } catch (const msg_exception& error) {
-    EXPECT_EQ(error.wide_message(), L"The database has no settings row for this user, so the choice cannot be recorded.");
-  }
+  EXPECT_EQ(refusal([&] { SetActiveToolListNr(db_, 1); }),
+            L"The database has no settings row for this user, so the choice cannot be recorded.");
   EXPECT_TRUE(rows(connect(), L"SELECT * FROM UserSettings", {L"UserID"}).empty());
 }
 

@@ -22,15 +22,8 @@ class ResolvePathsTest : public ::testing::Test {
     settings_.QuillmarkAppPath = database_.path();
   }
 
-  // The wide message of the msg_exception that ResolvePaths raises.
   std::wstring refused() {
-    try {
-      ResolvePaths(settings_);
-    } catch (const msg_exception& error) {
-      return error.wide_message();
-    }
-    ADD_FAILURE() << "no msg_exception";
-    return {};
+    return refusal([&] { ResolvePaths(settings_); });
   }
 
   log_lines logs_;
