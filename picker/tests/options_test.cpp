@@ -1,7 +1,7 @@
 // Reading the picker's options from the command line and QM-ToolExport.cfg.
 #include <boost/program_options/errors.hpp>
 #include <fstream>
-#include <regex>
+#include <sstream>
 
 #include "foundation/i18n/resources.h"
 #include "picker/core/msg_exception.h"
@@ -16,6 +16,20 @@ namespace fs = std::filesystem;
 namespace po = boost::program_options;
 using platform::process::test_support::read_file;
 using platform::process::test_support::temp_folder;
+
+// Whether the log text has the line behind a time prefix "dd.MM.yyyy hh:mm:ss ".
+bool has_timed_line(const std::string& text, const std::string& message) {
+  constexpr std::string_view shape = "00.00.0000 00:00:00 ";
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.size() != shape.size() + message.size() || line.substr(shape.size()) != message) continue;
+    bool timed = true;
+    for (std::size_t i = 0; i < shape.size(); ++i)
+      timed = timed && (shape[i] == '0' ? std::isdigit(static_cast<unsigned char>(line[i])) != 0 : line[i] == shape[i]);
+    if (timed) return true;
+  }
+  return false;
+}
 
 // A program folder holding the shipped resource file and whatever configuration a test writes.
 class Options : public ::testing::Test {
@@ -176,9 +190,8 @@ TEST_F(Options, LogOptionsChooseTheFileAndTheChannels) {
     if (auto line = DebugLog().line()) line << "debug line";
 
     const std::string text = read_file(folder_ / c.file);
-    const std::string time = R"(\d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d )";
-    EXPECT_TRUE(std::regex_search(text, std::regex("(^|\n)" + time + "application line\n"))) << text;
-    EXPECT_EQ(std::regex_search(text, std::regex("\n" + time + "\\[DEBUG\\] debug line\n")), c.debug_written) << text;
+    EXPECT_TRUE(has_timed_line(text, "application line")) << text;
+    EXPECT_EQ(has_timed_line(text, "[DEBUG] debug line"), c.debug_written) << text;
     fs::remove(folder_ / c.file);
   }
 }
