@@ -22,7 +22,10 @@ bool field_as_bool(std::wstring_view name, const platform::ado::FieldsPtr& field
 std::wstring field_as_text(const tag_lookup_spec& spec, const platform::ado::FieldsPtr& fields) {
   const platform::_variant_t value = field_value(spec.column, fields);
   if (value.is_empty()) return {};
-  const std::wstring text = value.to_text();
+  return tagged_text(value.to_text(), spec);
+}
+
+std::wstring tagged_text(const std::wstring& text, const tag_lookup_spec& spec) {
   // Folding keeps every character in its place, so positions in the folded text hold for the text.
   const std::size_t tag = platform::text::fold_case(text).find(platform::text::fold_case(spec.tag));
   if (tag == std::wstring::npos) return {};

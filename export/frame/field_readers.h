@@ -28,6 +28,8 @@ bool field_as_bool(std::wstring_view name, const platform::ado::FieldsPtr& field
 // The tagged text of the column: ("Tool Type", "/ES", "\\/ ") gives "12" for "Drill /ES12/x",
 // "7" for "drill /es7", and empty text for "Drill /ES", for a column without the tag and for NULL.
 std::wstring field_as_text(const tag_lookup_spec& spec, const platform::ado::FieldsPtr& fields);
+// The same search in a text of the caller's (the rules read their records through another face).
+std::wstring tagged_text(const std::wstring& text, const tag_lookup_spec& spec);
 
 // Number punctuation of the output files: "." as the decimal point and no digit grouping, whatever
 // the user's locale; everything else as in the classic "C" locale.

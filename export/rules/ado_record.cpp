@@ -1,0 +1,29 @@
+#include "export/rules/ado_record.h"
+
+namespace qmesprit {
+namespace {
+
+platform::_variant_t null_as_empty(platform::_variant_t value) {
+  return value.is_null() ? platform::_variant_t() : std::move(value);
+}
+
+}  // namespace
+
+const platform::ado::Fields& ado_record::fields() const {
+  if (!fields_) throw platform::_com_error(platform::E_POINTER);
+  return *fields_;
+}
+
+long ado_record::count() const { return fields().Count(); }
+
+std::wstring ado_record::name(long index) const { return fields().GetItem(index)->Name(); }
+
+platform::_variant_t ado_record::value(long index) const {
+  return null_as_empty(fields().GetItem(index)->GetValue());
+}
+
+platform::_variant_t ado_record::value(std::wstring_view column) const {
+  return null_as_empty(fields().GetItem(column)->GetValue());
+}
+
+}  // namespace qmesprit

@@ -1,0 +1,22 @@
+#include "export/rules/current_record.h"
+
+namespace qmesprit {
+
+platform::_variant_t read_record_field(std::wstring_view column, const current_record& record) {
+  return record.value(column);
+}
+
+bool field_exist(std::wstring_view column, const current_record& record) {
+  const long count = record.count();
+  for (long i = 0; i < count; ++i)
+    if (record.name(i) == column) return true;
+  return false;
+}
+
+std::wstring tagged_field_text(const tag_lookup_spec& spec, const current_record& record) {
+  const platform::_variant_t value = read_record_field(spec.column, record);
+  if (value.is_empty()) return {};
+  return tagged_text(value.to_text(), spec);
+}
+
+}  // namespace qmesprit

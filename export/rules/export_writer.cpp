@@ -1,0 +1,72 @@
+#include "export/rules/export_writer.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <sstream>
+
+#include "export/rules/exceptions.h"
+#include "export/rules/export_definitions.h"
+#include "export/rules/variant_text.h"
+#include "foundation/errors/error_text.h"
+
+namespace qmesprit {
+namespace {
+
+constexpr const char* line_end = "\r\n";
+
+void append_header(const export_definitions& definitions, const export_file_table& table, std::string& out) {
+  if (!definitions.omit_comments() && !table.title().empty()) out.append(table.title()).append(line_end);
+  if (!table.version().empty()) out.append(table.version()).append(line_end);
+  if (!definitions.omit_comments()) {
+    out.append("* ");
+    for (std::size_t i = 0; i < table.fields().size(); ++i) {
+      if (i > 0) out.push_back(';');
+      out.append(table.fields()[i].name());
+    }
+    out.append(line_end);
+  }
+}
+
+std::string field_text(const export_definitions& definitions, const export_file_table& table, const export_field& field) {
+  try {
+    return export_value_text(checked_field_value(field, definitions.tool_type(), table.debug_log()));
+  } catch (const platform::_com_error& error) {
+    if (auto line = definitions.services().app_log.line())
+      line << "Error calculating field " << field.name() << ": " << ucl::errors::com_error_text(error);
+    throw;
+  }
+}
+
+void write_text(std::ostream& out, const std::string& text) {
+  if (out) out.write(text.data(), static_cast<std::streamsize>(text.size())).flush();
+  if (!out) throw export_file_error("Cannot write to the export file");
+}
+
+}  // namespace
+
+std::ofstream open_export_file(const std::filesystem::path& path) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  if (!file) throw export_file_error("Cannot open the export file " + path.string() + ": " + std::strerror(errno));
+  return file;
+}
+
+std::string export_value_text(const platform::_variant_t& value) {
+  std::ostringstream out;
+  write_variant_text(out, value);
+  std::string text = out.str();
+  std::replace_if(text.begin(), text.end(), [](char c) { return c == ';' || c == '\r' || c == '\n'; }, ' ');
+  return text;
+}
+
+bool write_export_row(export_definitions& definitions, export_file_table& table, std::ostream& out) {
+  std::string text;
+  if (!table.header_written()) append_header(definitions, table, text);
+  for (const export_field& field : table.fields()) text.append(field_text(definitions, table, field)).push_back(';');
+  text.append(line_end);
+  write_text(out, text);
+  table.mark_header_written();
+  return true;
+}
+
+}  // namespace qmesprit

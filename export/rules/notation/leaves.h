@@ -1,0 +1,199 @@
+#pragma once
+// Where values enter a rule: columns of the current record, constants, other export fields, the
+// members of the export definitions object, and texts found by a tag.
+//
+//   col("DMC")                 the column as stored (NULL reads as empty)
+//   int_(X) real(X) single(X) text(X) bool_(X)
+//                              a column or field value converted to that type
+//   or_else(col("A"), col("B")), or_else(col("A"), "No machine")
+//                              A, or the fallback when A is NULL, empty, "" or converts to the integer 0
+//   self["Name"], component["Name"] ...
+//                              an export field's current value (self: the rule's own table)
+//   ready(component["Name"])   whether that field has a value now; nothing is computed
+//   tooltype style mode unknownstyle scratch1 scratch2
+//                              members of the export definitions object
+//   assign(scratch1, X)        stores X (as a variant) and yields it
+//   has("Col")                 whether the record has exactly that column
+//   tag("Tool UserID", "/T", "\\/ ")
+//                              the text after the tag, up to a separator
+//   vconst(1), vconst(2.5), vconst("inch"), empty
+//                              constants that are variants (VT_INT, VT_R8, VT_BSTR, VT_EMPTY), so
+//                              a choice between them and other variants stays a variant
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "export/rules/notation/nodes.h"
+
+namespace qmesprit::rules {
+
+// --- Columns ------------------------------------------------------------------------------------
+
+struct column : node_base {
+  using value_type = variant;
+  std::wstring name;
+  explicit column(std::wstring n) : name(std::move(n)) {}
+  variant eval(const eval_context& context) const { return read_record_field(name, context.fields); }
+};
+
+inline column col(const char* name) { return column(detail::widen_literal(name)); }
+
+template <class T, class X>
+struct converted : node_base {
+  using value_type = T;
+  X operand;
+  explicit converted(X x) : operand(std::move(x)) {}
+  T eval(const eval_context& context) const { return convert<T>(operand.eval(context)); }
+};
+
+namespace detail {
+template <class T, class X>
+auto convert_variant(X&& x) {
+  static_assert(std::is_same_v<value_of<X>, variant>, "only a column or field value is read as another type");
+  return converted<T, std::remove_cvref_t<X>>(std::forward<X>(x));
+}
+}  // namespace detail
+
+template <rule_node X> auto bool_(X&& x) { return detail::convert_variant<bool>(std::forward<X>(x)); }
+template <rule_node X> auto int_(X&& x) { return detail::convert_variant<int>(std::forward<X>(x)); }
+template <rule_node X> auto real(X&& x) { return detail::convert_variant<double>(std::forward<X>(x)); }
+template <rule_node X> auto single(X&& x) { return detail::convert_variant<float>(std::forward<X>(x)); }
+template <rule_node X> auto text(X&& x) { return detail::convert_variant<text_t>(std::forward<X>(x)); }
+
+namespace detail {
+// A column value that counts as missing for a fallback. A value that does not convert to an
+// integer raises the conversion's _com_error.
+bool is_missing(const variant& value);
+}  // namespace detail
+
+template <class F>
+struct column_or : node_base {
+  using value_type = variant;
+  column first;
+  F fallback;
+  column_or(column c, F f) : first(std::move(c)), fallback(std::move(f)) {}
+  variant eval(const eval_context& context) const {
+    variant value = first.eval(context);
+    if (detail::is_missing(value)) return convert<variant>(fallback.eval(context));
+    return value;
+  }
+};
+
+inline column_or<column> or_else(column value, column fallback) { return {std::move(value), std::move(fallback)}; }
+inline column_or<constant<text_t>> or_else(column value, const char* fallback) {
+  return {std::move(value), lift(fallback)};
+}
+
+// --- Export fields ------------------------------------------------------------------------------
+
+struct export_field_functor : node_base {
+  using value_type = variant;
+  table_label table;
+  std::string name;
+  export_field_functor(table_label t, std::string n) : table(t), name(std::move(n)) {}
+  variant eval(const eval_context& context) const { return detail::field_value(context, table, name); }
+};
+
+struct export_field_ready : node_base {
+  using value_type = bool;
+  table_label table;
+  std::string name;
+  bool eval(const eval_context& context) const { return detail::field_ready(context, table, name); }
+};
+
+inline export_field_ready ready(const export_field_functor& field) { return {{}, field.table, field.name}; }
+
+struct table_ref {
+  table_label label;
+  export_field_functor operator[](const char* name) const { return export_field_functor(label, name); }
+};
+
+inline constexpr table_ref self{table_label::self};
+inline constexpr table_ref tool{table_label::tool};
+inline constexpr table_ref toolcheck{table_label::toolcheck};
+inline constexpr table_ref geomcheck{table_label::geomcheck};
+inline constexpr table_ref kb{table_label::kb};
+inline constexpr table_ref component{table_label::component};
+inline constexpr table_ref influence{table_label::influence};
+inline constexpr table_ref holdergeom{table_label::holdergeom};
+
+// --- Variables of the export definitions object -------------------------------------------------
+
+template <variable_id Id>
+struct variable : node_base {
+  static constexpr bool is_scratch = Id == variable_id::scratch1 || Id == variable_id::scratch2;
+  using value_type = std::conditional_t<is_scratch, variant, std::conditional_t<Id == variable_id::unknownstyle, bool, int>>;
+  value_type eval(const eval_context& context) const {
+    if constexpr (is_scratch) return detail::scratch_variable(context, Id);
+    else if constexpr (Id == variable_id::unknownstyle) return detail::truth_variable(context, Id);
+    else return detail::integer_variable(context, Id);
+  }
+};
+
+inline constexpr variable<variable_id::tooltype> tooltype{};
+inline constexpr variable<variable_id::style> style{};
+inline constexpr variable<variable_id::mode> mode{};
+inline constexpr variable<variable_id::unknownstyle> unknownstyle{};
+inline constexpr variable<variable_id::scratch1> scratch1{};
+inline constexpr variable<variable_id::scratch2> scratch2{};
+
+template <variable_id Id, class X>
+struct assignment : node_base {
+  using value_type = variant;
+  X value;
+  explicit assignment(X x) : value(std::move(x)) {}
+  variant eval(const eval_context& context) const {
+    variant assigned = convert<variant>(value.eval(context));
+    variant& target = detail::scratch_variable(context, Id);
+    target = std::move(assigned);
+    return target;
+  }
+};
+
+// scratch1 := X
+template <variable_id Id, rule_operand X>
+auto assign(variable<Id>, X&& x) {
+  static_assert(variable<Id>::is_scratch, "rules assign only the scratch variables");
+  return assignment<Id, lifted<X>>(lift(std::forward<X>(x)));
+}
+
+// --- Column tests and tags ----------------------------------------------------------------------
+
+struct column_exists : node_base {
+  using value_type = bool;
+  std::wstring name;
+  bool eval(const eval_context& context) const { return field_exist(name, context.fields); }
+};
+
+inline column_exists has(const char* name) { return {{}, detail::widen_literal(name)}; }
+
+struct tagged_column : node_base {
+  using value_type = text_t;
+  tag_lookup_spec spec;
+  text_t eval(const eval_context& context) const { return tagged_field_text(spec, context.fields); }
+};
+
+inline tagged_column tag(const char* column, const char* tag, const char* separators) {
+  return {{}, {detail::widen_literal(column), detail::widen_literal(tag), detail::widen_literal(separators)}};
+}
+
+// --- Variant constants --------------------------------------------------------------------------
+
+struct variant_constant : node_base {
+  using value_type = variant;
+  variant value;
+  const variant& eval(const eval_context&) const { return value; }
+};
+
+inline variant_constant vconst(int value) { return {{}, convert<variant>(value)}; }
+inline variant_constant vconst(double value) { return {{}, variant(value)}; }
+inline variant_constant vconst(const char* value) { return {{}, variant(detail::widen_literal(value))}; }
+
+struct empty_value : node_base {
+  using value_type = variant;
+  variant eval(const eval_context&) const { return {}; }
+};
+
+inline constexpr empty_value empty{};
+
+}  // namespace qmesprit::rules

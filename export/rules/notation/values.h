@@ -1,0 +1,60 @@
+#pragma once
+// The value types of rule expressions and the only conversions between them. Every node of a rule
+// yields one of these types, fixed when the rule is written:
+//
+//   truth bool, integer int (32 bits), real double, single float, text text_t, variant variant
+//
+// A variant converts to the others by the automation conversion (a real held in a variant is
+// rounded half to even on its way to an integer); a real computed inside a rule is truncated
+// toward zero instead. Any other pairing does not compile.
+#include <cstdint>
+#include <string>
+#include <type_traits>
+
+#include "platform/com/variant.h"
+
+namespace qmesprit::rules {
+
+using variant = platform::_variant_t;
+// A null text and an empty text are the same value.
+using text_t = std::wstring;
+
+template <class T>
+inline constexpr bool is_value_type_v = std::is_same_v<T, bool> || std::is_same_v<T, int> ||
+                                        std::is_same_v<T, double> || std::is_same_v<T, float> ||
+                                        std::is_same_v<T, text_t> || std::is_same_v<T, variant>;
+
+template <class>
+inline constexpr bool no_conversion = false;
+
+// Truncation toward zero; a value outside the 32-bit range, or no number at all, gives INT_MIN.
+constexpr int truncate_to_int(double value) noexcept {
+  if (!(value > -2147483649.0 && value < 2147483648.0)) return INT32_MIN;
+  return static_cast<int>(value);
+}
+
+template <class To, class From>
+To convert(const From& value) {
+  static_assert(is_value_type_v<To> && is_value_type_v<From>, "not a value type of the rules");
+  if constexpr (std::is_same_v<To, From>) {
+    return value;
+  } else if constexpr (std::is_same_v<From, variant>) {
+    if constexpr (std::is_same_v<To, bool>) return value.to_bool();
+    else if constexpr (std::is_same_v<To, int>) return value.to_int();
+    else if constexpr (std::is_same_v<To, double>) return value.to_double();
+    else if constexpr (std::is_same_v<To, float>) return value.to_float();
+    else return value.to_text();
+  } else if constexpr (std::is_same_v<To, variant>) {
+    if constexpr (std::is_same_v<From, int>) return variant::of_i4(value, platform::VT_INT);
+    else return variant(value);
+  } else if constexpr (std::is_same_v<To, int> && (std::is_same_v<From, double> || std::is_same_v<From, float>)) {
+    return truncate_to_int(value);
+  } else if constexpr ((std::is_same_v<To, double> || std::is_same_v<To, float>) &&
+                       (std::is_same_v<From, int> || std::is_same_v<From, float>)) {
+    return static_cast<To>(value);
+  } else {
+    static_assert(no_conversion<To>, "the rules know no such conversion");
+  }
+}
+
+}  // namespace qmesprit::rules

@@ -1,0 +1,66 @@
+#include "export/rules/rule_messages.h"
+
+#include <boost/format.hpp>
+#include <stdexcept>
+
+#include "foundation/i18n/resources.h"
+
+namespace qmesprit {
+namespace {
+
+constexpr rule_message catalogue[] = {
+    {"err_cutter_not_found", 0, L"The tool has no cutting component."},
+    {"err_holder_not_found", 0, L"The turning tool has no holder component below its cutting component."},
+    {"err_naming_not_found", 0, L"The tool has no naming component."},
+    {"err_turning_tool_type", 1, L"Unknown turning tool type '%1%'."},
+    {"err_orientation", 1, L"Unknown tool orientation '%1%'."},
+    {"err_holder_a3_missing", 0, L"The holder has no nose length A3."},
+    {"err_holder_g3_missing", 0, L"The holder has no length G3."},
+    {"err_holder_a4_small", 1, L"Holder angle A4 %1% is below 10 degrees."},
+    {"err_holder_a4_big", 1, L"Holder angle A4 %1% is above 180 degrees."},
+    {"err_holder_b1_missing", 1, L"Holder angle B2 %1% is above 180 degrees."},
+    {"warn_insert_geometry", 4,
+     L"Tool %1%: the insert (tool angle %2%, cutting length %3%, nose %4%) fits no insert shape; "
+     L"it is exported with insert shape 0."},
+    {"val_descr_def_class", 1, L"Tool class without an ESPRIT tool type, exported as type %1%"},
+    // The engine's own: a tool whose data, not the program, keeps a field from its value.
+    {"err_field_not_ready", 1, L"The tool's components give no value for %1%."},
+    {"err_field_conversion", 2, L"The value for %1% cannot be used: %2%"},
+};
+
+}  // namespace
+
+std::span<const rule_message> rule_messages() { return catalogue; }
+
+const rule_message& find_rule_message(std::string_view key) {
+  for (const rule_message& message : catalogue)
+    if (message.key == key) return message;
+  throw std::invalid_argument("no rule message with the key " + std::string(key));
+}
+
+std::wstring rule_message_text(std::string_view key) {
+  return ucl::i18n::resource_string(key, std::wstring(find_rule_message(key).english).c_str());
+}
+
+bool pattern_fits(const std::wstring& pattern, int arguments) {
+  try {
+    boost::wformat parsed(pattern);
+    return parsed.expected_args() == arguments;
+  } catch (const boost::io::format_error&) {
+    return false;
+  }
+}
+
+std::wstring rule_message_pattern(std::string_view key, int arguments) {
+  std::wstring text = rule_message_text(key);
+  if (pattern_fits(text, arguments)) return text;
+  return std::wstring(find_rule_message(key).english);
+}
+
+std::wstring format_rule_message(std::string_view key, std::initializer_list<std::wstring> arguments) {
+  boost::wformat message(rule_message_pattern(key, static_cast<int>(arguments.size())));
+  for (const std::wstring& argument : arguments) message % argument;
+  return message.str();
+}
+
+}  // namespace qmesprit

@@ -1,0 +1,38 @@
+#pragma once
+// The messages that rules and the rule engine raise: each a resource key with the English text
+// that stands in when the resource file lacks the key, and the number of arguments (%1%, %2% ...)
+// its rules feed it. A translation whose placeholders do not fit that number is not used: the
+// English text is, so a faulty resource file cannot end an export run.
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace qmesprit {
+
+struct rule_message {
+  std::string_view key;
+  int arguments;
+  std::wstring_view english;
+};
+
+// Every message of the catalogue, for tests that check the English texts.
+std::span<const rule_message> rule_messages();
+
+// The catalogue's entry; a key it lacks raises std::invalid_argument (a fault in a rule table).
+const rule_message& find_rule_message(std::string_view key);
+
+// The resource text of the key, or its English text when the resource file has none.
+std::wstring rule_message_text(std::string_view key);
+
+// The Boost.Format pattern for the key with `arguments` arguments: the resource text when it
+// parses and refers to exactly that many arguments, else the English text.
+std::wstring rule_message_pattern(std::string_view key, int arguments);
+
+// The message of the key formatted with the texts as %1%, %2% ...
+std::wstring format_rule_message(std::string_view key, std::initializer_list<std::wstring> arguments);
+
+// Whether a Boost.Format pattern parses and refers to exactly `arguments` arguments.
+bool pattern_fits(const std::wstring& pattern, int arguments);
+
+}  // namespace qmesprit
