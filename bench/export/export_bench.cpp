@@ -146,9 +146,8 @@ measurement measure_in_child(const std::string& kind, const fs::path& database, 
   fs::create_directories(copy);
   for (const auto& file : fs::directory_iterator(database)) fs::copy_file(file.path(), copy / file.path().filename());
   const fs::path result = work / (kind + ".result");
-  const auto run = platform::process::run_and_wait(
-      {platform::process::program_path().string(), "--measure", kind, copy.string(), (work / kind).string(),
-       result.string()});
+  const auto run = platform::process::run_and_wait({platform::process::program_path().string(), "--measure", kind,
+                                                    copy.string(), (work / kind).string(), result.string()});
   if (!run.started || run.exit_code != 0) throw std::runtime_error("the " + kind + " measurement failed");
   measurement m;
   std::ifstream(result) >> m.seconds >> m.peak_kb >> m.tools;

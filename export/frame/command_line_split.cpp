@@ -77,8 +77,6 @@ class splitter {
 
 }  // namespace
 
-std::vector<std::string> split_command_line(std::string_view command_line) {
-  return splitter(command_line).split();
-}
+std::vector<std::string> split_command_line(std::string_view command_line) { return splitter(command_line).split(); }
 
 }  // namespace qmesprit

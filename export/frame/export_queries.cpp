@@ -125,16 +125,53 @@ constexpr const wchar_t* tool_joins[] = {
     L"  LEFT JOIN [Parts] AS [p_cutting] ON [p_cutting].[ID] = [tp_cutting].[PartID])",
 };
 
+// Optional columns and joins of the tools query.
+constexpr const wchar_t* transfer_mark_columns[] = {
+    L", [ZURazuvo].[transferred] AS [ZURazuvo transferred]",
+    L", [ZURazuvo].[UserModel] AS [UserModel]",
+    L", [ZURazuvo].[UserModelName] AS [UserModelName]",
+};
+constexpr const wchar_t* transfer_mark_join[] = {
+    L" LEFT JOIN [ZURazuvo] ON ([ZURazuvo].[ToolNr] = [Tools].[Nr]",
+    L" AND [ZURazuvo].[CamID] = 4) ",
+};
+constexpr const wchar_t* tool_list_columns[] = {
+    L", [ToolLists].[MaterialNr], [ToolLists].[MachineNr]",
+    L", [ToolList].[T] AS [ToolList T]",
+    L", [ToolList].[D] AS [ToolList D]",
+    L", [ToolList].[Revolver] AS [ToolList Revolver]",
+    L", [Machines_ToolList].[Name] AS [Machine_TL_Name]",
+};
+constexpr const wchar_t* tool_list_newer_columns[] = {
+    L", [ToolList].[Station] AS [ToolList Station]",
+    L", [ToolList].[Orientation] AS [ToolList Orientation]",
+};
+
+// Where the tools come from, by mode.
+constexpr const wchar_t* tools_of_tool[] = {
+    L"FROM (((((([Tools]",
+};
+constexpr const wchar_t* tools_of_tool_list[] = {
+    L"FROM ((((((((([ToolLists]",
+    L" LEFT JOIN [Machines] AS [Machines_ToolList] ON [Machines_ToolList].[Nr] = [ToolLists].[MachineNr]) ",
+    L" INNER JOIN ToolList ON ToolLists.Nr = ToolList.ToolListNr)",
+    L" INNER JOIN Tools ON ToolList.ToolNr = Tools.Nr)",
+};
+constexpr const wchar_t* tools_of_machine[] = {
+    L"FROM ((((((([Tools]",
+    L" INNER JOIN Machines ON Machines.Nr = Tools.MachineNr)",
+};
+
 constexpr column part_columns[] = {
-    {L"Tools.Nr", L"ToolNr"},          {L"Parts.Nr", L"PartNr"},      {L"ToolParts.Pos", nullptr},
-    {L"Parts.MaskNr", nullptr},        {L"Parts.NameGiving", nullptr}, {L"Parts.Cutter", nullptr},
-    {L"Parts.MeasurePoint", nullptr},  {L"Parts.AdjZ", nullptr},       {L"Parts.ArcInfluence", nullptr},
-    {L"Parts.CArc", nullptr},          {L"Parts.CFreeArc", nullptr},   {L"Parts.CMainArc", nullptr},
-    {L"Parts.CRadius", nullptr},       {L"Parts.DMC", nullptr},        {L"Parts.DMConflict", nullptr},
-    {L"Parts.DMMax", nullptr},         {L"Parts.DMMin", nullptr},      {L"Parts.Length", nullptr},
-    {L"Parts.MatchSize1", nullptr},    {L"Parts.MatchM1", nullptr},    {L"Parts.NeckDia", nullptr},
-    {L"Parts.Teeth", nullptr},         {L"Parts.UseLength", nullptr},  {L"Parts.XInfluence", nullptr},
-    {L"Parts.ZInfluence", nullptr},    {L"Parts.ZNose", nullptr},      {L"Parts.Zinfluence", nullptr},
+    {L"Tools.Nr", L"ToolNr"},          {L"Parts.Nr", L"PartNr"},         {L"ToolParts.Pos", nullptr},
+    {L"Parts.MaskNr", nullptr},        {L"Parts.NameGiving", nullptr},   {L"Parts.Cutter", nullptr},
+    {L"Parts.MeasurePoint", nullptr},  {L"Parts.AdjZ", nullptr},         {L"Parts.ArcInfluence", nullptr},
+    {L"Parts.CArc", nullptr},          {L"Parts.CFreeArc", nullptr},     {L"Parts.CMainArc", nullptr},
+    {L"Parts.CRadius", nullptr},       {L"Parts.DMC", nullptr},          {L"Parts.DMConflict", nullptr},
+    {L"Parts.DMMax", nullptr},         {L"Parts.DMMin", nullptr},        {L"Parts.Length", nullptr},
+    {L"Parts.MatchSize1", nullptr},    {L"Parts.MatchM1", nullptr},      {L"Parts.NeckDia", nullptr},
+    {L"Parts.Teeth", nullptr},         {L"Parts.UseLength", nullptr},    {L"Parts.XInfluence", nullptr},
+    {L"Parts.ZInfluence", nullptr},    {L"Parts.ZNose", nullptr},        {L"Parts.Zinfluence", nullptr},
     {L"ToolParts.AdjArcVal", nullptr}, {L"ToolParts.AdjDMVal", nullptr}, {L"ToolParts.AdjXVal", nullptr},
     {L"ToolParts.AdjZVal", nullptr},
 };
@@ -156,14 +193,20 @@ constexpr column cutdata_columns_after_materials[] = {
     {L"CutData.Teeth", L"cd_Teeth"},   {L"CutData.vc", L"cd_vc"},     {L"CutData.fz", L"cd_fz"},
 };
 
-constexpr db_version first_with_tool_extras{4, 5};     // T-Number; the ZURazuvo columns and join
-constexpr db_version first_with_newer_columns{5, 9};   // CoolentType; tool-list station and orientation
+// What the cutting-data query joins to a tool's cutting data.
+constexpr const wchar_t* cutting_data_joins[] = {
+    L" INNER JOIN CutData ON CutData.ToolNr = Tools.Nr)",
+    L"  LEFT JOIN MatClasses ON CutData.MatClassNr = MatClasses.Nr)",
+    L"   LEFT JOIN Materials ON CutData.MaterialNr = Materials.Nr)",
+    L"    LEFT JOIN Masks ON Masks.Nr = Tools.MaskNr)",
+    L"     LEFT JOIN Classes ON Tools.ClassNr = Classes.Nr)",
+};
+
+constexpr db_version first_with_tool_extras{4, 5};    // T-Number; the ZURazuvo columns and join
+constexpr db_version first_with_newer_columns{5, 9};  // CoolentType; tool-list station and orientation
 
 void append_lines(std::wstring& sql, std::span<const wchar_t* const> lines) {
   for (const wchar_t* line : lines) sql.append(line).append(L"\n");
-}
-void append_lines(std::wstring& sql, std::initializer_list<const wchar_t*> lines) {
-  append_lines(sql, std::span(lines.begin(), lines.size()));
 }
 
 // One item per line, the first after two blanks, every other after ", ".
@@ -178,9 +221,12 @@ void append_select_list(std::wstring& sql, std::span<const column> columns, bool
 
 const wchar_t* where_line(int mode) {
   switch (mode) {
-    case mode_tool_list: return L"WHERE (ToolLists.Nr = ?)";
-    case mode_machine: return L"WHERE (Machines.Nr = ?)";
-    default: return L"WHERE (Tools.Nr = ?)";
+    case mode_tool_list:
+      return L"WHERE (ToolLists.Nr = ?)";
+    case mode_machine:
+      return L"WHERE (Machines.Nr = ?)";
+    default:
+      return L"WHERE (Tools.Nr = ?)";
   }
 }
 
@@ -191,9 +237,8 @@ void append_tools_source(std::wstring& sql, int mode, int parentheses) {
   switch (mode) {
     case mode_tool_list:
       sql += L"FROM ((" + open + L"ToolLists\n";
-      append_lines(sql, {
-                            L" INNER JOIN ToolList ON ToolLists.Nr = ToolList.ToolListNr)",
-                            L" INNER JOIN Tools ON ToolList.ToolNr = Tools.Nr)"});
+      sql += L" INNER JOIN ToolList ON ToolLists.Nr = ToolList.ToolListNr)\n";
+      sql += L" INNER JOIN Tools ON ToolList.ToolNr = Tools.Nr)\n";
       break;
     case mode_machine:
       sql += L"FROM (" + open + L"Tools\n";
@@ -216,41 +261,21 @@ std::wstring tool_query_sql(const app_settings& settings) {
   append_select_list(sql, tool_columns, true);
   if (backend_extras) sql += L", [Tools].[T-Number] AS [Tools T_Number]\n";
   if (backend_newer) sql += L", [Tools].[CoolentType] AS [Tools CoolentType]\n";
-  if (frontend_extras)
-    append_lines(sql, {
-                          L", [ZURazuvo].[transferred] AS [ZURazuvo transferred]",
-                          L", [ZURazuvo].[UserModel] AS [UserModel]",
-                          L", [ZURazuvo].[UserModelName] AS [UserModelName]"});
+  if (frontend_extras) append_lines(sql, transfer_mark_columns);
   switch (settings.mode) {
     case mode_tool_list:
-      append_lines(sql, {
-                            L", [ToolLists].[MaterialNr], [ToolLists].[MachineNr]",
-                            L", [ToolList].[T] AS [ToolList T]",
-                            L", [ToolList].[D] AS [ToolList D]",
-                            L", [ToolList].[Revolver] AS [ToolList Revolver]",
-                            L", [Machines_ToolList].[Name] AS [Machine_TL_Name]"});
-      if (frontend_newer)
-        append_lines(sql, {
-                              L", [ToolList].[Station] AS [ToolList Station]",
-                              L", [ToolList].[Orientation] AS [ToolList Orientation]"});
-      append_lines(sql, {
-                            L"FROM ((((((((([ToolLists]",
-                            L" LEFT JOIN [Machines] AS [Machines_ToolList] ON [Machines_ToolList].[Nr] = "
-                            L"[ToolLists].[MachineNr]) ",
-                            L" INNER JOIN ToolList ON ToolLists.Nr = ToolList.ToolListNr)",
-                            L" INNER JOIN Tools ON ToolList.ToolNr = Tools.Nr)"});
+      append_lines(sql, tool_list_columns);
+      if (frontend_newer) append_lines(sql, tool_list_newer_columns);
+      append_lines(sql, tools_of_tool_list);
       break;
     case mode_machine:
-      append_lines(sql, {
-                            L"FROM ((((((([Tools]", L" INNER JOIN Machines ON Machines.Nr = Tools.MachineNr)"});
+      append_lines(sql, tools_of_machine);
       break;
     default:
-      sql += L"FROM (((((([Tools]\n";
+      append_lines(sql, tools_of_tool);
   }
   append_lines(sql, tool_joins);
-  if (frontend_extras)
-    append_lines(sql, {L" LEFT JOIN [ZURazuvo] ON ([ZURazuvo].[ToolNr] = [Tools].[Nr]",
-                                                            L" AND [ZURazuvo].[CamID] = 4) "});
+  if (frontend_extras) append_lines(sql, transfer_mark_join);
   sql.append(where_line(settings.mode)).append(L"\n");
   sql += L"ORDER BY Tools.Nr\n";
   return sql;
@@ -271,20 +296,14 @@ std::wstring cutdata_query_sql(const app_settings& settings) {
   const std::wstring materials[] = {L"Materials." + platform::db::bracket_identifier(settings.material_field1),
                                     L"Materials." + platform::db::bracket_identifier(settings.material_field2),
                                     L"Materials." + platform::db::bracket_identifier(settings.material_field3)};
-  const column material_columns[] = {{materials[0].c_str(), L"Mat1"},
-                                     {materials[1].c_str(), L"Mat2"},
-                                     {materials[2].c_str(), L"Mat3"}};
+  const column material_columns[] = {
+      {materials[0].c_str(), L"Mat1"}, {materials[1].c_str(), L"Mat2"}, {materials[2].c_str(), L"Mat3"}};
   std::wstring sql = L"SELECT ";
   append_select_list(sql, cutdata_columns_before_materials, true);
   append_select_list(sql, material_columns, false);
   append_select_list(sql, cutdata_columns_after_materials, false);
   append_tools_source(sql, settings.mode, 5);
-  append_lines(sql, {
-                        L" INNER JOIN CutData ON CutData.ToolNr = Tools.Nr)",
-                        L"  LEFT JOIN MatClasses ON CutData.MatClassNr = MatClasses.Nr)",
-                        L"   LEFT JOIN Materials ON CutData.MaterialNr = Materials.Nr)",
-                        L"    LEFT JOIN Masks ON Masks.Nr = Tools.MaskNr)",
-                        L"     LEFT JOIN Classes ON Tools.ClassNr = Classes.Nr)"});
+  append_lines(sql, cutting_data_joins);
   sql.append(where_line(settings.mode)).append(L"\n");
   // One tool's cutting data come in the database's order for a list or a machine.
   sql += settings.mode == mode_tool ? L"ORDER BY Tools.Nr , CutData.Nr" : L"ORDER BY Tools.Nr";

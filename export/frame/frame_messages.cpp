@@ -1,8 +1,7 @@
 #include "export/frame/frame_messages.h"
 
-#include <boost/format.hpp>
-
 #include <algorithm>
+#include <boost/format.hpp>
 #include <stdexcept>
 
 #include "export/rules/rule_messages.h"

@@ -11,7 +11,7 @@ inline constexpr int program_icon_id = 108;
 
 struct result_dialog_request {
   std::wstring message;
-  std::wstring caption;  // empty: the dialog takes the main window's title
+  std::wstring caption;           // empty: the dialog takes the main window's title
   int icon_id = program_icon_id;  // 0 or less: no icon
 };
 

@@ -15,17 +15,23 @@ bool completed(const app_settings& settings) {
 
 std::wstring status_text(const app_settings& settings) {
   switch (settings.export_status) {
-    case status_completed: return frame_text("res_export_ok");
-    case status_warnings: return frame_text("res_export_warn") + settings.warnings.str();
-    default: return frame_text("res_export_errmsg") + settings.warnings.str() + settings.error_text;
+    case status_completed:
+      return frame_text("res_export_ok");
+    case status_warnings:
+      return frame_text("res_export_warn") + settings.warnings.str();
+    default:
+      return frame_text("res_export_errmsg") + settings.warnings.str() + settings.error_text;
   }
 }
 
 std::wstring result_caption(const app_settings& settings) {
   switch (settings.export_status) {
-    case status_completed: return frame_text("title");
-    case status_warnings: return frame_text("warning");
-    default: return frame_text("error");
+    case status_completed:
+      return frame_text("title");
+    case status_warnings:
+      return frame_text("warning");
+    default:
+      return frame_text("error");
   }
 }
 
@@ -35,7 +41,8 @@ void run_export_and_report(app_settings& settings, program_window& window, const
   const auto started = std::chrono::steady_clock::now();
   run(settings);
   // Whole milliseconds, as the run-time clock counts them: a run under 1 ms took 0 s.
-  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+  const auto elapsed =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
   if (auto line = app_log().line()) line << "Export completed. Elapsed time: " << elapsed.count() / 1000.0;
 
   std::wstring message;

@@ -16,7 +16,8 @@ constexpr std::wstring_view tool_number_column = L"ToolNr";
 
 long tool_number_of(const current_record& record) { return read_record_field(tool_number_column, record).to_int(); }
 
-std::vector<platform::_variant_t> identity_of(const current_record& record, std::span<const std::wstring_view> columns) {
+std::vector<platform::_variant_t> identity_of(const current_record& record,
+                                              std::span<const std::wstring_view> columns) {
   std::vector<platform::_variant_t> values;
   values.reserve(columns.size());
   for (std::wstring_view column : columns) values.push_back(read_record_field(column, record));

@@ -12,15 +12,16 @@ bool mark_tool_transferred(long tool_number, const platform::ado::ConnectionPtr&
   const std::vector<platform::_variant_t> row_key{platform::_variant_t(esprit_cam_id),
                                                   platform::_variant_t(static_cast<long long>(tool_number))};
   const platform::ado::RecordsetPtr marks = platform::ado::Recordset::create();
-  marks->Open(L"SELECT [ZURazuvo].[transferred] AS [cmt_transferred] FROM ZURazuvo "
-              L"WHERE zurazuvo.camid = ? AND zurazuvo.toolnr = ?",
-              connection, platform::ado::adOpenDynamic, platform::ado::adLockOptimistic, platform::ado::adCmdText,
-              row_key);
+  marks->Open(
+      L"SELECT [ZURazuvo].[transferred] AS [cmt_transferred] FROM ZURazuvo "
+      L"WHERE zurazuvo.camid = ? AND zurazuvo.toolnr = ?",
+      connection, platform::ado::adOpenDynamic, platform::ado::adLockOptimistic, platform::ado::adCmdText, row_key);
   if (marks->IsEOF()) {
     marks->Close();
-    connection->Execute(L"INSERT INTO ZURazuvo (camid, toolnr, transferred, userModel, usermodelname) "
-                        L"VALUES (?, ?, 1, 0, '') ",
-                        platform::ado::adCmdText | platform::ado::adExecuteNoRecords, row_key);
+    connection->Execute(
+        L"INSERT INTO ZURazuvo (camid, toolnr, transferred, userModel, usermodelname) "
+        L"VALUES (?, ?, 1, 0, '') ",
+        platform::ado::adCmdText | platform::ado::adExecuteNoRecords, row_key);
     return false;
   }
   marks->GetFields()->GetItem(L"cmt_transferred")->PutValue(platform::_variant_t(true));
@@ -37,7 +38,10 @@ transfer_mark_batch::~transfer_mark_batch() {
     commit();
   } catch (const platform::_com_error& failure) {
     if (auto line = app_log().line())
-      line << "Warning: cannot write the transfer marks: " << utf8(ucl::errors::com_error_text(failure, std::wstring_view()));
+      line << "Warning: cannot write the transfer marks: "
+           << utf8(ucl::errors::com_error_text(failure, std::wstring_view()));
+  } catch (...) {
+    if (auto line = app_log().line()) line << "Warning: cannot write the transfer marks";
   }
 }
 

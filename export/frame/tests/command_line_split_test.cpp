@@ -20,8 +20,8 @@ TEST(CommandLineSplit, FollowsTheWindowsRules) {
       {"\"/opt/my tools/post\" \"first arg\" x", {"/opt/my tools/post", "first arg", "x"}},
       {"\"/opt/a b\"c d", {"/opt/a bc", "d"}},
       {"C:\\tools\\post.exe C:\\out\\", {"C:\\tools\\post.exe", "C:\\out\\"}},
-      {"p a\\\\\"b c\"", {"p", "a\\b c"}},           // 2n backslashes: n, and the quote groups
-      {"p a\\\\\\\"b", {"p", "a\\\"b"}},             // 2n+1 backslashes: n and a plain quote
+      {"p a\\\\\"b c\"", {"p", "a\\b c"}},            // 2n backslashes: n, and the quote groups
+      {"p a\\\\\\\"b", {"p", "a\\\"b"}},              // 2n+1 backslashes: n and a plain quote
       {"p \"say \"\"hi\"\"\"", {"p", "say \"hi\""}},  // two quotes inside quotes: one plain quote
       {"p \"\"", {"p", ""}},                          // an empty argument
       {"p \"open to the end", {"p", "open to the end"}},

@@ -55,8 +55,8 @@ TEST_F(ExportQueriesTest, VersionGatesCompareMainAndMinorAsNumbers) {
     bool extras;             // T-Number; ZURazuvo columns and join (4.5 on)
   };
   const Case cases[] = {
-      {L"5.12", true, true}, {L"5.9", true, true},    {L"10.0", true, true}, {L"5.8", false, true},
-      {L"4.5", false, true}, {L"4.10", false, true},  {L"4.4", false, false}, {L"", false, false},
+      {L"5.12", true, true}, {L"5.9", true, true},   {L"10.0", true, true},  {L"5.8", false, true},
+      {L"4.5", false, true}, {L"4.10", false, true}, {L"4.4", false, false}, {L"", false, false},
   };
   settings_.mode = mode_tool_list;
   settings_.number = 2;
@@ -113,7 +113,8 @@ TEST_F(ExportQueriesTest, MaterialColumnsAreBracketedColumnNames) {
 TEST_F(ExportQueriesTest, TheNumberIsBoundAndTheTextLogged) {
   settings_.mode = mode_machine;
   settings_.number = 424242;
-  for (const std::wstring& sql : {tool_query_sql(settings_), parts_query_sql(settings_, true), cutdata_query_sql(settings_)}) {
+  for (const std::wstring& sql :
+       {tool_query_sql(settings_), parts_query_sql(settings_, true), cutdata_query_sql(settings_)}) {
     EXPECT_EQ(sql.find(L"424242"), std::wstring::npos);
     EXPECT_NE(sql.find(L"WHERE (Machines.Nr = ?)"), std::wstring::npos);
   }

@@ -52,7 +52,8 @@ class ExportRunTest : public testing::DemoDbTest {
     settings_.shape_args = {"/P", out.string()};
   }
 
-  void run(int mode, long number, const export_definitions::table_rules& rules = export_definitions::build_system_tables) {
+  void run(int mode, long number,
+           const export_definitions::table_rules& rules = export_definitions::build_system_tables) {
     settings_.mode = mode;
     settings_.number = number;
     run_export(settings_, rules);
@@ -125,7 +126,8 @@ TEST_F(ExportRunTest, EveryModeWritesItsToolsWithTheirCuttingData) {
     SCOPED_TRACE(c.number);
     start_afresh();
     run(c.mode, c.number, small_tables());
-    EXPECT_EQ(settings_.export_status, status_completed) << platform::text::wide_to_utf8(warnings() + settings_.error_text);
+    EXPECT_EQ(settings_.export_status, status_completed)
+        << platform::text::wide_to_utf8(warnings() + settings_.error_text);
     EXPECT_EQ(exported_tools(), c.tools);
     EXPECT_EQ(settings_.tool_count, static_cast<int>(c.tools.size()));
     EXPECT_EQ(kb_rows(), c.cutting_data);
@@ -139,7 +141,8 @@ TEST_F(ExportRunTest, EveryModeWritesItsToolsWithTheirCuttingData) {
 
 TEST_F(ExportRunTest, TheSystemTablesWriteRowsOfAllTheirColumns) {
   run(mode_machine, 2);
-  EXPECT_EQ(settings_.export_status, status_completed) << platform::text::wide_to_utf8(warnings() + settings_.error_text);
+  EXPECT_EQ(settings_.export_status, status_completed)
+      << platform::text::wide_to_utf8(warnings() + settings_.error_text);
   EXPECT_EQ(settings_.tool_count, 5);
   EXPECT_EQ(rows_of(settings_.export_file_path).size(), 5u);
   EXPECT_EQ(values_per_row(settings_.export_file_path), 127u);
@@ -188,12 +191,15 @@ TEST_F(ExportRunTest, AFailedShapeStartEndsTheShapesButNotTheExport) {
 
 TEST_F(ExportRunTest, AToolOfSeveralRecordsIsExportedOnce) {
   // 1002 twice in list 1, and a second naming part for 1001.
-  execute(L"INSERT INTO ToolList (ToolListNr, ToolNr, Pos, T, D, H, Revolver, OperatingTime, Station) "
-          L"VALUES (1, 1002, 4, 15, 15, 15, 1, 1, 0)");
-  execute(L"INSERT INTO Parts (ID, Nr, Descript, MaskNr, NameGiving, Cutter, Standard) "
-          L"VALUES (90, 'EXT-1', 'Extension', 8, -1, 0, -1)");
-  execute(L"INSERT INTO ToolParts (ToolNr, PartID, Pos, AdjArcVal, AdjDMVal, AdjXVal, AdjZVal, SumArcInfluence) "
-          L"VALUES (1001, 90, 3, 0, 0, 0, 0, 0)");
+  execute(
+      L"INSERT INTO ToolList (ToolListNr, ToolNr, Pos, T, D, H, Revolver, OperatingTime, Station) "
+      L"VALUES (1, 1002, 4, 15, 15, 15, 1, 1, 0)");
+  execute(
+      L"INSERT INTO Parts (ID, Nr, Descript, MaskNr, NameGiving, Cutter, Standard) "
+      L"VALUES (90, 'EXT-1', 'Extension', 8, -1, 0, -1)");
+  execute(
+      L"INSERT INTO ToolParts (ToolNr, PartID, Pos, AdjArcVal, AdjDMVal, AdjXVal, AdjZVal, SumArcInfluence) "
+      L"VALUES (1001, 90, 3, 0, 0, 0, 0, 0)");
   enable_shapes();
   run(mode_tool_list, 1, small_tables());
   EXPECT_EQ(exported_tools(), (std::vector<int>{1001, 1002, 1003}));
@@ -205,10 +211,9 @@ TEST_F(ExportRunTest, AToolOfSeveralRecordsIsExportedOnce) {
   EXPECT_TRUE(logged_line_starting("[DEBUG] Tool 1002 was exported from an earlier record"));
   // 1002's two components in each walk and its three cutting-data records, each once.
   const std::vector<std::string> lines = logged();
-  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                          [](const std::string& line) {
-                            return line.starts_with("[DEBUG]   Analyzing record: ToolNr = 1002;");
-                          }),
+  EXPECT_EQ(std::count_if(
+                lines.begin(), lines.end(),
+                [](const std::string& line) { return line.starts_with("[DEBUG]   Analyzing record: ToolNr = 1002;"); }),
             7);
 }
 

@@ -92,7 +92,8 @@ TEST_F(ProgramEntryTest, FailuresOfEveryKindAreReportedNotFatal) {
     const wchar_t* message_start;
   };
   const Case cases[] = {
-      {[] { throw platform::_com_error(platform::E_FAIL, L"ADODB.Connection", L"no database"); }, L"COM Error [80004005]"},
+      {[] { throw platform::_com_error(platform::E_FAIL, L"ADODB.Connection", L"no database"); },
+       L"COM Error [80004005]"},
       {[] { throw ucl::win32_retcode(platform::win32::access_denied, false); }, L"LastError: [5] "},
       {[] { throw ucl::hresult_retcode(platform::E_FAIL, false); }, L"HRESULT: 80004005"},
       {[] { throw std::runtime_error("disk full"); }, L"disk full"},

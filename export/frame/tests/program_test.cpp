@@ -28,9 +28,12 @@ class ProgramTest : public ::testing::Test {
   // Runs the program with the database, the log and the stub named, and `options` after them.
   void run(const arguments& options) {
     arguments argv{QM_BIN_DIR "/QM-Esprit-Interface",
-                   "/QuillmarkAppPath", files_.front_end.string(),
-                   "/ShapeAppPath", QM_SHAPE_GENERATOR_STUB,
-                   "/LogFile", log_.string(),
+                   "/QuillmarkAppPath",
+                   files_.front_end.string(),
+                   "/ShapeAppPath",
+                   QM_SHAPE_GENERATOR_STUB,
+                   "/LogFile",
+                   log_.string(),
                    "/log"};
     argv.insert(argv.end(), options.begin(), options.end());
     platform::process::start_options start;
@@ -58,7 +61,8 @@ TEST_F(ProgramTest, ExportsAMachineAndStartsTheShapeGeneratorPerTool) {
       << log;
   EXPECT_NE(log.find("Quiet clean complete"), std::string::npos);
   EXPECT_NE(log.find("Finished.\n\n"), std::string::npos);
-  EXPECT_TRUE(testing::read_text(out_ / "QM-Esprit-Export.csv").starts_with("*------- Quillmark-ESPRIT-Interface File"));
+  EXPECT_TRUE(
+      testing::read_text(out_ / "QM-Esprit-Export.csv").starts_with("*------- Quillmark-ESPRIT-Interface File"));
   EXPECT_TRUE(fs::exists(out_ / "QM-Esprit-KB-Integration.csv"));
   for (int tool : {1001, 1002, 1003})
     EXPECT_EQ(stub_arguments(tool), "/T\n" + std::to_string(tool) + "\n/P\n" + out_.string() + "\n/GEO\n/Prefix\nT\n");
@@ -77,7 +81,8 @@ TEST_F(ProgramTest, TheConfigCommandPublishesTheFoldersAndExportsNothing) {
 
 TEST_F(ProgramTest, HelpAndAWrongPasswordEndInTheErrorDialog) {
   run({"/?"});
-  EXPECT_NE(log_text().find("Fatal error: Usage: QM-Esprit-Interface command [options]"), std::string::npos) << log_text();
+  EXPECT_NE(log_text().find("Fatal error: Usage: QM-Esprit-Interface command [options]"), std::string::npos)
+      << log_text();
 
   run({"/T", "1001", "/OutputPath", out_.string(), "/QuillmarkUserPass", "wrong-secret"});
   const std::string log = log_text();

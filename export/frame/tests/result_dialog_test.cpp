@@ -76,7 +76,8 @@ TEST_F(QtResultDialog, TheTextGrowsWithTheDialogAndTheButtonKeepsToTheCorner) {
   dialog.resize(400, 200);
   QApplication::processEvents();
   const QSize small_text = dialog.text()->size();
-  const QPoint small_corner_gap = QPoint(dialog.width(), dialog.height()) - dialog.ok_button()->geometry().bottomRight();
+  const QPoint small_corner_gap =
+      QPoint(dialog.width(), dialog.height()) - dialog.ok_button()->geometry().bottomRight();
 
   dialog.resize(800, 500);
   QApplication::processEvents();

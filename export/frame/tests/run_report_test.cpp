@@ -51,7 +51,8 @@ TEST_F(RunReportTest, TheResultMessageAndCaptionFollowTheStatus) {
     const wchar_t* caption;  // nullptr: no dialog
   };
   const Case cases[] = {
-      {status_completed, false, L"", L"", L"2 tool(s) exported\n\nExport completed successfully", L"QM-Esprit-Interface"},
+      {status_completed, false, L"", L"", L"2 tool(s) exported\n\nExport completed successfully",
+       L"QM-Esprit-Interface"},
       {status_completed, true, L"", L"", L"2 tool(s) exported\n\nExport completed successfully", nullptr},
       {status_warnings, true, L"Tool 5 was not exported: no cutter\n", L"",
        L"2 tool(s) exported\n\nExport completed with warnings:\n\nTool 5 was not exported: no cutter\n", L"Warning"},
@@ -73,7 +74,8 @@ TEST_F(RunReportTest, TheResultMessageAndCaptionFollowTheStatus) {
     } else {
       EXPECT_TRUE(window_.results.empty());
     }
-    EXPECT_TRUE(logged_line_starting("[app] Completed with result: \n" + platform::text::wide_to_utf8(c.message) + "\n"));
+    EXPECT_TRUE(
+        logged_line_starting("[app] Completed with result: \n" + platform::text::wide_to_utf8(c.message) + "\n"));
   }
 }
 
@@ -104,8 +106,9 @@ TEST_F(RunReportTest, APostProcessCommandThatCannotStartIsShownEvenInAQuietRun) 
   runner_.script(platform::process::failed_start(platform::win32::file_not_found));
   report(ending_with(status_completed, 3));
   EXPECT_EQ(settings_.export_status, status_warnings);
-  EXPECT_EQ(shown_message(), L"ERROR: cannot execute post-process:\n /opt/none/post now \n\n3 tool(s) exported\n\n"
-                             L"Export completed with warnings:\n\n");
+  EXPECT_EQ(shown_message(),
+            L"ERROR: cannot execute post-process:\n /opt/none/post now \n\n3 tool(s) exported\n\n"
+            L"Export completed with warnings:\n\n");
   EXPECT_EQ(window_.results.at(0).caption, L"Warning");
 }
 

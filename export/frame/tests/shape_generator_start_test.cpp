@@ -75,7 +75,8 @@ TEST_F(ShapeStartTest, EachReasonForNoShapeIsLogged) {
       {16, none, none, std::nullopt, false, true, false, "[app] Skipped shape app due to tool type 16"},
       {2, _variant_t(L"drawn /es"), none, std::nullopt, false, true, false,
        "[app] Skipped shape app due to /ES tag in Tools.C14"},
-      {2, none, _variant_t(L"/ES5"), std::nullopt, false, true, false, "[app] Skipped shape app due to /ES tag in Tools.C15"},
+      {2, none, _variant_t(L"/ES5"), std::nullopt, false, true, false,
+       "[app] Skipped shape app due to /ES tag in Tools.C15"},
       {2, none, none, true, false, false, false, "[app] Skipped shape app due to ZURazuvo.trasferred flag"},
       {2, none, none, true, false, true, true, nullptr},  // the mark counts only when asked for
       {2, none, none, false, false, false, true, nullptr},
@@ -90,9 +91,10 @@ TEST_F(ShapeStartTest, EachReasonForNoShapeIsLogged) {
                         std::vector{c.c14, c.c15});
     connection->Execute(L"DELETE FROM ZURazuvo WHERE ToolNr = 1001");
     if (c.transferred)
-      connection->Execute(L"INSERT INTO ZURazuvo (CamID, ToolNr, Transferred, UserModel, UserModelName) "
-                          L"VALUES (4, 1001, ?, ?, '')",
-                          platform::ado::adCmdText, std::vector{_variant_t(*c.transferred), _variant_t(c.user_model)});
+      connection->Execute(
+          L"INSERT INTO ZURazuvo (CamID, ToolNr, Transferred, UserModel, UserModelName) "
+          L"VALUES (4, 1001, ?, ?, '')",
+          platform::ado::adCmdText, std::vector{_variant_t(*c.transferred), _variant_t(c.user_model)});
     settings_.ignore_transferred_flag = c.ignore_transferred_flag;
     const auto tool = open_export_query(tool_query_sql(settings_), settings_, connection);
     const std::size_t before = logged().size();
@@ -124,9 +126,8 @@ TEST_F(ShapeStartTest, TheShapeGeneratorGetsAnArgumentVector) {
   settings_.shape_args = {"/P", "/srv/out/shapes", "/GEO", "/Prefix", "T"};
   EXPECT_TRUE(run_shape_app(7, settings_));
   ASSERT_EQ(runner_.requests().size(), 1u);
-  EXPECT_EQ(runner_.requests()[0].argv,
-            (std::vector<std::string>{"/opt/quillmark esprit/QMxTShape", "/T", "7", "/P", "/srv/out/shapes", "/GEO",
-                                      "/Prefix", "T"}));
+  EXPECT_EQ(runner_.requests()[0].argv, (std::vector<std::string>{"/opt/quillmark esprit/QMxTShape", "/T", "7", "/P",
+                                                                  "/srv/out/shapes", "/GEO", "/Prefix", "T"}));
   EXPECT_FALSE(runner_.requests()[0].detached);
   EXPECT_TRUE(logged_line_starting(
       "[app] Starting shape app: /opt/quillmark esprit/QMxTShape /T 7 /P /srv/out/shapes /GEO /Prefix T"));

@@ -19,14 +19,13 @@ constexpr std::wstring_view cutting_data_identity[] = {L"CutDataNr"};
 
 class ToolRecordsTest : public testing::DemoDbTest {
  protected:
-
   // The values of one column of every record the walk hands over.
   std::vector<int> walk(platform::ado::Recordset& records, long tool, const wchar_t* column,
                         std::span<const std::wstring_view> identity = {}) {
     std::vector<int> seen;
     const std::size_t count = for_each_tool_record(
-        records, tool, [&](const current_record& record) { seen.push_back(read_record_field(column, record).to_int()); },
-        identity);
+        records, tool,
+        [&](const current_record& record) { seen.push_back(read_record_field(column, record).to_int()); }, identity);
     EXPECT_EQ(count, seen.size());
     return seen;
   }
@@ -37,8 +36,8 @@ TEST_F(ToolRecordsTest, WalksOneToolAfterAnotherForwardOnly) {
   settings_.number = 1;
   const auto components = open_export_query(parts_query_sql(settings_, true), settings_, connect());
   EXPECT_EQ(walk(*components, 1002, L"Pos"), (std::vector<int>{2, 1}));  // 1001's records passed over
-  EXPECT_EQ(walk(*components, 1002, L"Pos"), std::vector<int>{});          // consumed
-  EXPECT_EQ(field_as_int(L"ToolNr", components->GetFields()), 1003);       // stays for the next tool
+  EXPECT_EQ(walk(*components, 1002, L"Pos"), std::vector<int>{});        // consumed
+  EXPECT_EQ(field_as_int(L"ToolNr", components->GetFields()), 1003);     // stays for the next tool
   EXPECT_EQ(walk(*components, 1004, L"Pos"), (std::vector<int>{2, 1}));
   EXPECT_EQ(walk(*components, 9999, L"Pos"), std::vector<int>{});
   EXPECT_TRUE(components->IsEOF());
@@ -46,15 +45,15 @@ TEST_F(ToolRecordsTest, WalksOneToolAfterAnotherForwardOnly) {
 }
 
 TEST_F(ToolRecordsTest, ATwiceListedToolHandsOverEachRecordOnce) {
-  execute(L"INSERT INTO ToolList (ToolListNr, ToolNr, Pos, T, D, H, Revolver, OperatingTime, Station) "
-          L"VALUES (1, 1002, 4, 15, 15, 15, 1, 1, 0)");
+  execute(
+      L"INSERT INTO ToolList (ToolListNr, ToolNr, Pos, T, D, H, Revolver, OperatingTime, Station) "
+      L"VALUES (1, 1002, 4, 15, 15, 15, 1, 1, 0)");
   settings_.mode = mode_tool_list;
   settings_.number = 1;
   const auto open = [&](const std::wstring& sql) { return open_export_query(sql, settings_, connect()); };
 
   EXPECT_EQ(walk(*open(parts_query_sql(settings_, true)), 1002, L"Pos"), (std::vector<int>{2, 2, 1, 1}));
-  EXPECT_EQ(walk(*open(parts_query_sql(settings_, true)), 1002, L"Pos", component_identity),
-            (std::vector<int>{2, 1}));
+  EXPECT_EQ(walk(*open(parts_query_sql(settings_, true)), 1002, L"Pos", component_identity), (std::vector<int>{2, 1}));
   EXPECT_EQ(walk(*open(cutdata_query_sql(settings_)), 1002, L"CutDataNr").size(), 6u);
   std::vector<int> cutting_data = walk(*open(cutdata_query_sql(settings_)), 1002, L"CutDataNr", cutting_data_identity);
   std::sort(cutting_data.begin(), cutting_data.end());
@@ -91,8 +90,10 @@ TEST_F(ToolRecordsTest, TagsAndTextOfARecord) {
     bool has_tag;
   };
   const Case cases[] = {
-      {_variant_t(L"Shape drawn by hand /ES"), true}, {_variant_t(L"drawn /es3"), true},
-      {_variant_t(L"ES without slash"), false},       {_variant_t(L""), false},
+      {_variant_t(L"Shape drawn by hand /ES"), true},
+      {_variant_t(L"drawn /es3"), true},
+      {_variant_t(L"ES without slash"), false},
+      {_variant_t(L""), false},
       {_variant_t::null(), false},
   };
   const platform::ado::ConnectionPtr connection = connect();

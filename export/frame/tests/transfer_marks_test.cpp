@@ -14,9 +14,9 @@ class TransferMarksTest : public testing::DemoDbTest {
  protected:
   // transferred, UserModel, UserModelName of every row of (4, tool), in the table's order.
   std::vector<std::vector<_variant_t>> marks(long tool) {
-    const auto records = open_recordset(
-        L"SELECT Transferred, UserModel, UserModelName FROM ZURazuvo WHERE CamID = 4 AND ToolNr = ?", connection_,
-        {_variant_t(static_cast<long long>(tool))});
+    const auto records =
+        open_recordset(L"SELECT Transferred, UserModel, UserModelName FROM ZURazuvo WHERE CamID = 4 AND ToolNr = ?",
+                       connection_, {_variant_t(static_cast<long long>(tool))});
     return rows(*records, {L"Transferred", L"UserModel", L"UserModelName"});
   }
 
@@ -36,8 +36,9 @@ TEST_F(TransferMarksTest, FirstExportInsertsAMarkWithoutUserModel) {
 }
 
 TEST_F(TransferMarksTest, AnExistingMarkIsSetAndKeepsItsUserModel) {
-  connection_->Execute(L"UPDATE ZURazuvo SET Transferred = 0, UserModel = -1, UserModelName = 'mill.stl' "
-                       L"WHERE CamID = 4 AND ToolNr = 1002");
+  connection_->Execute(
+      L"UPDATE ZURazuvo SET Transferred = 0, UserModel = -1, UserModelName = 'mill.stl' "
+      L"WHERE CamID = 4 AND ToolNr = 1002");
   EXPECT_TRUE(mark_tool_transferred(1002, connection_));
   const auto rows_of_1002 = marks(1002);
   ASSERT_EQ(rows_of_1002.size(), 1u);
@@ -48,8 +49,9 @@ TEST_F(TransferMarksTest, AnExistingMarkIsSetAndKeepsItsUserModel) {
 
 TEST_F(TransferMarksTest, OfTwoRowsOnlyTheFirstIsUpdated) {
   connection_->Execute(L"UPDATE ZURazuvo SET Transferred = 0 WHERE ToolNr = 1002");
-  connection_->Execute(L"INSERT INTO ZURazuvo (CamID, ToolNr, Transferred, UserModel, UserModelName) "
-                       L"VALUES (4, 1002, 0, 0, 'second')");
+  connection_->Execute(
+      L"INSERT INTO ZURazuvo (CamID, ToolNr, Transferred, UserModel, UserModelName) "
+      L"VALUES (4, 1002, 0, 0, 'second')");
   EXPECT_TRUE(mark_tool_transferred(1002, connection_));
   const auto rows_of_1002 = marks(1002);
   ASSERT_EQ(rows_of_1002.size(), 2u);
@@ -58,8 +60,9 @@ TEST_F(TransferMarksTest, OfTwoRowsOnlyTheFirstIsUpdated) {
 }
 
 TEST_F(TransferMarksTest, OtherCamSystemsAreLeftAlone) {
-  connection_->Execute(L"INSERT INTO ZURazuvo (CamID, ToolNr, Transferred, UserModel, UserModelName) "
-                       L"VALUES (3, 2001, 0, 0, '')");
+  connection_->Execute(
+      L"INSERT INTO ZURazuvo (CamID, ToolNr, Transferred, UserModel, UserModelName) "
+      L"VALUES (3, 2001, 0, 0, '')");
   EXPECT_FALSE(mark_tool_transferred(2001, connection_));
   const auto other = open_recordset(L"SELECT Transferred FROM ZURazuvo WHERE CamID = 3 AND ToolNr = 2001", connection_);
   EXPECT_FALSE(other->GetFields()->GetItem(L"Transferred")->GetValue().to_bool());
