@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <cstdlib>
 #include <sstream>
 
 #include "export/frame/program_window.h"
@@ -84,6 +85,32 @@ TEST_F(QtResultDialog, TheTextGrowsWithTheDialogAndTheButtonKeepsToTheCorner) {
   EXPECT_GT(dialog.text()->width(), small_text.width() + 300);
   EXPECT_GT(dialog.text()->height(), small_text.height() + 200);
   EXPECT_EQ(QPoint(dialog.width(), dialog.height()) - dialog.ok_button()->geometry().bottomRight(), small_corner_gap);
+}
+
+// The program's Qt window, as a program with a display gets it: the dialog's caption falls back to
+// the window's title, and show_result returns once the dialog is dismissed.
+TEST(QtProgramWindow, ShowsTheResultOverTheMainWindowAndReturnsWhenDismissed) {
+  const std::string headless = std::getenv("QM_HEADLESS") ? std::getenv("QM_HEADLESS") : "";
+  ::setenv("QM_HEADLESS", "0", 1);
+  int argc = 1;
+  char name[] = "QM-Esprit-Interface";
+  char* argv[] = {name, nullptr};
+  const auto window = make_program_window(argc, argv);
+  ::setenv("QM_HEADLESS", headless.c_str(), 1);
+  ASSERT_EQ(dynamic_cast<headless_program_window*>(window.get()), nullptr);
+
+  window->set_title(L"QM-Esprit-Interface");
+  EXPECT_EQ(window->title(), L"QM-Esprit-Interface");
+  window->show();
+  QString shown_title;
+  QTimer::singleShot(0, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    shown_title = dialog->windowTitle();
+    dialog->findChild<QPushButton*>()->click();
+  });
+  window->show_result({L"3 tool(s) exported", L"", program_icon_id});
+  EXPECT_EQ(shown_title, "QM-Esprit-Interface");
 }
 
 }  // namespace
