@@ -18,29 +18,16 @@ mkdir -p "$out/export" "$out/registry"
 # The programs find the database and the shape generator in the registry, as on a workstation
 # where the Quillmark database program is installed. Here the registry is a folder of the demo's
 # own, so the demo changes nothing outside demo-output/.
-registry_text() {  # a value as quoted registry text: "%", '"', "[" and "]" written as %{hex}
-  printf '%s' "$1" | sed -e 's/%/%{25}/g' -e 's/"/%{22}/g' -e 's/\[/%{5b}/g' -e 's/\]/%{5d}/g'
-}
 shape_app="$bin/QMxTShape"
-{
-  echo 'Quillmark registry hive HKEY_CURRENT_USER, format 1'
-  echo '[Software]'
-  echo '[Software\Harlund]'
-  echo '[Software\Harlund\QM-Esprit]'
-  echo "\"ShapeAppPath\"=REG_SZ \"$(registry_text "$shape_app")%{0}\""
-  echo '[Software\Harlund\Quillmark]'
-  echo "\"QMAppPath\"=REG_SZ \"$(registry_text "$database/")%{0}\""
-} >"$out/registry/HKEY_CURRENT_USER.hive"
+export QM_REGISTRY_DIR="$out/registry"
+"$bin/qm-reg" set HKCU 'Software\Harlund\Quillmark' QMAppPath REG_SZ "$database/"
+"$bin/qm-reg" set HKCU 'Software\Harlund\QM-Esprit' ShapeAppPath REG_SZ "$shape_app"
 
 set -- /M 1 /OutputPath "$out/export" /log /LogFile "$out/QM-Esprit-Interface.log"
-if [ ! -x "$shape_app" ]; then
-  echo "QMxTShape is not built: the export runs without shapes."
-  set -- "$@" /SkipShapeGen
-fi
 
 echo "Exporting all tools of demo machine 1 from $database/Quillmark.mde:"
 echo "  QM-Esprit-Interface $*"
-QM_HEADLESS=1 QM_REGISTRY_DIR="$out/registry" "$bin/QM-Esprit-Interface" "$@"
+QM_HEADLESS=1 "$bin/QM-Esprit-Interface" "$@"
 
 echo
 echo "The files are in $out/export:"
