@@ -1,0 +1,104 @@
+#include "picker/presenters/list_picker_presenter.h"
+
+#include "foundation/i18n/resources.h"
+#include "picker/core/msg_exception.h"
+#include "picker/db/queries.h"
+#include "picker/db/record_iterator.h"
+#include "platform/text/text.h"
+#include "platform/window/message_box.h"
+
+namespace qmte {
+namespace {
+
+namespace window = platform::window;
+using ucl::i18n::resource_string;
+
+void show_error(const std::wstring& text, const char* title_key, QWidget* owner) {
+  window::show_message_box(
+      {.text = text, .caption = resource_string(title_key), .style = window::MB_OK | window::MB_ICONERROR, .owner = owner});
+}
+
+std::wstring system_text(const platform::_com_error& error) {
+  return platform::text::ansi_to_wide(error.ErrorMessage());
+}
+
+}  // namespace
+
+void list_picker_presenter::initialize() {
+  if (kind_ == list_kind::tool_lists) {
+    view_->set_texts(L"Search for Tool Lists", L"List Name", L"Execute Search");
+    view_->set_columns({resource_string("tl_col1"), resource_string("tl_col2"), resource_string("tl_col3"),
+                        resource_string("tl_col4")});
+  } else {
+    view_->set_texts(resource_string("machines_title"), resource_string("machines_filter_title"),
+                     resource_string("machines_search_btn"));
+    view_->set_columns({resource_string("ml_col_name"), resource_string("ml_col_rem")});
+  }
+  view_->set_search_text(L"");
+  on_search();
+}
+
+void list_picker_presenter::on_search() {
+  view_->clear_rows();
+  row_numbers_.clear();
+  const std::wstring search = view_->search_text();
+  try {
+    if (kind_ == list_kind::tool_lists) {
+      for (const qmdb::tool_list_row& row : qmdb::records<qmdb::tool_list_row>(db_, qmdb::ToolListsSql(search))) {
+        view_->add_row({row.ident, row.description, row.nc_program, row.machine_name});
+        row_numbers_.push_back(row.nr);
+      }
+    } else {
+      for (const qmdb::machine_row& row : qmdb::records<qmdb::machine_row>(db_, qmdb::MachinesSql(search))) {
+        view_->add_row({row.name, row.remark});
+        row_numbers_.push_back(row.nr);
+      }
+    }
+  } catch (const platform::_com_error& error) {
+    show_error(system_text(error), "tl_query_err_title", view_->box_owner());
+  }
+  // The rows are new, so no earlier choice is selected any more.
+  update_ok_button();
+}
+
+void list_picker_presenter::on_selection_changed() { update_ok_button(); }
+
+void list_picker_presenter::on_ok() {
+  // Without a selected row there is nothing to record or to hand on.
+  const auto number = selected_number();
+  if (!number) return;
+  if (!set_active(*number)) return;
+  chosen_ = *number;
+  view_->end(window::IDOK);
+}
+
+void list_picker_presenter::on_cancel() { view_->end(window::IDCANCEL); }
+
+std::optional<std::int32_t> list_picker_presenter::selected_number() const {
+  const auto row = view_->selected_row();
+  if (!row || *row >= row_numbers_.size()) return std::nullopt;
+  return row_numbers_[*row];
+}
+
+void list_picker_presenter::update_ok_button() {
+  // The tool-list picker always offers OK; the machine picker only with a row selected.
+  view_->enable_ok(kind_ == list_kind::tool_lists || selected_number().has_value());
+}
+
+bool list_picker_presenter::set_active(std::int32_t number) {
+  try {
+    if (kind_ == list_kind::tool_lists) {
+      qmdb::SetActiveToolListNr(db_, number);
+    } else {
+      qmdb::SetActiveMachineNr(db_, number);
+    }
+    return true;
+  } catch (const platform::_com_error& error) {
+    show_error(system_text(error) + error.Description().value_or(L""), "tl_update_err_title", view_->box_owner());
+  } catch (const msg_exception& error) {
+    show_error(error.wide_message(), "tl_update_err_title", view_->box_owner());
+  }
+  return false;
+}
+
+}  // namespace qmte

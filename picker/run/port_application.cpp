@@ -1,0 +1,34 @@
+#include "picker/run/port_application.h"
+
+#include "foundation/i18n/resources.h"
+#include "picker/core/log_channels.h"
+#include "picker/core/message_text.h"
+#include "picker/core/option_text.h"
+#include "platform/process/process.h"
+#include "platform/window/message_box.h"
+
+namespace qmte {
+
+bool ExecutePortApplication(const std::string& port_name, wchar_t letter, std::int32_t number, QWidget* owner) {
+  const platform::process::argument_vector arguments{port_name, std::string{'/', static_cast<char>(letter)},
+                                                     std::to_string(number)};
+  const std::string command_line = platform::process::display_command_line(arguments);
+  if (auto line = AppLog().line()) line << "Executing port application " << command_line;
+
+  const platform::process::start_result result = platform::process::run_and_wait(arguments);
+  if (result.started) {
+    if (auto line = AppLog().line()) line << "Port application executed successfully";
+    return true;
+  }
+  if (auto line = AppLog().line()) line << "Failed to execute port application. Error: " << result.error;
+  namespace window = platform::window;
+  window::show_message_box(
+      {.text = format_text(ucl::i18n::resource_string("err_postprocess_create", "Cannot execute post-process:\n %s \n\n"),
+                           {option_text(command_line)}),
+       .caption = ucl::i18n::resource_string("err_postprocess_create_title"),
+       .style = window::MB_OK | window::MB_ICONERROR,
+       .owner = owner});
+  return false;
+}
+
+}  // namespace qmte

@@ -1,0 +1,34 @@
+#include "picker/settings/program_settings.h"
+
+#include "foundation/errors/checked_retcode.h"
+#include "foundation/utils/registry.h"
+#include "picker/core/log_channels.h"
+#include "platform/process/process.h"
+
+namespace qmte {
+
+invocation current_invocation(int argc, char** argv) {
+  invocation started;
+  started.arguments.assign(argv, argv + argc);
+  started.program_file = platform::process::program_path();
+  return started;
+}
+
+ProgramSettings::ProgramSettings() {
+  std::string app_path;
+  try {
+    ucl::utils::read_registry_string(app_path_value, app_path, quillmark_key);
+  } catch (const ucl::win32_retcode&) {
+    if (auto line = AppLog().line())
+      line << "Warning: cannot read registry key or value at " << quillmark_key << "\\" << app_path_value;
+    app_path.clear();
+  }
+  QuillmarkAppPath = UnquotePath(app_path);
+}
+
+ProgramSettings& GetSettings() {
+  static ProgramSettings settings;
+  return settings;
+}
+
+}  // namespace qmte
