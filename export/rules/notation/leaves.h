@@ -5,6 +5,8 @@
 //   col("DMC")                 the column as stored (NULL reads as empty)
 //   int_(X) real(X) single(X) text(X) bool_(X)
 //                              a column or field value converted to that type
+//   bool_or_text(X)            X as a truth value, except that a text that is neither a number
+//                              nor True/False (an orientation such as "1V") is true unless empty
 //   or_else(col("A"), col("B")), or_else(col("A"), "No machine")
 //                              A, or the fallback when A is NULL, empty, "" or converts to the integer 0
 //   self["Name"], component["Name"] ...
@@ -59,6 +61,26 @@ template <rule_node X> auto int_(X&& x) { return detail::convert_variant<int>(st
 template <rule_node X> auto real(X&& x) { return detail::convert_variant<double>(std::forward<X>(x)); }
 template <rule_node X> auto single(X&& x) { return detail::convert_variant<float>(std::forward<X>(x)); }
 template <rule_node X> auto text(X&& x) { return detail::convert_variant<text_t>(std::forward<X>(x)); }
+
+namespace detail {
+// The truth of a value whose column holds numbers or codes: a text that the truth conversion
+// rejects is a code, set when it is not empty. Other values convert as bool_ converts them.
+bool truth_or_text(const variant& value);
+}  // namespace detail
+
+template <class X>
+struct truth_or_text_node : node_base {
+  using value_type = bool;
+  X operand;
+  explicit truth_or_text_node(X x) : operand(std::move(x)) {}
+  bool eval(const eval_context& context) const { return detail::truth_or_text(operand.eval(context)); }
+};
+
+template <rule_node X>
+auto bool_or_text(X&& x) {
+  static_assert(std::is_same_v<value_of<X>, variant>, "only a column or field value is read as a truth or a code");
+  return truth_or_text_node<std::remove_cvref_t<X>>(std::forward<X>(x));
+}
 
 namespace detail {
 // A column value that counts as missing for a fallback. A value that does not convert to an

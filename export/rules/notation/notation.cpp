@@ -51,6 +51,13 @@ bool is_missing(const variant& value) {
   }
 }
 
+bool truth_or_text(const variant& value) {
+  if (value.vt() != platform::VT_BSTR) return value.to_bool();
+  variant truth;
+  if (value.change_type(platform::VT_BOOL, truth) < 0) return !value.text().empty();
+  return truth.to_bool();
+}
+
 export_field_table& table_of(const eval_context& context, table_label label) {
   if (label == table_label::self) {
     if (!context.scope.home) throw std::logic_error("a rule that reads its own table was built without one");

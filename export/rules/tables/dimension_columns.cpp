@@ -101,10 +101,12 @@ void add_dimension_columns(table_builder& b) {
                       col("Cutting CWidth")));
   b.alt(types{20}, if_(col("Cutting DMMin") != 0, col("Cutting DMMin"), col("Cutting DMMax")));
 
-  // Outside tool-list mode the orientation code of custom column 6's text, else the text "1".
+  // In tool-list mode the entry's orientation (a number or a code such as "1V") when it is set,
+  // else custom column 6 as stored; otherwise the orientation code of custom column 6's text, or
+  // the text "1".
   b.field("Orientation",
           if_(mode == 2,
-              if_(has("ToolList Orientation") && bool_(col("ToolList Orientation")), col("ToolList Orientation"),
+              if_(has("ToolList Orientation") && bool_or_text(col("ToolList Orientation")), col("ToolList Orientation"),
                   col("T_C6")),
               if_(assign(scratch2, orientation_code(col("T_C6"))) != 0, scratch2, "1")));
 }

@@ -30,8 +30,9 @@ void add_identity_columns(table_builder& b) {
   b.field("CustomSetting3", col("T_C3"));
   b.field("CustomSetting4", col("T_C4"));
   b.field("CustomSetting5", col("T_C5"));
+  // The tool-list entry's orientation, a number or a code such as "1V", when it is set.
   b.field("CustomSetting6",
-          if_(mode == 2 && has("ToolList Orientation") && bool_(col("ToolList Orientation")), col("ToolList Orientation"),
+          if_(mode == 2 && has("ToolList Orientation") && bool_or_text(col("ToolList Orientation")), col("ToolList Orientation"),
               col("T_C6")));
   b.field("CustomSetting7", col("T_C7"));
   b.field("CustomSetting8", col("T_C8"));

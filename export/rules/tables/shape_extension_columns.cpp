@@ -9,8 +9,9 @@ void add_shape_extension_columns(table_builder& b) {
   b.field("ThreadPerUnit", none);
   b.alt(types{4, 20}, if_(col("Naming ZMin") > 0, real(col("Naming ZMin")),
                           if_(col("Naming ZMin") == 0 && col("Naming CWidth") > 0, 1.0 / real(col("Naming CWidth")), 0.0)));
+  // The tool-list entry's orientation, a number or a code such as "1V", when it is set.
   b.field("MountingOrientation",
-          if_((mode == 2 && has("ToolList Orientation")) && bool_(col("ToolList Orientation")), col("ToolList Orientation"),
+          if_((mode == 2 && has("ToolList Orientation")) && bool_or_text(col("ToolList Orientation")), col("ToolList Orientation"),
               col("T_C6")));
   b.field("TipAngle", self["ToolAngle"]);
   b.field("ShankAngle", none);

@@ -60,7 +60,8 @@ TEST(DimensionColumns, StatedValues) {
   const run_result list =
       run_tools({"tool list", {.run_mode = 2}, {}},
                 {milling_tool("list-orientation-3", L"3", 1200).with({{"ToolList Orientation", L"3"}}),
-                 milling_tool("list-orientation-0", L"3", 1200).with({{"ToolList Orientation", L"0"}})});
+                 milling_tool("list-orientation-0", L"3", 1200).with({{"ToolList Orientation", L"0"}}),
+                 milling_tool("list-orientation-code", L"3", 1200).with({{"ToolList Orientation", L"1V"}})});
   expect_stated_values(
       {tools, list},
       {
@@ -135,6 +136,7 @@ TEST(DimensionColumns, StatedValues) {
           {"orientation-null", "Orientation", "1"},
           {"list-orientation-3", "Orientation", "3"},
           {"list-orientation-0", "Orientation", "Z+"},
+          {"list-orientation-code", "Orientation", "1V"},
       });
 }
 

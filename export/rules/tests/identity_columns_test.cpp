@@ -49,6 +49,7 @@ std::vector<fixture_tool> list_tools() {
       mill("list-entry", {{"ToolList T", 4}, {"ToolList Orientation", L"3"}}),
       mill("list-orientation-0", {{"ToolList T", 5}, {"ToolList Orientation", L"0"}}),
       mill("list-orientation-null", {{"ToolList T", 6}, {"ToolList Orientation", {}}}),
+      mill("list-orientation-code", {{"ToolList T", 7}, {"ToolList Orientation", L"1v"}}),
   };
 }
 
@@ -110,6 +111,8 @@ TEST(IdentityColumns, StatedValues) {
           {"list-entry", "CustomSetting6", "3"},
           {"list-orientation-0", "CustomSetting6", "Z+"},
           {"list-orientation-null", "CustomSetting6", "Z+"},
+          // an orientation code is set, though no truth value
+          {"list-orientation-code", "CustomSetting6", "1v"},
           {"list-without-orientation", "CustomSetting6", "Z+"},
           // a database without the UserModel column: no mark, and the tool is exported
           {"old-database", "outcome", "exported"},

@@ -4,6 +4,7 @@
 
 #include "export/rules/exceptions.h"
 #include "export/rules/tests/rule_test_support.h"
+#include "platform/text/text.h"
 
 namespace qmesprit::rules {
 namespace {
@@ -24,6 +25,24 @@ TEST_F(LeavesTest, TypedColumnReads) {
   EXPECT_EQ(evaluate(col("c"), memory_record{{L"C", short(4)}}).vt(), platform::VT_I2);
   EXPECT_TRUE(evaluate(col("C"), memory_record{{L"C", variant::null()}}).is_empty());
   EXPECT_THROW(evaluate(col("Other"), memory_record{{L"C", 1}}), _com_error);
+}
+
+// A column of orientations holds numbers or codes such as "1V": a code is set unless empty.
+TEST_F(LeavesTest, TruthOfANumberOrACode) {
+  struct Case {
+    variant value;
+    bool expected;
+  };
+  const Case cases[] = {{variant(L"1V"), true},  {variant(L"3"), true},      {variant(L"0"), false},
+                        {variant(L""), false},   {variant(L"False"), false}, {variant(L"true"), true},
+                        {variant::null(), false}, {variant(short(0)), false}, {variant(short(3)), true}};
+  for (const Case& c : cases)
+    EXPECT_EQ(evaluate(bool_or_text(col("O")), memory_record{{L"O", c.value}}), c.expected)
+        << platform::text::wide_to_utf8(c.value.is_null() ? L"NULL" : c.value.to_text());
+  // the plain truth conversion rejects the code
+  EXPECT_THROW(evaluate(bool_(col("O")), memory_record{{L"O", L"1V"}}), _com_error);
+  EXPECT_THROW(evaluate(bool_or_text(col("O")), memory_record{{L"O", variant(std::vector<std::uint8_t>{1})}}),
+               _com_error);
 }
 
 TEST_F(LeavesTest, AColumnOrItsFallback) {

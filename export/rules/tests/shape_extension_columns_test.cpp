@@ -32,7 +32,8 @@ TEST(ShapeExtensionColumns, StatedValues) {
       {"tool list", {.run_mode = 2}, {}},
       {milling_tool("list-orientation-2", L"3", 7400).with({{"ToolList Orientation", L"2"}}),
        milling_tool("list-orientation-0", L"3", 7400).with({{"ToolList Orientation", L"0"}}),
-       milling_tool("list-orientation-null", L"3", 7400)});
+       milling_tool("list-orientation-null", L"3", 7400),
+       milling_tool("list-orientation-code", L"3", 7400).with({{"ToolList Orientation", L"2H"}})});
   const run_result old_list = run_tools({"tool list without orientation", {.run_mode = 2}, {.list_station = false}},
                                         {milling_tool("list-without-orientation", L"3", 7400)});
   std::vector<stated_value> table{
@@ -45,6 +46,7 @@ TEST(ShapeExtensionColumns, StatedValues) {
       {"list-orientation-2", "MountingOrientation", "2"},
       {"list-orientation-0", "MountingOrientation", "Z+"},
       {"list-orientation-null", "MountingOrientation", "Z+"},
+      {"list-orientation-code", "MountingOrientation", "2H"},
       {"list-without-orientation", "MountingOrientation", "Z+"},
       {"cutting-length-12", "BottomClearance", "1.2"},
       {"cutting-length-12", "InsertHeight", "12"},
