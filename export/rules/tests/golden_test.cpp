@@ -9,11 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "export/rules/tests/fixtures/golden_report.h"
 #include "export/rules/tests/fixtures/golden_tools.h"
@@ -24,38 +21,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path golden_folder = fs::path(QM_SOURCE_DIR) / "export/rules/tests/golden";
-
-bool updating_golden_files() {
-  const char* value = std::getenv("QM_UPDATE_GOLDEN");
-  return value && *value && std::string_view(value) != "0";
-}
-
-std::string read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 TEST(GoldenFiles, TheGoldenToolsWriteTheirGoldenFiles) {
-  const std::vector<golden_file> files = golden_files(golden_results());
   std::set<std::string> names;
-  for (const golden_file& file : files) {
+  for (const golden_file& file : golden_files(golden_results())) {
     names.insert(file.name);
-    const fs::path golden = golden_folder / file.name;
-    if (updating_golden_files()) {
-      fs::create_directories(golden_folder);
-      std::ofstream(golden, std::ios::binary | std::ios::trunc) << file.text;
-      continue;
-    }
-    ASSERT_TRUE(fs::exists(golden)) << golden << " is missing; QM_UPDATE_GOLDEN=1 writes it";
-    for (const std::string& difference : describe_differences(file.name, read(golden), file.text))
-      ADD_FAILURE() << difference;
+    expect_golden_file(golden_folder(), file);
   }
-  for (const fs::directory_entry& entry : fs::directory_iterator(golden_folder)) {
+  for (const fs::directory_entry& entry : fs::directory_iterator(golden_folder())) {
     const std::string name = entry.path().filename().string();
-    if (name != ".gitattributes" && !names.contains(name)) ADD_FAILURE() << golden_folder / name << " is no golden file any more";
+    if (entry.is_regular_file() && name != ".gitattributes" && !names.contains(name))
+      ADD_FAILURE() << entry.path() << " is no golden file any more";
   }
 }
 
