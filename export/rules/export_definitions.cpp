@@ -30,6 +30,11 @@ export_definitions::export_definitions(const export_run_settings& settings, cons
   rules(*this);
 }
 
+std::array<export_field_table*, 7> export_definitions::tables() {
+  return {&tool_file_fields, &tool_check_fields, &geometry_check_fields, &kb_integration_fields,
+          &component_fields, &influence_fields,  &holder_geometry_fields};
+}
+
 export_field_table& export_definitions::table(rules::table_label label) {
   using rules::table_label;
   switch (label) {
@@ -53,10 +58,7 @@ int export_definitions::set_tool_type(int tool_type) {
     tool_type_ = settings_.default_tool_type != 0 ? settings_.default_tool_type : 1;
     style_ = tool_style_of(tool_type_);
   }
-  const std::array<export_field_table*, 7> tables{&tool_file_fields,      &tool_check_fields, &geometry_check_fields,
-                                                  &kb_integration_fields, &component_fields,  &influence_fields,
-                                                  &holder_geometry_fields};
-  for (export_field_table* table : tables) table->reset(tool_type_);
+  for (export_field_table* table : tables()) table->reset(tool_type_);
   return tool_type_;
 }
 

@@ -11,6 +11,7 @@
 //   write_kb_record(record, cutting-data file)  for each cutting-data record
 //
 // A rule that rejects the tool raises tool_error out of these calls; the run skips the tool.
+#include <array>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -49,6 +50,9 @@ class export_definitions {
   export_field_table component_fields;
   export_field_table influence_fields;
   export_field_table holder_geometry_fields;
+
+  // The seven tables in member order, the order in which a new tool type resets them.
+  std::array<export_field_table*, 7> tables();
 
   // The table that rules name by the label (`self` has no table of its own here).
   export_field_table& table(rules::table_label label);

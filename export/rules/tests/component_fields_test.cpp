@@ -33,7 +33,9 @@ std::vector<fixture_tool> walk_tools() {
       turning.named("inside-by-diameters").part(1, {{"MatchM1", 0}, {"DMMin", 5.0}, {"DMMax", 0.0}}),
       turning.named("axial").part(1, {{"MatchM1", {}}, {"DMMin", 5.0}, {"DMMax", 8.0}}),
       turning.named("outside-by-diameters").part(1, {{"MatchM1", {}}, {"DMMin", 0.0}}),
-      turning.named("holder-above-cutter").part(1, {{"NameGiving", false}}).part(3, {{"MaskNr", 15}, {"NameGiving", true}}).part(1, {{"MaskNr", 2}}),
+      // the insert below its holder
+      turning.named("holder-above-cutter")
+          .parts({"Pos", "MaskNr", "NameGiving", "Cutter"}, {{2, 15, true, false}, {1, 2, false, true}}),
       turning_tool("width-from-nose", L"19", 3001).part(2, {{"ZNose", 4.0}, {"Length", 4.0}}),
       turning_tool("width-from-length", L"19", 3002).part(2, {{"ZNose", 4.0}, {"Length", 4.6}}),
       turning_tool("width-fits-nose", L"19", 3003).part(2, {{"ZNose", 4.0}, {"Length", 4.6188}}),

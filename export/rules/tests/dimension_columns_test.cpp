@@ -7,7 +7,7 @@
 namespace qmesprit::testing {
 namespace {
 
-// Drills with a changed body (part 2), milling tools with a changed cutter (part 2).
+// Drills with a changed body (at position 2), milling tools with a changed cutter (at position 2).
 fixture_tool drill_with(std::string name, const wchar_t* type, const cells& body) {
   return drill(std::move(name), 1100).type(type).part(2, body);
 }

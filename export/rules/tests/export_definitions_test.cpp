@@ -25,11 +25,6 @@ TEST(ToolStyle, EveryTypeWithAStyle) {
 
 using ExportDefinitionsTest = RuleTest;
 
-std::vector<export_field_table*> all_tables(export_definitions& d) {
-  return {&d.tool_file_fields, &d.tool_check_fields, &d.geometry_check_fields, &d.kb_integration_fields,
-          &d.component_fields, &d.influence_fields,  &d.holder_geometry_fields};
-}
-
 TEST_F(ExportDefinitionsTest, ToolTypeFromItsText) {
   struct Case {
     const wchar_t* text;
@@ -62,12 +57,17 @@ TEST_F(ExportDefinitionsTest, ToolTypeFromItsText) {
 
 TEST_F(ExportDefinitionsTest, SettingTheToolTypeResetsEveryTable) {
   build([](export_definitions& d) {
-    for (export_field_table* table : all_tables(d)) table_builder(d, *table).field("F", 1);
+    for (export_field_table* table : d.tables()) table_builder(d, *table).field("F", 1);
   });
   export_definitions& d = definitions();
-  for (export_field_table* table : all_tables(d)) table->prepare(memory_record{});
+  const std::array<export_field_table*, 7> in_member_order{&d.tool_file_fields, &d.tool_check_fields,
+                                                           &d.geometry_check_fields, &d.kb_integration_fields,
+                                                           &d.component_fields, &d.influence_fields,
+                                                           &d.holder_geometry_fields};
+  EXPECT_EQ(d.tables(), in_member_order);
+  for (export_field_table* table : d.tables()) table->prepare(memory_record{});
   d.set_tool_type(18);
-  for (export_field_table* table : all_tables(d)) {
+  for (export_field_table* table : d.tables()) {
     EXPECT_EQ(table->tool_type(), 18);
     EXPECT_FALSE(find_export_field(*table, "F").is_ready(18));
   }

@@ -7,7 +7,7 @@
 namespace qmesprit::testing {
 namespace {
 
-// The holder is part 1 of the turning tool: an outside holder (MatchM1 65622) with A3 32, A4 95,
+// The holder is at position 1 in the turning tool: an outside holder (MatchM1 65622) with A3 32, A4 95,
 // G3 150, B1 95, B2 80, |Xi| 20, no corner radius, naming Sense 3.
 fixture_tool holder_with(std::string name, const wchar_t* type, const cells& holder) {
   return turning_tool(std::move(name), type, 7000).part(1, holder);

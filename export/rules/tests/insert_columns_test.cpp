@@ -9,7 +9,7 @@
 namespace qmesprit::testing {
 namespace {
 
-// Tool type 16: the tool angle is the holder's (the naming part's) angle CArc; the insert is part 2.
+// Tool type 16: the tool angle is the holder's (the naming part's) angle CArc; the insert is at position 2.
 fixture_tool grooving(std::string name, double tool_angle, const cells& insert) {
   return turning_tool(std::move(name), L"16", 7100).part(1, {{"CArc", tool_angle}}).part(2, insert);
 }

@@ -15,10 +15,7 @@ TEST(RuleTables, TheAlternativesUseTheirTwentySevenToolTypeSets) {
   export_definitions d({}, logs.services());
   std::set<std::vector<int>> used;
   int alternatives = 0;
-  for (const export_field_table* table :
-       std::vector<const export_field_table*>{&d.tool_file_fields, &d.tool_check_fields, &d.geometry_check_fields,
-                                              &d.kb_integration_fields, &d.component_fields, &d.influence_fields,
-                                              &d.holder_geometry_fields}) {
+  for (const export_field_table* table : d.tables()) {
     for (const export_field& field : table->fields()) {
       for (const field_alternative& alternative : field.alternatives()) {
         const auto* types = alternative.condition.target<tool_types>();

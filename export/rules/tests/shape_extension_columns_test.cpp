@@ -7,7 +7,7 @@
 namespace qmesprit::testing {
 namespace {
 
-// A thread mill of type 4; its cutter (part 2) names and cuts.
+// A thread mill of type 4; its cutter (at position 2) names and cuts.
 fixture_tool thread_mill(std::string name, const cells& cutter) {
   return milling_tool(std::move(name), L"4", 7400).part(2, cutter);
 }

@@ -7,7 +7,7 @@
 namespace qmesprit::testing {
 namespace {
 
-// The summed angle comes from the insert (part 2); the holder's own angle does not count. The
+// The summed angle comes from the insert (at position 2); the holder's own angle does not count. The
 // holder's Sense 3 makes the holder hand 2, Sense 1 hand 1.
 fixture_tool turned(std::string name, const wchar_t* type, double angle, int holder_sense = 3) {
   return turning_tool(std::move(name), type, 7200).part(2, {{"ArcInfluence", angle}}).part(1, {{"Sense", holder_sense}});
