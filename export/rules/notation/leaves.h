@@ -40,19 +40,34 @@ struct column : node_base {
 
 inline column col(const char* name) { return column(detail::widen_literal(name)); }
 
-template <class T, class X>
+namespace detail {
+// The truth of a value whose column holds numbers or codes: a text that the truth conversion
+// rejects is a code, set when it is not empty. Other values convert as bool_ converts them.
+bool truth_or_text(const variant& value);
+
+// How a value is read as another type: by the conversion of the rules, or as a truth or a code.
+template <class T>
+struct by_conversion {
+  static T apply(const variant& value) { return convert<T>(value); }
+};
+struct by_truth_or_code {
+  static bool apply(const variant& value) { return truth_or_text(value); }
+};
+}  // namespace detail
+
+template <class T, class X, class How = detail::by_conversion<T>>
 struct converted : node_base {
   using value_type = T;
   X operand;
   explicit converted(X x) : operand(std::move(x)) {}
-  T eval(const eval_context& context) const { return convert<T>(operand.eval(context)); }
+  T eval(const eval_context& context) const { return How::apply(operand.eval(context)); }
 };
 
 namespace detail {
-template <class T, class X>
+template <class T, class How = by_conversion<T>, class X>
 auto convert_variant(X&& x) {
   static_assert(std::is_same_v<value_of<X>, variant>, "only a column or field value is read as another type");
-  return converted<T, std::remove_cvref_t<X>>(std::forward<X>(x));
+  return converted<T, std::remove_cvref_t<X>, How>(std::forward<X>(x));
 }
 }  // namespace detail
 
@@ -62,24 +77,8 @@ template <rule_node X> auto real(X&& x) { return detail::convert_variant<double>
 template <rule_node X> auto single(X&& x) { return detail::convert_variant<float>(std::forward<X>(x)); }
 template <rule_node X> auto text(X&& x) { return detail::convert_variant<text_t>(std::forward<X>(x)); }
 
-namespace detail {
-// The truth of a value whose column holds numbers or codes: a text that the truth conversion
-// rejects is a code, set when it is not empty. Other values convert as bool_ converts them.
-bool truth_or_text(const variant& value);
-}  // namespace detail
-
-template <class X>
-struct truth_or_text_node : node_base {
-  using value_type = bool;
-  X operand;
-  explicit truth_or_text_node(X x) : operand(std::move(x)) {}
-  bool eval(const eval_context& context) const { return detail::truth_or_text(operand.eval(context)); }
-};
-
-template <rule_node X>
-auto bool_or_text(X&& x) {
-  static_assert(std::is_same_v<value_of<X>, variant>, "only a column or field value is read as a truth or a code");
-  return truth_or_text_node<std::remove_cvref_t<X>>(std::forward<X>(x));
+template <rule_node X> auto bool_or_text(X&& x) {
+  return detail::convert_variant<bool, detail::by_truth_or_code>(std::forward<X>(x));
 }
 
 namespace detail {
