@@ -57,7 +57,7 @@ TEST(GoldenFiles, DifferencesNameTheirColumn) {
   EXPECT_FALSE(describe_differences("y.QM-Esprit-KB-Integration.csv", "a;b;\r\n", "a;b;\n").empty());
 }
 
-// The values that the rule tables state, on golden tools, so that a golden file accepted by
+// Worked examples of the rule tables on golden tools, so that a golden file accepted by
 // mistake cannot hide a change of them.
 TEST(GoldenFiles, StatedValuesOfTheGoldenTools) {
   const std::string rejected = "rejected: ";
