@@ -56,8 +56,9 @@ struct open_run {
         components_left_to_right(open_export_query(parts_query_sql(settings, false), settings, database.backend)),
         cutting_data(open_export_query(cutdata_query_sql(settings), settings, database.backend)),
         marks(database.backend),
-        definitions({settings.mode, settings.omit_comments, settings.default_tool_type}, program_rule_services(),
-                    rules),
+        warnings(settings),
+        definitions({settings.mode, settings.omit_comments, settings.default_tool_type},
+                    program_rule_services(warnings), rules),
         shapes(shapes_enabled(settings)) {}
 
   static db_connection connected(app_settings& settings) {
@@ -76,6 +77,7 @@ struct open_run {
   platform::ado::RecordsetPtr components_left_to_right;
   platform::ado::RecordsetPtr cutting_data;
   transfer_mark_batch marks;  // committed when the run ends, also when it fails
+  settings_warning_recorder warnings;  // the rules' warnings go to this run's settings
   export_definitions definitions;
   bool shapes;  // only ever turns off: after a failed start no tool gets a shape
 };

@@ -6,13 +6,9 @@
 namespace qmesprit {
 
 void settings_warning_recorder::record_tool_warning(const std::wstring& message) {
-  app_settings::instance().add_warning(message);
+  settings_.add_warning(message);
 }
 
-rule_services program_rule_services() {
-  // Stateless: every call reaches the settings object in force.
-  static settings_warning_recorder recorder;
-  return {app_log(), debug_log(), recorder};
-}
+rule_services program_rule_services(warning_recorder& warnings) { return {app_log(), debug_log(), warnings}; }
 
 }  // namespace qmesprit

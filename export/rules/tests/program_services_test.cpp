@@ -13,9 +13,11 @@
 namespace qmesprit {
 namespace {
 
-TEST(ProgramServices, WarningsGoToTheSettingsAndTheApplicationLog) {
+TEST(ProgramServices, WarningsGoToTheRunsSettingsAndTheApplicationLog) {
+  app_settings program_settings;  // the program's object: a run on other settings leaves it alone
+  const settings_override use_settings(program_settings);
   app_settings settings;
-  const settings_override use_settings(settings);
+  settings_warning_recorder recorder(settings);
   platform::logging::manager kit;
   const log_kit_override use_kit(kit);
   auto app = std::make_shared<platform::logging::recording_writer>();
@@ -24,7 +26,7 @@ TEST(ProgramServices, WarningsGoToTheSettingsAndTheApplicationLog) {
   kit.add_writer("DEBUG", debug);
   kit.mark_set_up();
 
-  export_definitions definitions({}, program_rule_services(), [](export_definitions& d) {
+  export_definitions definitions({}, program_rule_services(recorder), [](export_definitions& d) {
     using namespace rules;
     table_builder(d, d.tool_file_fields).field("Shape", if_(col("A") == 90.0, 1, warn(format("Tool %1%", col("Nr")))));
   });
@@ -34,6 +36,7 @@ TEST(ProgramServices, WarningsGoToTheSettingsAndTheApplicationLog) {
   }
   EXPECT_EQ(settings.export_status, status_warnings);
   EXPECT_EQ(settings.warnings.str(), L"Tool 7\nTool 9\n");
+  EXPECT_TRUE(program_settings.warnings.str().empty());
   ASSERT_EQ(app->messages().size(), 2u);
   EXPECT_EQ(app->messages()[1], "tool warning: Tool 9");
   EXPECT_EQ(debug->messages().back(), "    Prepared node Shape: 0");
