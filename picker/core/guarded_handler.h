@@ -1,0 +1,21 @@
+#pragma once
+// The way every window handler of the picker runs: whatever the handler throws is logged to the
+// application channel and shown in an error box owned by the window, so no exception ever leaves
+// a handler of the window kit (where it would end the program).
+//
+//   connect(button, &QPushButton::clicked, this, [this] { run_guarded(this, [&] { presenter_.on_ok(); }); });
+#include <exception>
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace qmte {
+
+// Runs the handler; false when it failed (after the log line and the box).
+bool run_guarded(QWidget* owner, const std::function<void()>& handler) noexcept;
+
+// What a failure caught by run_guarded says, for the log line and the box.
+std::wstring failure_text(const std::exception_ptr& failure);
+
+}  // namespace qmte
