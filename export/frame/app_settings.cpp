@@ -86,6 +86,11 @@ app_settings app_settings::with_machine_defaults() {
   return settings;
 }
 
+void app_settings::add_warning(std::wstring_view text) {
+  warnings << text << L'\n';
+  export_status = status_warnings;
+}
+
 settings_override::settings_override(app_settings& settings) : previous_(settings_in_force()) {
   settings_in_force() = &settings;
 }

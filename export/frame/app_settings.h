@@ -50,6 +50,9 @@ class app_settings {
   // "err_outpath_noexists", "err_shapeoutpath_noexists" or "err_shape_format".
   void complete_paths();
 
+  // One more line of the warnings text; the run has completed with warnings from now on.
+  void add_warning(std::wstring_view text);
+
   int mode = mode_config;
   int export_status = status_not_run;
   long number = 0;  // the tool, tool-list or machine number

@@ -1,0 +1,176 @@
+#include "export/frame/export_run.h"
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "export/frame/db_connection.h"
+#include "export/frame/export_queries.h"
+#include "export/frame/frame_messages.h"
+#include "export/frame/logs.h"
+#include "export/frame/shape_generator_start.h"
+#include "export/frame/tool_records.h"
+#include "export/frame/transfer_marks.h"
+#include "export/rules/ado_record.h"
+#include "export/rules/exceptions.h"
+#include "export/rules/export_writer.h"
+#include "export/rules/program_services.h"
+#include "foundation/errors/checked_retcode.h"
+#include "foundation/errors/error_text.h"
+#include "platform/text/text.h"
+
+namespace qmesprit {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A component is one part at one position; a cutting-data record has its own number.
+constexpr std::wstring_view component_identity[] = {L"Pos", L"PartNr"};
+constexpr std::wstring_view cutting_data_identity[] = {L"CutDataNr"};
+
+// Makes the folder the current directory and restores the previous one at scope end.
+class current_directory_scope {
+ public:
+  explicit current_directory_scope(const fs::path& folder) : previous_(fs::current_path()) { fs::current_path(folder); }
+  ~current_directory_scope() {
+    std::error_code ignored;
+    fs::current_path(previous_, ignored);
+  }
+  current_directory_scope(const current_directory_scope&) = delete;
+  current_directory_scope& operator=(const current_directory_scope&) = delete;
+
+ private:
+  fs::path previous_;
+};
+
+// Everything one run holds open, released in reverse order of opening.
+struct open_run {
+  open_run(app_settings& settings, const export_definitions::table_rules& rules)
+      : settings(settings),
+        directory(settings.export_file_path.parent_path()),
+        database(connected(settings)),
+        tool_file(open_export_file(settings.export_file_path)),
+        kb_file(open_export_file(settings.kb_file_path)),
+        tools(open_export_query(tool_query_sql(settings), settings, database.backend)),
+        components_right_to_left(open_export_query(parts_query_sql(settings, true), settings, database.backend)),
+        components_left_to_right(open_export_query(parts_query_sql(settings, false), settings, database.backend)),
+        cutting_data(open_export_query(cutdata_query_sql(settings), settings, database.backend)),
+        marks(database.backend),
+        definitions({settings.mode, settings.omit_comments, settings.default_tool_type}, program_rule_services(),
+                    rules),
+        shapes(shapes_enabled(settings)) {}
+
+  static db_connection connected(app_settings& settings) {
+    db_connection database;
+    connect_database(database, settings);
+    return database;
+  }
+
+  app_settings& settings;
+  current_directory_scope directory;
+  db_connection database;
+  std::ofstream tool_file;
+  std::ofstream kb_file;
+  platform::ado::RecordsetPtr tools;
+  platform::ado::RecordsetPtr components_right_to_left;
+  platform::ado::RecordsetPtr components_left_to_right;
+  platform::ado::RecordsetPtr cutting_data;
+  transfer_mark_batch marks;  // committed when the run ends, also when it fails
+  export_definitions definitions;
+  bool shapes;  // only ever turns off: after a failed start no tool gets a shape
+};
+
+void export_tool(open_run& run, long number, const current_record& tool) {
+  export_definitions& definitions = run.definitions;
+  const std::wstring type_text = tagged_field_text({L"Tool Type", L"/ES", L"\\/ "}, tool);
+  const int type = definitions.set_tool_type_text(type_text);
+  if (auto line = app_log().line())
+    line << "Exporting tool " << number << " of type '" << utf8(type_text) << "' (recognized type '" << type << "')";
+
+  if (auto line = debug_log().line()) line << "Iterating over tool components from right to left";
+  for_each_tool_record(
+      *run.components_right_to_left, number,
+      [&](const current_record& component) { definitions.prepare_component_right_to_left(component); },
+      component_identity);
+  if (auto line = debug_log().line()) line << "Iterating over tool components from left to right";
+  for_each_tool_record(
+      *run.components_left_to_right, number,
+      [&](const current_record& component) { definitions.prepare_component_left_to_right(component); },
+      component_identity);
+
+  if (auto line = debug_log().line()) line << "Exporting tool: " << record_text{tool};
+  definitions.prepare_tool_tables(tool);
+  write_export_row(definitions, definitions.tool_file_fields, run.tool_file);
+
+  if (run.shapes && tool_needs_shape(type, tool, run.settings)) run.shapes = run_shape_app(number, run.settings);
+  run.marks.mark(number);
+  ++run.settings.tool_count;
+
+  if (auto line = debug_log().line()) line << "Exporting tool KB integration records";
+  const std::size_t records = for_each_tool_record(
+      *run.cutting_data, number,
+      [&](const current_record& cutting_data) { definitions.write_kb_record(cutting_data, run.kb_file); },
+      cutting_data_identity);
+  if (auto line = app_log().line()) line << "Exported " << records << " KB integration records";
+}
+
+void skip_tool(app_settings& settings, long number, const tool_error& rejection) {
+  if (auto line = app_log().line()) line << "Skipped tool export: " << utf8(rejection.wide_message());
+  settings.add_warning(frame_text("err_tool_export_error", {std::to_wstring(number), rejection.wide_message()}));
+}
+
+void export_tools(open_run& run) {
+  const ado_record tool(run.tools->GetFields());
+  long previous = 0;
+  for (; !run.tools->IsEOF(); run.tools->MoveNext()) {
+    const long number = read_record_field(L"ToolNr", tool).to_int();
+    if (number == 0) continue;
+    // Records come ordered by tool number, so a tool named again follows its first record.
+    if (number == previous) {
+      if (auto line = debug_log().line()) line << "Tool " << number << " was exported from an earlier record";
+      continue;
+    }
+    previous = number;
+    try {
+      export_tool(run, number, tool);
+    } catch (const tool_error& rejection) {
+      skip_tool(run.settings, number, rejection);
+    }
+  }
+}
+
+}  // namespace
+
+void run_export(app_settings& settings) { run_export(settings, export_definitions::build_system_tables); }
+
+void run_export(app_settings& settings, const export_definitions::table_rules& rules) {
+  // The rules record their warnings in the program's settings object: this one, for the run.
+  const settings_override in_force(settings);
+  if (auto line = debug_log().line()) line << "Starting export";
+  try {
+    open_run run(settings, rules);
+    export_tools(run);
+    run.marks.commit();
+    if (settings.export_status != status_warnings) settings.export_status = status_completed;
+  } catch (const platform::_com_error& failure) {
+    report_export_error(settings, ucl::errors::com_error_text(failure, std::wstring_view()));
+  } catch (const ucl::hresult_retcode& failure) {
+    report_export_error(settings, ucl::errors::hresult_text(failure.code(), std::wstring_view()));
+  } catch (const ucl::win32_retcode& failure) {
+    report_export_error(settings, ucl::errors::last_error_text(failure.code(), std::wstring_view()));
+  } catch (const ucl::errors::iwexception& failure) {
+    report_export_error(settings, failure.wwhat());
+  } catch (const std::exception& failure) {
+    report_export_error(settings, ucl::errors::exception_text(failure));
+  } catch (...) {
+    report_export_error(settings, frame_text("err_unknown_failure"));
+  }
+}
+
+void report_export_error(app_settings& settings, const std::wstring& text) {
+  if (auto line = app_log().line()) line << "Error while exporting: " << utf8(text);
+  settings.export_status = status_failed;
+  settings.error_text = text;
+}
+
+}  // namespace qmesprit

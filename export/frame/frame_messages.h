@@ -1,0 +1,26 @@
+#pragma once
+// The texts the export program's frame shows or writes: each a resource key with the English text
+// that stands in when the resource file lacks the key, and the number of arguments (%1%, %2% ...,
+// or printf-like directives) the program feeds it. A translation whose placeholders do not fit
+// that number is not used, the English text is: a faulty resource file never ends a run.
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace qmesprit {
+
+struct frame_message {
+  std::string_view key;
+  int arguments;
+  std::wstring_view english;
+};
+
+// Every text of the catalogue, in the order of a run.
+std::span<const frame_message> frame_messages();
+
+// The text of the key formatted with the arguments; a key the catalogue lacks raises
+// std::invalid_argument (a fault of the program, not of the resource file).
+std::wstring frame_text(std::string_view key, std::initializer_list<std::wstring> arguments = {});
+
+}  // namespace qmesprit

@@ -1,0 +1,17 @@
+// QM-Esprit-Interface: exports a tool, a tool list or the tools of a machine from the Quillmark
+// database into the tool file and the cutting-data file for ESPRIT. It reports its result in its
+// log and its result dialog; the exit code means nothing.
+#include <string>
+#include <vector>
+
+#include "export/frame/export_run.h"
+#include "export/frame/program_entry.h"
+
+int main(int argc, char** argv) {
+  // The window comes first, so that Qt takes its own options out of the arguments.
+  const auto window = qmesprit::make_program_window(argc, argv);
+  const std::vector<std::string> arguments(argv, argv + argc);
+  qmesprit::run_program(arguments, *window, qmesprit::app_settings::instance(),
+                        [](qmesprit::app_settings& settings) { qmesprit::run_export(settings); });
+  return 0;
+}

@@ -1,0 +1,58 @@
+#include "export/frame/program_entry.h"
+
+#include "export/frame/frame_messages.h"
+#include "export/frame/logs.h"
+#include "export/frame/options.h"
+#include "foundation/errors/checked_retcode.h"
+#include "foundation/errors/error_text.h"
+#include "foundation/errors/exceptions.h"
+#include "foundation/utils/platform_info.h"
+#include "platform/text/text.h"
+
+namespace qmesprit {
+namespace {
+
+void log_platform() {
+  try {
+    const std::string line_text = ucl::utils::os_version_line(ucl::utils::platform_info());
+    if (auto line = app_log().line()) line << line_text;
+  } catch (const ucl::win32_retcode& failure) {
+    if (auto line = app_log().line())
+      line << "Cannot retrieve platform info. Error: " << ucl::errors::last_error_text(failure.code());
+  }
+}
+
+void run_command(const std::vector<std::string>& arguments, program_window& window, app_settings& settings,
+                 const export_run& run) {
+  if (auto line = app_log().line()) line << "Started as: " << command_line_for_log(arguments);
+  log_platform();
+  parse_options(arguments, settings);
+  window.set_title(frame_text("title"));
+  if (auto line = debug_log().line()) line << "Win32GUI initialized";
+  if (!settings.quiet_mode) window.show();
+  if (settings.mode != mode_config) run_export_and_report(settings, window, run);
+}
+
+}  // namespace
+
+void run_program(const std::vector<std::string>& arguments, program_window& window, app_settings& settings,
+                 const export_run& run) {
+  try {
+    run_command(arguments, window, settings, run);
+  } catch (const ucl::errors::iwexception& failure) {
+    report_fatal_error(failure.wwhat(), window);
+  } catch (const std::exception& failure) {
+    report_fatal_error(ucl::errors::exception_text(failure), window);
+  } catch (const platform::_com_error& failure) {
+    report_fatal_error(ucl::errors::com_error_text(failure, std::wstring_view()), window);
+  } catch (const ucl::win32_retcode& failure) {
+    report_fatal_error(ucl::errors::last_error_text(failure.code(), std::wstring_view()), window);
+  } catch (const ucl::hresult_retcode& failure) {
+    report_fatal_error(ucl::errors::hresult_text(failure.code(), std::wstring_view()), window);
+  } catch (...) {
+    report_fatal_error(frame_text("err_unknown_failure"), window);
+  }
+  if (auto line = app_log().line()) line << "Finished.\n\n";
+}
+
+}  // namespace qmesprit

@@ -1,0 +1,76 @@
+#include "export/frame/shape_generator_start.h"
+
+#include <system_error>
+
+#include "export/frame/frame_messages.h"
+#include "export/frame/logs.h"
+#include "export/frame/tool_records.h"
+#include "foundation/errors/error_text.h"
+#include "platform/process/process.h"
+#include "platform/text/text.h"
+
+namespace qmesprit {
+namespace {
+
+constexpr int tool_type_without_shape = 16;
+
+std::wstring wide(const std::string& utf8_text) { return platform::text::utf8_to_wide(utf8_text); }
+
+// The system's text of a start failure, without its closing line break.
+std::wstring start_error_text(platform::win32_error code) {
+  std::wstring text = ucl::errors::last_error_text(code, std::wstring_view());
+  while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r')) text.pop_back();
+  return text;
+}
+
+}  // namespace
+
+bool shapes_enabled(app_settings& settings) {
+  if (settings.skip_shape_gen) {
+    if (auto line = app_log().line()) line << "Skipping shape generation due to skip_shape_gen parameter";
+    return false;
+  }
+  if (settings.shape_app_path.empty()) {
+    settings.add_warning(frame_text("warn_shapeapp_empty"));
+    return false;
+  }
+  std::error_code not_there;
+  if (std::filesystem::is_regular_file(settings.shape_app_path, not_there)) return true;
+  settings.add_warning(frame_text("warn_shapeapp_invalid", {wide(settings.shape_app_path.string())}));
+  return false;
+}
+
+bool tool_needs_shape(int tool_type, const current_record& tool, const app_settings& settings) {
+  const char* reason = nullptr;
+  if (tool_type == tool_type_without_shape) {
+    reason = "Skipped shape app due to tool type 16";
+  } else if (field_contains_tag(tool, L"Tool_C14", L"/ES")) {
+    reason = "Skipped shape app due to /ES tag in Tools.C14";
+  } else if (field_contains_tag(tool, L"Tool_C15", L"/ES")) {
+    reason = "Skipped shape app due to /ES tag in Tools.C15";
+  } else if (!settings.ignore_transferred_flag && read_record_field(L"ZURazuvo transferred", tool).to_bool()) {
+    reason = "Skipped shape app due to ZURazuvo.trasferred flag";
+  } else if (field_exist(L"UserModel", tool) && read_record_field(L"UserModel", tool).to_bool()) {
+    reason = "Skipped shape app due to ZURazuvo.UserModel flag";
+  }
+  if (!reason) return true;
+  if (auto line = app_log().line()) line << reason;
+  return false;
+}
+
+bool run_shape_app(long tool_number, app_settings& settings) {
+  std::vector<std::string> arguments{"/T", std::to_string(tool_number)};
+  arguments.insert(arguments.end(), settings.shape_args.begin(), settings.shape_args.end());
+  const std::string command_line = platform::process::display_command_line(arguments);
+  const std::string program = settings.shape_app_path.string();
+  if (auto line = app_log().line()) line << "Starting shape app: " << program << " " << command_line;
+
+  arguments.insert(arguments.begin(), program);
+  const platform::process::start_result started = platform::process::run_and_wait(arguments);
+  if (started.started) return true;
+  settings.add_warning(
+      frame_text("warn_shapeapp_error", {wide(program), wide(command_line), start_error_text(started.error)}));
+  return false;
+}
+
+}  // namespace qmesprit

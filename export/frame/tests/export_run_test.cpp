@@ -1,0 +1,260 @@
+#include "export/frame/export_run.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "export/frame/tests/demo_db_fixture.h"
+#include "export/frame/tests/log_fixture.h"
+#include "export/rules/table_builder.h"
+#include "platform/process/process.h"
+
+namespace qmesprit {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::_variant_t;
+
+// The lines of a file that are rows, not header lines.
+std::vector<std::string> rows_of(const fs::path& file) {
+  std::vector<std::string> rows;
+  std::istringstream lines(testing::read_text(file));
+  for (std::string line; std::getline(lines, line);)
+    if (!line.starts_with("*") && !line.starts_with("FileVersion")) rows.push_back(line);
+  return rows;
+}
+
+// The tool number of each tool row: its ToolID (third value) ends with " #<number>".
+std::vector<int> tool_numbers_of(const std::vector<std::string>& rows) {
+  std::vector<int> numbers;
+  for (const std::string& row : rows) {
+    std::size_t start = 0;
+    for (int skip = 0; skip < 2; ++skip) start = row.find(';', start) + 1;
+    const std::string id = row.substr(start, row.find(';', start) - start);
+    numbers.push_back(std::stoi(id.substr(id.rfind('#') + 1)));
+  }
+  return numbers;
+}
+
+class ExportRunTest : public testing::DemoDbTest {
+ protected:
+  ExportRunTest() { start_afresh(); }
+
+  // A new demo database and settings that name it and the output folder, shapes skipped.
+  void start_afresh() {
+    settings_ = app_settings();
+    build();
+    const fs::path out = make_folder("out");
+    settings_.export_file_path = out / "QM-Esprit-Export.csv";
+    settings_.kb_file_path = out / "QM-Esprit-KB-Integration.csv";
+    settings_.skip_shape_gen = true;
+    settings_.shape_args = {"/P", out.string()};
+  }
+
+  void run(int mode, long number,
+           const export_definitions::table_rules& rules = export_definitions::build_system_tables) {
+    settings_.mode = mode;
+    settings_.number = number;
+    run_export(settings_, rules);
+  }
+  void enable_shapes() {
+    settings_.skip_shape_gen = false;
+    settings_.shape_app_path = make_file("QMxTShape", "#!/bin/sh\n");
+  }
+
+  std::vector<int> exported_tools() const { return tool_numbers_of(rows_of(settings_.export_file_path)); }
+  std::size_t kb_rows() const { return rows_of(settings_.kb_file_path).size(); }
+  // The tool numbers the shape generator was started for.
+  std::vector<int> shaped_tools() const {
+    std::vector<int> tools;
+    for (const auto& request : runner_.requests()) tools.push_back(std::stoi(request.argv.at(2)));
+    return tools;
+  }
+  std::vector<int> marked_tools() {
+    const auto marks =
+        open_recordset(L"SELECT ToolNr FROM ZURazuvo WHERE CamID = 4 AND Transferred <> 0 ORDER BY ToolNr", connect());
+    return numbers(*marks, L"ToolNr");
+  }
+  std::wstring warnings() const { return settings_.warnings.str(); }
+
+  platform::process::recording_runner runner_;
+  platform::process::runner_override runner_scope_{runner_};
+};
+
+// Rules of the test's own: the tool file names the tool, the cutting-data file the record; `more`
+// adds fields that may reject a tool or stay unready.
+export_definitions::table_rules small_tables(const export_definitions::table_rules& more = {}) {
+  return [more](export_definitions& d) {
+    using namespace rules;
+    table_builder tool_file(d, d.tool_file_fields);
+    tool_file.field("Tool Style", tooltype);
+    tool_file.field("Operation", style);
+    tool_file.field("ToolID", text(col("Tool Description")) + " #" + col("ToolNr"));
+    table_builder kb(d, d.kb_integration_fields);
+    kb.field("Record", col("CutDataNr"));
+    table_builder(d, d.component_fields).field("HolderPos", none);  // the walk of a turning tool asks for it
+    if (more) more(d);
+  };
+}
+
+// The values of each row of the file.
+std::size_t values_per_row(const fs::path& file) {
+  const std::vector<std::string> rows = rows_of(file);
+  if (rows.empty()) return 0;
+  const std::size_t values = static_cast<std::size_t>(std::count(rows[0].begin(), rows[0].end(), ';'));
+  for (const std::string& row : rows)
+    if (static_cast<std::size_t>(std::count(row.begin(), row.end(), ';')) != values) return 0;
+  return values;
+}
+
+TEST_F(ExportRunTest, EveryModeWritesItsToolsWithTheirCuttingData) {
+  struct Case {
+    int mode;
+    long number;
+    std::vector<int> tools;
+    std::size_t cutting_data;
+    std::vector<int> marked;  // 1002 is marked in the demo data
+  };
+  const Case cases[] = {
+      {mode_tool, 1001, {1001}, 2, {1001, 1002}},
+      {mode_tool_list, 2, {2001, 2002, 2003}, 4, {1002, 2001, 2002, 2003}},
+      {mode_machine, 1, {1001, 1002, 1003, 1004}, 6, {1001, 1002, 1003, 1004}},
+      {mode_tool_list, 99, {}, 0, {1002}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.number);
+    start_afresh();
+    run(c.mode, c.number, small_tables());
+    EXPECT_EQ(settings_.export_status, status_completed)
+        << platform::text::wide_to_utf8(warnings() + settings_.error_text);
+    EXPECT_EQ(exported_tools(), c.tools);
+    EXPECT_EQ(settings_.tool_count, static_cast<int>(c.tools.size()));
+    EXPECT_EQ(kb_rows(), c.cutting_data);
+    EXPECT_EQ(marked_tools(), c.marked);
+    EXPECT_EQ(fs::current_path(), folder());
+  }
+  // Without a tool both files exist and are empty.
+  EXPECT_EQ(testing::read_text(settings_.export_file_path), "");
+  EXPECT_EQ(testing::read_text(settings_.kb_file_path), "");
+}
+
+TEST_F(ExportRunTest, TheSystemTablesWriteRowsOfAllTheirColumns) {
+  run(mode_machine, 2);
+  EXPECT_EQ(settings_.export_status, status_completed)
+      << platform::text::wide_to_utf8(warnings() + settings_.error_text);
+  EXPECT_EQ(settings_.tool_count, 5);
+  EXPECT_EQ(rows_of(settings_.export_file_path).size(), 5u);
+  EXPECT_EQ(values_per_row(settings_.export_file_path), 127u);
+  EXPECT_EQ(rows_of(settings_.kb_file_path).size(), 6u);
+  EXPECT_EQ(values_per_row(settings_.kb_file_path), 18u);
+  EXPECT_TRUE(testing::read_text(settings_.export_file_path).starts_with("*------- Quillmark-ESPRIT-Interface File"));
+}
+
+TEST_F(ExportRunTest, ToolsThatNeedAShapeGetOne) {
+  struct Case {
+    int mode;
+    long number;
+    bool ignore_transferred_flag;
+    std::vector<int> shaped;
+  };
+  const Case cases[] = {
+      {mode_machine, 1, true, {1001, 1002, 1003}},  // 1004 carries "/ES" in C14
+      {mode_machine, 1, false, {1001, 1003}},       // 1002 is marked transferred
+      {mode_tool_list, 2, true, {2001, 2003}},      // 2002 has tool type 16
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(&c - cases);
+    start_afresh();
+    runner_ = platform::process::recording_runner();
+    enable_shapes();
+    settings_.ignore_transferred_flag = c.ignore_transferred_flag;
+    run(c.mode, c.number, small_tables());
+    EXPECT_EQ(shaped_tools(), c.shaped);
+    EXPECT_EQ(settings_.export_status, status_completed);
+  }
+  EXPECT_EQ(runner_.requests().at(0).argv,
+            (std::vector<std::string>{settings_.shape_app_path.string(), "/T", "2001", "/P",
+                                      settings_.export_file_path.parent_path().string()}));
+}
+
+TEST_F(ExportRunTest, AFailedShapeStartEndsTheShapesButNotTheExport) {
+  enable_shapes();
+  runner_.script(platform::process::failed_start(platform::win32::bad_format));
+  run(mode_machine, 1, small_tables());
+  EXPECT_EQ(shaped_tools(), std::vector<int>{1001});
+  EXPECT_EQ(exported_tools(), (std::vector<int>{1001, 1002, 1003, 1004}));
+  EXPECT_EQ(marked_tools(), (std::vector<int>{1001, 1002, 1003, 1004}));
+  EXPECT_EQ(settings_.export_status, status_warnings);
+  EXPECT_TRUE(warnings().starts_with(L"Error executing '")) << platform::text::wide_to_utf8(warnings());
+}
+
+TEST_F(ExportRunTest, AToolOfSeveralRecordsIsExportedOnce) {
+  // 1002 twice in list 1, and a second naming part for 1001.
+  execute(
+      L"INSERT INTO ToolList (ToolListNr, ToolNr, Pos, T, D, H, Revolver, OperatingTime, Station) "
+      L"VALUES (1, 1002, 4, 15, 15, 15, 1, 1, 0)");
+  execute(
+      L"INSERT INTO Parts (ID, Nr, Descript, MaskNr, NameGiving, Cutter, Standard) "
+      L"VALUES (90, 'EXT-1', 'Extension', 8, -1, 0, -1)");
+  execute(
+      L"INSERT INTO ToolParts (ToolNr, PartID, Pos, AdjArcVal, AdjDMVal, AdjXVal, AdjZVal, SumArcInfluence) "
+      L"VALUES (1001, 90, 3, 0, 0, 0, 0, 0)");
+  enable_shapes();
+  run(mode_tool_list, 1, small_tables());
+  EXPECT_EQ(exported_tools(), (std::vector<int>{1001, 1002, 1003}));
+  EXPECT_EQ(settings_.tool_count, 3);
+  EXPECT_EQ(kb_rows(), 6u);  // 2 + 3 + 1, none twice
+  EXPECT_EQ(shaped_tools(), (std::vector<int>{1001, 1002, 1003}));
+  EXPECT_EQ(settings_.export_status, status_completed);
+  EXPECT_TRUE(logged_line_starting("[DEBUG] Tool 1001 was exported from an earlier record"));
+  EXPECT_TRUE(logged_line_starting("[DEBUG] Tool 1002 was exported from an earlier record"));
+  // 1002's two components in each walk and its three cutting-data records, each once.
+  const std::vector<std::string> lines = logged();
+  EXPECT_EQ(std::count_if(
+                lines.begin(), lines.end(),
+                [](const std::string& line) { return line.starts_with("[DEBUG]   Analyzing record: ToolNr = 1002;"); }),
+            7);
+}
+
+TEST_F(ExportRunTest, ARejectedToolIsSkippedWithAWarning) {
+  run(mode_machine, 1, small_tables([](export_definitions& d) {
+        using namespace rules;
+        table_builder(d, d.tool_check_fields)
+            .field("Check", when(int_(col("ToolNr")) == 1003), reject(text(vconst("no cutting part"))));
+      }));
+  EXPECT_EQ(exported_tools(), (std::vector<int>{1001, 1002, 1004}));
+  EXPECT_EQ(settings_.tool_count, 3);
+  EXPECT_EQ(kb_rows(), 5u);  // 1003's one record is not written
+  EXPECT_EQ(marked_tools(), (std::vector<int>{1001, 1002, 1004}));
+  EXPECT_EQ(settings_.export_status, status_warnings);
+  EXPECT_EQ(warnings(), L"Tool 1003 was not exported: no cutting part\n");
+  EXPECT_TRUE(logged_line_starting("[app] Skipped tool export: no cutting part"));
+}
+
+TEST_F(ExportRunTest, AFieldThatIsNotReadyEndsTheRun) {
+  run(mode_machine, 1, small_tables([](export_definitions& d) {
+        using namespace rules;
+        table_builder(d, d.tool_file_fields).field("Late", when(int_(col("ToolNr")) != 1002), 1);
+      }));
+  EXPECT_EQ(exported_tools(), std::vector<int>{1001});
+  EXPECT_EQ(settings_.tool_count, 1);
+  EXPECT_EQ(kb_rows(), 2u);
+  EXPECT_EQ(settings_.export_status, status_failed);
+  EXPECT_EQ(settings_.error_text, L"Value not ready for Late");
+  EXPECT_EQ(marked_tools(), (std::vector<int>{1001, 1002}));  // 1001's mark stays; 1002's is the demo's
+  EXPECT_TRUE(logged_line_starting("[app] Error while exporting: Value not ready for Late"));
+  EXPECT_EQ(fs::current_path(), folder());
+}
+
+TEST_F(ExportRunTest, ADatabaseThatCannotBeOpenedFailsTheRun) {
+  settings_.database_path = folder() / "db" / "missing.mde";
+  run(mode_tool, 1001, small_tables());
+  EXPECT_EQ(settings_.export_status, status_failed);
+  EXPECT_TRUE(settings_.error_text.starts_with(L"COM Error [")) << platform::text::wide_to_utf8(settings_.error_text);
+  EXPECT_EQ(settings_.tool_count, 0);
+  EXPECT_EQ(fs::current_path(), folder());
+}
+
+}  // namespace
+}  // namespace qmesprit

@@ -1,0 +1,86 @@
+#include "export/frame/frame_messages.h"
+
+#include <gtest/gtest.h>
+
+#include <boost/format.hpp>
+
+#include "export/frame/tests/frame_fixture.h"
+#include "export/rules/rule_messages.h"
+#include "foundation/i18n/resources.h"
+
+namespace qmesprit {
+namespace {
+
+const std::string shipped_resources = QM_SOURCE_DIR "/data/resources/QM-Esprit-Interface.res.xml";
+
+// Keys the option reader raises as i18n failures: their text comes from the file only.
+constexpr const char* option_error_keys[] = {"err_use_command", "commandhelp", "err_outpath_noexists",
+                                             "err_shapeoutpath_noexists", "err_shape_format"};
+
+int placeholders(const std::wstring& pattern) { return boost::wformat(pattern).expected_args(); }
+
+class FrameMessagesTest : public testing::FrameTest {
+ protected:
+  void use_resources(const std::string& file, const std::string& culture = "") {
+    ucl::i18n::reset_resources();
+    ucl::i18n::set_resource_file(file);
+    if (!culture.empty()) ucl::i18n::set_resource_culture(culture);
+  }
+};
+
+TEST_F(FrameMessagesTest, TheShippedFileHasEveryKeyWithFittingPlaceholders) {
+  for (const std::string culture : {"en", "de"}) {
+    use_resources(shipped_resources, culture);
+    for (const frame_message& message : frame_messages()) {
+      const std::wstring text = ucl::i18n::resource_string(message.key, nullptr);
+      EXPECT_FALSE(text.empty()) << message.key;
+      EXPECT_EQ(placeholders(text), message.arguments) << message.key;
+      EXPECT_EQ(placeholders(std::wstring(message.english)), message.arguments) << message.key;
+    }
+    for (const char* key : option_error_keys) EXPECT_FALSE(ucl::i18n::resource_string(key, nullptr).empty()) << key;
+  }
+  // The rules' messages: each in English with the placeholders its rules fill.
+  use_resources(shipped_resources, "en");
+  for (const rule_message& message : rule_messages()) {
+    const std::wstring text = ucl::i18n::resource_string(message.key, nullptr);
+    EXPECT_TRUE(pattern_fits(text, message.arguments)) << message.key;
+  }
+}
+
+TEST_F(FrameMessagesTest, TheResourceCultureChoosesTheLanguage) {
+  struct Case {
+    const char* culture;
+    std::wstring count_line, completed;
+  };
+  const Case cases[] = {
+      {"", L"3 tool(s) exported\n\n", L"Export completed successfully"},
+      {"de", L"3 Werkzeug(e) exportiert\n\n", L"Export erfolgreich abgeschlossen"},
+      {"fr", L"3 tool(s) exported\n\n", L"Export completed successfully"},
+  };
+  for (const Case& c : cases) {
+    use_resources(shipped_resources, c.culture);
+    EXPECT_EQ(frame_text("res_tools_exported", {L"3"}), c.count_line) << c.culture;
+    EXPECT_EQ(frame_text("res_export_ok"), c.completed) << c.culture;
+  }
+  use_resources("");
+  EXPECT_EQ(frame_text("warn_shapeapp_invalid", {L"/opt/x"}),
+            L"ShapeAppPath '/opt/x' is invalid. Skipping shapes generation.");
+}
+
+TEST_F(FrameMessagesTest, ATranslationThatDoesNotFitGivesWayToEnglish) {
+  const auto file = make_file("broken.res.xml",
+                              "<texts><resource lang=\"en\">"
+                              "<string id=\"warn_shapeapp_invalid\">Invalid program %1% %2%</string>"
+                              "<string id=\"res_export_warn\">Warnings for 100% sure:</string>"
+                              "<string id=\"res_tools_exported\">Tools exported: %1%</string>"
+                              "</resource></texts>");
+  use_resources(file.string());
+  EXPECT_EQ(frame_text("warn_shapeapp_invalid", {L"/opt/x"}),
+            L"ShapeAppPath '/opt/x' is invalid. Skipping shapes generation.");
+  EXPECT_EQ(frame_text("res_export_warn"), L"Export completed with warnings:\n\n");
+  EXPECT_EQ(frame_text("res_tools_exported", {L"7"}), L"Tools exported: 7");  // %1% fits one argument
+  EXPECT_THROW(frame_text("no_such_key"), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace qmesprit

@@ -1,0 +1,126 @@
+#include "export/frame/program_entry.h"
+
+#include <gtest/gtest.h>
+
+#include "export/frame/tests/frame_fixture.h"
+#include "export/frame/tests/recording_window.h"
+#include "foundation/errors/checked_retcode.h"
+#include "platform/com/com_error.h"
+
+namespace qmesprit {
+namespace {
+
+using arguments = std::vector<std::string>;
+using testing::recording_window;
+
+class ProgramEntryTest : public testing::FrameTest {
+ protected:
+  void run(const arguments& options, const export_run& export_run) {
+    arguments all{(folder() / "QM-Esprit-Interface").string()};
+    all.insert(all.end(), options.begin(), options.end());
+    run_program(all, window_, settings_, export_run);
+  }
+  void run(const arguments& options) {
+    run(options, [this](app_settings& settings) {
+      ++exports_;
+      settings.export_status = status_completed;
+    });
+  }
+
+  app_settings settings_;
+  recording_window window_;
+  int exports_ = 0;
+};
+
+TEST_F(ProgramEntryTest, AnExportCommandRunsTheExportAndReports) {
+  run({"/T", "4711"});
+  EXPECT_EQ(exports_, 1);
+  EXPECT_EQ(settings_.number, 4711);
+  EXPECT_EQ(window_.title(), L"QM-Esprit-Interface");
+  EXPECT_TRUE(window_.shown);
+  ASSERT_EQ(window_.results.size(), 1u);
+  EXPECT_EQ(window_.results[0].caption, L"QM-Esprit-Interface");
+  ASSERT_FALSE(logged().empty());
+  EXPECT_TRUE(logged().front().starts_with("[app] Started as: "));
+  EXPECT_TRUE(logged_line_starting("[app] OS version: "));
+  EXPECT_TRUE(logged_line_starting("[DEBUG] Win32GUI initialized"));
+  EXPECT_EQ(logged().back(), "[app] Finished.\n\n");
+}
+
+TEST_F(ProgramEntryTest, TheConfigCommandExportsNothingAndShowsNoResult) {
+  for (bool quiet : {false, true}) {
+    window_ = recording_window();
+    settings_ = app_settings();
+    run(quiet ? arguments{"/Config", "/q"} : arguments{"/Config"});
+    EXPECT_EQ(window_.shown, !quiet);
+    EXPECT_TRUE(window_.results.empty());
+  }
+  EXPECT_EQ(exports_, 0);
+}
+
+TEST_F(ProgramEntryTest, OptionFailuresAndHelpEndTheProgramInTheErrorDialog) {
+  struct Case {
+    arguments options;
+    const wchar_t* message;
+  };
+  const Case cases[] = {
+      {{"/?", "/q"}, L"commandhelp"},
+      {{"/q"}, L"err_use_command"},
+      {{"/T", "1", "/OutputPath", "/no/such/folder"}, L"err_outpath_noexists"},
+      {{"/T", "x"}, nullptr},  // the option library's own text
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.options.front());
+    window_ = recording_window();
+    settings_ = app_settings();
+    run(c.options);
+    EXPECT_TRUE(window_.shown);
+    ASSERT_EQ(window_.results.size(), 1u);
+    EXPECT_EQ(window_.results[0].caption, L"Error");
+    if (c.message) {
+      EXPECT_EQ(window_.results[0].message, c.message);
+    }
+    EXPECT_FALSE(window_.results[0].message.empty());
+    EXPECT_EQ(logged().back(), "[app] Finished.\n\n");
+  }
+  EXPECT_EQ(exports_, 0);
+}
+
+TEST_F(ProgramEntryTest, FailuresOfEveryKindAreReportedNotFatal) {
+  struct Case {
+    std::function<void()> raise;
+    const wchar_t* message_start;
+  };
+  const Case cases[] = {
+      {[] { throw platform::_com_error(platform::E_FAIL, L"ADODB.Connection", L"no database"); },
+       L"COM Error [80004005]"},
+      {[] { throw ucl::win32_retcode(platform::win32::access_denied, false); }, L"LastError: [5] "},
+      {[] { throw ucl::hresult_retcode(platform::E_FAIL, false); }, L"HRESULT: 80004005"},
+      {[] { throw std::runtime_error("disk full"); }, L"disk full"},
+      {[] { throw 42; }, L"The program ended with a failure of unknown kind."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(&c - cases);
+    window_ = recording_window();
+    settings_ = app_settings();
+    run({"/T", "1"}, [&](app_settings&) { c.raise(); });
+    ASSERT_EQ(window_.results.size(), 1u);
+    EXPECT_TRUE(window_.results[0].message.starts_with(c.message_start))
+        << platform::text::wide_to_utf8(window_.results[0].message);
+    EXPECT_EQ(window_.results[0].caption, L"Error");
+    EXPECT_EQ(logged().back(), "[app] Finished.\n\n");
+  }
+}
+
+TEST_F(ProgramEntryTest, NoPasswordReachesTheLog) {
+  run({"/T", "1", "/QuillmarkUserPass", "s3cret-1"});
+  settings_ = app_settings();
+  run({"/T", "1", "--QuillmarkUserPass=s3cret-2"});
+  for (const std::string& message : logged()) {
+    EXPECT_EQ(message.find("s3cret"), std::string::npos) << message;
+  }
+  EXPECT_TRUE(logged_line_starting("[app] Started as: "));
+}
+
+}  // namespace
+}  // namespace qmesprit
