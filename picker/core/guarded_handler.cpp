@@ -28,21 +28,15 @@ std::wstring failure_text(const std::exception_ptr& failure) {
   }
 }
 
-bool run_guarded(QWidget* owner, const std::function<void()>& handler) noexcept {
+void report_failure(QWidget* owner, const std::exception_ptr& failure) noexcept {
   try {
-    handler();
-    return true;
+    const std::wstring text = failure_text(failure);
+    if (auto line = AppLog().line()) line << "Failure in a window handler: " << log_text(text);
+    namespace window = platform::window;
+    window::show_message_box(
+        {.text = text, .caption = L"Error", .style = window::MB_OK | window::MB_ICONERROR, .owner = owner});
   } catch (...) {
-    try {
-      const std::wstring text = failure_text(std::current_exception());
-      if (auto line = AppLog().line()) line << "Failure in a window handler: " << log_text(text);
-      namespace window = platform::window;
-      window::show_message_box(
-          {.text = text, .caption = L"Error", .style = window::MB_OK | window::MB_ICONERROR, .owner = owner});
-    } catch (...) {
-      // Reporting failed too; the handler still must not let anything out.
-    }
-    return false;
+    // Reporting failed too; the handler still must not let anything out.
   }
 }
 

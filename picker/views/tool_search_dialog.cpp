@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "picker/core/guarded_handler.h"
 #include "picker/presenters/tool_search_controls.h"
@@ -144,7 +145,7 @@ void tool_search_dialog::connect_controls() {
 }
 
 void tool_search_dialog::handle(void (tool_search_presenter::*handler)()) {
-  run_guarded(this, [&] { (presenter_.*handler)(); });
+  run_guarded(this, [this, handler] { std::invoke(handler, presenter_); });
 }
 
 void tool_search_dialog::reject() { handle(&tool_search_presenter::on_cancel); }
