@@ -1,6 +1,9 @@
 // Shapes for every tool of a large tool list in one QMxTShape call: builds a database with
 // qm-dbgen, adds a tool list of all its synthetic tools, runs "QMxTShape /L <list> /P <folder>"
-// as its own process (DXF, then .geo) and prints the milliseconds per tool.
+// as its own process (DXF, then .geo) and prints the milliseconds per tool. Then the export
+// program exports the same list twice, with shapes (one QMxTShape per tool, as the export starts
+// it) and without (/SkipShapeGen); the difference per tool is what the shape step adds to an
+// export (aim: at most 5 ms per tool).
 // Usage: shapegen_bench [tools, default 1000]
 // Exits with 1 when a run does not write one file per tool.
 #include <chrono>
@@ -79,6 +82,30 @@ double TimeShapes(const fs::path& registry, const fs::path& out, int tools, bool
   return took.count() / tools;
 }
 
+// One "QM-Esprit-Interface /L <list>" run; returns the milliseconds per tool, or a negative value
+// when a tool file or, with shapes, a shape file is missing.
+double TimeExport(const fs::path& registry, const fs::path& out, int tools, bool shapes) {
+  fs::remove_all(out);
+  const fs::path shape_dir = out / "shapes";
+  fs::create_directories(shape_dir);
+  platform::process::argument_vector argv{QM_EXPORT_PROGRAM, "/L", std::to_string(kToolList), "/OutputPath",
+                                          out.string(), "/QuietMode", "/ShapeAppPath", QM_SHAPE_GENERATOR,
+                                          "/QMEspritUserModelsPath", shape_dir.string()};
+  if (!shapes) argv.push_back("/SkipShapeGen");
+  platform::process::start_options options;
+  options.environment = {{"QM_REGISTRY_DIR", registry.string()}, {"QM_HEADLESS", "1"}};
+  const auto started = std::chrono::steady_clock::now();
+  Run(argv, options);
+  const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;
+  const std::size_t expected_shapes = shapes ? static_cast<std::size_t>(tools) : 0;
+  if (!fs::exists(out / "QM-Esprit-Export.csv") || FileCount(shape_dir) != expected_shapes) {
+    std::fprintf(stderr, "export %s shapes: %zu shape files for %d tools\n", shapes ? "with" : "without",
+                 FileCount(shape_dir), tools);
+    return -1;
+  }
+  return took.count() / tools;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -100,9 +127,12 @@ int main(int argc, char** argv) {
     if (dxf < 0 || geo < 0) return 1;
     std::printf("QMxTShape /L over %d tools: DXF %.3f ms per tool, .geo %.3f ms per tool\n", tools, dxf, geo);
 
-    // The export program's run over the same tools, with and without shapes, joins here once the
-    // export program exists: its per-tool time with shapes less the time without them is what the
-    // shape step adds to an export (aim: at most 5 ms per tool).
+    const double with_shapes = TimeExport(registry, folder.path() / "export-shapes", tools, true);
+    const double without_shapes = TimeExport(registry, folder.path() / "export", tools, false);
+    if (with_shapes < 0 || without_shapes < 0) return 1;
+    std::printf("QM-Esprit-Interface /L over %d tools: %.3f ms per tool with shapes, %.3f without; "
+                "the shape step adds %.3f ms per tool (aim: at most 5)\n",
+                tools, with_shapes, without_shapes, with_shapes - without_shapes);
     return 0;
   } catch (const platform::_com_error& e) {
     std::fprintf(stderr, "shapegen_bench: %s\n", platform::text::wide_to_utf8(e.Description().value_or(L"")).c_str());

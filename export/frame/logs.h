@@ -31,13 +31,17 @@ struct utf8 {
 };
 std::ostream& operator<<(std::ostream& out, utf8 wide);
 
-// Sets up file logging once the options are known: every log, present and future, lays its lines
-// out as "[name] " + message + line feed behind the time prefix "$dd.$MM.$yyyy $hh:$mm:$ss ", except
-// that the application log (named by `application_log`) carries no name prefix. The file receives
-// the application log, or every log when `all_logs`. Messages logged before this call are written
-// now, in their order. The file is opened for appending for each message and never truncated.
-void init_logs(const std::filesystem::path& log_file, bool all_logs,
-               std::string_view application_log = app_log_name);
+// Sets up the export program's file logging once the options are known: every log, present and
+// future, lays its lines out as "[name] " + message + line feed behind the time prefix
+// "$dd.$MM.$yyyy $hh:$mm:$ss ", except that the application log "app" carries no name prefix. The
+// file receives the application log, or every log when `all_logs`. Messages logged before this
+// call are written now, in their order. The file is opened for appending for each message and
+// never truncated.
+void init_logs(const std::filesystem::path& log_file, bool all_logs);
+
+// The tool picker's form: the same, but the application log is the one `application_log` names
+// and only its lines carry the time prefix.
+void init_logs(const std::filesystem::path& log_file, bool all_logs, std::string_view application_log);
 
 // Ends the start-up cache without a destination, for a run that asked for no log: the waiting
 // messages are dropped and no later statement composes any text.

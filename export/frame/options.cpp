@@ -29,7 +29,6 @@ constexpr int option_style = style::allow_long | style::allow_long_disguise | st
                              style::allow_slash_for_short | style::short_allow_adjacent | style::short_allow_next;
 
 constexpr std::string_view password_option = "QuillmarkUserPass";
-constexpr std::string_view masked_value = "****";
 
 void log_application_version(const fs::path& program) {
   try {
@@ -83,14 +82,6 @@ int chosen_mode(const po::variables_map& given) {
   return mode_config;
 }
 
-// The option name of an argument written "--Name", "-Name" or "/Name", with any "=value" cut off.
-std::string_view option_name_of(std::string_view argument) {
-  if (argument.starts_with("--")) argument.remove_prefix(2);
-  else if (argument.starts_with("-") || argument.starts_with("/")) argument.remove_prefix(1);
-  else return {};
-  return argument.substr(0, argument.find('='));
-}
-
 }  // namespace
 
 void parse_options(const std::vector<std::string>& arguments, app_settings& settings) {
@@ -128,17 +119,8 @@ void parse_options(const std::vector<std::string>& arguments, app_settings& sett
 void parse_options(const std::vector<std::string>& arguments) { parse_options(arguments, app_settings::instance()); }
 
 std::string command_line_for_log(const std::vector<std::string>& arguments) {
-  std::vector<std::string> shown = arguments;
-  for (std::size_t i = 1; i < shown.size(); ++i) {
-    // Spelled in any letter case: even a mistyped password option keeps its value out of the log.
-    if (!platform::text::iequals(option_name_of(shown[i]), password_option)) continue;
-    if (const std::size_t equals = shown[i].find('='); equals != std::string::npos) {
-      shown[i] = shown[i].substr(0, equals + 1) + std::string(masked_value);
-    } else if (i + 1 < shown.size()) {
-      shown[++i] = masked_value;
-    }
-  }
-  return platform::process::display_command_line(shown);
+  // Spelled in any letter case: even a mistyped password option keeps its value out of the log.
+  return platform::process::display_command_line_masked(arguments, password_option);
 }
 
 }  // namespace qmesprit

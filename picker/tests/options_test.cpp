@@ -191,7 +191,8 @@ TEST_F(Options, LogOptionsChooseTheFileAndTheChannels) {
 
     const std::string text = read_file(folder_ / c.file);
     EXPECT_TRUE(has_timed_line(text, "application line")) << text;
-    EXPECT_EQ(has_timed_line(text, "[DEBUG] debug line"), c.debug_written) << text;
+    // Only the application channel's lines carry the time prefix.
+    EXPECT_EQ(text.find("\n[DEBUG] debug line\n") != std::string::npos, c.debug_written) << text;
     fs::remove(folder_ / c.file);
   }
 }

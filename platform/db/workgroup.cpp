@@ -1,10 +1,6 @@
 #include "platform/db/workgroup.h"
 
-#include <QByteArray>
-#include <QCryptographicHash>
-#include <QMessageAuthenticationCode>
-#include <QRandomGenerator>
-
+#include "platform/db/password_hash.h"
 #include "platform/db/sqlite_handles.h"
 #include "platform/text/text.h"
 
@@ -15,31 +11,12 @@ constexpr int hash_iterations = 10000;
 constexpr int salt_bytes = 16;
 constexpr std::wstring_view default_user = L"Admin";
 
-// PBKDF2 with HMAC-SHA256, one block of 32 bytes.
-QByteArray derive_key(const QByteArray& password, const QByteArray& salt, int iterations) {
-  QMessageAuthenticationCode mac(QCryptographicHash::Sha256, password);
-  mac.addData(salt);
-  mac.addData(QByteArray::fromHex("00000001"));
-  QByteArray block = mac.result();
-  QByteArray result = block;
-  for (int i = 1; i < iterations; ++i) {
-    mac.reset();
-    mac.addData(block);
-    block = mac.result();
-    for (int j = 0; j < result.size(); ++j) result[j] = static_cast<char>(result[j] ^ block[j]);
-  }
-  return result;
-}
+std::string_view as_text(const bytes& data) { return {reinterpret_cast<const char*>(data.data()), data.size()}; }
 
-QByteArray utf8_bytes(std::wstring_view text) {
-  const std::string utf8 = text::wide_to_utf8(text);
-  return QByteArray(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-bool equal_in_constant_time(const QByteArray& a, const QByteArray& b) {
+bool equal_in_constant_time(const sha256_digest& a, std::string_view b) {
   if (a.size() != b.size()) return false;
   unsigned char difference = 0;
-  for (qsizetype i = 0; i < a.size(); ++i) difference |= static_cast<unsigned char>(a[i] ^ b[i]);
+  for (std::size_t i = 0; i < a.size(); ++i) difference |= static_cast<unsigned char>(a[i] ^ b[i]);
   return difference == 0;
 }
 
@@ -63,17 +40,16 @@ sqlite_statement prepare(sqlite3* db, const char* sql) {
 }
 
 void store_user(sqlite3* db, std::wstring_view user, std::wstring_view password) {
-  QByteArray salt(salt_bytes, '\0');
-  QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()), salt_bytes / 4);
-  const QByteArray hash = derive_key(utf8_bytes(password), salt, hash_iterations);
+  const bytes salt = random_bytes(salt_bytes);
+  const sha256_digest hash = pbkdf2_sha256(text::wide_to_utf8(password), as_text(salt), hash_iterations);
   auto statement = prepare(db,
                            "INSERT INTO Users (Name, Salt, Hash, Iterations) VALUES (?, ?, ?, ?) "
                            "ON CONFLICT (Name) DO UPDATE SET Salt = excluded.Salt, Hash = excluded.Hash, "
                            "Iterations = excluded.Iterations");
   const std::string name = text::wide_to_utf8(user);
   sqlite3_bind_text(statement.get(), 1, name.c_str(), -1, SQLITE_TRANSIENT);
-  sqlite3_bind_blob(statement.get(), 2, salt.constData(), static_cast<int>(salt.size()), SQLITE_TRANSIENT);
-  sqlite3_bind_blob(statement.get(), 3, hash.constData(), static_cast<int>(hash.size()), SQLITE_TRANSIENT);
+  sqlite3_bind_blob(statement.get(), 2, salt.data(), static_cast<int>(salt.size()), SQLITE_TRANSIENT);
+  sqlite3_bind_blob(statement.get(), 3, hash.data(), static_cast<int>(hash.size()), SQLITE_TRANSIENT);
   sqlite3_bind_int(statement.get(), 4, hash_iterations);
   if (const int rc = sqlite3_step(statement.get()); rc != SQLITE_DONE) fail(db, rc);
 }
@@ -120,12 +96,13 @@ void check_login(face dialect, const std::filesystem::path& workgroup, std::wstr
   const std::string utf8_name = text::wide_to_utf8(name);
   sqlite3_bind_text(statement.get(), 1, utf8_name.c_str(), -1, SQLITE_TRANSIENT);
   if (sqlite3_step(statement.get()) != SQLITE_ROW) raise(dialect, fault::login_failed);
-  const QByteArray salt(static_cast<const char*>(sqlite3_column_blob(statement.get(), 0)),
-                        sqlite3_column_bytes(statement.get(), 0));
-  const QByteArray stored(static_cast<const char*>(sqlite3_column_blob(statement.get(), 1)),
-                          sqlite3_column_bytes(statement.get(), 1));
+  const std::string salt(static_cast<const char*>(sqlite3_column_blob(statement.get(), 0)),
+                         static_cast<std::size_t>(sqlite3_column_bytes(statement.get(), 0)));
+  const std::string stored(static_cast<const char*>(sqlite3_column_blob(statement.get(), 1)),
+                           static_cast<std::size_t>(sqlite3_column_bytes(statement.get(), 1)));
   const int iterations = sqlite3_column_int(statement.get(), 2);
-  if (iterations <= 0 || !equal_in_constant_time(derive_key(utf8_bytes(password), salt, iterations), stored))
+  if (iterations <= 0 ||
+      !equal_in_constant_time(pbkdf2_sha256(text::wide_to_utf8(password), salt, iterations), stored))
     raise(dialect, fault::login_failed);
 }
 

@@ -100,6 +100,10 @@ start_result started_run(std::optional<int> exit_code);
 
 // The argument vector as one line for logs: the pieces joined by blanks, nothing quoted.
 std::string display_command_line(std::span<const std::string> argv);
+// The same with the value of every option named `secret_option` (in any letter case, written with
+// "--", "-" or "/", its value in the next argument or after "=") shown as "****", so a password
+// given on the command line never reaches a log. argv[0] is the program and never an option.
+std::string display_command_line_masked(std::span<const std::string> argv, std::string_view secret_option);
 
 // --- Program search -----------------------------------------------------------------------------
 // Finds a program by name: in each of the folders in order, then in each folder of the PATH. The

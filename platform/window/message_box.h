@@ -99,13 +99,6 @@ class message_sink {
   virtual int show(const message_box_request& request) = 0;
 };
 
-// Modal QMessageBox, owned by the request's owner window. Uses the running QApplication, or
-// creates one for the time the box is shown.
-class qt_sink final : public message_sink {
- public:
-  int show(const message_box_request& request) override;
-};
-
 // Writes the box as UTF-8 text and answers with its default button, so nothing waits for a person.
 class headless_sink final : public message_sink {
  public:
@@ -148,7 +141,10 @@ using environment_lookup = std::function<std::optional<std::string>(const char* 
 sink_kind choose_sink_kind(const environment_lookup& lookup);
 sink_kind choose_sink_kind();  // from the process environment
 
-// The sink of an enclosing scoped_message_sink, else the sink chosen on first use.
+// The sink of an enclosing scoped_message_sink, else the sink chosen on first use. The Qt sink
+// lives in the library qm_window_qt (qt_sink.h): a program that links it uses it directly, any
+// other loads it from its own folder the first time a box is shown on a display, so a program
+// that runs headless never pays for loading Qt. Without that library boxes go headless.
 message_sink& current_message_sink();
 
 // Shows a box through the current sink.

@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "platform/window/application_guard.h"
-#include "platform/window/message_box.h"
+#include "platform/window/qt_sink.h"
 
 namespace platform::window {
 namespace {
@@ -78,3 +78,8 @@ int qt_sink::show(const message_box_request& request) {
 }
 
 }  // namespace platform::window
+
+extern "C" __attribute__((visibility("default"))) platform::window::message_sink* qm_window_qt_sink() {
+  static platform::window::qt_sink sink;
+  return &sink;
+}

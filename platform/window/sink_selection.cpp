@@ -1,5 +1,9 @@
-#include <cstdlib>
+#include <dlfcn.h>
 
+#include <cstdlib>
+#include <iostream>
+
+#include "platform/process/process.h"
 #include "platform/text/text.h"
 #include "platform/window/message_box.h"
 
@@ -32,12 +36,33 @@ std::optional<std::string> from_process_environment(const char* name) {
 // Set by scoped_message_sink; the innermost scope wins.
 message_sink* scoped_sink = nullptr;
 
+using qt_sink_entry = message_sink* (*)();
+constexpr const char* qt_sink_symbol = "qm_window_qt_sink";
+constexpr const char* qt_library_name = "libqm_window_qt.so";
+
+// The Qt sink of a linked qm_window_qt, else of the one beside the module that holds this code.
+message_sink* load_qt_sink() {
+  auto entry = reinterpret_cast<qt_sink_entry>(dlsym(RTLD_DEFAULT, qt_sink_symbol));
+  if (entry == nullptr) {
+    const auto module = process::module_path(reinterpret_cast<const void*>(&load_qt_sink));
+    const std::string library = module ? (module->parent_path() / qt_library_name).string() : qt_library_name;
+    // Kept loaded for the rest of the process, like the sink it hands out.
+    if (void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+      entry = reinterpret_cast<qt_sink_entry>(dlsym(handle, qt_sink_symbol));
+    } else {
+      std::cerr << "Message boxes go to this terminal: " << dlerror() << '\n';
+    }
+  }
+  return entry != nullptr ? entry() : nullptr;
+}
+
 message_sink& chosen_sink() {
   static headless_sink headless;
-  static qt_sink qt;
-  static const sink_kind kind = choose_sink_kind();
-  if (kind == sink_kind::headless) return headless;
-  return qt;
+  static message_sink* const chosen = [] {
+    message_sink* qt = choose_sink_kind() == sink_kind::qt ? load_qt_sink() : nullptr;
+    return qt != nullptr ? qt : static_cast<message_sink*>(&headless);
+  }();
+  return *chosen;
 }
 
 }  // namespace

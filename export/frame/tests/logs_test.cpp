@@ -84,5 +84,13 @@ TEST_F(LogTest, PickerNamesItsApplicationLog) {
   EXPECT_EQ(log_text(), line("picker started"));
 }
 
+// In the picker's form only the application log's lines carry the time prefix.
+TEST_F(LogTest, PickerTimesOnlyItsApplicationLog) {
+  init_logs(log_file(), true, "AppLog");
+  if (auto l = kit_.get("AppLog").line()) l << "picker started";
+  if (auto l = kit_.get("DebugLog").line()) l << "query";
+  EXPECT_EQ(log_text(), line("picker started") + "[DebugLog] query\n");
+}
+
 }  // namespace
 }  // namespace qmesprit

@@ -85,5 +85,23 @@ TEST(DisplayCommandLine, JoinsThePiecesWithBlanksUnquoted) {
   for (const auto& [argv, line] : rows) EXPECT_EQ(display_command_line(argv), line);
 }
 
+TEST(DisplayCommandLine, MasksTheSecretOptionsValueInEverySpelling) {
+  struct row {
+    argument_vector argv;
+    std::string line;
+  };
+  const row rows[] = {
+      {{"prog", "--Pass", "s3cret", "/T", "1"}, "prog --Pass **** /T 1"},
+      {{"prog", "-pass", "s3cret"}, "prog -pass ****"},
+      {{"prog", "/PASS", "s3cret"}, "prog /PASS ****"},
+      {{"prog", "--Pass=s3cret"}, "prog --Pass=****"},
+      {{"prog", "--Pass"}, "prog --Pass"},                         // no value to hide
+      {{"prog", "--Passage", "x"}, "prog --Passage x"},            // another option
+      {{"--Pass", "x"}, "--Pass x"},                                // argv[0] is the program
+      {{"prog", "Pass", "x"}, "prog Pass x"},                       // not written as an option
+  };
+  for (const auto& [argv, line] : rows) EXPECT_EQ(display_command_line_masked(argv, "Pass"), line);
+}
+
 }  // namespace
 }  // namespace platform::process

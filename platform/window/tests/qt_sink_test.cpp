@@ -11,7 +11,7 @@
 #include <ostream>
 
 #include "platform/window/application_guard.h"
-#include "platform/window/message_box.h"
+#include "platform/window/qt_sink.h"
 #include "platform/window/tests/offscreen.h"
 
 // Readable failure messages for Qt texts.
