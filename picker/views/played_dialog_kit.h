@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <functional>
+#include <vector>
 
 #include "picker/views/qt_dialog_kit.h"
 
