@@ -1,10 +1,20 @@
 // QM-ToolExport, the tool picker: choose a tool, a tool list or a machine, then run the export.
 #include "picker/run/headless_kit.h"
 #include "picker/run/run.h"
+#include "picker/views/qt_dialog_kit.h"
+#include "platform/window/application_guard.h"
+#include "platform/window/message_box.h"
 
 int main(int argc, char** argv) {
-  // The dialogs' windows join with their views; until then the picker runs as it does without a
-  // display: a start with a mode performs its action, a start without one says why it ends.
-  qmte::headless_dialog_kit dialogs;
-  return qmte::Run(qmte::current_invocation(argc, argv), qmte::GetSettings(), dialogs);
+  const qmte::invocation started = qmte::current_invocation(argc, argv);
+  // Without a display (or with QM_HEADLESS) the picker runs as it does for an unattended start: a
+  // start with a mode performs its action, a start without one says why it ends.
+  if (platform::window::choose_sink_kind() == platform::window::sink_kind::headless) {
+    qmte::headless_dialog_kit dialogs;
+    return qmte::Run(started, qmte::GetSettings(), dialogs);
+  }
+  // The application gets no arguments of ours: Qt must not take the picker's options for its own.
+  platform::window::application_guard application;
+  qmte::views::qt_dialog_kit dialogs;
+  return qmte::Run(started, qmte::GetSettings(), dialogs);
 }

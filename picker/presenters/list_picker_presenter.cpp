@@ -81,8 +81,8 @@ std::optional<std::int32_t> list_picker_presenter::selected_number() const {
 }
 
 void list_picker_presenter::update_ok_button() {
-  // The tool-list picker always offers OK; the machine picker only with a row selected.
-  view_->enable_ok(kind_ == list_kind::tool_lists || selected_number().has_value());
+  // Both pickers offer OK only with a row selected: without one there is nothing to confirm.
+  view_->enable_ok(selected_number().has_value());
 }
 
 bool list_picker_presenter::set_active(std::int32_t number) {

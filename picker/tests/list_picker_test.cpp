@@ -33,19 +33,21 @@ TEST_F(ListPicker, ToolListsOpenWithEveryListAndRecordTheChoice) {
   EXPECT_EQ(view_.columns, (std::vector<std::wstring>{L"List name", L"Description", L"NC program", L"Machine"}));
   ASSERT_EQ(view_.rows.size(), 2u);
   EXPECT_EQ(view_.rows[1], (std::vector<std::wstring>{L"1002", L"Shaft, turning", L"O2002", L"Index G200"}));
-  EXPECT_TRUE(view_.ok_enabled);
+  EXPECT_FALSE(view_.ok_enabled);
 
   view_.search = L"1002";
   picker_->on_search();
   ASSERT_EQ(view_.rows.size(), 1u);
   view_.selected = 0;
+  picker_->on_selection_changed();
+  EXPECT_TRUE(view_.ok_enabled);
   picker_->on_ok();
   EXPECT_EQ(view_.ended_with, window::IDOK);
   EXPECT_EQ(picker_->GetSelection(), 2);
   EXPECT_EQ(active()[0], _variant_t::of_i4(2));
 }
 
-TEST_F(ListPicker, MachinesNeedASelectedRowForOk) {
+TEST_F(ListPicker, OkNeedsASelectedRow) {
   open(list_kind::machines);
   EXPECT_EQ(view_.caption, L"Search for Machines");
   EXPECT_EQ(view_.columns, (std::vector<std::wstring>{L"Machine", L"Remark"}));

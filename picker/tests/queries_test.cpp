@@ -1,4 +1,7 @@
 // Every query of the picker on the demo database.
+#include <algorithm>
+#include <ranges>
+
 #include "picker/core/msg_exception.h"
 #include "picker/db/fields.h"
 #include "picker/db/queries.h"
@@ -107,7 +110,9 @@ TEST_F(Queries, AQueryWithoutRowsEndsAtOnce) {
 
 TEST_F(Queries, CountsDrawingsAndExistenceChecks) {
   EXPECT_EQ(CountTools(db_), 9);
-  EXPECT_TRUE(ReadToolDrawing(db_, 1001).is_empty());  // NULL
+  EXPECT_TRUE(ReadToolDrawing(db_, 1004).is_empty());  // NULL
+  const std::vector<std::uint8_t> png_signature{0x89, 'P', 'N', 'G'};
+  EXPECT_TRUE(std::ranges::equal(ReadToolDrawing(db_, 1001).bytes() | std::views::take(4), png_signature));
   EXPECT_TRUE(ReadToolDrawing(db_, 77).is_empty());    // no such tool
   connect()->Execute(L"UPDATE Tools SET Drawing = ? WHERE Nr = 1002", platform::ado::adCmdText,
                      std::vector<_variant_t>{_variant_t(std::vector<std::uint8_t>{1, 2})});

@@ -29,7 +29,7 @@ TEST_F(PickerQueries, SearchesForListsMachinesAndClasses) {
   EXPECT_EQ(rows(c, L"SELECT Nr, Name, ClassGroup2Nr AS ParentId FROM Classes WHERE Nr = 3", {L"Name"})[0][0],
             _variant_t(L"Thread mill"));
   EXPECT_EQ(rows(c, L"SELECT Count (*) AS TotalRecords FROM Tools", {L"TotalRecords"})[0][0], _variant_t::of_i4(9));
-  EXPECT_TRUE(rows(c, L"SELECT Tools.Drawing FROM Tools WHERE Tools.Nr = 1001", {L"Drawing"})[0][0].is_null());
+  EXPECT_TRUE(rows(c, L"SELECT Tools.Drawing FROM Tools WHERE Tools.Nr = 1004", {L"Drawing"})[0][0].is_null());
   EXPECT_TRUE(rows(c, L"SELECT Tools.Drawing FROM Tools WHERE Tools.Nr = 77", {L"Drawing"}).empty());
   for (const wchar_t* check : {L"SELECT * FROM Machines WHERE Machines.Nr = 2", L"SELECT * FROM ToolLists WHERE ToolLists.Nr = 1",
                                L"SELECT * FROM Tools WHERE Tools.Nr = 2003"}) {
