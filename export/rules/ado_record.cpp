@@ -26,4 +26,16 @@ platform::_variant_t ado_record::value(std::wstring_view column) const {
   return null_as_empty(fields().GetItem(column)->GetValue());
 }
 
+bool ado_record::has_column(std::wstring_view column) const {
+  if (!names_) {
+    std::vector<std::wstring> names;
+    const long columns = count();
+    for (long i = 0; i < columns; ++i) names.push_back(name(i));
+    names_ = std::move(names);
+  }
+  for (const std::wstring& name : *names_)
+    if (name == column) return true;
+  return false;
+}
+
 }  // namespace qmesprit

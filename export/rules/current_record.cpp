@@ -6,12 +6,14 @@ platform::_variant_t read_record_field(std::wstring_view column, const current_r
   return record.value(column);
 }
 
-bool field_exist(std::wstring_view column, const current_record& record) {
-  const long count = record.count();
-  for (long i = 0; i < count; ++i)
-    if (record.name(i) == column) return true;
+bool current_record::has_column(std::wstring_view column) const {
+  const long columns = count();
+  for (long i = 0; i < columns; ++i)
+    if (name(i) == column) return true;
   return false;
 }
+
+bool field_exist(std::wstring_view column, const current_record& record) { return record.has_column(column); }
 
 std::wstring tagged_field_text(const tag_lookup_spec& spec, const current_record& record) {
   const platform::_variant_t value = read_record_field(spec.column, record);

@@ -21,6 +21,9 @@ class current_record {
   // case, as ADO finds it; an unknown name raises ADO's _com_error (item not found).
   virtual platform::_variant_t value(long index) const = 0;
   virtual platform::_variant_t value(std::wstring_view column) const = 0;
+  // Whether a column has exactly this name (case-sensitive); records that know their names
+  // answer without building each name anew.
+  virtual bool has_column(std::wstring_view column) const;
 };
 
 // The value of the named column (NULL as empty); an unknown name raises the _com_error.

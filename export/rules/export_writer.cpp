@@ -52,9 +52,7 @@ std::ofstream open_export_file(const std::filesystem::path& path) {
 }
 
 std::string export_value_text(const platform::_variant_t& value) {
-  std::ostringstream out;
-  write_variant_text(out, value);
-  std::string text = out.str();
+  std::string text = variant_text(value);
   std::replace_if(text.begin(), text.end(), [](char c) { return c == ';' || c == '\r' || c == '\n'; }, ' ');
   return text;
 }

@@ -1,7 +1,10 @@
 #include "export/rules/variant_text.h"
 
 #include <cctype>
+#include <cmath>
+#include <charconv>
 #include <locale>
+#include <optional>
 #include <sstream>
 
 #include "platform/text/text.h"
@@ -24,9 +27,31 @@ bool is_real(const platform::_variant_t& value) {
   return value.vt() == platform::VT_R4 || value.vt() == platform::VT_R8;
 }
 
+// What printf would make of the stream's notation, for the flags that need nothing but a notation
+// and a precision; nothing for the rest (upper case, signs, forced points, hexadecimal floats).
+std::optional<std::chars_format> plain_notation(std::ios_base::fmtflags flags) {
+  if (flags & (std::ios_base::uppercase | std::ios_base::showpos | std::ios_base::showpoint)) return std::nullopt;
+  const std::ios_base::fmtflags notation = flags & std::ios_base::floatfield;
+  if (notation == std::ios_base::fmtflags{}) return std::chars_format::general;
+  if (notation == std::ios_base::fixed) return std::chars_format::fixed;
+  if (notation == std::ios_base::scientific) return std::chars_format::scientific;
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string double_text(double value, std::ios_base::fmtflags flags, std::streamsize precision) {
+  // Most values take this path: a row of the tool file holds over a hundred of them, and a
+  // stream per value would cost more than the rest of the row.
+  if (const auto notation = plain_notation(flags); notation && precision >= 0 && precision < 100) {
+    char buffer[160];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, *notation, static_cast<int>(precision));
+    if (result.ec == std::errc{} && std::isfinite(value)) {
+      std::string text(buffer, result.ptr);
+      widen_exponent(text);
+      return text;
+    }
+  }
   std::ostringstream out;
   out.imbue(std::locale::classic());
   out.flags(flags);
@@ -37,12 +62,14 @@ std::string double_text(double value, std::ios_base::fmtflags flags, std::stream
   return text;
 }
 
+std::string variant_text(const platform::_variant_t& value, std::ios_base::fmtflags flags, std::streamsize precision) {
+  if (value.is_null()) return {};
+  if (is_real(value)) return double_text(value.real(), flags, precision);
+  return platform::text::wide_to_ansi(value.to_text());
+}
+
 void write_variant_text(std::ostream& out, const platform::_variant_t& value) {
-  if (value.is_null()) return;
-  if (is_real(value))
-    out << double_text(value.real(), out.flags(), out.precision());
-  else
-    out << platform::text::wide_to_ansi(value.to_text());
+  out << variant_text(value, out.flags(), out.precision());
 }
 
 void write_variant_text(std::wostream& out, const platform::_variant_t& value) {

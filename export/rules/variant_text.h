@@ -15,6 +15,10 @@ namespace qmesprit {
 std::string double_text(double value, std::ios_base::fmtflags flags = std::ios_base::dec,
                         std::streamsize precision = 6);
 
+// The text write_variant_text writes for a value under these stream flags and precision.
+std::string variant_text(const platform::_variant_t& value, std::ios_base::fmtflags flags = std::ios_base::dec,
+                         std::streamsize precision = 6);
+
 // NULL writes nothing; single and double values by double_text under the stream's flags and
 // precision; everything else as the automation conversion to text makes it (a truth value -1 or
 // 0, an empty value the empty text), narrowed to the ANSI code page. A value without a text form

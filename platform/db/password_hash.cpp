@@ -89,34 +89,53 @@ sha256_digest sha256(std::string_view data) {
   return state.finish();
 }
 
-sha256_digest hmac_sha256(std::string_view key, std::string_view message) {
-  std::string padded(64, '\0');
-  if (key.size() > 64) {
-    const sha256_digest hashed = sha256(key);
-    std::memcpy(padded.data(), hashed.data(), hashed.size());
-  } else {
-    std::memcpy(padded.data(), key.data(), key.size());
+namespace {
+
+// HMAC with one key: the hash states after the inner and outer key blocks are computed once, so
+// each message costs two compressions less (PBKDF2 signs thousands of messages with one key).
+class keyed_hmac {
+ public:
+  explicit keyed_hmac(std::string_view key) {
+    std::string padded(64, '\0');
+    if (key.size() > 64) {
+      const sha256_digest hashed = sha256(key);
+      std::memcpy(padded.data(), hashed.data(), hashed.size());
+    } else {
+      std::memcpy(padded.data(), key.data(), key.size());
+    }
+    std::string inner_key = padded, outer_key = padded;
+    for (auto& c : inner_key) c = static_cast<char>(c ^ 0x36);
+    for (auto& c : outer_key) c = static_cast<char>(c ^ 0x5c);
+    inner_.add(inner_key);
+    outer_.add(outer_key);
   }
-  std::string inner_key = padded, outer_key = padded;
-  for (auto& c : inner_key) c = static_cast<char>(c ^ 0x36);
-  for (auto& c : outer_key) c = static_cast<char>(c ^ 0x5c);
-  sha256_state inner;
-  inner.add(inner_key);
-  inner.add(message);
-  const sha256_digest inner_digest = inner.finish();
-  sha256_state outer;
-  outer.add(outer_key);
-  outer.add(as_text(inner_digest));
-  return outer.finish();
-}
+
+  sha256_digest sign(std::string_view message) const {
+    sha256_state inner = inner_;
+    inner.add(message);
+    const sha256_digest inner_digest = inner.finish();
+    sha256_state outer = outer_;
+    outer.add(as_text(inner_digest));
+    return outer.finish();
+  }
+
+ private:
+  sha256_state inner_;
+  sha256_state outer_;
+};
+
+}  // namespace
+
+sha256_digest hmac_sha256(std::string_view key, std::string_view message) { return keyed_hmac(key).sign(message); }
 
 sha256_digest pbkdf2_sha256(std::string_view password, std::string_view salt, int iterations) {
+  const keyed_hmac mac(password);
   std::string first_message(salt);
   first_message.append("\0\0\0\1", 4);  // block index 1, big endian
-  sha256_digest block = hmac_sha256(password, first_message);
+  sha256_digest block = mac.sign(first_message);
   sha256_digest key = block;
   for (int i = 1; i < iterations; ++i) {
-    block = hmac_sha256(password, as_text(block));
+    block = mac.sign(as_text(block));
     for (std::size_t j = 0; j < key.size(); ++j) key[j] ^= block[j];
   }
   return key;

@@ -60,6 +60,7 @@ TEST_F(AdoRecord, FollowsTheRecordSetAndReadsNullAsEmpty) {
   rs->MoveNext();
   EXPECT_EQ(record.value(L"ToolNr").to_int(), 1003);
   EXPECT_TRUE(record.value(L"T_C6").is_empty());
+  EXPECT_TRUE(field_exist(L"DMC", record));  // the names stay known as the set moves
   EXPECT_EQ(failure_of([] { ado_record(nullptr).count(); }), platform::E_POINTER);
 }
 

@@ -1,6 +1,8 @@
 // Values as text: the number format of the files and logs, and values as a row shows them.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <limits>
 #include <sstream>
 
@@ -67,6 +69,22 @@ TEST_F(VariantText, TheStreamsOwnFormattingDecides) {
   wide << L'|';
   write_variant_text(wide, _variant_t(L"\u00D8"));
   EXPECT_EQ(wide.str(), L"1.23457e+006|\u00D8");
+}
+
+// The quick path of double_text (no stream) must write what the stream path writes: upper case
+// takes the stream path, so the two agree when that is the only difference.
+TEST_F(VariantText, QuickAndStreamFormattingAgree) {
+  const double values[] = {0.1, 1.0 / 3.0, 1234567.0, 1e-5, 90.0, -0.0, 123456.0, 999999.5, 1e300, 5e-324,
+                           0.00012345, -22.6851, 3.00434, 1e16, 0.5, 2.5};
+  const std::ios_base::fmtflags notations[] = {std::ios_base::fmtflags{}, std::ios::fixed, std::ios::scientific};
+  for (const double value : values)
+    for (const auto notation : notations)
+      for (const std::streamsize precision : {0, 1, 4, 6, 17}) {
+        std::string streamed = double_text(value, notation | std::ios::uppercase, precision);
+        for (char& c : streamed) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_EQ(double_text(value, notation, precision), streamed)
+            << value << " notation " << notation << " precision " << precision;
+      }
 }
 
 TEST_F(VariantText, AValueNeverSplitsARowOrALine) {
