@@ -82,8 +82,8 @@ void record_cursor::describe_columns() {
         c.name = c.table + L"." + c.plain_name;
   }
   index_.clear();
-  for (std::size_t i = 0; i < columns_.size(); ++i) index_.emplace(text::fold_case(columns_[i].name), i);
-  for (std::size_t i = 0; i < columns_.size(); ++i) index_.emplace(text::fold_case(columns_[i].plain_name), i);
+  for (std::size_t i = 0; i < columns_.size(); ++i) index_.emplace(columns_[i].name, i);
+  for (std::size_t i = 0; i < columns_.size(); ++i) index_.emplace(columns_[i].plain_name, i);
 }
 
 bool record_cursor::fetch_next_row(row& into) {
@@ -98,8 +98,14 @@ bool record_cursor::fetch_next_row(row& into) {
   return true;
 }
 
+std::size_t record_cursor::folded_hash::operator()(std::wstring_view name) const noexcept {
+  std::size_t hash = 14695981039346656037ull;  // FNV-1a over the folded characters
+  for (const wchar_t c : name) hash = (hash ^ static_cast<std::size_t>(text::fold_case(c))) * 1099511628211ull;
+  return hash;
+}
+
 std::optional<std::size_t> record_cursor::find_column(std::wstring_view name) const {
-  if (const auto found = index_.find(text::fold_case(name)); found != index_.end()) return found->second;
+  if (const auto found = index_.find(name); found != index_.end()) return found->second;
   if (const auto dot = name.rfind(L'.'); dot != std::wstring_view::npos) {
     const auto table = name.substr(0, dot);
     const auto column = name.substr(dot + 1);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/db/session.h"
+#include "platform/text/text.h"
 
 namespace platform::db {
 
@@ -106,7 +107,17 @@ class record_cursor {
 
   sqlite_statement statement_;
   std::vector<column_info> columns_;
-  std::unordered_map<std::wstring, std::size_t> index_;  // folded names, first field wins
+  // Names compare without regard to case; looking one up folds it on the fly, so a field read by
+  // name builds no text. The first field of a name wins.
+  struct folded_hash {
+    using is_transparent = void;
+    std::size_t operator()(std::wstring_view name) const noexcept;
+  };
+  struct folded_equal {
+    using is_transparent = void;
+    bool operator()(std::wstring_view a, std::wstring_view b) const noexcept { return text::iequals(a, b); }
+  };
+  std::unordered_map<std::wstring, std::size_t, folded_hash, folded_equal> index_;
 
   std::vector<row> rows_;  // forward-only: just the current row
   long current_ = -1;      // -1 before the first row, rows_.size() after the last

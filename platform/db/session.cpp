@@ -78,9 +78,11 @@ void session::attach_links() {
 }
 
 sqlite_statement session::prepare(const std::string& sqlite_sql) const {
+  if (sqlite3_stmt* idle = statements_.take(sqlite_sql))
+    return sqlite_statement(idle, sqlite_statement_finalizer{&statements_});
   sqlite3_stmt* raw = nullptr;
   const int rc = sqlite3_prepare_v2(db_.get(), sqlite_sql.c_str(), static_cast<int>(sqlite_sql.size()), &raw, nullptr);
-  sqlite_statement statement(raw);
+  sqlite_statement statement(raw, sqlite_statement_finalizer{&statements_});
   if (rc != SQLITE_OK) fail(rc);
   if (!statement) raise(dialect_, fault::syntax_error, L"empty statement");
   return statement;

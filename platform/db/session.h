@@ -51,7 +51,8 @@ class session {
   sqlite3* handle() const noexcept { return db_.get(); }
   const std::filesystem::path& file() const noexcept { return file_; }
 
-  // Prepares SQLite SQL; a failure is raised in the words of the face.
+  // Prepares SQLite SQL, or reuses a statement of the same text that is no longer in use; a
+  // failure is raised in the words of the face. The statement must end before the session.
   sqlite_statement prepare(const std::string& sqlite_sql) const;
   // Binds the "?" parameters in order; too few values is Jet's "parameter without value".
   void bind(sqlite3_stmt* statement, std::span<const _variant_t> parameters) const;
@@ -76,6 +77,7 @@ class session {
   face dialect_;
   std::filesystem::path file_;
   sqlite_connection db_;
+  mutable statement_cache statements_;  // declared after db_: its statements end first
   std::vector<link_entry> links_;
   int transaction_level_ = 0;
 };

@@ -3,6 +3,9 @@
 #include <sqlite3.h>
 
 #include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace platform::db {
 
@@ -11,9 +14,33 @@ struct sqlite_connection_closer {
 };
 using sqlite_connection = std::unique_ptr<sqlite3, sqlite_connection_closer>;
 
+class statement_cache;
+
+// Finalizes a statement, or hands it back to the cache it came from for its next use.
 struct sqlite_statement_finalizer {
-  void operator()(sqlite3_stmt* statement) const noexcept { sqlite3_finalize(statement); }
+  statement_cache* cache = nullptr;
+  void operator()(sqlite3_stmt* statement) const noexcept;
 };
 using sqlite_statement = std::unique_ptr<sqlite3_stmt, sqlite_statement_finalizer>;
+
+// Prepared statements of one connection kept for their next use: a query that runs once per tool
+// is compiled once per run. A statement is reset and its values cleared when it comes back; the
+// cache finalizes what it holds when it ends, which must be before its connection closes.
+class statement_cache {
+ public:
+  statement_cache() = default;
+  ~statement_cache();
+  statement_cache(const statement_cache&) = delete;
+  statement_cache& operator=(const statement_cache&) = delete;
+
+  // An idle statement of this SQL text, or none.
+  sqlite3_stmt* take(const std::string& sql);
+  void give_back(sqlite3_stmt* statement) noexcept;
+
+ private:
+  static constexpr std::size_t most_per_text = 4;
+  static constexpr std::size_t most_texts = 64;
+  std::unordered_map<std::string, std::vector<sqlite3_stmt*>> idle_;
+};
 
 }  // namespace platform::db

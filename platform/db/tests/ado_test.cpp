@@ -54,6 +54,28 @@ TEST_F(AdoTest, ForwardOnlyReadsFieldsByNameAndIndex) {
   EXPECT_EQ(fields->GetItem(L"DESCRIPT")->GetValue(), _variant_t(L"Drill D8"));
 }
 
+// A query that runs again reuses its compiled statement: it must come back reset, with the new
+// values bound, and a set left half read must not keep a write waiting.
+TEST_F(AdoTest, AReusedStatementStartsAfresh) {
+  const wchar_t* query = L"SELECT Tools.Nr FROM Tools WHERE Tools.Nr >= ? ORDER BY Tools.Nr";
+  {
+    auto half_read = open(query, adOpenForwardOnly, adLockReadOnly, {_variant_t(1)});
+    EXPECT_EQ(half_read->GetFields()->GetItem(0L)->GetValue().integer(), 1);
+  }
+  connection_->Execute(L"UPDATE Tools SET Descript = 'changed' WHERE Nr = 3");
+  for (const int from : {2, 3, 1}) {
+    auto rs = open(query, adOpenForwardOnly, adLockReadOnly, {_variant_t(from)});
+    std::vector<std::int64_t> numbers;
+    for (; !rs->IsEOF(); rs->MoveNext()) numbers.push_back(rs->GetFields()->GetItem(0L)->GetValue().integer());
+    std::vector<std::int64_t> expected;
+    for (int nr = from; nr <= 3; ++nr) expected.push_back(nr);
+    EXPECT_EQ(numbers, expected) << "from " << from;
+  }
+  auto missing_value = Recordset::create();
+  EXPECT_EQ(code_of([&] { missing_value->Open(query, connection_, adOpenForwardOnly, adLockReadOnly, adCmdText, {}); }),
+            0x80040E10u);
+}
+
 TEST_F(AdoTest, ValuesKeepTheirJetTypesAndNullStaysNull) {
   auto rs = open(L"SELECT * FROM Tools WHERE Nr = ?", adOpenStatic, adLockReadOnly, {_variant_t(1)});
   auto f = rs->GetFields();

@@ -1,0 +1,43 @@
+#include "platform/db/sqlite_handles.h"
+
+namespace platform::db {
+
+void sqlite_statement_finalizer::operator()(sqlite3_stmt* statement) const noexcept {
+  if (cache != nullptr)
+    cache->give_back(statement);
+  else
+    sqlite3_finalize(statement);
+}
+
+statement_cache::~statement_cache() {
+  for (auto& [sql, statements] : idle_)
+    for (sqlite3_stmt* statement : statements) sqlite3_finalize(statement);
+}
+
+sqlite3_stmt* statement_cache::take(const std::string& sql) {
+  const auto found = idle_.find(sql);
+  if (found == idle_.end() || found->second.empty()) return nullptr;
+  sqlite3_stmt* statement = found->second.back();
+  found->second.pop_back();
+  return statement;
+}
+
+void statement_cache::give_back(sqlite3_stmt* statement) noexcept {
+  try {
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    const char* text = sqlite3_sql(statement);
+    if (text != nullptr && (idle_.size() < most_texts || idle_.contains(text))) {
+      auto& statements = idle_[text];
+      if (statements.size() < most_per_text) {
+        statements.push_back(statement);
+        return;
+      }
+    }
+  } catch (...) {
+    // No room to keep it: it is finalized below like any other.
+  }
+  sqlite3_finalize(statement);
+}
+
+}  // namespace platform::db
