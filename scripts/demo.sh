@@ -21,6 +21,7 @@ mkdir -p "$out/export" "$out/registry"
 shape_app="$bin/QMxTShape"
 export QM_REGISTRY_DIR="$out/registry"
 "$bin/qm-reg" set HKCU 'Software\Harlund\Quillmark' QMAppPath REG_SZ "$database/"
+"$bin/qm-reg" set HKCU 'Software\Harlund\Quillmark' QMDataPath REG_SZ "$database/QMData.mdb"
 "$bin/qm-reg" set HKCU 'Software\Harlund\QM-Esprit' ShapeAppPath REG_SZ "$shape_app"
 
 set -- /M 1 /OutputPath "$out/export" /log /LogFile "$out/QM-Esprit-Interface.log"
