@@ -168,8 +168,8 @@ class log {
   std::size_t dropped_from_cache_ = 0;
 };
 
-// Owns the logs and their settings. A log specification is "*" (every log, present and future)
-// or the name of one log (created if it does not exist yet).
+// Owns the logs and their settings. Where a setting names its logs, "*" means every log, present and future,
+// and any other text the one log of that name (created if it does not exist yet).
 class manager {
  public:
   static constexpr std::size_t default_cache_limit = 10000;
