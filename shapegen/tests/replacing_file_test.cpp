@@ -2,12 +2,12 @@
 #include "shapegen/program/replacing_file.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
 
 #include "platform/registry/tests/temp_folder.h"
+#include "platform/testing/unprivileged_child.h"
 #include "shapegen/geometry/run_time_error.h"
 
 namespace shapegen {
@@ -72,15 +72,20 @@ TEST_F(ReplacingFileTest, AMissingFolderIsPathNotFound) {
 }
 
 TEST_F(ReplacingFileTest, AFolderThatCannotBeWrittenIsPermissionDenied) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
-  fs::permissions(folder_.path(), fs::perms::owner_read | fs::perms::owner_exec);
-  try {
-    ReplacingFile file(target_);
-    FAIL();
-  } catch (const RunTimeError& e) {
-    EXPECT_EQ(e.Number(), 70);
-  }
-  fs::permissions(folder_.path(), fs::perms::owner_all);
+  // Anyone may look into the folder, nobody but its owner write to it.
+  fs::permissions(folder_.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                      fs::perms::others_read | fs::perms::others_exec);
+  const fs::path target = target_;
+  const int error_number = qm::testing::run_unprivileged([&target] {
+    try {
+      ReplacingFile file(target);
+      return 0;
+    } catch (const RunTimeError& e) {
+      return static_cast<int>(e.Number());
+    }
+  });
+  EXPECT_EQ(error_number, 70);
+  EXPECT_EQ(FileCount(folder_.path()), 0u);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include <fstream>
 #include <functional>
-#include <grp.h>
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -13,6 +12,7 @@
 #include "platform/registry/registry.h"
 #include "platform/registry/store.h"
 #include "platform/registry/tests/temp_folder.h"
+#include "platform/testing/unprivileged_child.h"
 
 namespace platform::registry {
 namespace {
@@ -24,20 +24,6 @@ std::string file_text(const fs::path& file) {
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
-}
-
-// Runs `body` in a child process and returns its exit status. Root ignores file permissions, so a
-// child of root gives up root first.
-int in_child(const std::function<int()>& body, bool unprivileged = false) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (unprivileged && geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
-      _exit(100);
-    _exit(body());
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 200;
 }
 
 class FileStoreTest : public ::testing::Test {
@@ -113,26 +99,26 @@ TEST_F(FileStoreTest, FilesTheUserMayNotReadOrWriteGiveAccessDenied) {
   fs::permissions(store_->hive_file(Hive::local_machine), fs::perms::owner_read | fs::perms::group_read |
                                                             fs::perms::others_read);
 
-  const int unreadable = in_child([] {
+  const int unreadable = qm::testing::run_unprivileged([] {
     Key key;
     return static_cast<int>(open_key(Hive::current_user, L"", KEY_READ, key));
-  }, true);
+  });
   EXPECT_EQ(unreadable, 5);
 
   // A read-only hive can be read but not changed.
-  const int read_only = in_child([] {
+  const int read_only = qm::testing::run_unprivileged([] {
     std::uint32_t size = 0;
     if (query_value(Hive::local_machine, "Value", nullptr, nullptr, &size) != 0 || size != 4) return 1;
     return static_cast<int>(set_value(Hive::local_machine, L"Value", REG_DWORD, dword_data(9)));
-  }, true);
+  });
   EXPECT_EQ(read_only, 5);
 
   // A folder the user may not write into: the first write of a hive fails.
   fs::permissions(store_->folder(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec |
                                         fs::perms::group_read | fs::perms::others_read);
-  const int no_folder_rights = in_child([] {
+  const int no_folder_rights = qm::testing::run_unprivileged([] {
     return static_cast<int>(set_value(Hive::users, L"Value", REG_DWORD, dword_data(1)));
-  }, true);
+  });
   EXPECT_EQ(no_folder_rights, 5);
 }
 
