@@ -31,15 +31,6 @@ struct number {
   }
 };
 
-// Halves go to the even neighbour, as automation's conversions round.
-double round_half_even(double value) {
-  const double floor = std::floor(value);
-  const double diff = value - floor;
-  if (diff > 0.5) return floor + 1;
-  if (diff < 0.5) return floor;
-  return std::fmod(floor, 2.0) == 0 ? floor : floor + 1;
-}
-
 std::int64_t divide_half_even(std::int64_t value, std::int64_t divisor) {
   std::int64_t quotient = value / divisor;
   const std::int64_t remainder = value % divisor;
@@ -231,7 +222,7 @@ HRESULT _variant_t::change_type(VARTYPE target, _variant_t& converted) const {
         return DISP_E_OVERFLOW;
       out.integer_ = source.integer * currency_scale;
     } else {
-      const double scaled = round_half_even(source.as_real() * currency_scale);
+      const double scaled = text::round_half_even(source.as_real() * currency_scale);
       if (!(std::fabs(scaled) < 9.2233720368547e18)) return DISP_E_OVERFLOW;
       out.integer_ = static_cast<std::int64_t>(scaled);
     }
@@ -247,7 +238,7 @@ HRESULT _variant_t::change_type(VARTYPE target, _variant_t& converted) const {
         break;
       case number::kind::real:
         if (!std::isfinite(source.real)) return DISP_E_OVERFLOW;
-        value = round_half_even(source.real);
+        value = text::round_half_even(source.real);
         break;
     }
     if (value < range->min || value > range->max) return DISP_E_OVERFLOW;

@@ -40,4 +40,12 @@ std::optional<long long> parse_integer(std::string_view text) {
   return value;
 }
 
+double round_half_even(double value) {
+  const double below = std::floor(value);
+  const double fraction = value - below;
+  if (fraction > 0.5) return below + 1.0;
+  if (fraction < 0.5) return below;
+  return std::fmod(below, 2.0) == 0.0 ? below : below + 1.0;
+}
+
 }  // namespace platform::text

@@ -39,6 +39,9 @@ std::string format_double(double value, std::chars_format style, int precision);
 // Whole-text parsers: surrounding blanks are allowed, anything else makes the result empty.
 std::optional<double> parse_double(std::string_view text);
 std::optional<long long> parse_integer(std::string_view text);
+// The nearest whole number, halves to the even neighbour, as the platform's conversions of a
+// real to an integer round (2.5 -> 2, 3.5 -> 4, -2.5 -> -2), whatever the FPU's rounding mode.
+double round_half_even(double value);
 
 // --- Case-insensitive comparison ---------------------------------------------------------------
 // Folds ASCII and Latin-1 letters, which covers the names the system compares (registry keys,

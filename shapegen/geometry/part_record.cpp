@@ -28,18 +28,10 @@ double AsNumber(const ColumnValue& v) {
   return 0.0;
 }
 
-double RoundHalfToEven(double x) {
-  const double below = std::floor(x);
-  const double fraction = x - below;
-  if (fraction > 0.5) return below + 1.0;
-  if (fraction < 0.5) return below;
-  return std::fmod(below, 2.0) == 0.0 ? below : below + 1.0;
-}
-
 template <typename Int>
 Int AsWhole(const ColumnValue& v) {
   if (IsNull(v)) return 0;
-  const double rounded = RoundHalfToEven(AsNumber(v));
+  const double rounded = platform::text::round_half_even(AsNumber(v));
   if (!(rounded >= std::numeric_limits<Int>::min() && rounded <= std::numeric_limits<Int>::max()))
     throw RunTimeError::Overflow();
   return static_cast<Int>(rounded);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "shapeload/dxf/functions.h"
+#include "platform/text/text.h"
 
 namespace shapeload::Functions {
 namespace {
@@ -142,7 +143,7 @@ std::optional<std::int32_t> LongValue(std::string_view text) {
   }
   const LeadingNumber number(text, false);
   if (!number.HasDigits() || !number.TookAll()) return std::nullopt;
-  const double rounded = std::nearbyint(number.Value());  // halves to the even number
+  const double rounded = platform::text::round_half_even(number.Value());
   if (rounded < std::numeric_limits<std::int32_t>::min() || rounded > std::numeric_limits<std::int32_t>::max())
     throw DxfError(DxfErrorNumber::Overflow);
   return static_cast<std::int32_t>(rounded);

@@ -30,6 +30,12 @@ TEST(Numbers, IgnoresTheProcessLocale) {
   std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
+TEST(Numbers, RoundsHalvesToTheEvenNeighbour) {
+  const std::pair<double, double> cases[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {0.5, 0},
+                                             {2.4999, 2}, {2.5001, 3}, {-0.4, -0.0}, {1e15 + 0.5, 1e15}};
+  for (const auto& [value, rounded] : cases) EXPECT_EQ(round_half_even(value), rounded) << value;
+}
+
 TEST(Numbers, ParsesWholeTextOnly) {
   EXPECT_EQ(parse_double(" 2.75 "), 2.75);
   EXPECT_EQ(parse_double("+1e3"), 1000.0);
