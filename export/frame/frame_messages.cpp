@@ -1,11 +1,7 @@
 #include "export/frame/frame_messages.h"
 
 #include <algorithm>
-#include <boost/format.hpp>
 #include <stdexcept>
-
-#include "export/rules/rule_messages.h"
-#include "foundation/i18n/resources.h"
 
 namespace qmesprit {
 namespace {
@@ -41,12 +37,7 @@ const frame_message& find_frame_message(std::string_view key) {
 std::span<const frame_message> frame_messages() { return catalogue; }
 
 std::wstring frame_text(std::string_view key, std::initializer_list<std::wstring> arguments) {
-  const frame_message& message = find_frame_message(key);
-  std::wstring pattern = ucl::i18n::resource_string(key, std::wstring(message.english).c_str());
-  if (!pattern_fits(pattern, message.arguments)) pattern = message.english;
-  boost::wformat text(pattern);
-  for (const std::wstring& argument : arguments) text % argument;
-  return text.str();
+  return format_message(find_frame_message(key), arguments);
 }
 
 }  // namespace qmesprit

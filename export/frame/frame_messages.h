@@ -8,13 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "export/rules/rule_messages.h"
+
 namespace qmesprit {
 
-struct frame_message {
-  std::string_view key;
-  int arguments;
-  std::wstring_view english;
-};
+// An entry has the shape of the rules' messages and is formatted by the same rule.
+using frame_message = rule_message;
 
 // Every text of the catalogue, in the order of a run.
 std::span<const frame_message> frame_messages();

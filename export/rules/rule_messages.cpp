@@ -57,10 +57,16 @@ std::wstring rule_message_pattern(std::string_view key, int arguments) {
   return std::wstring(find_rule_message(key).english);
 }
 
+std::wstring format_message(const rule_message& message, std::initializer_list<std::wstring> arguments) {
+  std::wstring pattern = ucl::i18n::resource_string(message.key, std::wstring(message.english).c_str());
+  if (!pattern_fits(pattern, message.arguments)) pattern = message.english;
+  boost::wformat text(pattern);
+  for (const std::wstring& argument : arguments) text % argument;
+  return text.str();
+}
+
 std::wstring format_rule_message(std::string_view key, std::initializer_list<std::wstring> arguments) {
-  boost::wformat message(rule_message_pattern(key, static_cast<int>(arguments.size())));
-  for (const std::wstring& argument : arguments) message % argument;
-  return message.str();
+  return format_message(find_rule_message(key), arguments);
 }
 
 }  // namespace qmesprit

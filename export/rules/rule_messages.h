@@ -29,6 +29,10 @@ std::wstring rule_message_text(std::string_view key);
 // parses and refers to exactly that many arguments, else the English text.
 std::wstring rule_message_pattern(std::string_view key, int arguments);
 
+// A catalogue entry's text formatted with the texts as %1%, %2% ...: its resource text when that
+// fits the entry's number of arguments, else its English text. The frame's catalogue uses it too.
+std::wstring format_message(const rule_message& message, std::initializer_list<std::wstring> arguments);
+
 // The message of the key formatted with the texts as %1%, %2% ...
 std::wstring format_rule_message(std::string_view key, std::initializer_list<std::wstring> arguments);
 
