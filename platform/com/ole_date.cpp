@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 
 namespace platform {
 namespace {
@@ -61,6 +62,15 @@ bool read_time(std::wstring_view& text, civil_time& time) {
   return true;
 }
 
+civil_time local_civil_now() {
+  const std::time_t now = std::time(nullptr);
+  std::tm parts{};
+  localtime_r(&now, &parts);
+  return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min,
+          // A leap second reads as the last second of its minute.
+          parts.tm_sec > 59 ? 59 : parts.tm_sec};
+}
+
 }  // namespace
 
 std::optional<double> ole_date_from_civil(const civil_time& t) {
@@ -72,6 +82,8 @@ std::optional<double> ole_date_from_civil(const civil_time& t) {
   // Before the epoch the fraction counts away from zero, as automation dates do.
   return days < 0 ? days - fraction : days + fraction;
 }
+
+double ole_date_now() { return *ole_date_from_civil(local_civil_now()); }
 
 civil_time civil_from_ole_date(double date) {
   civil_time t;

@@ -16,6 +16,9 @@ struct civil_time {
 std::optional<double> ole_date_from_civil(const civil_time& time);
 civil_time civil_from_ole_date(double date);
 
+// The local date and time to the second, as the automation function Now gives it.
+double ole_date_now();
+
 // "2024-03-07 14:05:00"; the time is left out at midnight, the date when it is 1899-12-30.
 std::wstring ole_date_to_text(double date);
 // The full form with date and time, as the database stores dates.

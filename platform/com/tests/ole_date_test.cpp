@@ -1,6 +1,12 @@
 #include "platform/com/ole_date.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <time.h>
+
+#include <ctime>
+#include <optional>
+#include <string>
 
 namespace platform {
 namespace {
@@ -33,6 +39,37 @@ TEST(OleDate, TextForms) {
   EXPECT_EQ(ole_date_from_text(L" 18:00 "), 0.75);
   EXPECT_FALSE(ole_date_from_text(L"2024-3-7"));
   EXPECT_FALSE(ole_date_from_text(L"2024-03-07 12"));
+}
+
+// Sets the time zone for the test's scope and puts the old one back.
+class time_zone {
+ public:
+  explicit time_zone(const char* zone) {
+    if (const char* old = ::getenv("TZ")) old_ = old;
+    ::setenv("TZ", zone, 1);
+    ::tzset();
+  }
+  ~time_zone() {
+    if (old_) ::setenv("TZ", old_->c_str(), 1);
+    else ::unsetenv("TZ");
+    ::tzset();
+  }
+
+ private:
+  std::optional<std::string> old_;
+};
+
+TEST(OleDate, NowIsTheLocalTimeOfTheProcessTimeZone) {
+  // 1970-01-01 is day 25569 of the automation calendar.
+  constexpr double unix_epoch = 25569.0;
+  constexpr double two_seconds = 2.0 / 86400.0;
+  struct Case { const char* zone; double hours_ahead; };
+  for (const Case c : {Case{"UTC0", 0.0}, Case{"QMT-3", 3.0}, Case{"QMT+5:30", -5.5}}) {
+    SCOPED_TRACE(c.zone);
+    time_zone zone(c.zone);
+    const double expected = unix_epoch + static_cast<double>(std::time(nullptr)) / 86400.0 + c.hours_ahead / 24.0;
+    EXPECT_NEAR(ole_date_now(), expected, two_seconds);
+  }
 }
 
 }  // namespace
