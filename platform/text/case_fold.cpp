@@ -24,6 +24,15 @@ std::string fold_case(std::string_view text) {
   return out;
 }
 
+std::wstring to_upper(std::wstring_view text) {
+  std::wstring out(text);
+  for (auto& c : out) {
+    // Latin-1 small letters à..þ except the division sign.
+    if ((c >= L'a' && c <= L'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) c = static_cast<wchar_t>(c - 32);
+  }
+  return out;
+}
+
 bool iequals(std::wstring_view a, std::wstring_view b) {
   return a.size() == b.size() &&
          std::equal(a.begin(), a.end(), b.begin(), [](wchar_t x, wchar_t y) { return fold_case(x) == fold_case(y); });

@@ -50,6 +50,8 @@ wchar_t fold_case(wchar_t c);
 std::wstring fold_case(std::wstring_view text);
 std::string fold_case(std::string_view text);
 bool iequals(std::wstring_view a, std::wstring_view b);
+// Capital letters for the same letters, as UCase gives them; "ÿ" and "ß" have no capital here.
+std::wstring to_upper(std::wstring_view text);
 bool iequals(std::string_view a, std::string_view b);
 
 }  // namespace platform::text

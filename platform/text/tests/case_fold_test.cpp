@@ -14,5 +14,11 @@ TEST(CaseFold, ComparesAsciiAndLatin1WithoutRegardToCase) {
   EXPECT_EQ(fold_case(std::wstring_view(L"Tool_C14")), L"tool_c14");
 }
 
+TEST(CaseFold, UpperCaseOfAsciiAndLatin1) {
+  EXPECT_EQ(to_upper(L"QuietMode = true"), L"QUIETMODE = TRUE");
+  EXPECT_EQ(to_upper(L"\u00E4rger \u00F7 \u00FF\u00DF"), L"\u00C4RGER \u00F7 \u00FF\u00DF");
+  EXPECT_EQ(to_upper(L"tls1-_."), L"TLS1-_.");
+}
+
 }  // namespace
 }  // namespace platform::text
