@@ -1,0 +1,40 @@
+#pragma once
+// The language file QM-MakeList.res: the wording of every message and caption, one text per line.
+// A text is used by its line number (1 to 30), or by a key written in lower case at the start of
+// its line ("listname|List name:").
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace makelist {
+
+inline constexpr std::wstring_view language_file_name = L"QM-MakeList.res";
+
+class language_table {
+ public:
+  static constexpr int size = 30;
+
+  // Lines 1 to 30 of the file, each "\n" (backslash, n) replaced by CR; further lines are not held.
+  void assign(const std::vector<std::wstring>& lines);
+  // The text of line 1 to 30; empty for a line the file did not have.
+  const std::wstring& line(int number) const;
+  // The rest of the first line that begins with the key in lower case and "|" (compared with
+  // regard to case); nothing when no line does.
+  std::optional<std::wstring> find(std::wstring_view key) const;
+
+ private:
+  std::array<std::wstring, size> lines_;
+};
+
+// LoadLanguageFile: the language file of the program's folder. When it cannot be read, says so in
+// a message box with the title and gives an empty table.
+language_table LoadLanguageFile(const std::filesystem::path& program_folder, const std::wstring& title);
+
+// GetText: the keyed text; a missing key is reported in a box with the default title and reads as
+// the empty text.
+std::wstring GetText(const language_table& table, std::wstring_view key);
+
+}  // namespace makelist

@@ -1,0 +1,46 @@
+#pragma once
+// What the tool-list import keeps for its whole run: filled by the start-up, read and written by
+// the reader and the main window.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "makelist/core/configuration.h"
+#include "makelist/core/language_table.h"
+#include "makelist/core/list_header.h"
+#include "makelist/core/messages.h"
+#include "platform/db/dao.h"
+#include "platform/db/transaction_scope.h"
+
+namespace makelist {
+
+// Thrown where the program ends at once: nothing more is shown or written, and writes not yet
+// committed are rolled back as the stack unwinds.
+struct program_end {};
+
+struct program_state {
+  std::wstring title = program_title;
+  std::wstring version_label;  // the program's major and minor version, "1.0"
+  std::filesystem::path program_folder;  // where QM-MakeList.cfg and QM-MakeList.res lie
+  std::vector<std::string> arguments;
+  std::wstring exchange_directory;  // the file dialog's first folder
+  language_table language;
+  configuration config;
+  platform::dao::DatabasePtr database;
+  bool database_usable = false;
+  list_header header;
+  // The list's writes not yet committed: the header that the window saved and the tool rows that
+  // the reader adds after it commit together or not at all.
+  std::unique_ptr<platform::db::transaction_scope> pending_write;
+  bool window_shown = false;
+
+  platform::dao::Database& db() const { return *database; }
+  const std::wstring& line(int number) const { return language.line(number); }
+};
+
+// Starts the list's writes; they are rolled back unless commit_list_write follows.
+void begin_list_write(program_state& state);
+void commit_list_write(program_state& state);
+
+}  // namespace makelist

@@ -1,0 +1,11 @@
+#include "makelist/core/quillmark_path.h"
+
+#include "shapegen/registry/wl_registry.h"
+
+namespace makelist {
+
+std::wstring QuillmarkAppPath() {
+  return shapegen::WLRegistry().getValue(shapegen::kHKeyCurrentUser, L"Software\\Harlund\\Quillmark", L"QMAppPath").to_text();
+}
+
+}  // namespace makelist

@@ -1,0 +1,25 @@
+// QMMakeList, the tool-list import: writes an ESPRIT tool list from a tool-list file into the
+// Quillmark database. It reports through message boxes only; the exit code is always 0.
+#include <string>
+#include <vector>
+
+#include "makelist/startup/program.h"
+#include "makelist/views/qt_window_kit.h"
+#include "platform/window/application_guard.h"
+#include "platform/window/message_box.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  const makelist::run_setup setup = makelist::installed_setup();
+  // Without a display (or with QM_HEADLESS) no window waits: quiet mode still imports.
+  if (platform::window::choose_sink_kind() == platform::window::sink_kind::headless) {
+    makelist::headless_window_kit windows;
+    makelist::RunMakeList(arguments, windows, setup);
+    return 0;
+  }
+  // The application gets no arguments of ours: Qt must not take a path for one of its options.
+  platform::window::application_guard application;
+  makelist::views::qt_window_kit windows;
+  makelist::RunMakeList(arguments, windows, setup);
+  return 0;
+}

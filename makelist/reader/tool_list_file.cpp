@@ -1,0 +1,68 @@
+#include "makelist/reader/tool_list_file.h"
+
+#include "makelist/core/line_value.h"
+#include "platform/text/text.h"
+
+namespace makelist {
+namespace {
+
+struct header_key {
+  std::wstring_view key;
+  std::wstring list_header::*value;
+};
+
+constexpr header_key header_keys[] = {
+    {L"TOOLLISTSIDENT", &list_header::list_ident},
+    {L"TOOLLISTSDESCRIPT", &list_header::description},
+    {L"HARLUNDMATERIALCODE", &list_header::material_code},
+    {L"MACHINENAME", &list_header::machine_name},
+    {L"MACHINENR", &list_header::machine_number},
+    {L"TOOLLISTSWHO", &list_header::user},
+    {L"TOOLLISTSNCP", &list_header::nc_program},
+    {L"QUIETMODE", &list_header::quiet_mode},
+};
+
+}  // namespace
+
+bool is_comment(std::wstring_view line) { return line.starts_with(L'*') || line.starts_with(L'#'); }
+
+std::wstring file_version(std::wstring_view line) {
+  return line.find(L"FileVersion") == std::wstring_view::npos ? std::wstring() : GetLineValue(line, line_part::quoted);
+}
+
+header_line read_header_line(std::wstring_view line, list_header& header) {
+  const std::wstring key = platform::text::to_upper(GetLineValue(line, line_part::key));
+  if (key == L"TOOLS") return header_line::tools;
+  for (const header_key& entry : header_keys) {
+    if (key != entry.key) continue;
+    header.*entry.value = GetLineValue(line, line_part::quoted);
+    return header_line::value;
+  }
+  return header_line::ignored;
+}
+
+std::wstring GetField(std::wstring_view line, int number) {
+  std::size_t start = 0;
+  for (int field = 1; field < number; ++field) {
+    const std::size_t separator = line.find(L';', start);
+    if (separator == std::wstring_view::npos) return {};
+    start = separator + 1;
+  }
+  return std::wstring(line.substr(start, line.find(L';', start) - start));
+}
+
+tool_line read_tool_line(std::wstring_view line, std::wstring_view tool_prefix) {
+  tool_line fields;
+  fields.tool_ident = trim_blanks(GetField(line, 1));
+  if (!tool_prefix.empty() && fields.tool_ident.starts_with(tool_prefix)) fields.tool_ident.erase(0, tool_prefix.size());
+  fields.t = GetField(line, 3);
+  fields.d = GetField(line, 4);
+  fields.h = GetField(line, 5);
+  fields.turret = GetField(line, 6);
+  fields.operating_time = GetField(line, 7);
+  fields.station = GetField(line, 8);
+  fields.orientation = GetField(line, 9);
+  return fields;
+}
+
+}  // namespace makelist

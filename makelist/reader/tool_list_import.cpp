@@ -1,0 +1,157 @@
+#include "makelist/reader/tool_list_import.h"
+
+#include <span>
+
+#include "makelist/core/line_value.h"
+#include "makelist/core/text_file.h"
+#include "makelist/database/tool_list_queries.h"
+#include "makelist/reader/tool_list_file.h"
+
+namespace makelist {
+namespace {
+
+namespace window = platform::window;
+
+// The tools of one read that were not added, listed for the report.
+struct skipped_tools {
+  std::wstring text;
+  int count = 0;
+
+  void add(const std::wstring& entry) {
+    text += L"       " + entry + cr;
+    ++count;
+  }
+};
+
+void show_file_error(const std::filesystem::path& path, const std::wstring& detail) {
+  show_message(path_text(path) + cr + detail, program_title, window::MB_ICONEXCLAMATION);
+}
+
+// The file has been read to its end: it goes, so the same list is not imported twice.
+void delete_tool_list_file(const program_state& state, const std::filesystem::path& path) {
+  std::error_code failed;
+  if (!std::filesystem::remove(path, failed) || failed) show_file_error(path, state.line(26));
+}
+
+// One line 5 or 20 report, by how many tools it names.
+void show_report(const program_state& state, const skipped_tools& tools, int closing_one, int closing_many) {
+  if (tools.count == 0) return;
+  const bool one = tools.count == 1;
+  show_message(state.line(one ? 5 : 20) + cr + tools.text + state.line(one ? closing_one : closing_many), state.title,
+               window::MB_ICONINFORMATION);
+}
+
+class tool_rows {
+ public:
+  explicit tool_rows(program_state& state)
+      : state_(state),
+        db_(state.db()),
+        list_nr_(list_number(db_, state.header.list_ident)),
+        rows_(open_list_rows(db_, list_nr_)),
+        position_(next_position(db_, list_nr_)),
+        station_and_orientation_(keeps_station_and_orientation(db_)) {}
+
+  void add_line(std::wstring_view line) {
+    if (trim_blanks(line).empty()) return;
+    const tool_line fields = read_tool_line(line, state_.config.tool_prefix);
+    if (fields.tool_ident.empty()) return;
+    const std::wstring t = GetTRelation(db_, state_.header.machine_number, fields.t, fields.tool_ident);
+    if (is_in_list(db_, list_nr_, fields.tool_ident, t)) {
+      already_in_list.add(fields.tool_ident + L"  - T-Nr.: " + t);
+      return;
+    }
+    if (!is_known_tool(db_, fields.tool_ident)) {
+      not_found.add(fields.tool_ident);
+      return;
+    }
+    rows_->AddNew();
+    rows_->PutValue(L"ToolNr", _variant_t(fields.tool_ident));
+    rows_->PutValue(L"t", _variant_t(t));
+    rows_->PutValue(L"pos", _variant_t::of_i4(position_));
+    // The database converts each text to its column's type.
+    put_unless_empty(L"D", fields.d);
+    put_unless_empty(L"h", fields.h);
+    put_unless_empty(L"Revolver", fields.turret);
+    put_unless_empty(L"OperatingTime", fields.operating_time);
+    if (station_and_orientation_) {
+      put_unless_empty(L"Station", fields.station);
+      put_unless_empty(L"Orientation", fields.orientation);
+    }
+    rows_->PutValue(L"ToolListNr", list_nr_);
+    rows_->Update();
+    ++position_;
+  }
+
+  skipped_tools already_in_list;
+  skipped_tools not_found;
+
+ private:
+  void put_unless_empty(std::wstring_view column, const std::wstring& value) {
+    if (!value.empty()) rows_->PutValue(column, _variant_t(value));
+  }
+
+  program_state& state_;
+  Database& db_;
+  _variant_t list_nr_;
+  RecordsetPtr rows_;
+  std::int32_t position_;
+  bool station_and_orientation_;
+};
+
+// Adds the tool lines to the list whose header the window saved, commits, and reports.
+void add_tool_lines(program_state& state, std::span<const std::wstring> lines) {
+  tool_rows rows(state);
+  for (const std::wstring& line : lines) rows.add_line(line);
+  commit_list_write(state);
+  show_report(state, rows.already_in_list, 6, 21);
+  show_report(state, rows.not_found, 7, 25);
+}
+
+}  // namespace
+
+void ImportToolListFile(program_state& state, const std::filesystem::path& path, reader_host& host) {
+  state.header.clear_file_values();
+  std::vector<std::wstring> lines;
+  try {
+    if (path.empty()) throw run_time_error::file_not_found();
+    lines = read_ansi_lines(path);
+  } catch (const run_time_error& error) {
+    if (error.number() != run_time_error::file_not_found().number()) {
+      show_file_error(path, state.line(26));
+      return;
+    }
+    show_file_error(path, L"Error Nr. " + std::to_wstring(error.number()) + cr + error.description());
+    host.show_dialog();
+    return;
+  }
+
+  auto next = lines.begin();
+  while (next != lines.end() && is_comment(*next)) ++next;
+  if (next == lines.end()) {
+    delete_tool_list_file(state, path);
+    return;
+  }
+  const std::wstring version = file_version(*next++);
+  if (version != supported_file_version) {
+    // Another version is not read at all, and the file stays.
+    show_message(state.line(3) + version + state.line(4), state.title);
+    return;
+  }
+
+  bool tools = false;
+  for (; next != lines.end() && !tools; ++next)
+    if (!is_comment(*next)) tools = read_header_line(*next, state.header) == header_line::tools;
+  if (tools) {
+    host.show_main_window();
+    try {
+      add_tool_lines(state, std::span<const std::wstring>(next, lines.end()));
+    } catch (...) {
+      state.pending_write.reset();
+      show_error(describe_current_error());
+      return;
+    }
+  }
+  delete_tool_list_file(state, path);
+}
+
+}  // namespace makelist

@@ -1,0 +1,129 @@
+#include "makelist/startup/program.h"
+
+#include "makelist/core/quillmark_path.h"
+#include "makelist/database/tool_list_queries.h"
+#include "makelist/reader/tool_list_import.h"
+#include "makelist/window/file_choice.h"
+#include "platform/environment/environment.h"
+#include "platform/process/process.h"
+#include "platform/text/text.h"
+#include "platform/version/version.h"
+
+namespace makelist {
+namespace {
+
+std::wstring variable(std::wstring_view name) { return platform::environment::get_variable(name).value_or(L""); }
+
+// The program's state, the start-up and the two ways into the reader.
+class program final : public reader_host {
+ public:
+  program(window_kit& windows, const run_setup& setup) : windows_(windows), setup_(setup) {}
+
+  void run(std::span<const std::string> arguments) {
+    try {
+      Form_Load(arguments);
+      // Shown by the program itself unless the reader has shown it already.
+      if (!state_.window_shown) {
+        show_main_window();
+        commit_list_write(state_);
+      }
+    } catch (const program_end&) {
+      // Ends at once: what is not committed is rolled back.
+      state_.pending_write.reset();
+    } catch (...) {
+      state_.pending_write.reset();
+      show_error(describe_current_error());
+    }
+  }
+
+  void show_main_window() override {
+    main_presenter presenter(state_, setup_.now);
+    state_.window_shown = true;
+    if (windows_.run_main_window(presenter) != window_end::saved) throw program_end{};
+  }
+
+  void show_dialog() override {
+    const std::optional<std::filesystem::path> chosen =
+        windows_.ShowOpenDialog({.title = state_.title, .initial_directory = state_.exchange_directory});
+    if (!chosen) throw program_end{};
+    if (!is_tool_list_file_name(*chosen)) {
+      show_message(L"Unsupported file type", default_title);
+      return;
+    }
+    std::error_code ignored;
+    if (std::filesystem::exists(*chosen, ignored)) ImportToolListFile(state_, *chosen, *this);
+  }
+
+ private:
+  void Form_Load(std::span<const std::string> arguments) {
+    state_.title = program_title;
+    state_.version_label = setup_.version_label;
+    state_.program_folder = setup_.program_folder;
+    state_.arguments.assign(arguments.begin(), arguments.end());
+    state_.exchange_directory = variable(L"QMMakeListPath");
+    state_.language = LoadLanguageFile(state_.program_folder, state_.title);
+    if (state_.exchange_directory.empty()) state_.exchange_directory = variable(L"QM2ORVELDEXCHANGE");
+    if (state_.exchange_directory.empty()) state_.exchange_directory = path_text(state_.program_folder);
+    if (state_.exchange_directory.empty() && state_.arguments.empty()) {
+      ShowIfMessages(state_.line(9), state_.title);
+      throw program_end{};
+    }
+    std::optional<configuration> config = ReadConfig(state_.program_folder, state_.title);
+    if (!config) throw program_end{};
+    state_.config = std::move(*config);
+    state_.header.quiet_mode = state_.config.quiet_mode;
+
+    if (state_.arguments.size() > 1) {
+      ShowIfMessages(state_.line(18) + cr + state_.line(19), state_.title);
+      throw program_end{};
+    }
+    OpenToolDatabase();
+    // Without the database the window cannot work either.
+    if (!state_.database_usable) throw program_end{};
+    if (state_.arguments.empty()) show_dialog();
+    else ImportToolListFile(state_, std::filesystem::path(state_.arguments.front()), *this);
+  }
+
+  void OpenToolDatabase() {
+    state_.database_usable = true;
+    const std::wstring file = QuillmarkAppPath() + L"Quillmark.mde";
+    std::error_code ignored;
+    if (!std::filesystem::exists(platform::text::wide_to_utf8(file), ignored)) {
+      ShowIfMessages(L"Quillmark-Path " + file + L" not found.", state_.title);
+      state_.database_usable = false;
+      return;
+    }
+    platform::dao::DBEngine engine;
+    set_workgroup(engine, state_.config);
+    state_.database = engine.OpenDatabase(platform::text::wide_to_utf8(file));
+    if (!has_user_settings(state_.db())) {
+      ShowIfMessages(L"Quillmark not initialized. QMMakelist stopped.", state_.title);
+      throw program_end{};
+    }
+  }
+
+  window_kit& windows_;
+  const run_setup& setup_;
+  program_state state_;
+};
+
+// "1.0.0.0" gives "1.0".
+std::wstring major_minor(const std::string& version) {
+  const std::size_t first = version.find('.');
+  const std::size_t second = first == std::string::npos ? std::string::npos : version.find('.', first + 1);
+  return platform::text::utf8_to_wide(version.substr(0, second));
+}
+
+}  // namespace
+
+run_setup installed_setup() {
+  const platform::version::version_value version =
+      platform::version::query_version_value(platform::process::program_path(), platform::version::file_version_query);
+  return {.program_folder = platform::process::program_folder(), .version_label = major_minor(version ? version.text : "")};
+}
+
+void RunMakeList(std::span<const std::string> arguments, window_kit& windows, const run_setup& setup) {
+  program(windows, setup).run(arguments);
+}
+
+}  // namespace makelist

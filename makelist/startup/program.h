@@ -1,0 +1,33 @@
+#pragma once
+// The whole run of QMMakeList (Form_Load and what follows it): the configuration and language
+// files beside the program, the database, then the import of the file named on the command line
+// or of one chosen in the file dialog, and the main window.
+//
+// The command line is an argument vector, each argument taken whole: the add-in starts the program
+// as {program, path}, so a path keeps its blanks, its "/" and its letter case. Without an argument
+// the file dialog asks for the file; with two or more the program says that it takes one path only
+// and ends without opening the database.
+#include <filesystem>
+#include <functional>
+#include <span>
+#include <string>
+
+#include "makelist/window/window_kit.h"
+
+namespace makelist {
+
+// What the run takes from where it runs.
+struct run_setup {
+  std::filesystem::path program_folder;  // where QM-MakeList.cfg and QM-MakeList.res lie
+  std::wstring version_label;            // major "." minor of the program's own version
+  main_presenter::clock now = main_presenter::default_clock();
+};
+
+// The running program's folder and the version in its version block.
+run_setup installed_setup();
+
+// `arguments` are the command line's arguments after the program's name. Every message is a box
+// through the window kit's current sink; the run reports nothing else.
+void RunMakeList(std::span<const std::string> arguments, window_kit& windows, const run_setup& setup);
+
+}  // namespace makelist

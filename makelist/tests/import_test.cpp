@@ -1,0 +1,302 @@
+// The import of tool-list files into the demo database, driven in-process with a window kit that
+// plays the user: new, overwritten, extended and locked lists, the reports, the T relation, the
+// database version, and failures that must leave the database and the file as they were.
+#include "makelist/tests/makelist_fixture.h"
+
+namespace makelist::testing {
+namespace {
+
+using platform::window::MB_ICONEXCLAMATION;
+using platform::window::MB_ICONINFORMATION;
+using platform::window::MB_ICONMASK;
+
+class Import : public makelist_test {};
+
+TEST_F(Import, AWriterFileBecomesANewListAndIsDeleted) {
+  const fs::path file = import(writer_lines({}, {"1001;;12;12;;1;2.5;3;1", "1002;;5;5;;1;0.12;4;2", "1003;;7;;;2;0;;"}));
+
+  EXPECT_TRUE(box_texts().empty());
+  EXPECT_FALSE(fs::exists(file));
+  ASSERT_EQ(kit_.windows.size(), 1u);
+  const recording_main_view& window = kit_.windows.front();
+  EXPECT_EQ(window.text(window_field::ident), L"4711");
+  EXPECT_EQ(window.text(window_field::machine), L"DMU 50");
+  EXPECT_EQ(window.text(window_field::material), L"P2");
+  EXPECT_EQ(window.caption, L"QM-MakeList ");
+  EXPECT_EQ(window.version_info, L"QM-MakeList 3.5");
+
+  EXPECT_EQ(header_value(L"4711", L"Nr"), L"3");
+  EXPECT_EQ(header_value(L"4711", L"Descript"), L"Housing, operation 30");
+  EXPECT_EQ(header_value(L"4711", L"MSign"), L"QMMakeList");
+  EXPECT_EQ(header_value(L"4711", L"Who"), L"maria");
+  EXPECT_EQ(header_value(L"4711", L"MachineNr"), L"1");
+  EXPECT_EQ(header_value(L"4711", L"MatClassNr"), L"2");
+  EXPECT_EQ(header_value(L"4711", L"NCP"), L"O4711");
+  EXPECT_EQ(header_value(L"4711", L"MDate"), L"2024-04-18 12:00:00");
+  // DMU 50 numbers its tools by their idents (TRelation is set); the columns take the texts.
+  EXPECT_EQ(list_rows(3), (std::vector<std::wstring>{L"1001/1/1001/12/NULL/1/2.5/3/1",
+                                                     L"1002/2/1002/5/NULL/1/0.12/4/2",
+                                                     L"1003/3/1003/NULL/NULL/2/0/NULL/NULL"}));
+}
+
+TEST_F(Import, AnExistingListIsOverwrittenExtendedOrLeftByTheAnswer) {
+  struct Case {
+    int answer;
+    std::vector<std::wstring> rows;
+    bool file_kept;
+  };
+  const Case cases[] = {
+      {0, {L"1004/1/1004/NULL/NULL/NULL/NULL/NULL/NULL"}, false},
+      // The added tool follows the list's last position.
+      {1,
+       {L"1001/1/12/12/12/1/2.5/0/NULL", L"1002/2/5/5/5/1/6.25/0/NULL", L"1003/3/7/7/7/1/1.5/0/NULL",
+        L"1004/4/1004/NULL/NULL/NULL/NULL/NULL/NULL"},
+       false},
+      {2, {L"1001/1/12/12/12/1/2.5/0/NULL", L"1002/2/5/5/5/1/6.25/0/NULL", L"1003/3/7/7/7/1/1.5/0/NULL"}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    const qm::data::quillmark_files fresh = qm::data::build_quillmark(folder_);
+    boxes_.add_answer(c.answer);
+    const fs::path file = import(writer_lines({.ident = "1001"}, {"1004"}));
+    ASSERT_FALSE(boxes_.requests().empty());
+    const auto& question = boxes_.requests().back();
+    EXPECT_EQ(question.text, L"This tool list exists already.\rOverwrite it, add the tools to it, or cancel?");
+    EXPECT_EQ(question.caption, L"QM-MakeList ");
+    EXPECT_EQ(question.custom_buttons, (std::vector<std::wstring>{L"&Overwrite", L"&Add", L"&Cancel"}));
+    EXPECT_EQ(list_rows(1), c.rows);
+    EXPECT_EQ(fs::exists(file), c.file_kept);
+    EXPECT_EQ(header_value(L"1001", L"Descript"), L"Housing, operation 10");  // a stored description stays
+    EXPECT_EQ(header_value(L"1001", L"MDate"), c.file_kept ? L"2024-03-07 14:05:00" : L"2024-04-18 12:00:00");
+  }
+}
+
+TEST_F(Import, QuietModesAnswerTheQuestionThemselves) {
+  struct Case {
+    std::string quiet_mode;
+    std::size_t rows;
+  };
+  for (const Case& c : {Case{"OVERWRITE", 1}, Case{"APPEND", 4}}) {
+    SCOPED_TRACE(c.quiet_mode);
+    qm::data::build_quillmark(folder_);
+    import(writer_lines({.ident = "1001", .quiet_mode = c.quiet_mode}, {"1004"}));
+    EXPECT_TRUE(boxes_.requests().empty());
+    EXPECT_EQ(list_rows(1).size(), c.rows);
+  }
+}
+
+TEST_F(Import, ALockedListStaysAsItWasAndTheWindowWaits) {
+  int ok_presses = 0;
+  kit_.then([&](main_presenter& presenter, recording_main_view& view) {
+    presenter.on_ok();
+    ok_presses += 1;
+    EXPECT_FALSE(view.closed);  // the window stays open after the message
+    presenter.on_cancel();
+  });
+  const fs::path file = import(writer_lines({.ident = "1002"}, {"2004"}));
+  EXPECT_EQ(ok_presses, 1);
+  ASSERT_EQ(box_texts().size(), 1u);
+  EXPECT_EQ(box(0).text, L"This tool list is locked: its latest revision is not released. Nothing was saved.");
+  EXPECT_EQ(box(0).caption, L"QMMakeList");
+  EXPECT_EQ(list_rows(2).size(), 3u);
+  EXPECT_EQ(header_value(L"1002", L"MSign"), L"Quillmark");
+  EXPECT_TRUE(fs::exists(file));
+}
+
+TEST_F(Import, AFailureHalfWayLeavesTheOldListAndTheFile) {
+  // The second line's ident is no number: its look-up fails after the old rows were deleted and
+  // the first new row was added.
+  const fs::path file =
+      import(writer_lines({.ident = "1001", .quiet_mode = "OVERWRITE"}, {"1004;;1", "abc;;2", "1001;;3"}));
+  ASSERT_EQ(box_texts().size(), 1u);
+  EXPECT_EQ(box(0).text, L"Error:\rError Nr. 13\rType mismatch");
+  EXPECT_EQ(box(0).style & MB_ICONMASK, MB_ICONEXCLAMATION);
+  EXPECT_EQ(list_rows(1).size(), 3u);
+  EXPECT_EQ(header_value(L"1001", L"MDate"), L"2024-03-07 14:05:00");
+  EXPECT_EQ(header_value(L"1001", L"NCP"), L"O1001");
+  EXPECT_TRUE(fs::exists(file));
+}
+
+TEST_F(Import, ToolsAlreadyInTheListOrUnknownAreReported) {
+  struct Case {
+    std::vector<std::string> tools;
+    std::vector<std::wstring> reports;
+    std::size_t rows;
+  };
+  const Case cases[] = {
+      {{"1001", "1001", "8888"},
+       {L"The following tool\r       1001  - T-Nr.: 1001\ris already in this tool list and was not added again.",
+        L"The following tool\r       8888\rwas not found in the Quillmark database and was not added."},
+       1},
+      {{"1001", "1001", "1001", "8888", "9999", "1002"},
+       {L"The following tools\r       1001  - T-Nr.: 1001\r       1001  - T-Nr.: 1001\rare already in this tool list "
+        L"and were not added again.",
+        L"The following tools\r       8888\r       9999\rwere not found in the Quillmark database and were not added."},
+       2},
+  };
+  for (const Case& c : cases) {
+    qm::data::build_quillmark(folder_);
+    const std::size_t before = boxes_.requests().size();
+    const fs::path file = import(writer_lines({}, c.tools));
+    const std::vector<std::wstring> texts = box_texts();
+    EXPECT_EQ(std::vector<std::wstring>(texts.begin() + static_cast<std::ptrdiff_t>(before), texts.end()), c.reports);
+    EXPECT_EQ(boxes_.requests().back().style & MB_ICONMASK, MB_ICONINFORMATION);
+    EXPECT_EQ(list_rows(3).size(), c.rows);
+    EXPECT_FALSE(fs::exists(file));
+  }
+}
+
+TEST_F(Import, TheMachineDecidesWhetherTComesFromTheLineOrTheIdent) {
+  struct Case {
+    std::string machine_name, machine_nr;
+    std::optional<std::wstring> chosen_machine;  // what the user picks in the window
+    std::wstring t;
+  };
+  const Case cases[] = {
+      {"Index G200", "2", std::nullopt, L"14"},  // TRelation 0: the T field
+      {"DMU 50", "1", std::nullopt, L"2001"},    // TRelation set: the ident
+      // A machine that takes no lists is not offered: the window shows the first by name.
+      {"Lathe 1998", "3", std::nullopt, L"2001"},
+      // No machine chosen: the file's number stays, and without such a machine the T field counts.
+      {"Lathe 1998", "3", L"(no machine)", L"14"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.machine_name);
+    qm::data::build_quillmark(folder_);
+    if (c.chosen_machine) {
+      kit_.then([&](main_presenter& presenter, recording_main_view& view) {
+        view.texts[window_field::machine] = *c.chosen_machine;
+        presenter.on_ok();
+      });
+    }
+    import(writer_lines({.machine_name = c.machine_name, .machine_nr = c.machine_nr}, {"2001;;14"}));
+    const std::vector<std::wstring> rows = list_rows(3);
+    ASSERT_EQ(rows.size(), 1u) << (box_texts().empty() ? L"" : box_texts().back());
+    EXPECT_TRUE(rows.front().starts_with(L"2001/1/" + c.t + L"/")) << rows.front();
+  }
+  // On a machine with TRelation 0 a line without T has no number to compare, and the read fails.
+  qm::data::build_quillmark(folder_);
+  const fs::path file = import(writer_lines({.machine_name = "Index G200", .machine_nr = "2"}, {"2001;;"}));
+  EXPECT_EQ(box_texts().back(), L"Error:\rError Nr. 13\rType mismatch");
+  EXPECT_FALSE(header_value(L"4711", L"Nr"));
+  EXPECT_TRUE(fs::exists(file));
+}
+
+TEST_F(Import, StationAndOrientationNeedVersionFiveEightCountedAsTwoNumbers) {
+  struct Case {
+    int main, minor;
+    bool kept;
+  };
+  for (const Case c : {Case{5, 8, true}, Case{5, 12, true}, Case{6, 0, true}, Case{5, 7, false}, Case{4, 18, false}}) {
+    SCOPED_TRACE(std::to_string(c.main) + "." + std::to_string(c.minor));
+    qm::data::build_quillmark(folder_);
+    execute(L"UPDATE Quillmark SET MainVersion = " + std::to_wstring(c.main) + L", Version = " + std::to_wstring(c.minor));
+    import(writer_lines({}, {"1001;;12;12;;1;2.5;3;1v", "1002;;5;5;;1;1"}));
+    EXPECT_EQ(list_rows(3), (std::vector<std::wstring>{c.kept ? L"1001/1/1001/12/NULL/1/2.5/3/1v"
+                                                              : L"1001/1/1001/12/NULL/1/2.5/NULL/NULL",
+                                                       L"1002/2/1002/5/NULL/1/1/NULL/NULL"}));
+  }
+}
+
+TEST_F(Import, AnotherFileVersionIsNotReadAndTheWindowFollowsEmpty) {
+  const std::vector<std::string> first_lines[] = {
+      {"* comment", "FileVersion:\"1.0\""},
+      {"FileVersion:2.0"},                // unquoted: reads as empty
+      {"ToolListsIdent:\"4711\""},        // no version line at all
+      {"fileversion:\"2.0\""},            // the version key is case-sensitive
+  };
+  const std::wstring versions[] = {L"1.0", L"", L"", L""};
+  for (std::size_t i = 0; i < std::size(first_lines); ++i) {
+    SCOPED_TRACE(i);
+    std::vector<std::string> lines = first_lines[i];
+    lines.insert(lines.end(), {"ToolListsIdent:\"4711\"", "Tools:", "1001"});
+    kit_.then([](main_presenter& presenter, recording_main_view&) { presenter.on_cancel(); });
+    const fs::path file = import(lines);
+    EXPECT_EQ(box_texts().back(), L"Wrong file version: \"" + versions[i] +
+                                      L"\". A tool-list file of version \"2.0\" is needed; nothing was imported.");
+    EXPECT_TRUE(fs::exists(file));
+    // The start-up shows the window afterwards, with nothing of the file in it.
+    EXPECT_EQ(kit_.windows.back().text(window_field::description), L"");
+  }
+  EXPECT_EQ(list_count(), 2);
+}
+
+TEST_F(Import, AFileWithoutToolsLineIsDeletedAndTheWindowSavesTheHeader) {
+  std::vector<std::string> lines = writer_lines({.ident = "4712"}, {});
+  lines.pop_back();  // "Tools:"
+  const fs::path file = import(lines);
+  EXPECT_FALSE(fs::exists(file));
+  ASSERT_EQ(kit_.windows.size(), 1u);
+  EXPECT_EQ(kit_.windows.front().text(window_field::ident), L"4712");
+  EXPECT_EQ(header_value(L"4712", L"Descript"), L"Housing, operation 30");
+  EXPECT_TRUE(list_rows(3).empty());
+}
+
+TEST_F(Import, TheToolPrefixIsTakenFromTheIdents) {
+  configure({"T-Prefix = T-", "QuietMode=FALSE"});
+  import(writer_lines({}, {"  T-1001 ;;1", "T-;;2", ";;3", "   ", "1002;;4"}));
+  // An ident that is only the prefix is empty, and skipped like an empty one.
+  EXPECT_EQ(list_rows(3), (std::vector<std::wstring>{L"1001/1/1001/NULL/NULL/NULL/NULL/NULL/NULL",
+                                                     L"1002/2/1002/NULL/NULL/NULL/NULL/NULL/NULL"}));
+  // The prefix goes once and with regard to case: what remains is no tool number.
+  for (const char* line : {"T-T-1003;;1", "t-1003;;1"}) {
+    const fs::path file = import(writer_lines({.ident = "4712"}, {line}));
+    EXPECT_EQ(box_texts().back(), L"Error:\rError Nr. 13\rType mismatch");
+    EXPECT_TRUE(fs::exists(file));
+    EXPECT_FALSE(header_value(L"4712", L"Nr"));
+  }
+}
+
+TEST_F(Import, ValuesTypedOrReadReachTheDatabaseAsData) {
+  // What the user types goes to the database as it stands, never as part of a query.
+  kit_.then([](main_presenter& presenter, recording_main_view& view) {
+    view.texts[window_field::description] = L"x\"); DELETE FROM ToolList; --";
+    view.texts[window_field::machine] = L"DMU 50\" OR \"x\"=\"x";
+    view.texts[window_field::material] = L"P1\" OR \"x\"=\"x";
+    view.texts[window_field::user] = L"O'Brien";
+    presenter.on_ok();
+  });
+  import(writer_lines({}, {"1001;;12"}));
+  EXPECT_EQ(header_value(L"4711", L"Descript"), L"x\"); DELETE FROM ToolList; --");
+  EXPECT_EQ(header_value(L"4711", L"Who"), L"O'Brien");
+  EXPECT_EQ(header_value(L"4711", L"MachineNr"), L"NULL");
+  EXPECT_EQ(header_value(L"4711", L"MatClassNr"), L"NULL");
+  EXPECT_EQ(list_rows(1).size(), 3u);
+
+  // An ident that would widen a pasted condition is a text that names no list and no number.
+  kit_.then([](main_presenter& presenter, recording_main_view& view) {
+    view.texts[window_field::ident] = L"1001\" OR \"1\"=\"1";
+    presenter.on_ok();
+  });
+  const fs::path file = import(writer_lines({.ident = "4713"}, {"1001 OR 1=1;;12"}));
+  EXPECT_EQ(box_texts().back(), L"A new tool list needs a whole number above 0 as its name. Nothing was saved.");
+  EXPECT_EQ(list_rows(1).size(), 3u);
+  EXPECT_TRUE(fs::exists(file));
+}
+
+TEST_F(Import, AMissingFileIsReportedAndTheFileDialogAsks) {
+  const fs::path missing = folder_ / "Missing Folder" / "List.tls";
+  const fs::path chosen = exchange_file("Chosen.TLS");
+  write_lines(chosen, writer_lines({.quiet_mode = "TRUE"}, {"1001"}));
+  kit_.answer_dialog(chosen);
+  run({missing.string()});
+  ASSERT_FALSE(box_texts().empty());
+  EXPECT_EQ(box(0).text, platform::text::utf8_to_wide(missing.string()) + L"\rError Nr. 53\rFile not found");
+  EXPECT_EQ(box(0).style & MB_ICONMASK, MB_ICONEXCLAMATION);
+  ASSERT_EQ(kit_.dialogs.size(), 1u);
+  EXPECT_EQ(list_rows(3).size(), 1u);
+  EXPECT_FALSE(fs::exists(chosen));
+}
+
+TEST_F(Import, AFileThatCannotBeReadStays) {
+  const fs::path folder = exchange_file("a folder.tls");
+  fs::create_directories(folder);
+  kit_.then([](main_presenter& presenter, recording_main_view&) { presenter.on_cancel(); });
+  run({folder.string()});
+  EXPECT_EQ(box(0).text, platform::text::utf8_to_wide(folder.string()) + L"\rThe tool-list file cannot be opened or deleted.");
+  EXPECT_TRUE(fs::exists(folder));
+  EXPECT_EQ(list_count(), 2);
+}
+
+}  // namespace
+}  // namespace makelist::testing

@@ -1,0 +1,126 @@
+#include "makelist/window/main_presenter.h"
+
+#include "makelist/database/tool_list_queries.h"
+#include "makelist/window/list_saving.h"
+#include "platform/com/ole_date.h"
+#include "platform/system/user_name.h"
+#include "platform/text/text.h"
+
+namespace makelist {
+namespace {
+
+// The labels in front of the fields and the language keys of their captions, in the order the
+// window sets them.
+struct field_label {
+  window_field field;
+  std::wstring_view key;
+};
+constexpr field_label field_labels[] = {
+    {window_field::ident, L"listname"}, {window_field::machine, L"machtype"}, {window_field::description, L"desc"},
+    {window_field::user, L"user"},      {window_field::nc_program, L"ncp"},   {window_field::material, L"mat"},
+};
+
+}  // namespace
+
+main_presenter::main_presenter(program_state& state, clock now, user_name_source windows_user)
+    : state_(state), now_(std::move(now)), windows_user_(std::move(windows_user)) {}
+
+std::wstring main_presenter::GetWindowsUserName() { return platform::text::utf8_to_wide(platform::login_name()); }
+
+main_presenter::clock main_presenter::default_clock() { return [] { return platform::ole_date_now(); }; }
+
+void main_presenter::activate() {
+  end_.reset();
+  for (const field_label& label : field_labels) view_->set_label(label.field, GetText(state_.language, label.key));
+  FillMachineCombo();
+  FillMaterialCombo();
+  const list_header& header = state_.header;
+  view_->set_text(window_field::ident, header.list_ident);
+  view_->set_text(window_field::description, header.description);
+  view_->set_text(window_field::user, header.user.empty() ? windows_user_() : header.user);
+  view_->set_text(window_field::nc_program, header.nc_program);
+  view_->set_material_info(material_info(header.material_code));
+  view_->set_caption(state_.title);
+  view_->set_version_info(state_.title + state_.version_label);
+
+  bool complete = true;
+  for (const field_label& label : field_labels) complete = complete && !view_->text(label.field).empty();
+  if (header.quiet_mode == L"TRUE" && complete) {
+    on_ok();
+    return;
+  }
+  on_material_changed();
+}
+
+void main_presenter::FillMachineCombo() {
+  const std::vector<machine_entry> machines = tool_list_machines(state_.db());
+  std::vector<std::wstring> entries{state_.line(17)};
+  std::wstring shown = machines.empty() ? state_.line(17) : machines.front().name;
+  const list_header& header = state_.header;
+  for (const machine_entry& machine : machines) {
+    entries.push_back(machine.name);
+    // The file names its machine by number; by name only when it gives no number.
+    if (!header.machine_number.empty()) {
+      if (header.machine_number == std::to_wstring(machine.nr)) shown = machine.name;
+    } else if (!header.machine_name.empty() && header.machine_name == machine.name) {
+      shown = machine.name;
+    }
+  }
+  view_->set_entries(window_field::machine, entries);
+  view_->set_text(window_field::machine, shown);
+}
+
+void main_presenter::FillMaterialCombo() {
+  const std::vector<std::wstring> codes = material_class_codes(state_.db());
+  std::wstring shown;
+  for (const std::wstring& code : codes)
+    if (code == state_.header.material_code) shown = code;
+  view_->set_entries(window_field::material, codes);
+  view_->set_text(window_field::material, shown);
+}
+
+std::wstring main_presenter::material_info(const std::wstring& code) {
+  return GetMatClassField(state_.db(), code, L"Description") + cr + GetMatClassField(state_.db(), code, L"Quality");
+}
+
+void main_presenter::on_material_changed() {
+  // The material code of the header doubles as the code whose class the window shows.
+  const std::wstring code = view_->text(window_field::material);
+  if (code == state_.header.material_code) return;
+  try {
+    view_->set_material_info(material_info(code));
+  } catch (...) {
+    show_error(describe_current_error());
+    close(window_end::program_ends);
+    return;
+  }
+  state_.header.material_code = code;
+}
+
+void main_presenter::on_ok() {
+  const window_texts texts{.ident = view_->text(window_field::ident),
+                           .description = view_->text(window_field::description),
+                           .user = view_->text(window_field::user),
+                           .nc_program = view_->text(window_field::nc_program),
+                           .machine = view_->text(window_field::machine),
+                           .material = view_->text(window_field::material)};
+  save_result result = save_result::program_ends;
+  try {
+    result = save_list(state_, texts, now_());
+  } catch (...) {
+    // Nothing half-written stays; the failure is shown and the program ends.
+    state_.pending_write.reset();
+    show_error(describe_current_error());
+  }
+  if (result == save_result::saved) close(window_end::saved);
+  else if (result == save_result::program_ends) close(window_end::program_ends);
+}
+
+void main_presenter::on_cancel() { close(window_end::program_ends); }
+
+void main_presenter::close(window_end how) {
+  end_ = how;
+  view_->close();
+}
+
+}  // namespace makelist
