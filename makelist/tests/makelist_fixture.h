@@ -90,13 +90,15 @@ class makelist_test : public qm::data::testing::demo_database {
   fs::path program_folder() const { return folder_ / "program"; }
   fs::path exchange_file(const std::string& name = "QMEspritList.tls") const { return folder_ / name; }
 
-  void set_app_path(const std::string& folder) {
+  // QMAppPath: the database folder with its closing separator.
+  void set_app_path(const std::string& folder) { set_quillmark_value(L"QMAppPath", folder); }
+  void set_quillmark_value(const std::wstring& name, const std::string& value) {
     platform::registry::Key key;
     ASSERT_EQ(platform::registry::create_key(platform::registry::Hive::current_user, L"Software\\Harlund\\Quillmark",
                                              platform::registry::KEY_ALL_ACCESS, key),
               0u);
-    ASSERT_EQ(platform::registry::set_value(key, L"QMAppPath", platform::registry::REG_SZ,
-                                            platform::registry::string_data(platform::text::utf8_to_wide(folder))),
+    ASSERT_EQ(platform::registry::set_value(key, name, platform::registry::REG_SZ,
+                                            platform::registry::string_data(platform::text::utf8_to_wide(value))),
               0u);
   }
 

@@ -1,0 +1,155 @@
+// The real window and file dialog, drawn offscreen and played through their mouse and keys: the
+// header shown in the controls, OK and Escape, the material's description while typing, quiet
+// mode that never shows the window, and a file chosen in the dialog.
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <deque>
+
+#include "makelist/tests/makelist_fixture.h"
+#include "makelist/views/main_window.h"
+#include "makelist/views/qt_window_kit.h"
+#include "platform/process/tests/test_support.h"
+#include "platform/window/application_guard.h"
+
+namespace makelist::testing {
+namespace {
+
+void settle() {
+  for (int round = 0; round < 5; ++round) QApplication::processEvents();
+}
+
+// The Qt kit with a script in place of the person; a dialog the script leaves open is cancelled.
+class played_window_kit : public views::qt_window_kit {
+ public:
+  using script = std::function<void(QDialog&)>;
+  void then(script next) { scripts_.push_back(std::move(next)); }
+  int shown() const { return shown_; }
+
+ protected:
+  int exec(QDialog& dialog) override {
+    ++shown_;
+    dialog.show();
+    settle();
+    if (!scripts_.empty()) {
+      const script next = std::move(scripts_.front());
+      scripts_.pop_front();
+      next(dialog);
+      settle();
+    }
+    if (dialog.isVisible()) dialog.reject();
+    if (dialog.isVisible()) dialog.done(QDialog::Rejected);  // the main window takes no reject of its own
+    return dialog.result();
+  }
+
+ private:
+  std::deque<script> scripts_;
+  int shown_ = 0;
+};
+
+class MainWindowView : public makelist_test {
+ protected:
+  fs::path import_shown(const std::vector<std::string>& lines) {
+    const fs::path file = exchange_file();
+    write_lines(file, lines);
+    const std::vector<std::string> arguments{file.string()};
+    RunMakeList(arguments, played_, setup_);
+    return file;
+  }
+
+  platform::window::application_guard application_;
+  played_window_kit played_;
+};
+
+TEST_F(MainWindowView, ShowsTheHeaderAndOkSavesWhatWasTyped) {
+  played_.then([](QDialog& dialog) {
+    auto& window = dynamic_cast<views::main_window&>(dialog);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("QM-MakeList "));
+    EXPECT_EQ(window.label(window_field::ident)->text(), QStringLiteral("List name:"));
+    EXPECT_EQ(window.version_info()->text(), QStringLiteral("QM-MakeList 3.5"));
+    EXPECT_EQ(window.combo(window_field::machine)->count(), 3);
+    EXPECT_EQ(window.combo(window_field::machine)->currentText(), QStringLiteral("DMU 50"));
+    EXPECT_EQ(window.edit(window_field::ident)->text(), QStringLiteral("4711"));
+    EXPECT_EQ(window.material_info()->text(), QStringLiteral("Alloyed steel\nhardened and tempered"));
+    // Every control lies inside the window.
+    for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      EXPECT_TRUE(window.rect().contains(child->geometry())) << child->metaObject()->className();
+
+    QLineEdit* description = window.edit(window_field::description);
+    description->selectAll();
+    QTest::keyClicks(description, QStringLiteral("Typed by hand"));
+    QComboBox* machine = window.combo(window_field::machine);
+    machine->setCurrentIndex(machine->findText(QStringLiteral("Index G200")));
+    QTest::mouseClick(window.ok_button(), Qt::LeftButton);
+  });
+  const fs::path file = import_shown(writer_lines({}, {"2001;;14"}));
+  EXPECT_EQ(played_.shown(), 1);
+  EXPECT_TRUE(box_texts().empty());
+  EXPECT_EQ(header_value(L"4711", L"Descript"), L"Typed by hand");
+  EXPECT_EQ(header_value(L"4711", L"MachineNr"), L"2");
+  // Index G200 takes the T field of the line.
+  EXPECT_EQ(list_rows(3), (std::vector<std::wstring>{L"2001/1/14/NULL/NULL/NULL/NULL/NULL/NULL"}));
+  EXPECT_FALSE(fs::exists(file));
+}
+
+TEST_F(MainWindowView, EscapePressesCancelAndTheCloseBoxDoesNothing) {
+  played_.then([](QDialog& dialog) {
+    dialog.close();
+    settle();
+    EXPECT_TRUE(dialog.isVisible());
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+  });
+  const fs::path file = import_shown(writer_lines({}, {"1001"}));
+  EXPECT_EQ(played_.shown(), 1);
+  EXPECT_TRUE(fs::exists(file));
+  EXPECT_EQ(list_count(), 2);
+}
+
+TEST_F(MainWindowView, TheMaterialsDescriptionFollowsTheTypedCode) {
+  played_.then([](QDialog& dialog) {
+    auto& window = dynamic_cast<views::main_window&>(dialog);
+    QComboBox* material = window.combo(window_field::material);
+    material->lineEdit()->selectAll();
+    QTest::keyClicks(material->lineEdit(), QStringLiteral("M1"));
+    settle();
+    EXPECT_EQ(window.material_info()->text(), QStringLiteral("Stainless steel\nannealed"));
+    QTest::mouseClick(window.cancel_button(), Qt::LeftButton);
+  });
+  import_shown(writer_lines({}, {"1001"}));
+  EXPECT_EQ(played_.shown(), 1);
+}
+
+TEST_F(MainWindowView, QuietModeTrueSavesWithoutShowingTheWindow) {
+  const fs::path file = import_shown(writer_lines({.quiet_mode = "TRUE"}, {"1001"}));
+  EXPECT_EQ(played_.shown(), 0);
+  EXPECT_EQ(list_rows(3).size(), 1u);
+  EXPECT_FALSE(fs::exists(file));
+}
+
+TEST_F(MainWindowView, TheFileDialogOffersToolListsInTheExchangeFolder) {
+  const fs::path file = exchange_file("From ESPRIT.tls");
+  write_lines(file, writer_lines({.quiet_mode = "TRUE"}, {"1003"}));
+  platform::process::test_support::environment_variable exchange("QMMakeListPath", folder_.string());
+  played_.then([&](QDialog& dialog) {
+    auto& files = dynamic_cast<QFileDialog&>(dialog);
+    EXPECT_EQ(files.windowTitle(), QStringLiteral("QM-MakeList "));
+    EXPECT_EQ(fs::path(files.directory().absolutePath().toStdString()), fs::canonical(folder_));
+    EXPECT_EQ(files.nameFilters(), QStringList{QStringLiteral("*.tls")});
+    // The person types the file's name and presses Enter.
+    auto* name = files.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    name->clear();
+    QTest::keyClicks(name, QString::fromStdString(file.filename().string()));
+    QTest::keyClick(name, Qt::Key_Return);
+  });
+  RunMakeList(std::vector<std::string>{}, played_, setup_);
+  EXPECT_EQ(played_.shown(), 1);
+  EXPECT_EQ(list_rows(3), (std::vector<std::wstring>{L"1003/1/1003/NULL/NULL/NULL/NULL/NULL/NULL"}));
+}
+
+}  // namespace
+}  // namespace makelist::testing

@@ -1,0 +1,67 @@
+// The built program QMMakeList, started as the add-in starts it (one argument, the file's path)
+// without a display: it imports in quiet mode and waits for nobody otherwise. From there the list
+// is exported the way a user would pick it: QM-ToolExport /L with the real export program behind.
+#include <gtest/gtest.h>
+
+#include "makelist/tests/makelist_fixture.h"
+#include "platform/process/process.h"
+#include "platform/process/tests/test_support.h"
+#include "platform/registry/store.h"
+
+namespace makelist::testing {
+namespace {
+
+namespace process = platform::process;
+using namespace platform::process::test_support;
+
+class Program : public makelist_test {
+ protected:
+  Program() {
+    // The started programs read a registry of files that this process writes first.
+    platform::registry::StoreOverride scope(std::make_shared<platform::registry::FileStore>(registry_.path()));
+    set_app_path(folder_.string() + "/");
+    set_quillmark_value(L"QMDataPath", files_.back_end.string());  // the picker wants it
+  }
+
+  process::start_result start(const std::string& program, std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), std::string(QM_BIN_DIR "/") + program);
+    return process::run_and_wait(arguments, with_variables({{"QM_REGISTRY_DIR", registry_.path().string()},
+                                                            {"QM_HEADLESS", "1"},
+                                                            {"QMESPRITExportPath", exported().string()}}));
+  }
+  fs::path exported() const { return folder_ / "export"; }
+
+  temp_folder registry_;
+};
+
+TEST_F(Program, AQuietFileIsImportedAndTheListExportsItsTools) {
+  const fs::path file = folder_ / "Exchange" / "QMEspritList.tls";
+  fs::create_directories(file.parent_path());
+  write_lines(file, writer_lines({.quiet_mode = "TRUE"}, {"1001;;12;12;;1;2.5;1;1", "1004;;4;4;;1;1.25;2;1"}));
+  const process::start_result imported = start("QMMakeList", {file.string()});
+  ASSERT_TRUE(imported.started) << imported.error_text;
+  EXPECT_EQ(imported.exit_code, 0);
+  EXPECT_FALSE(fs::exists(file));
+  EXPECT_EQ(list_rows(3), (std::vector<std::wstring>{L"1001/1/1001/12/NULL/1/2.5/1/1", L"1004/2/1004/4/NULL/1/1.25/2/1"}));
+
+  fs::create_directories(exported());
+  const process::start_result picked = start("QM-ToolExport", {"/L", "3"});
+  ASSERT_TRUE(picked.started) << picked.error_text;
+  const std::string tools = read_file(exported() / "QM-Esprit-Export.csv");
+  EXPECT_NE(tools.find(";Drill D8.5 carbide #1001;"), std::string::npos) << tools;
+  EXPECT_NE(tools.find(";End mill D6 Z3 #1004;"), std::string::npos) << tools;
+  EXPECT_EQ(std::count(tools.begin(), tools.end(), '\n'), 5);  // title, version, column names, two tools
+}
+
+TEST_F(Program, WithoutQuietModeNobodyIsWaitedForAndNothingIsWritten) {
+  const fs::path file = folder_ / "QMEspritList.tls";
+  write_lines(file, writer_lines({}, {"1001"}));
+  const process::start_result result = start("QMMakeList", {file.string()});
+  ASSERT_TRUE(result.started) << result.error_text;
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_TRUE(fs::exists(file));
+  EXPECT_TRUE(list_rows(3).empty());
+}
+
+}  // namespace
+}  // namespace makelist::testing
