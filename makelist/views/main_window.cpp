@@ -25,9 +25,11 @@ struct field_place {
   twips_rect control;
 };
 
+// The list-name box ends, and the NC-program label begins, a little earlier than in the original,
+// whose narrower font left its label room beside the box.
 constexpr field_place field_places[] = {
-    {window_field::ident, false, true, {120, 2040, 1335, 255}, {1560, 2040, 3495, 285}},
-    {window_field::nc_program, false, true, {5040, 2040, 1215, 255}, {6360, 2040, 1935, 285}},
+    {window_field::ident, false, true, {120, 2040, 1335, 255}, {1560, 2040, 3135, 285}},
+    {window_field::nc_program, false, true, {4800, 2040, 1455, 255}, {6360, 2040, 1935, 285}},
     {window_field::machine, true, false, {0, 2450, 1455, 255}, {1560, 2400, 2415, 315}},
     {window_field::material, true, false, {4800, 2445, 1455, 255}, {6360, 2400, 1935, 315}},
     {window_field::description, false, false, {120, 2880, 1335, 255}, {1560, 2880, 2175, 285}},
