@@ -204,8 +204,9 @@ TEST_F(Import, AnotherFileVersionIsNotReadAndTheWindowFollowsEmpty) {
       {"FileVersion:2.0"},                // unquoted: reads as empty
       {"ToolListsIdent:\"4711\""},        // no version line at all
       {"fileversion:\"2.0\""},            // the version key is case-sensitive
+      {"PK\x03\x04 no tool list at all"},
   };
-  const std::wstring versions[] = {L"1.0", L"", L"", L""};
+  const std::wstring versions[] = {L"1.0", L"", L"", L"", L""};
   for (std::size_t i = 0; i < std::size(first_lines); ++i) {
     SCOPED_TRACE(i);
     std::vector<std::string> lines = first_lines[i];
