@@ -16,10 +16,10 @@ namespace makelist {
 inline constexpr std::wstring_view configuration_file_name = L"QM-MakeList.cfg";
 
 struct configuration {
-  std::wstring workgroup_file;  // the workgroup (system database) file itself
+  std::wstring workgroup_file{};       // the workgroup (system database) file itself
   std::wstring user = L"admin";
-  std::wstring password;
-  std::wstring tool_prefix;           // removed from the front of tool idents
+  std::wstring password{};
+  std::wstring tool_prefix{};          // removed from the front of tool idents
   std::wstring quiet_mode = L"FALSE";  // upper-cased: "FALSE", "TRUE", "OVERWRITE", "APPEND" or other
 };
 

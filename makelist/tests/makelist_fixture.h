@@ -44,7 +44,7 @@ struct file_header {
   std::string machine_nr = "1";
   std::string who = "maria";
   std::string ncp = "O4711";
-  std::optional<std::string> quiet_mode;
+  std::optional<std::string> quiet_mode{};
 };
 
 // A tool-list file line by line as the add-in's writer lays it out, with the given tool lines.
