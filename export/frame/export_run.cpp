@@ -1,7 +1,7 @@
 #include "export/frame/export_run.h"
 
+#include <exception>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "export/frame/db_connection.h"
@@ -14,6 +14,7 @@
 #include "export/rules/ado_record.h"
 #include "export/rules/exceptions.h"
 #include "export/rules/export_writer.h"
+#include "export/rules/replacing_file.h"
 #include "export/rules/program_services.h"
 #include "foundation/errors/checked_retcode.h"
 #include "foundation/errors/error_text.h"
@@ -70,8 +71,9 @@ struct open_run {
   app_settings& settings;
   current_directory_scope directory;
   db_connection database;
-  std::ofstream tool_file;
-  std::ofstream kb_file;
+  // Written under temporary names; they take the place of the old files when the run ends.
+  replacing_file tool_file;
+  replacing_file kb_file;
   platform::ado::RecordsetPtr tools;
   platform::ado::RecordsetPtr components_right_to_left;
   platform::ado::RecordsetPtr components_left_to_right;
@@ -102,7 +104,7 @@ void export_tool(open_run& run, long number, const current_record& tool) {
 
   if (auto line = debug_log().line()) line << "Exporting tool: " << record_text{tool};
   definitions.prepare_tool_tables(tool);
-  write_export_row(definitions, definitions.tool_file_fields, run.tool_file);
+  write_export_row(definitions, definitions.tool_file_fields, run.tool_file.stream());
 
   if (run.shapes && tool_needs_shape(type, tool, run.settings)) run.shapes = run_shape_app(number, run.settings);
   run.marks.mark(number);
@@ -111,7 +113,7 @@ void export_tool(open_run& run, long number, const current_record& tool) {
   if (auto line = debug_log().line()) line << "Exporting tool KB integration records";
   const std::size_t records = for_each_tool_record(
       *run.cutting_data, number,
-      [&](const current_record& cutting_data) { definitions.write_kb_record(cutting_data, run.kb_file); },
+      [&](const current_record& cutting_data) { definitions.write_kb_record(cutting_data, run.kb_file.stream()); },
       cutting_data_identity);
   if (auto line = app_log().line()) line << "Exported " << records << " KB integration records";
 }
@@ -141,6 +143,41 @@ void export_tools(open_run& run) {
   }
 }
 
+// The text a failure that ends the run is reported with.
+std::wstring failure_text(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const platform::_com_error& error) {
+    return ucl::errors::com_error_text(error, std::wstring_view());
+  } catch (const ucl::hresult_retcode& error) {
+    return ucl::errors::hresult_text(error.code(), std::wstring_view());
+  } catch (const ucl::win32_retcode& error) {
+    return ucl::errors::last_error_text(error.code(), std::wstring_view());
+  } catch (const ucl::errors::iwexception& error) {
+    return error.wwhat();
+  } catch (const std::exception& error) {
+    return ucl::errors::exception_text(error);
+  } catch (...) {
+    return frame_text("err_unknown_failure");
+  }
+}
+
+// The two files take the place of the old ones whatever the outcome, so a failed run leaves what
+// it wrote; then the waiting marks are written. A failure of these steps is raised unless the
+// run failed already: then that failure is raised and this one only logged.
+void end_run(open_run& run, const std::exception_ptr& failure) {
+  try {
+    commit_export_file(run.tool_file);
+    commit_export_file(run.kb_file);
+    run.marks.commit();
+  } catch (...) {
+    if (!failure) throw;
+    if (auto line = app_log().line())
+      line << "Also failed at the end of the run: " << utf8(failure_text(std::current_exception()));
+  }
+  if (failure) std::rethrow_exception(failure);
+}
+
 }  // namespace
 
 void run_export(app_settings& settings) { run_export(settings, export_definitions::build_system_tables); }
@@ -151,21 +188,16 @@ void run_export(app_settings& settings, const export_definitions::table_rules& r
   if (auto line = debug_log().line()) line << "Starting export";
   try {
     open_run run(settings, rules);
-    export_tools(run);
-    run.marks.commit();
+    std::exception_ptr failure;
+    try {
+      export_tools(run);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    end_run(run, failure);
     if (settings.export_status != status_warnings) settings.export_status = status_completed;
-  } catch (const platform::_com_error& failure) {
-    report_export_error(settings, ucl::errors::com_error_text(failure, std::wstring_view()));
-  } catch (const ucl::hresult_retcode& failure) {
-    report_export_error(settings, ucl::errors::hresult_text(failure.code(), std::wstring_view()));
-  } catch (const ucl::win32_retcode& failure) {
-    report_export_error(settings, ucl::errors::last_error_text(failure.code(), std::wstring_view()));
-  } catch (const ucl::errors::iwexception& failure) {
-    report_export_error(settings, failure.wwhat());
-  } catch (const std::exception& failure) {
-    report_export_error(settings, ucl::errors::exception_text(failure));
   } catch (...) {
-    report_export_error(settings, frame_text("err_unknown_failure"));
+    report_export_error(settings, failure_text(std::current_exception()));
   }
 }
 

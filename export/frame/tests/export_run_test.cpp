@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <functional>
+#include <set>
 #include <sstream>
 
 #include "export/frame/tests/demo_db_fixture.h"
@@ -37,6 +40,30 @@ std::vector<int> tool_numbers_of(const std::vector<std::string>& rows) {
   return numbers;
 }
 
+// Stands in for the shape generator: records each start and, as the generator does, writes the
+// tool's shape file "<value of /P>/<prefix><tool>.dxf" (or ".geo") - except for the tools it is
+// told to fail. `while_running` sees each start while the run waits for it.
+class shape_writing_runner : public platform::process::recording_runner {
+ public:
+  platform::process::start_result run_and_wait(const platform::process::argument_vector& argv,
+                                               const platform::process::start_options& options) override {
+    const auto result = recording_runner::run_and_wait(argv, options);
+    if (while_running) while_running(argv);
+    const auto value_of = [&](std::string_view name) {
+      const auto found = std::find(argv.begin(), argv.end(), name);
+      return found != argv.end() && found + 1 != argv.end() ? *(found + 1) : std::string();
+    };
+    const std::string tool = value_of("/T");
+    const bool geo = std::find(argv.begin(), argv.end(), "/GEO") != argv.end();
+    if (result.started && std::find(failing.begin(), failing.end(), std::stoi(tool)) == failing.end())
+      std::ofstream(fs::path(value_of("/P")) / (value_of("/Prefix") + tool + (geo ? ".geo" : ".dxf"))) << "shape";
+    return result;
+  }
+
+  std::vector<int> failing;
+  std::function<void(const platform::process::argument_vector&)> while_running;
+};
+
 class ExportRunTest : public testing::DemoDbTest {
  protected:
   ExportRunTest() { start_afresh(); }
@@ -49,6 +76,7 @@ class ExportRunTest : public testing::DemoDbTest {
     settings_.export_file_path = out / "QM-Esprit-Export.csv";
     settings_.kb_file_path = out / "QM-Esprit-KB-Integration.csv";
     settings_.skip_shape_gen = true;
+    settings_.shape_dir = out;
     settings_.shape_args = {"/P", out.string()};
   }
 
@@ -78,7 +106,15 @@ class ExportRunTest : public testing::DemoDbTest {
   }
   std::wstring warnings() const { return settings_.warnings.str(); }
 
-  platform::process::recording_runner runner_;
+  // Every file of the output folder.
+  std::set<std::string> output_files() const {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(settings_.export_file_path.parent_path()))
+      names.insert(entry.path().filename().string());
+    return names;
+  }
+
+  shape_writing_runner runner_;
   platform::process::runner_override runner_scope_{runner_};
 };
 
@@ -166,7 +202,7 @@ TEST_F(ExportRunTest, ToolsThatNeedAShapeGetOne) {
   for (const Case& c : cases) {
     SCOPED_TRACE(&c - cases);
     start_afresh();
-    runner_ = platform::process::recording_runner();
+    runner_ = shape_writing_runner();
     enable_shapes();
     settings_.ignore_transferred_flag = c.ignore_transferred_flag;
     run(c.mode, c.number, small_tables());
@@ -187,6 +223,24 @@ TEST_F(ExportRunTest, AFailedShapeStartEndsTheShapesButNotTheExport) {
   EXPECT_EQ(marked_tools(), (std::vector<int>{1001, 1002, 1003, 1004}));
   EXPECT_EQ(settings_.export_status, status_warnings);
   EXPECT_TRUE(warnings().starts_with(L"Error executing '")) << platform::text::wide_to_utf8(warnings());
+}
+
+// The two files are written under temporary names and take the place of the old ones when the run
+// ends: another run, or ESPRIT, reading them meanwhile finds the old files whole.
+TEST_F(ExportRunTest, TheOldFilesStayUntilTheRunEnds) {
+  std::ofstream(settings_.export_file_path) << "old tool file";
+  std::ofstream(settings_.kb_file_path) << "old cutting data";
+  enable_shapes();
+  std::vector<std::string> seen;
+  runner_.while_running = [&](const platform::process::argument_vector&) {
+    seen.push_back(testing::read_text(settings_.export_file_path) + "|" + testing::read_text(settings_.kb_file_path));
+  };
+  run(mode_machine, 1, small_tables());
+  EXPECT_EQ(seen, std::vector<std::string>(3, "old tool file|old cutting data"));
+  EXPECT_EQ(exported_tools(), (std::vector<int>{1001, 1002, 1003, 1004}));
+  EXPECT_EQ(kb_rows(), 6u);
+  EXPECT_EQ(output_files(), (std::set<std::string>{"QM-Esprit-Export.csv", "QM-Esprit-KB-Integration.csv", "1001.dxf",
+                                                   "1002.dxf", "1003.dxf"}));
 }
 
 TEST_F(ExportRunTest, AToolOfSeveralRecordsIsExportedOnce) {
@@ -245,6 +299,8 @@ TEST_F(ExportRunTest, AFieldThatIsNotReadyEndsTheRun) {
   EXPECT_EQ(marked_tools(), (std::vector<int>{1001, 1002}));  // 1001's mark stays; 1002's is the demo's
   EXPECT_TRUE(logged_line_starting("[app] Error while exporting: Value not ready for Late"));
   EXPECT_EQ(fs::current_path(), folder());
+  // What the failed run wrote is in place, and no temporary file is left.
+  EXPECT_EQ(output_files(), (std::set<std::string>{"QM-Esprit-Export.csv", "QM-Esprit-KB-Integration.csv"}));
 }
 
 TEST_F(ExportRunTest, ADatabaseThatCannotBeOpenedFailsTheRun) {
