@@ -50,13 +50,13 @@ struct open_run {
       : settings(settings),
         directory(settings.export_file_path.parent_path()),
         database(connected(settings)),
+        marks(connected(settings).backend),
         tool_file(open_export_file(settings.export_file_path)),
         kb_file(open_export_file(settings.kb_file_path)),
         tools(open_export_query(tool_query_sql(settings), settings, database.backend)),
         components_right_to_left(open_export_query(parts_query_sql(settings, true), settings, database.backend)),
         components_left_to_right(open_export_query(parts_query_sql(settings, false), settings, database.backend)),
         cutting_data(open_export_query(cutdata_query_sql(settings), settings, database.backend)),
-        marks(database.backend),
         warnings(settings),
         definitions({settings.mode, settings.omit_comments, settings.default_tool_type},
                     program_rule_services(warnings), rules),
@@ -71,6 +71,9 @@ struct open_run {
   app_settings& settings;
   current_directory_scope directory;
   db_connection database;
+  // On a connection of its own: the record sets below keep theirs reading for the whole run.
+  // Committed when the run ends, also when it fails.
+  transfer_mark_batch marks;
   // Written under temporary names; they take the place of the old files when the run ends.
   replacing_file tool_file;
   replacing_file kb_file;
@@ -78,7 +81,6 @@ struct open_run {
   platform::ado::RecordsetPtr components_right_to_left;
   platform::ado::RecordsetPtr components_left_to_right;
   platform::ado::RecordsetPtr cutting_data;
-  transfer_mark_batch marks;  // committed when the run ends, also when it fails
   settings_warning_recorder warnings;  // the rules' warnings go to this run's settings
   export_definitions definitions;
   bool shapes;  // only ever turns off: after a failed start no tool gets a shape
@@ -107,7 +109,6 @@ void export_tool(open_run& run, long number, const current_record& tool) {
   write_export_row(definitions, definitions.tool_file_fields, run.tool_file.stream());
 
   if (run.shapes && tool_needs_shape(type, tool, run.settings)) run.shapes = run_shape_app(number, run.settings);
-  run.marks.mark(number);
   ++run.settings.tool_count;
 
   if (auto line = debug_log().line()) line << "Exporting tool KB integration records";
@@ -116,6 +117,8 @@ void export_tool(open_run& run, long number, const current_record& tool) {
       [&](const current_record& cutting_data) { definitions.write_kb_record(cutting_data, run.kb_file.stream()); },
       cutting_data_identity);
   if (auto line = app_log().line()) line << "Exported " << records << " KB integration records";
+  // Marked only now that its tool row and all its cutting-data rows are written.
+  run.marks.mark(number);
 }
 
 void skip_tool(app_settings& settings, long number, const tool_error& rejection) {

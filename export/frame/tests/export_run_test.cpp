@@ -225,6 +225,41 @@ TEST_F(ExportRunTest, AFailedShapeStartEndsTheShapesButNotTheExport) {
   EXPECT_TRUE(warnings().starts_with(L"Error executing '")) << platform::text::wide_to_utf8(warnings());
 }
 
+// A tool is marked only once its tool row and all its cutting-data rows are written: a run that
+// ends in the cutting data of tool 1003, or a rule that rejects one of its records, leaves it
+// unmarked.
+TEST_F(ExportRunTest, AToolWhoseCuttingDataWasNotAllWrittenIsNotMarked) {
+  struct Case {
+    const char* name;
+    export_definitions::table_rules kb_rule;
+    int status;
+    std::vector<int> marked;
+  };
+  using namespace rules;
+  const Case cases[] = {
+      {"the run ends",
+       [](export_definitions& d) {
+         table_builder(d, d.kb_integration_fields).field("Late", when(int_(col("ToolNr")) != 1003), 1);
+       },
+       status_failed, {1001, 1002}},
+      {"a record is rejected",
+       [](export_definitions& d) {
+         table_builder(d, d.kb_integration_fields)
+             .field("Check", if_(int_(col("ToolNr")) == 1003, reject(text(vconst("bad cutting data"))), 1));
+       },
+       status_warnings, {1001, 1002, 1004}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    start_afresh();
+    execute(L"UPDATE ZURazuvo SET Transferred = 0");
+    run(mode_machine, 1, small_tables(c.kb_rule));
+    EXPECT_EQ(settings_.export_status, c.status);
+    EXPECT_EQ(marked_tools(), c.marked);
+    EXPECT_EQ(exported_tools().at(2), 1003);  // its tool row is written
+  }
+}
+
 // The two files are written under temporary names and take the place of the old ones when the run
 // ends: another run, or ESPRIT, reading them meanwhile finds the old files whole.
 TEST_F(ExportRunTest, TheOldFilesStayUntilTheRunEnds) {
