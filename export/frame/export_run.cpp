@@ -108,7 +108,13 @@ void export_tool(open_run& run, long number, const current_record& tool) {
   definitions.prepare_tool_tables(tool);
   write_export_row(definitions, definitions.tool_file_fields, run.tool_file.stream());
 
-  if (run.shapes && tool_needs_shape(type, tool, run.settings)) run.shapes = run_shape_app(number, run.settings);
+  // A tool whose shape the generator failed to make stays unmarked, so a later run tries again.
+  bool shape_in_place = true;
+  if (run.shapes && tool_needs_shape(type, tool, run.settings)) {
+    const shape_outcome shape = make_shape(number, run.settings);
+    run.shapes = shape != shape_outcome::not_started;
+    shape_in_place = shape != shape_outcome::missing;
+  }
   ++run.settings.tool_count;
 
   if (auto line = debug_log().line()) line << "Exporting tool KB integration records";
@@ -118,7 +124,7 @@ void export_tool(open_run& run, long number, const current_record& tool) {
       cutting_data_identity);
   if (auto line = app_log().line()) line << "Exported " << records << " KB integration records";
   // Marked only now that its tool row and all its cutting-data rows are written.
-  run.marks.mark(number);
+  if (shape_in_place) run.marks.mark(number);
 }
 
 void skip_tool(app_settings& settings, long number, const tool_error& rejection) {

@@ -225,6 +225,46 @@ TEST_F(ExportRunTest, AFailedShapeStartEndsTheShapesButNotTheExport) {
   EXPECT_TRUE(warnings().starts_with(L"Error executing '")) << platform::text::wide_to_utf8(warnings());
 }
 
+// A generator that fails for a tool says so only in a box of its own; the run sees that no new
+// shape file is there, warns, and leaves the tool unmarked so that a later run tries again.
+TEST_F(ExportRunTest, AToolWhoseShapeWasNotMadeIsWarnedAboutAndNotMarked) {
+  execute(L"UPDATE ZURazuvo SET Transferred = 0");
+  enable_shapes();
+  std::ofstream(settings_.shape_dir / "1001.dxf") << "from an earlier run";  // left as it was
+  runner_.failing = {1001, 1003};
+  run(mode_machine, 1, small_tables());
+  EXPECT_EQ(shaped_tools(), (std::vector<int>{1001, 1002, 1003}));  // one failure ends no shapes
+  EXPECT_EQ(exported_tools(), (std::vector<int>{1001, 1002, 1003, 1004}));
+  EXPECT_EQ(settings_.tool_count, 4);
+  EXPECT_EQ(marked_tools(), (std::vector<int>{1002, 1004}));  // 1004 needs no shape ("/ES")
+  EXPECT_EQ(settings_.export_status, status_warnings);
+  EXPECT_EQ(warnings(), L"No shape was made for tool 1001\nNo shape was made for tool 1003\n");
+  EXPECT_TRUE(logged_line_starting("[app] No shape was made for tool 1001: " + (settings_.shape_dir / "1001.dxf").string() +
+                                   " was not written again"));
+  EXPECT_TRUE(logged_line_starting("[app] No shape was made for tool 1003: " +
+                                   (settings_.shape_dir / "1003.dxf").string() + " does not exist"));
+
+  // With the mark honoured, the next run makes exactly the missing shapes.
+  runner_ = shape_writing_runner();
+  settings_.ignore_transferred_flag = false;
+  settings_.warnings.str(L"");
+  settings_.export_status = status_not_run;
+  run(mode_machine, 1, small_tables());
+  EXPECT_EQ(shaped_tools(), (std::vector<int>{1001, 1003}));
+  EXPECT_EQ(marked_tools(), (std::vector<int>{1001, 1002, 1003, 1004}));
+  EXPECT_EQ(settings_.export_status, status_completed) << platform::text::wide_to_utf8(warnings());
+}
+
+TEST_F(ExportRunTest, TheShapeFileIsLookedForUnderThePrefixAndFormat) {
+  enable_shapes();
+  settings_.shape_prefix = "T";
+  settings_.shape_format = "GEO";
+  settings_.shape_args = {"/P", settings_.shape_dir.string(), "/GEO", "/Prefix", "T"};
+  run(mode_tool, 1001, small_tables());
+  EXPECT_TRUE(fs::exists(settings_.shape_dir / "T1001.geo"));
+  EXPECT_EQ(settings_.export_status, status_completed) << platform::text::wide_to_utf8(warnings());
+}
+
 // A tool is marked only once its tool row and all its cutting-data rows are written: a run that
 // ends in the cutting data of tool 1003, or a rule that rejects one of its records, leaves it
 // unmarked.
