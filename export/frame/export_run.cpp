@@ -50,7 +50,7 @@ struct open_run {
       : settings(settings),
         directory(settings.export_file_path.parent_path()),
         database(connected(settings)),
-        marks(connected(settings).backend),
+        marks(connect_backend_again(settings)),
         tool_file(open_export_file(settings.export_file_path)),
         kb_file(open_export_file(settings.kb_file_path)),
         tools(open_export_query(tool_query_sql(settings), settings, database.backend)),
