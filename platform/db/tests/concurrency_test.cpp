@@ -62,6 +62,21 @@ TEST_F(ConcurrencyTest, AReaderThatKeepsItsRecordsOpenDoesNotHoldUpAWriter) {
   EXPECT_EQ(marks(), 3);
 }
 
+// One user writing while a record set of the same connection reads, as the export did with its
+// marks: the transaction ends, and the record set goes on.
+TEST_F(ConcurrencyTest, AConnectionWritesWhileItsOwnRecordSetReads) {
+  const ConnectionPtr connection = connect();
+  const RecordsetPtr tools = open_forward(connection, L"SELECT Nr FROM Tools ORDER BY Nr");
+  for (const bool commit : {true, false}) {
+    connection->BeginTrans();
+    insert_mark(connection, commit ? 1 : 2);
+    commit ? connection->CommitTrans() : connection->RollbackTrans();
+    tools->MoveNext();
+  }
+  EXPECT_EQ(tools->GetFields()->GetItem(L"Nr")->GetValue().to_int(), 3);
+  EXPECT_EQ(marks(), 1);
+}
+
 // The second writer reads before it writes, as the marks do; it waits for the first to end
 // instead of being refused because the first came in between.
 TEST_F(ConcurrencyTest, WritersWaitForEachOthersTransaction) {
