@@ -3,6 +3,8 @@
 #include <optional>
 #include <system_error>
 
+#include <boost/algorithm/string/trim.hpp>
+
 #include "export/frame/frame_messages.h"
 #include "export/frame/logs.h"
 #include "export/frame/tool_records.h"
@@ -84,7 +86,9 @@ bool run_shape_app(long tool_number, app_settings& settings) {
 
 std::filesystem::path shape_file_path(long tool_number, const app_settings& settings) {
   const char* extension = settings.shape_format == "GEO" ? ".geo" : ".dxf";
-  return settings.shape_dir / (settings.shape_prefix + std::to_string(tool_number) + extension);
+  // The generator takes the prefix without the blanks around it.
+  const std::string prefix = boost::algorithm::trim_copy(settings.shape_prefix);
+  return settings.shape_dir / (prefix + std::to_string(tool_number) + extension);
 }
 
 shape_outcome make_shape(long tool_number, app_settings& settings) {

@@ -24,8 +24,8 @@ bool tool_needs_shape(int tool_type, const current_record& tool, const app_setti
 // be started; the run then makes no further shapes.
 bool run_shape_app(long tool_number, app_settings& settings);
 
-// The file the shape generator writes for the tool: the shape folder, the prefix, the tool number
-// and ".geo" for the geo format, else ".dxf".
+// The file the shape generator writes for the tool: the shape folder, the prefix (without blanks
+// around it), the tool number and ".geo" for the geo format, else ".dxf".
 std::filesystem::path shape_file_path(long tool_number, const app_settings& settings);
 
 enum class shape_outcome {

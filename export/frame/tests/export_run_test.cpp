@@ -8,6 +8,8 @@
 #include <set>
 #include <sstream>
 
+#include <boost/algorithm/string/trim.hpp>
+
 #include "export/frame/tests/demo_db_fixture.h"
 #include "export/frame/tests/log_fixture.h"
 #include "export/rules/table_builder.h"
@@ -54,9 +56,10 @@ class shape_writing_runner : public platform::process::recording_runner {
       return found != argv.end() && found + 1 != argv.end() ? *(found + 1) : std::string();
     };
     const std::string tool = value_of("/T");
+    const std::string prefix = boost::algorithm::trim_copy(value_of("/Prefix"));
     const bool geo = std::find(argv.begin(), argv.end(), "/GEO") != argv.end();
     if (result.started && std::find(failing.begin(), failing.end(), std::stoi(tool)) == failing.end())
-      std::ofstream(fs::path(value_of("/P")) / (value_of("/Prefix") + tool + (geo ? ".geo" : ".dxf"))) << "shape";
+      std::ofstream(fs::path(value_of("/P")) / (prefix + tool + (geo ? ".geo" : ".dxf"))) << "shape";
     return result;
   }
 
@@ -257,9 +260,9 @@ TEST_F(ExportRunTest, AToolWhoseShapeWasNotMadeIsWarnedAboutAndNotMarked) {
 
 TEST_F(ExportRunTest, TheShapeFileIsLookedForUnderThePrefixAndFormat) {
   enable_shapes();
-  settings_.shape_prefix = "T";
+  settings_.shape_prefix = " T ";
   settings_.shape_format = "GEO";
-  settings_.shape_args = {"/P", settings_.shape_dir.string(), "/GEO", "/Prefix", "T"};
+  settings_.shape_args = {"/P", settings_.shape_dir.string(), "/GEO", "/Prefix", " T "};
   run(mode_tool, 1001, small_tables());
   EXPECT_TRUE(fs::exists(settings_.shape_dir / "T1001.geo"));
   EXPECT_EQ(settings_.export_status, status_completed) << platform::text::wide_to_utf8(warnings());
