@@ -32,7 +32,9 @@ fs::path temporary_name(const fs::path& target) {
 
 // The writer's process number when the file name is one of the target's temporary names.
 std::optional<int> writer_of(std::string_view name, std::string_view target_name) {
-  if (!name.starts_with(target_name) || !name.ends_with(temporary_suffix)) return std::nullopt;
+  if (name.size() <= target_name.size() + temporary_suffix.size() || !name.starts_with(target_name) ||
+      !name.ends_with(temporary_suffix))
+    return std::nullopt;
   name.remove_prefix(target_name.size());
   name.remove_suffix(temporary_suffix.size());
   if (!name.starts_with('.')) return std::nullopt;

@@ -127,6 +127,17 @@ TEST_F(ExportReplacingFileTest, TheLeftoversOfWritersThatAreGoneAreRemoved) {
   EXPECT_EQ(names(), expected);
 }
 
+// A target named like a temporary file is no leftover of itself.
+TEST_F(ExportReplacingFileTest, ATargetEndingInTmpIsKept) {
+  write("notes.tmp", "old");
+  write("notes.tmp.2147483646-0.tmp", "killed run");
+  replacing_file file(folder_.path() / "notes.tmp");
+  EXPECT_EQ(names(), (std::set<std::string>{"notes.tmp", file.temporary().filename().string()}));
+  file.stream() << "new";
+  file.commit();
+  EXPECT_EQ(read(folder_.path() / "notes.tmp"), "new");
+}
+
 TEST_F(ExportReplacingFileTest, AFolderThatCannotTakeTheFileIsReported) {
   EXPECT_THROW(replacing_file(folder_.path() / "missing" / "QM-Esprit-Export.csv"), fs::filesystem_error);
 }
