@@ -21,33 +21,51 @@ std::wstring pass_through_link(const platform::ado::ConnectionPtr& frontend) {
   return table->GetProperties()->GetItem(link_provider_property)->GetValue().to_text();
 }
 
+std::string connection_string_text(const app_settings& settings) {
+  return "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" +
+         platform::db::quote_connection_value(settings.database_path.string()) + ";jet oledb:system database=" +
+         platform::db::quote_connection_value(settings.workgroup_path.string());
+}
+
+// Opens the front-end and follows QMData to the back-end; `logged` writes the connection strings
+// to the application log.
+void open_connections(db_connection& holder, const app_settings& settings, bool logged) {
+  const std::wstring user = platform::text::utf8_to_wide(settings.user_name);
+  const std::wstring password = platform::text::utf8_to_wide(settings.password);
+  const std::string text = logged ? build_connection_string(settings) : connection_string_text(settings);
+  holder.frontend->Open(platform::text::utf8_to_wide(text), user, password, 0);
+  if (const std::wstring link = pass_through_link(holder.frontend); !link.empty()) {
+    if (logged) {
+      if (auto line = app_log().line())
+        line << "Connecting directly to: " << utf8(platform::db::mask_connection_string(link));
+    }
+    holder.backend->Open(link, L"", L"", 0);
+  } else {
+    holder.backend = holder.frontend;
+  }
+}
+
 }  // namespace
 
 db_connection::db_connection()
     : frontend(platform::ado::Connection::create()), backend(platform::ado::Connection::create()) {}
 
 std::string build_connection_string(const app_settings& settings) {
-  const std::string text = "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" +
-                           platform::db::quote_connection_value(settings.database_path.string()) +
-                           ";jet oledb:system database=" +
-                           platform::db::quote_connection_value(settings.workgroup_path.string());
+  const std::string text = connection_string_text(settings);
   if (auto line = app_log().line()) line << "Connection string: " << platform::db::mask_connection_string(text);
   return text;
 }
 
 void connect_database(db_connection& holder, app_settings& settings) {
-  const std::wstring user = platform::text::utf8_to_wide(settings.user_name);
-  const std::wstring password = platform::text::utf8_to_wide(settings.password);
-  holder.frontend->Open(platform::text::utf8_to_wide(build_connection_string(settings)), user, password, 0);
-  if (const std::wstring link = pass_through_link(holder.frontend); !link.empty()) {
-    if (auto line = app_log().line())
-      line << "Connecting directly to: " << utf8(platform::db::mask_connection_string(link));
-    holder.backend->Open(link, L"", L"", 0);
-  } else {
-    holder.backend = holder.frontend;
-  }
+  open_connections(holder, settings, true);
   settings.frontend_version = read_db_version(holder.frontend, L"Quillmark");
   settings.backend_version = read_db_version(holder.backend, link_table);
+}
+
+platform::ado::ConnectionPtr connect_backend_again(const app_settings& settings) {
+  db_connection holder;
+  open_connections(holder, settings, false);
+  return holder.backend;
 }
 
 void connect_database(db_connection& holder) { connect_database(holder, app_settings::instance()); }

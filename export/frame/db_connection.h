@@ -33,6 +33,10 @@ std::string build_connection_string(const app_settings& settings);
 void connect_database(db_connection& holder, app_settings& settings);
 void connect_database(db_connection& holder);  // with the program's settings object
 
+// Another connection to the back-end that connect_database reaches, opened the same way without
+// logging again: for writes beside record sets that keep the first connection reading.
+platform::ado::ConnectionPtr connect_backend_again(const app_settings& settings);
+
 // "<MainVersion>.<Version>" of the first row of the table, for example "5.12".
 std::wstring read_db_version(const platform::ado::ConnectionPtr& connection, std::wstring_view table);
 

@@ -1,7 +1,7 @@
 #include "export/frame/export_run.h"
 
+#include <exception>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "export/frame/db_connection.h"
@@ -14,6 +14,7 @@
 #include "export/rules/ado_record.h"
 #include "export/rules/exceptions.h"
 #include "export/rules/export_writer.h"
+#include "export/rules/replacing_file.h"
 #include "export/rules/program_services.h"
 #include "foundation/errors/checked_retcode.h"
 #include "foundation/errors/error_text.h"
@@ -49,13 +50,13 @@ struct open_run {
       : settings(settings),
         directory(settings.export_file_path.parent_path()),
         database(connected(settings)),
+        marks(connect_backend_again(settings)),
         tool_file(open_export_file(settings.export_file_path)),
         kb_file(open_export_file(settings.kb_file_path)),
         tools(open_export_query(tool_query_sql(settings), settings, database.backend)),
         components_right_to_left(open_export_query(parts_query_sql(settings, true), settings, database.backend)),
         components_left_to_right(open_export_query(parts_query_sql(settings, false), settings, database.backend)),
         cutting_data(open_export_query(cutdata_query_sql(settings), settings, database.backend)),
-        marks(database.backend),
         warnings(settings),
         definitions({settings.mode, settings.omit_comments, settings.default_tool_type},
                     program_rule_services(warnings), rules),
@@ -70,13 +71,16 @@ struct open_run {
   app_settings& settings;
   current_directory_scope directory;
   db_connection database;
-  std::ofstream tool_file;
-  std::ofstream kb_file;
+  // On a connection of its own: the record sets below keep theirs reading for the whole run.
+  // Committed when the run ends, also when it fails.
+  transfer_mark_batch marks;
+  // Written under temporary names; they take the place of the old files when the run ends.
+  replacing_file tool_file;
+  replacing_file kb_file;
   platform::ado::RecordsetPtr tools;
   platform::ado::RecordsetPtr components_right_to_left;
   platform::ado::RecordsetPtr components_left_to_right;
   platform::ado::RecordsetPtr cutting_data;
-  transfer_mark_batch marks;  // committed when the run ends, also when it fails
   settings_warning_recorder warnings;  // the rules' warnings go to this run's settings
   export_definitions definitions;
   bool shapes;  // only ever turns off: after a failed start no tool gets a shape
@@ -102,18 +106,25 @@ void export_tool(open_run& run, long number, const current_record& tool) {
 
   if (auto line = debug_log().line()) line << "Exporting tool: " << record_text{tool};
   definitions.prepare_tool_tables(tool);
-  write_export_row(definitions, definitions.tool_file_fields, run.tool_file);
+  write_export_row(definitions, definitions.tool_file_fields, run.tool_file.stream());
 
-  if (run.shapes && tool_needs_shape(type, tool, run.settings)) run.shapes = run_shape_app(number, run.settings);
-  run.marks.mark(number);
+  // A tool whose shape the generator failed to make stays unmarked, so a later run tries again.
+  bool shape_in_place = true;
+  if (run.shapes && tool_needs_shape(type, tool, run.settings)) {
+    const shape_outcome shape = make_shape(number, run.settings);
+    run.shapes = shape != shape_outcome::not_started;
+    shape_in_place = shape != shape_outcome::missing;
+  }
   ++run.settings.tool_count;
 
   if (auto line = debug_log().line()) line << "Exporting tool KB integration records";
   const std::size_t records = for_each_tool_record(
       *run.cutting_data, number,
-      [&](const current_record& cutting_data) { definitions.write_kb_record(cutting_data, run.kb_file); },
+      [&](const current_record& cutting_data) { definitions.write_kb_record(cutting_data, run.kb_file.stream()); },
       cutting_data_identity);
   if (auto line = app_log().line()) line << "Exported " << records << " KB integration records";
+  // Marked only now that its tool row and all its cutting-data rows are written.
+  if (shape_in_place) run.marks.mark(number);
 }
 
 void skip_tool(app_settings& settings, long number, const tool_error& rejection) {
@@ -141,6 +152,41 @@ void export_tools(open_run& run) {
   }
 }
 
+// The text a failure that ends the run is reported with.
+std::wstring failure_text(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const platform::_com_error& error) {
+    return ucl::errors::com_error_text(error, std::wstring_view());
+  } catch (const ucl::hresult_retcode& error) {
+    return ucl::errors::hresult_text(error.code(), std::wstring_view());
+  } catch (const ucl::win32_retcode& error) {
+    return ucl::errors::last_error_text(error.code(), std::wstring_view());
+  } catch (const ucl::errors::iwexception& error) {
+    return error.wwhat();
+  } catch (const std::exception& error) {
+    return ucl::errors::exception_text(error);
+  } catch (...) {
+    return frame_text("err_unknown_failure");
+  }
+}
+
+// The two files take the place of the old ones whatever the outcome, so a failed run leaves what
+// it wrote; then the waiting marks are written. A failure of these steps is raised unless the
+// run failed already: then that failure is raised and this one only logged.
+void end_run(open_run& run, const std::exception_ptr& failure) {
+  try {
+    commit_export_file(run.tool_file);
+    commit_export_file(run.kb_file);
+    run.marks.commit();
+  } catch (...) {
+    if (!failure) throw;
+    if (auto line = app_log().line())
+      line << "Also failed at the end of the run: " << utf8(failure_text(std::current_exception()));
+  }
+  if (failure) std::rethrow_exception(failure);
+}
+
 }  // namespace
 
 void run_export(app_settings& settings) { run_export(settings, export_definitions::build_system_tables); }
@@ -151,21 +197,16 @@ void run_export(app_settings& settings, const export_definitions::table_rules& r
   if (auto line = debug_log().line()) line << "Starting export";
   try {
     open_run run(settings, rules);
-    export_tools(run);
-    run.marks.commit();
+    std::exception_ptr failure;
+    try {
+      export_tools(run);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    end_run(run, failure);
     if (settings.export_status != status_warnings) settings.export_status = status_completed;
-  } catch (const platform::_com_error& failure) {
-    report_export_error(settings, ucl::errors::com_error_text(failure, std::wstring_view()));
-  } catch (const ucl::hresult_retcode& failure) {
-    report_export_error(settings, ucl::errors::hresult_text(failure.code(), std::wstring_view()));
-  } catch (const ucl::win32_retcode& failure) {
-    report_export_error(settings, ucl::errors::last_error_text(failure.code(), std::wstring_view()));
-  } catch (const ucl::errors::iwexception& failure) {
-    report_export_error(settings, failure.wwhat());
-  } catch (const std::exception& failure) {
-    report_export_error(settings, ucl::errors::exception_text(failure));
   } catch (...) {
-    report_export_error(settings, frame_text("err_unknown_failure"));
+    report_export_error(settings, failure_text(std::current_exception()));
   }
 }
 

@@ -12,7 +12,11 @@ constexpr frame_message catalogue[] = {
     {"warn_shapeapp_invalid", 1, L"ShapeAppPath '%1%' is invalid. Skipping shapes generation."},
     {"warn_shapeapp_error", 3,
      L"Error executing '%1%' with command line '%2%' %3%. Skipping further shapes generation."},
+    {"warn_shape_missing", 1, L"No shape was made for tool %1%"},
     {"err_tool_export_error", 2, L"Tool %1% was not exported: %2%"},
+    {"err_marks_locked", 1,
+     L"The transfer marks could not be written: another user kept the database locked for more than %1% "
+     L"seconds."},
     {"err_postprocess_create", 1, L"ERROR: cannot execute post-process:\n %s \n\n"},
     {"err_postprocess_throw", 0, L"ERROR: Running post-process command failed!\n\n"},
     {"err_copy_file", 3, L"ERROR: cannot copy '%1%' to '%2%': %3%\n\n"},

@@ -112,7 +112,8 @@ void parse_options(const std::vector<std::string>& arguments, app_settings& sett
   if (given.count("h1CopyFileToOutputPath")) {
     const fs::path copy_file = path_from_setting(settings.copy_file);
     settings.copy_source = complete_beside(copy_file, program);
-    settings.copy_target = complete_beside(copy_file, settings.export_file_path);
+    // Into the output directory under the file's own name, wherever the setting's folders point.
+    settings.copy_target = settings.export_file_path.parent_path() / copy_file.filename();
   }
 }
 

@@ -1,6 +1,9 @@
 #include "export/frame/shape_generator_start.h"
 
+#include <optional>
 #include <system_error>
+
+#include <boost/algorithm/string/trim.hpp>
 
 #include "export/frame/frame_messages.h"
 #include "export/frame/logs.h"
@@ -15,6 +18,14 @@ namespace {
 constexpr int tool_type_without_shape = 16;
 
 std::wstring wide(const std::string& utf8_text) { return platform::text::utf8_to_wide(utf8_text); }
+
+// When the file was last written; nothing when there is no such file.
+std::optional<std::filesystem::file_time_type> last_written(const std::filesystem::path& file) {
+  std::error_code not_there;
+  const auto time = std::filesystem::last_write_time(file, not_there);
+  if (not_there) return std::nullopt;
+  return time;
+}
 
 // The system's text of a start failure, without its closing line break.
 std::wstring start_error_text(platform::win32_error code) {
@@ -71,6 +82,28 @@ bool run_shape_app(long tool_number, app_settings& settings) {
   settings.add_warning(
       frame_text("warn_shapeapp_error", {wide(program), wide(command_line), start_error_text(started.error)}));
   return false;
+}
+
+std::filesystem::path shape_file_path(long tool_number, const app_settings& settings) {
+  const char* extension = settings.shape_format == "GEO" ? ".geo" : ".dxf";
+  // The generator takes the prefix without the blanks around it.
+  const std::string prefix = boost::algorithm::trim_copy(settings.shape_prefix);
+  return settings.shape_dir / (prefix + std::to_string(tool_number) + extension);
+}
+
+shape_outcome make_shape(long tool_number, app_settings& settings) {
+  const std::filesystem::path file = shape_file_path(tool_number, settings);
+  // Compared with the file's own time before the start, not with the clock: file times are coarser
+  // than the clock, and a generator that writes at once could seem to have written before it began.
+  const auto before = last_written(file);
+  if (!run_shape_app(tool_number, settings)) return shape_outcome::not_started;
+  const auto after = last_written(file);
+  if (after && after != before) return shape_outcome::made;
+  if (auto line = app_log().line())
+    line << "No shape was made for tool " << tool_number << ": " << file.string()
+         << (after ? " was not written again" : " does not exist");
+  settings.add_warning(frame_text("warn_shape_missing", {std::to_wstring(tool_number)}));
+  return shape_outcome::missing;
 }
 
 }  // namespace qmesprit

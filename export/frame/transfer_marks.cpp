@@ -1,9 +1,15 @@
 #include "export/frame/transfer_marks.h"
 
+#include <utility>
 #include <vector>
 
+#include "export/frame/frame_messages.h"
 #include "export/frame/logs.h"
 #include "foundation/errors/error_text.h"
+#include "foundation/errors/exceptions.h"
+#include "platform/db/errors.h"
+#include "platform/db/sqlite_handles.h"
+#include "platform/db/transaction_scope.h"
 
 namespace qmesprit {
 
@@ -40,25 +46,31 @@ transfer_mark_batch::~transfer_mark_batch() {
     if (auto line = app_log().line())
       line << "Warning: cannot write the transfer marks: "
            << utf8(ucl::errors::com_error_text(failure, std::wstring_view()));
+  } catch (const ucl::errors::iwexception& failure) {
+    if (auto line = app_log().line()) line << "Warning: " << utf8(failure.wwhat());
   } catch (...) {
     if (auto line = app_log().line()) line << "Warning: cannot write the transfer marks";
   }
 }
 
-bool transfer_mark_batch::mark(long tool_number) {
-  if (!batch_begun_) {
-    connection_->BeginTrans();
-    batch_begun_ = std::chrono::steady_clock::now();
-  }
-  const bool updated = mark_tool_transferred(tool_number, connection_);
-  if (std::chrono::steady_clock::now() - *batch_begun_ >= commit_after_) commit();
-  return updated;
+void transfer_mark_batch::mark(long tool_number) {
+  if (waiting_.empty()) oldest_waiting_ = std::chrono::steady_clock::now();
+  waiting_.push_back(tool_number);
+  if (std::chrono::steady_clock::now() - oldest_waiting_ >= commit_after_) commit();
 }
 
 void transfer_mark_batch::commit() {
-  if (!batch_begun_) return;
-  batch_begun_.reset();
-  connection_->CommitTrans();
+  if (waiting_.empty()) return;
+  const std::vector<long> batch = std::exchange(waiting_, {});
+  try {
+    platform::db::transaction_scope transaction(connection_->open_session());
+    for (const long tool_number : batch) mark_tool_transferred(tool_number, connection_);
+    transaction.commit();
+  } catch (const platform::_com_error& failure) {
+    if (!platform::db::is_lock_conflict(failure)) throw;
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(platform::db::lock_wait).count();
+    throw ucl::errors::wexception(frame_text("err_marks_locked", {std::to_wstring(seconds)}));
+  }
 }
 
 }  // namespace qmesprit

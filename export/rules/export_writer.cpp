@@ -1,8 +1,6 @@
 #include "export/rules/export_writer.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <sstream>
 
 #include "export/rules/exceptions.h"
@@ -45,10 +43,21 @@ void write_text(std::ostream& out, const std::string& text) {
 
 }  // namespace
 
-std::ofstream open_export_file(const std::filesystem::path& path) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (!file) throw export_file_error("Cannot open the export file " + path.string() + ": " + std::strerror(errno));
-  return file;
+replacing_file open_export_file(const std::filesystem::path& path) {
+  try {
+    return replacing_file(path);
+  } catch (const std::filesystem::filesystem_error& failure) {
+    throw export_file_error("Cannot open the export file " + path.string() + ": " + failure.code().message());
+  }
+}
+
+void commit_export_file(replacing_file& file) {
+  try {
+    file.commit();
+  } catch (const std::filesystem::filesystem_error& failure) {
+    throw export_file_error("Cannot write to the export file " + file.target().string() + ": " +
+                            failure.code().message());
+  }
 }
 
 std::string export_value_text(const platform::_variant_t& value) {

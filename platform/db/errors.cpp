@@ -141,6 +141,15 @@ void raise_engine_error(face dialect, sqlite3* db, int result_code) {
   raise(dialect, fault::engine, m);
 }
 
+bool is_lock_conflict(const _com_error& error) {
+  for (const auto& row : fault_table) {
+    if (row.kind != fault::locked) continue;
+    if (dao_error_number(error) == row.dao_number) return true;
+    return static_cast<std::uint32_t>(error.Error()) == row.ado_code && error.Description() == row.ado_text;
+  }
+  return false;
+}
+
 int dao_error_number(const _com_error& error) {
   const auto code = static_cast<std::uint32_t>(error.Error());
   return (code & 0xFFFF0000u) == dao_facility ? static_cast<int>(code & 0xFFFFu) : 0;

@@ -44,6 +44,10 @@ enum class fault {
 // Throws the _com_error for a failed SQLite call, classified by its result code and message.
 [[noreturn]] void raise_engine_error(face dialect, sqlite3* db, int result_code);
 
+// Whether the failure is the database's "Could not update; currently locked.", in either face:
+// another user's write was in the way for longer than a connection waits.
+bool is_lock_conflict(const _com_error& error);
+
 // The Jet error number a DAO failure carries (3021 for "No current record."), 0 for other codes.
 int dao_error_number(const _com_error& error);
 

@@ -18,8 +18,8 @@ std::wstring column_text(sqlite3_stmt* statement, int column) {
 
 }  // namespace
 
-session::session(face dialect, std::filesystem::path file, sqlite_connection db)
-    : dialect_(dialect), file_(std::move(file)), db_(std::move(db)) {}
+session::session(face dialect, std::filesystem::path file, sqlite_connection db, bool read_only)
+    : dialect_(dialect), file_(std::move(file)), db_(std::move(db)), read_only_(read_only) {}
 
 std::shared_ptr<session> session::open(face dialect, const std::filesystem::path& file, const login_data& login,
                                        bool read_only) {
@@ -27,16 +27,14 @@ std::shared_ptr<session> session::open(face dialect, const std::filesystem::path
   std::error_code error;
   if (file.empty() || !std::filesystem::is_regular_file(file, error))
     raise(dialect, fault::file_not_found, file.wstring());
-  sqlite3* raw = nullptr;
   const int flags = (read_only ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
-  const int rc = sqlite3_open_v2(file.string().c_str(), &raw, flags, nullptr);
-  sqlite_connection db(raw);
-  if (rc != SQLITE_OK) raise(dialect, fault::file_not_found, file.wstring());
-  sqlite3_busy_timeout(db.get(), 5000);
+  sqlite_connection db = open_sqlite_file(file, flags);
+  if (!db) raise(dialect, fault::file_not_found, file.wstring());
   sqlite3_extended_result_codes(db.get(), 1);
   register_jet_functions(db.get());
 
-  std::shared_ptr<session> opened(new session(dialect, std::filesystem::absolute(file, error), std::move(db)));
+  std::shared_ptr<session> opened(
+      new session(dialect, std::filesystem::absolute(file, error), std::move(db), read_only));
   // A file that is no database shows itself at the first read of its schema.
   if (const int check = sqlite3_exec(opened->handle(), "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
       check != SQLITE_OK) {
@@ -112,14 +110,33 @@ void session::run(const std::string& sqlite_sql) const {
   if (const int rc = sqlite3_exec(db_.get(), sqlite_sql.c_str(), nullptr, nullptr, nullptr); rc != SQLITE_OK) fail(rc);
 }
 
+// The outermost transaction takes the write lock when it begins, waiting for other writers: one
+// that took it only at its first write, after reading, could find that another writer had come
+// in between, and would be refused without waiting. Inner levels are savepoints of it.
 int session::begin_transaction() {
-  run("SAVEPOINT qm_level_" + std::to_string(transaction_level_ + 1));
+  if (transaction_level_ == 0) run(read_only_ ? "BEGIN" : "BEGIN IMMEDIATE");
+  try {
+    run("SAVEPOINT qm_level_" + std::to_string(transaction_level_ + 1));
+  } catch (...) {
+    if (transaction_level_ == 0) sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
   return ++transaction_level_;
 }
 
 void session::commit_transaction() {
   if (transaction_level_ == 0) raise(dialect_, fault::operation_not_allowed);
   run("RELEASE SAVEPOINT qm_level_" + std::to_string(transaction_level_));
+  if (transaction_level_ == 1) {
+    try {
+      run("COMMIT");
+    } catch (...) {
+      // A commit that failed wrote nothing; the transaction is over either way.
+      sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+      transaction_level_ = 0;
+      throw;
+    }
+  }
   --transaction_level_;
 }
 
@@ -128,6 +145,8 @@ void session::rollback_transaction() {
   const std::string name = "qm_level_" + std::to_string(transaction_level_);
   run("ROLLBACK TO SAVEPOINT " + name);
   run("RELEASE SAVEPOINT " + name);
+  // Nothing is left to write: ending the outermost level this way keeps open record sets readable.
+  if (transaction_level_ == 1) run("COMMIT");
   --transaction_level_;
 }
 

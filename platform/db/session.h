@@ -60,7 +60,8 @@ class session {
   long long execute(std::wstring_view jet_sql, std::span<const _variant_t> parameters = {});
   [[noreturn]] void fail(int result_code) const;
 
-  // Transactions nest; each level is a savepoint of the outermost transaction.
+  // Transactions nest; each level is a savepoint of the outermost transaction, which holds the
+  // write lock from its beginning (waiting up to `lock_wait` for it) to its end.
   int begin_transaction();
   void commit_transaction();
   void rollback_transaction();
@@ -70,7 +71,7 @@ class session {
   const std::vector<link_entry>& links() const noexcept { return links_; }
 
  private:
-  session(face dialect, std::filesystem::path file, sqlite_connection db);
+  session(face dialect, std::filesystem::path file, sqlite_connection db, bool read_only);
   void attach_links();
   void run(const std::string& sqlite_sql) const;
 
@@ -79,6 +80,7 @@ class session {
   sqlite_connection db_;
   mutable statement_cache statements_;  // declared after db_: its statements end first
   std::vector<link_entry> links_;
+  bool read_only_;
   int transaction_level_ = 0;
 };
 

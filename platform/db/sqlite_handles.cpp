@@ -2,6 +2,15 @@
 
 namespace platform::db {
 
+sqlite_connection open_sqlite_file(const std::filesystem::path& file, int flags) {
+  sqlite3* raw = nullptr;
+  const int rc = sqlite3_open_v2(file.string().c_str(), &raw, flags, nullptr);
+  sqlite_connection db(raw);
+  if (rc != SQLITE_OK) return nullptr;
+  sqlite3_busy_timeout(db.get(), static_cast<int>(lock_wait.count()));
+  return db;
+}
+
 void sqlite_statement_finalizer::operator()(sqlite3_stmt* statement) const noexcept {
   if (cache != nullptr)
     cache->give_back(statement);

@@ -2,6 +2,8 @@
 // Owners of SQLite's connection and statement handles.
 #include <sqlite3.h>
 
+#include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -13,6 +15,15 @@ struct sqlite_connection_closer {
   void operator()(sqlite3* db) const noexcept { sqlite3_close_v2(db); }
 };
 using sqlite_connection = std::unique_ptr<sqlite3, sqlite_connection_closer>;
+
+// How long a connection waits for another connection's write before it reports the database as
+// locked. Users of one database wait for each other's short writes, as Jet's record locking let
+// them; a write that stays in the way longer than this fails the waiting one.
+inline constexpr std::chrono::milliseconds lock_wait{5000};
+
+// Opens the file with SQLite's open flags, waiting up to `lock_wait` for other writers; empty when
+// SQLite cannot open it.
+sqlite_connection open_sqlite_file(const std::filesystem::path& file, int flags);
 
 class statement_cache;
 

@@ -23,11 +23,8 @@ bool equal_in_constant_time(const sha256_digest& a, std::string_view b) {
 [[noreturn]] void fail(sqlite3* db, int rc) { raise_engine_error(face::dao, db, rc); }
 
 sqlite_connection open_file(const std::filesystem::path& file, int flags) {
-  sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(file.string().c_str(), &raw, flags, nullptr);
-  sqlite_connection db(raw);
-  if (rc != SQLITE_OK) fail(db.get(), rc);
-  sqlite3_busy_timeout(db.get(), 5000);
+  sqlite_connection db = open_sqlite_file(file, flags);
+  if (!db) fail(nullptr, SQLITE_CANTOPEN);
   return db;
 }
 
@@ -83,11 +80,8 @@ void check_login(face dialect, const std::filesystem::path& workgroup, std::wstr
   }
   std::error_code error;
   if (!std::filesystem::is_regular_file(workgroup, error)) raise(dialect, fault::workgroup_missing);
-  sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(workgroup.string().c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
-  sqlite_connection db(raw);
-  if (rc != SQLITE_OK) raise(dialect, fault::workgroup_missing);
-  sqlite3_busy_timeout(db.get(), 5000);
+  const sqlite_connection db = open_sqlite_file(workgroup, SQLITE_OPEN_READONLY);
+  if (!db) raise(dialect, fault::workgroup_missing);
   sqlite3_stmt* statement_raw = nullptr;
   if (sqlite3_prepare_v2(db.get(), "SELECT Salt, Hash, Iterations FROM Users WHERE Name = ?", -1, &statement_raw,
                          nullptr) != SQLITE_OK)

@@ -116,6 +116,13 @@ std::optional<std::filesystem::path> find_program(
     std::string_view name, std::span<const std::filesystem::path> folders = {},
     std::span<const std::string> extensions = {});
 
+// --- Processes by number -----------------------------------------------------------------------
+// The number the system knows this process by.
+int current_process_id();
+// Whether a process of that number runs on this machine, whoever owns it. Numbers are used again
+// once a process has ended, so "true" may also mean a later process of the same number.
+bool process_exists(int id);
+
 // --- Where the running code lives ---------------------------------------------------------------
 std::filesystem::path program_path();
 std::filesystem::path program_folder();

@@ -74,6 +74,22 @@ TEST_F(DbTest, PassThroughLinkOpensTheBackEndOnItsOwnWithoutShowingItsPassword) 
   EXPECT_EQ(again.frontend_version, L"5.12");
 }
 
+TEST_F(DbTest, ASecondBackEndConnectionReachesTheSameDataAndLogsNothing) {
+  for (const auto links : {qm::data::link_kind::link, qm::data::link_kind::pass_through}) {
+    qm::data::build_options options;
+    options.links = links;
+    build(options, links == qm::data::link_kind::link ? "linked" : "pass-through");
+    db_connection db;
+    connect_database(db, settings_);
+    const std::size_t lines = logged().size();
+    const platform::ado::ConnectionPtr again = connect_backend_again(settings_);
+    EXPECT_EQ(logged().size(), lines);
+    EXPECT_NE(again, db.backend);
+    again->Execute(L"UPDATE QMData SET Version = 99");
+    EXPECT_EQ(read_db_version(db.backend, L"QMData"), L"5.99");
+  }
+}
+
 TEST_F(DbTest, LoginWithWorkgroupUserAndPassword) {
   build();
   platform::db::set_workgroup_user(files_.workgroup, L"Planer", L"geheim-\u00e4");

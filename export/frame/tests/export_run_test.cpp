@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <functional>
+#include <set>
 #include <sstream>
+
+#include <boost/algorithm/string/trim.hpp>
 
 #include "export/frame/tests/demo_db_fixture.h"
 #include "export/frame/tests/log_fixture.h"
@@ -37,6 +42,31 @@ std::vector<int> tool_numbers_of(const std::vector<std::string>& rows) {
   return numbers;
 }
 
+// Stands in for the shape generator: records each start and, as the generator does, writes the
+// tool's shape file "<value of /P>/<prefix><tool>.dxf" (or ".geo") - except for the tools it is
+// told to fail. `while_running` sees each start while the run waits for it.
+class shape_writing_runner : public platform::process::recording_runner {
+ public:
+  platform::process::start_result run_and_wait(const platform::process::argument_vector& argv,
+                                               const platform::process::start_options& options) override {
+    const auto result = recording_runner::run_and_wait(argv, options);
+    if (while_running) while_running(argv);
+    const auto value_of = [&](std::string_view name) {
+      const auto found = std::find(argv.begin(), argv.end(), name);
+      return found != argv.end() && found + 1 != argv.end() ? *(found + 1) : std::string();
+    };
+    const std::string tool = value_of("/T");
+    const std::string prefix = boost::algorithm::trim_copy(value_of("/Prefix"));
+    const bool geo = std::find(argv.begin(), argv.end(), "/GEO") != argv.end();
+    if (result.started && std::find(failing.begin(), failing.end(), std::stoi(tool)) == failing.end())
+      std::ofstream(fs::path(value_of("/P")) / (prefix + tool + (geo ? ".geo" : ".dxf"))) << "shape";
+    return result;
+  }
+
+  std::vector<int> failing;
+  std::function<void(const platform::process::argument_vector&)> while_running;
+};
+
 class ExportRunTest : public testing::DemoDbTest {
  protected:
   ExportRunTest() { start_afresh(); }
@@ -49,6 +79,7 @@ class ExportRunTest : public testing::DemoDbTest {
     settings_.export_file_path = out / "QM-Esprit-Export.csv";
     settings_.kb_file_path = out / "QM-Esprit-KB-Integration.csv";
     settings_.skip_shape_gen = true;
+    settings_.shape_dir = out;
     settings_.shape_args = {"/P", out.string()};
   }
 
@@ -78,7 +109,15 @@ class ExportRunTest : public testing::DemoDbTest {
   }
   std::wstring warnings() const { return settings_.warnings.str(); }
 
-  platform::process::recording_runner runner_;
+  // Every file of the output folder.
+  std::set<std::string> output_files() const {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(settings_.export_file_path.parent_path()))
+      names.insert(entry.path().filename().string());
+    return names;
+  }
+
+  shape_writing_runner runner_;
   platform::process::runner_override runner_scope_{runner_};
 };
 
@@ -166,7 +205,7 @@ TEST_F(ExportRunTest, ToolsThatNeedAShapeGetOne) {
   for (const Case& c : cases) {
     SCOPED_TRACE(&c - cases);
     start_afresh();
-    runner_ = platform::process::recording_runner();
+    runner_ = shape_writing_runner();
     enable_shapes();
     settings_.ignore_transferred_flag = c.ignore_transferred_flag;
     run(c.mode, c.number, small_tables());
@@ -187,6 +226,99 @@ TEST_F(ExportRunTest, AFailedShapeStartEndsTheShapesButNotTheExport) {
   EXPECT_EQ(marked_tools(), (std::vector<int>{1001, 1002, 1003, 1004}));
   EXPECT_EQ(settings_.export_status, status_warnings);
   EXPECT_TRUE(warnings().starts_with(L"Error executing '")) << platform::text::wide_to_utf8(warnings());
+}
+
+// A generator that fails for a tool says so only in a box of its own; the run sees that no new
+// shape file is there, warns, and leaves the tool unmarked so that a later run tries again.
+TEST_F(ExportRunTest, AToolWhoseShapeWasNotMadeIsWarnedAboutAndNotMarked) {
+  execute(L"UPDATE ZURazuvo SET Transferred = 0");
+  enable_shapes();
+  std::ofstream(settings_.shape_dir / "1001.dxf") << "from an earlier run";  // left as it was
+  runner_.failing = {1001, 1003};
+  run(mode_machine, 1, small_tables());
+  EXPECT_EQ(shaped_tools(), (std::vector<int>{1001, 1002, 1003}));  // one failure ends no shapes
+  EXPECT_EQ(exported_tools(), (std::vector<int>{1001, 1002, 1003, 1004}));
+  EXPECT_EQ(settings_.tool_count, 4);
+  EXPECT_EQ(marked_tools(), (std::vector<int>{1002, 1004}));  // 1004 needs no shape ("/ES")
+  EXPECT_EQ(settings_.export_status, status_warnings);
+  EXPECT_EQ(warnings(), L"No shape was made for tool 1001\nNo shape was made for tool 1003\n");
+  EXPECT_TRUE(logged_line_starting("[app] No shape was made for tool 1001: " + (settings_.shape_dir / "1001.dxf").string() +
+                                   " was not written again"));
+  EXPECT_TRUE(logged_line_starting("[app] No shape was made for tool 1003: " +
+                                   (settings_.shape_dir / "1003.dxf").string() + " does not exist"));
+
+  // With the mark honoured, the next run makes exactly the missing shapes.
+  runner_ = shape_writing_runner();
+  settings_.ignore_transferred_flag = false;
+  settings_.warnings.str(L"");
+  settings_.export_status = status_not_run;
+  run(mode_machine, 1, small_tables());
+  EXPECT_EQ(shaped_tools(), (std::vector<int>{1001, 1003}));
+  EXPECT_EQ(marked_tools(), (std::vector<int>{1001, 1002, 1003, 1004}));
+  EXPECT_EQ(settings_.export_status, status_completed) << platform::text::wide_to_utf8(warnings());
+}
+
+TEST_F(ExportRunTest, TheShapeFileIsLookedForUnderThePrefixAndFormat) {
+  enable_shapes();
+  settings_.shape_prefix = " T ";
+  settings_.shape_format = "GEO";
+  settings_.shape_args = {"/P", settings_.shape_dir.string(), "/GEO", "/Prefix", " T "};
+  run(mode_tool, 1001, small_tables());
+  EXPECT_TRUE(fs::exists(settings_.shape_dir / "T1001.geo"));
+  EXPECT_EQ(settings_.export_status, status_completed) << platform::text::wide_to_utf8(warnings());
+}
+
+// A tool is marked only once its tool row and all its cutting-data rows are written: a run that
+// ends in the cutting data of tool 1003, or a rule that rejects one of its records, leaves it
+// unmarked.
+TEST_F(ExportRunTest, AToolWhoseCuttingDataWasNotAllWrittenIsNotMarked) {
+  struct Case {
+    const char* name;
+    export_definitions::table_rules kb_rule;
+    int status;
+    std::vector<int> marked;
+  };
+  using namespace rules;
+  const Case cases[] = {
+      {"the run ends",
+       [](export_definitions& d) {
+         table_builder(d, d.kb_integration_fields).field("Late", when(int_(col("ToolNr")) != 1003), 1);
+       },
+       status_failed, {1001, 1002}},
+      {"a record is rejected",
+       [](export_definitions& d) {
+         table_builder(d, d.kb_integration_fields)
+             .field("Check", if_(int_(col("ToolNr")) == 1003, reject(text(vconst("bad cutting data"))), 1));
+       },
+       status_warnings, {1001, 1002, 1004}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    start_afresh();
+    execute(L"UPDATE ZURazuvo SET Transferred = 0");
+    run(mode_machine, 1, small_tables(c.kb_rule));
+    EXPECT_EQ(settings_.export_status, c.status);
+    EXPECT_EQ(marked_tools(), c.marked);
+    EXPECT_EQ(exported_tools().at(2), 1003);  // its tool row is written
+  }
+}
+
+// The two files are written under temporary names and take the place of the old ones when the run
+// ends: another run, or ESPRIT, reading them meanwhile finds the old files whole.
+TEST_F(ExportRunTest, TheOldFilesStayUntilTheRunEnds) {
+  std::ofstream(settings_.export_file_path) << "old tool file";
+  std::ofstream(settings_.kb_file_path) << "old cutting data";
+  enable_shapes();
+  std::vector<std::string> seen;
+  runner_.while_running = [&](const platform::process::argument_vector&) {
+    seen.push_back(testing::read_text(settings_.export_file_path) + "|" + testing::read_text(settings_.kb_file_path));
+  };
+  run(mode_machine, 1, small_tables());
+  EXPECT_EQ(seen, std::vector<std::string>(3, "old tool file|old cutting data"));
+  EXPECT_EQ(exported_tools(), (std::vector<int>{1001, 1002, 1003, 1004}));
+  EXPECT_EQ(kb_rows(), 6u);
+  EXPECT_EQ(output_files(), (std::set<std::string>{"QM-Esprit-Export.csv", "QM-Esprit-KB-Integration.csv", "1001.dxf",
+                                                   "1002.dxf", "1003.dxf"}));
 }
 
 TEST_F(ExportRunTest, AToolOfSeveralRecordsIsExportedOnce) {
@@ -245,6 +377,8 @@ TEST_F(ExportRunTest, AFieldThatIsNotReadyEndsTheRun) {
   EXPECT_EQ(marked_tools(), (std::vector<int>{1001, 1002}));  // 1001's mark stays; 1002's is the demo's
   EXPECT_TRUE(logged_line_starting("[app] Error while exporting: Value not ready for Late"));
   EXPECT_EQ(fs::current_path(), folder());
+  // What the failed run wrote is in place, and no temporary file is left.
+  EXPECT_EQ(output_files(), (std::set<std::string>{"QM-Esprit-Export.csv", "QM-Esprit-KB-Integration.csv"}));
 }
 
 TEST_F(ExportRunTest, ADatabaseThatCannotBeOpenedFailsTheRun) {

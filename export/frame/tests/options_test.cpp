@@ -159,10 +159,25 @@ TEST_F(OptionsTest, ProgramPathIsNeverAnOption) {
 
 TEST_F(OptionsTest, CopyFileLiesBesideTheProgramAndGoesToTheOutputDirectory) {
   make_folder("out");
-  app_settings settings;
-  parse(settings, {"/T", "1", "/OutputPath", "out", "/h1CopyFileToOutputPath", "notes.txt"});
-  EXPECT_EQ(settings.copy_source, folder() / "notes.txt");
-  EXPECT_EQ(settings.copy_target, folder() / "out" / "notes.txt");
+  struct Case {
+    std::string setting;
+    std::filesystem::path source;
+  };
+  const Case cases[] = {
+      {"notes.txt", folder() / "notes.txt"},
+      {"sub/notes.txt", folder() / "sub" / "notes.txt"},
+      // A name that points out of the output directory still lands in it.
+      {"../notes.txt", folder() / ".." / "notes.txt"},
+      {"..\\..\\notes.txt", folder() / ".." / ".." / "notes.txt"},
+      {"/etc/notes.txt", "/etc/notes.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.setting);
+    app_settings settings;
+    parse(settings, {"/T", "1", "/OutputPath", "out", "/h1CopyFileToOutputPath", c.setting});
+    EXPECT_EQ(settings.copy_source.lexically_normal(), c.source.lexically_normal());
+    EXPECT_EQ(settings.copy_target, folder() / "out" / "notes.txt");
+  }
 }
 
 TEST_F(OptionsTest, ResourceFileAndCultureChooseTheTexts) {

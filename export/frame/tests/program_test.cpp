@@ -2,6 +2,9 @@
 // database, with a registry of its own, headless, and with a stub in place of the shape generator.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <future>
+#include <set>
 #include <sstream>
 
 #include "data/quillmark/quillmark_builder.h"
@@ -26,14 +29,14 @@ class ProgramTest : public ::testing::Test {
   }
 
   // Runs the program with the database, the log and the stub named, and `options` after them.
-  void run(const arguments& options) {
+  void run(const arguments& options, const fs::path& log = {}) {
     arguments argv{QM_BIN_DIR "/QM-Esprit-Interface",
                    "/QuillmarkAppPath",
                    files_.front_end.string(),
                    "/ShapeAppPath",
                    QM_SHAPE_GENERATOR_STUB,
                    "/LogFile",
-                   log_.string(),
+                   log.empty() ? log_.string() : log.string(),
                    "/log"};
     argv.insert(argv.end(), options.begin(), options.end());
     platform::process::start_options start;
@@ -41,6 +44,23 @@ class ProgramTest : public ::testing::Test {
     const auto result = platform::process::run_and_wait(argv, start);
     ASSERT_TRUE(result.started) << result.error_text;
     EXPECT_EQ(result.exit_code, 0);
+  }
+  // Exports all tools of machine 1 into the folder, quietly and without shapes, logging into the
+  // folder's "run.log".
+  void export_machine_into(const fs::path& folder) {
+    fs::create_directories(folder);
+    run({"/M", "1", "/OutputPath", folder.string(), "/SkipShapeGen", "/q"}, folder / "run.log");
+  }
+  // Two exports of machine 1 started at the same moment, each into its folder.
+  void export_twice_at_once(const fs::path& first, const fs::path& second) {
+    auto other = std::async(std::launch::async, [&] { export_machine_into(second); });
+    export_machine_into(first);
+    other.get();
+  }
+  // The tool file and the cutting-data file of the folder.
+  static std::string export_files(const fs::path& folder) {
+    return testing::read_text(folder / "QM-Esprit-Export.csv") + "|" +
+           testing::read_text(folder / "QM-Esprit-KB-Integration.csv");
   }
 
   std::string log_text() const { return testing::read_text(log_); }
@@ -88,6 +108,51 @@ TEST_F(ProgramTest, HelpAndAWrongPasswordEndInTheErrorDialog) {
   const std::string log = log_text();
   EXPECT_NE(log.find("Error while exporting: COM Error [80040e4d]"), std::string::npos) << log;
   EXPECT_EQ(log.find("wrong-secret"), std::string::npos);
+}
+
+// Several users of one database export at the same time: each run waits for the other's short
+// writes of transfer marks, and both write what a run alone writes.
+class ConcurrentProgramTest : public ProgramTest {
+ protected:
+  ConcurrentProgramTest() { qm::data::add_synthetic_tools(files_.back_end, synthetic_tools); }
+
+  static constexpr int synthetic_tools = 1000;
+  const std::string completed =
+      "Completed with result: \n" + std::to_string(synthetic_tools + 4) + " tool(s) exported\n\nExport completed successfully\n";
+};
+
+TEST_F(ConcurrentProgramTest, TwoExportsOfOneDatabaseAtOnceBothComplete) {
+  export_machine_into(folder_.path() / "alone");
+  const std::string alone = export_files(folder_.path() / "alone");
+  ASSERT_NE(testing::read_text(folder_.path() / "alone" / "run.log").find(completed), std::string::npos);
+
+  export_twice_at_once(folder_.path() / "first", folder_.path() / "second");
+  for (const char* name : {"first", "second"}) {
+    SCOPED_TRACE(name);
+    const std::string log = testing::read_text(folder_.path() / name / "run.log");
+    EXPECT_NE(log.find(completed), std::string::npos) << log;
+    EXPECT_TRUE(export_files(folder_.path() / name) == alone);
+  }
+}
+
+TEST_F(ConcurrentProgramTest, TwoExportsIntoOneFolderEachLeaveWholeFiles) {
+  export_machine_into(folder_.path() / "alone");
+  const std::string alone = export_files(folder_.path() / "alone");
+
+  const fs::path shared = folder_.path() / "shared";
+  fs::create_directories(shared);
+  std::ofstream(shared / "QM-Esprit-Export.csv") << "previous export";
+  auto other = std::async(std::launch::async, [&] {
+    run({"/M", "1", "/OutputPath", shared.string(), "/SkipShapeGen", "/q"}, folder_.path() / "other.log");
+  });
+  export_machine_into(shared);
+  other.get();
+  EXPECT_NE(testing::read_text(folder_.path() / "other.log").find(completed), std::string::npos);
+  EXPECT_NE(testing::read_text(shared / "run.log").find(completed), std::string::npos);
+  EXPECT_TRUE(export_files(shared) == alone);
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(shared)) names.insert(entry.path().filename().string());
+  EXPECT_EQ(names, (std::set<std::string>{"QM-Esprit-Export.csv", "QM-Esprit-KB-Integration.csv", "run.log"}));
 }
 
 }  // namespace

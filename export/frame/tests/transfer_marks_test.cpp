@@ -68,31 +68,81 @@ TEST_F(TransferMarksTest, OtherCamSystemsAreLeftAlone) {
   EXPECT_FALSE(other->GetFields()->GetItem(L"Transferred")->GetValue().to_bool());
 }
 
-TEST_F(TransferMarksTest, ABatchIsCommittedWhenDueAndAtItsEnd) {
-  const platform::ado::ConnectionPtr other = connect();  // sees what is committed only
-  const auto marked_for_other = [&](long tool) {
-    return !rows(*open_recordset(L"SELECT ToolNr FROM ZURazuvo WHERE CamID = 4 AND ToolNr = ?", other,
+TEST_F(TransferMarksTest, EveryMarkIsStoredAsMinusOne) {
+  connection_->Execute(L"UPDATE ZURazuvo SET Transferred = 0 WHERE ToolNr = 1002");
+  for (long tool : {1001L, 1002L, 2001L, 2001L, 2002L}) mark_tool_transferred(tool, connection_);
+  const auto found = open_recordset(
+      L"SELECT ToolNr FROM ZURazuvo WHERE CamID = 4 AND Transferred = -1 ORDER BY ToolNr", connection_);
+  EXPECT_EQ(numbers(*found, L"ToolNr"), (std::vector<int>{1001, 1002, 2001, 2002}));
+}
+
+class TransferMarkBatchTest : public TransferMarksTest {
+ protected:
+  // Whether another user sees the tool marked: only what is committed.
+  bool marked_for_others(long tool) {
+    return !rows(*open_recordset(L"SELECT ToolNr FROM ZURazuvo WHERE CamID = 4 AND ToolNr = ?", other_,
                                  {_variant_t(static_cast<long long>(tool))}),
                  {L"ToolNr"})
                 .empty();
-  };
+  }
+  void write_as_other_user(long tool) {
+    other_->BeginTrans();
+    other_->Execute(L"INSERT INTO ZURazuvo (CamID, ToolNr, Transferred, UserModel) VALUES (3, ?, -1, 0)", 1,
+                    std::vector<_variant_t>{_variant_t(static_cast<long long>(tool))});
+    other_->CommitTrans();
+  }
+
+  const platform::ado::ConnectionPtr other_ = connect();
+};
+
+TEST_F(TransferMarkBatchTest, ABatchIsCommittedWhenDueAndAtItsEnd) {
   {
     transfer_mark_batch every_mark(connection_, std::chrono::seconds(0));
-    EXPECT_FALSE(every_mark.mark(2001));
-    EXPECT_TRUE(marked_for_other(2001));
+    every_mark.mark(2001);
+    EXPECT_TRUE(marked_for_others(2001));
   }
   {
     transfer_mark_batch long_batch(connection_, std::chrono::hours(1));
-    EXPECT_FALSE(long_batch.mark(2002));
-    EXPECT_TRUE(long_batch.mark(2002));
-    EXPECT_FALSE(marked_for_other(2002));
+    long_batch.mark(2002);
+    long_batch.mark(2002);
+    EXPECT_FALSE(marked_for_others(2002));
     long_batch.commit();
-    EXPECT_TRUE(marked_for_other(2002));
+    EXPECT_TRUE(marked_for_others(2002));
     long_batch.mark(2003);
-    EXPECT_FALSE(marked_for_other(2003));
+    EXPECT_FALSE(marked_for_others(2003));
   }
-  EXPECT_TRUE(marked_for_other(2003));  // the end of the batch commits
+  EXPECT_TRUE(marked_for_others(2003));  // the end of the batch commits
   EXPECT_EQ(marks(2002).size(), 1u);
+}
+
+// Between its writes a batch holds no lock: another user's export writes meanwhile, while this
+// one's shape generator runs, for instance.
+TEST_F(TransferMarkBatchTest, AWaitingBatchKeepsNoOneWaiting) {
+  transfer_mark_batch batch(connection_, std::chrono::hours(1));
+  batch.mark(2001);
+  write_as_other_user(2001);
+  batch.mark(2002);
+  batch.commit();
+  EXPECT_TRUE(marked_for_others(2001));
+  EXPECT_TRUE(marked_for_others(2002));
+}
+
+TEST_F(TransferMarkBatchTest, ADatabaseLockedTooLongFailsTheBatchWithAClearMessage) {
+  transfer_mark_batch batch(connection_, std::chrono::hours(1));
+  batch.mark(2001);
+  batch.mark(2002);
+  other_->BeginTrans();  // another user holds the write lock for longer than anyone waits
+  try {
+    batch.commit();
+    ADD_FAILURE() << "the batch was written";
+  } catch (const ucl::errors::wexception& failure) {
+    EXPECT_EQ(std::wstring(failure.wwhat()),
+              L"The transfer marks could not be written: another user kept the database locked for more than 5 "
+              L"seconds.");
+  }
+  other_->RollbackTrans();
+  EXPECT_FALSE(marked_for_others(2001));
+  EXPECT_FALSE(marked_for_others(2002));
 }
 
 }  // namespace

@@ -142,6 +142,10 @@ TEST_F(ExportWriterTest, StreamFailuresAreReported) {
 
   platform::registry::testing::TempFolder folder;
   EXPECT_THROW(open_export_file(folder.path() / "missing" / "QM-Esprit-Export.csv"), export_file_error);
+  // A file that cannot be put in place: its name is taken by a folder.
+  std::filesystem::create_directories(folder.path() / "QM-Esprit-Export.csv" / "x");
+  replacing_file blocked = open_export_file(folder.path() / "QM-Esprit-Export.csv");
+  EXPECT_THROW(commit_export_file(blocked), export_file_error);
 }
 
 // Two tools in a real pair of files: the tool file's rows and the cutting-data file's rows of each.
@@ -152,8 +156,8 @@ TEST_F(ExportWriterTest, ACompleteRoundThroughBothFiles) {
   const auto kb_path = folder.path() / "QM-Esprit-KB-Integration.csv";
   {
     std::ofstream(tool_path) << "old content";
-    std::ofstream tool_file = open_export_file(tool_path);
-    std::ofstream kb_file = open_export_file(kb_path);
+    replacing_file tool_file = open_export_file(tool_path);
+    replacing_file kb_file = open_export_file(kb_path);
     struct tool {
       int number;
       const wchar_t* type_text;
@@ -163,9 +167,13 @@ TEST_F(ExportWriterTest, ACompleteRoundThroughBothFiles) {
     for (const tool& t : {tool{1001, L"2", L"Drill D8.5", {0.05, 0.1}}, tool{2001, L"14", L"Turning tool", {0.25}}}) {
       definitions().set_tool_type_text(t.type_text);
       definitions().prepare_tool_tables(memory_record{{L"ToolNr", t.number}, {L"Tool Description", t.description}});
-      write_export_row(definitions(), definitions().tool_file_fields, tool_file);
-      for (double feed : t.feeds) definitions().write_kb_record(memory_record{{L"cd_fz", feed}}, kb_file);
+      write_export_row(definitions(), definitions().tool_file_fields, tool_file.stream());
+      for (double feed : t.feeds) definitions().write_kb_record(memory_record{{L"cd_fz", feed}}, kb_file.stream());
     }
+    EXPECT_EQ(read_file(tool_path), "old content");  // until the files are committed
+    EXPECT_FALSE(std::filesystem::exists(kb_path));
+    commit_export_file(tool_file);
+    commit_export_file(kb_file);
   }
   EXPECT_EQ(read_file(tool_path),
             "*------- Quillmark-ESPRIT-Interface File -------\r\n"

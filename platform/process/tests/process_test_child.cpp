@@ -5,6 +5,7 @@
 //   cwd <file>               writes its current folder
 //   env <file>               writes its environment, each entry closed by a NUL
 //   fds <file>               writes the numbers of its open descriptors above 2, one per line
+//   pid <file>               writes its process id
 //   linger <folder>          waits until <folder>/go exists (30 s at most), then writes its
 //                            parent's pid and where its standard output goes into <folder>/done
 #include <fcntl.h>
@@ -65,6 +66,8 @@ int main(int argc, char** argv) {
   } else if (mode == "fds") {
     for (int fd = 3; fd < 1024; ++fd)
       if (::fcntl(fd, F_GETFD) != -1) content += std::to_string(fd) + "\n";
+  } else if (mode == "pid") {
+    content = std::to_string(::getpid());
   } else {
     return 102;
   }

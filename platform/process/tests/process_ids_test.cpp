@@ -1,0 +1,33 @@
+// Processes by number: this one, the system's first, one that has ended, and numbers that name
+// no single process.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "platform/process/process.h"
+#include "platform/process/tests/test_support.h"
+
+namespace platform::process {
+namespace {
+
+TEST(ProcessIds, RunningProcessesExistAndEndedOnesDoNot) {
+  EXPECT_TRUE(process_exists(current_process_id()));
+  EXPECT_TRUE(process_exists(1));  // also when it belongs to another user
+
+  test_support::temp_folder folder;
+  const auto file = folder.path() / "pid";
+  ASSERT_TRUE(run_and_wait({QM_PROCESS_TEST_CHILD, "pid", file.string()}).started);
+  int child = 0;
+  std::ifstream(file) >> child;
+  ASSERT_GT(child, 0);
+  EXPECT_NE(child, current_process_id());
+  EXPECT_FALSE(process_exists(child));  // ended and waited for
+}
+
+TEST(ProcessIds, NumbersOfNoSingleProcessDoNotExist) {
+  for (int id : {0, -1, -current_process_id(), 2147483647}) EXPECT_FALSE(process_exists(id)) << id;
+}
+
+}  // namespace
+}  // namespace platform::process
