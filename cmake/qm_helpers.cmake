@@ -51,7 +51,7 @@ endfunction()
 # qm_add_subfolders(): every subfolder of the current folder that has a CMakeLists.txt joins the
 # build, so a new piece needs no edit of the folder above it.
 macro(qm_add_subfolders)
-  file(GLOB _qm_children LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  file(GLOB _qm_children LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*)
   foreach(_qm_child ${_qm_children})
     if(IS_DIRECTORY ${_qm_child} AND EXISTS ${_qm_child}/CMakeLists.txt)
       add_subdirectory(${_qm_child})
