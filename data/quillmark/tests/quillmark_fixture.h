@@ -4,28 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
 
 #include "data/quillmark/quillmark_builder.h"
 #include "platform/db/ado.h"
 #include "platform/db/connection_string.h"
+#include "platform/testing/temp_folder.h"
 
 namespace qm::data::testing {
 
 class demo_database : public ::testing::Test {
  protected:
   explicit demo_database(link_kind links = link_kind::link) {
-    std::random_device random;
-    folder_ = std::filesystem::temp_directory_path() / ("qm-demo-" + std::to_string(random()) + std::to_string(random()));
     build_options options;
     options.links = links;
     files_ = build_quillmark(folder_, options);
   }
-  ~demo_database() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
-
   std::wstring connection_string() const {
     return L"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" +
            platform::db::quote_connection_value(files_.front_end.wstring()) + L";jet oledb:system database=" +
@@ -53,7 +46,8 @@ class demo_database : public ::testing::Test {
     return result;
   }
 
-  std::filesystem::path folder_;
+  platform::test_support::temp_folder temporary_;
+  std::filesystem::path folder_ = temporary_.path();
   quillmark_files files_;
 };
 

@@ -18,7 +18,7 @@
 #include "platform/logging/logging.h"
 #include "platform/registry/registry.h"
 #include "platform/registry/store.h"
-#include "platform/registry/tests/temp_folder.h"
+#include "platform/testing/temp_folder.h"
 #include "platform/text/text.h"
 
 namespace qmesprit::testing {
@@ -100,7 +100,7 @@ class FrameTest : public ::testing::Test {
   }
 
   std::filesystem::path initial_directory_ = std::filesystem::current_path();
-  platform::registry::testing::TempFolder folder_;
+  platform::test_support::temp_folder folder_;
   platform::registry::StoreOverride store_scope_{store_};
   platform::environment::BroadcastListenerScope listener_{
       [this](std::wstring_view area) { broadcasts_.emplace_back(area); }};

@@ -11,7 +11,7 @@
 
 #include "export/frame/logs.h"
 #include "platform/logging/logging.h"
-#include "platform/registry/tests/temp_folder.h"
+#include "platform/testing/temp_folder.h"
 
 namespace qmesprit::testing {
 
@@ -35,7 +35,7 @@ class LogTest : public ::testing::Test {
   std::filesystem::path log_file() const { return folder_.path() / "QM-Esprit-Interface.log"; }
   std::string log_text() const { return read_text(log_file()); }
 
-  platform::registry::testing::TempFolder folder_;
+  platform::test_support::temp_folder folder_;
   platform::logging::manager kit_{fixed_time};
   log_kit_override kit_scope_{kit_};
 };

@@ -9,7 +9,7 @@
 #include "platform/db/ado.h"
 #include "platform/db/connection_string.h"
 #include "platform/process/process.h"
-#include "platform/registry/tests/temp_folder.h"
+#include "platform/testing/temp_folder.h"
 
 namespace qmesprit {
 namespace {
@@ -46,7 +46,7 @@ class ProgramTest : public ::testing::Test {
   std::string log_text() const { return testing::read_text(log_); }
   std::string stub_arguments(int tool) const { return testing::read_text(out_ / (std::to_string(tool) + ".args")); }
 
-  platform::registry::testing::TempFolder folder_;
+  platform::test_support::temp_folder folder_;
   const fs::path out_ = folder_.path() / "out";
   const fs::path registry_ = folder_.path() / "registry";
   const fs::path log_ = folder_.path() / "run.log";
