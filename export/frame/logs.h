@@ -47,19 +47,4 @@ void init_logs(const std::filesystem::path& log_file, bool all_logs, std::string
 // messages are dropped and no later statement composes any text.
 void discard_logs();
 
-// The kit the logs live in: the process-wide kit, unless a test put another in place.
-platform::logging::manager& log_kit();
-
-// Makes `kit` the one the logs live in until the end of the scope; scopes nest.
-class log_kit_override {
- public:
-  explicit log_kit_override(platform::logging::manager& kit);
-  ~log_kit_override();
-  log_kit_override(const log_kit_override&) = delete;
-  log_kit_override& operator=(const log_kit_override&) = delete;
-
- private:
-  platform::logging::manager* previous_;
-};
-
 }  // namespace qmesprit

@@ -22,7 +22,7 @@ std::string open_failure_reason(int err) {
 }
 
 void log_load_failure(const std::filesystem::path& file, const std::string& reason) {
-  if (auto line = platform::logging::default_manager().get("app").line())
+  if (auto line = platform::logging::current_manager().get("app").line())
     line << "Cannot read the resource file " << file.string() << ": " << reason
          << " Texts fall back to their defaults.";
 }

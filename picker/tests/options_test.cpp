@@ -58,7 +58,7 @@ class Options : public ::testing::Test {
   ProgramSettings settings_;
   // A logging kit of the test's own, since the log options add files to it.
   platform::logging::manager logs_;
-  qmesprit::log_kit_override logs_scope_{logs_};
+  platform::logging::manager_override logs_scope_{logs_};
 };
 
 TEST_F(Options, ModeAndNumberInEveryWriting) {
@@ -183,7 +183,7 @@ TEST_F(Options, LogOptionsChooseTheFileAndTheChannels) {
     std::vector<std::string> arguments{"QM-ToolExport"};
     arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
     platform::logging::manager logs;
-    qmesprit::log_kit_override scope(logs);
+    platform::logging::manager_override scope(logs);
     ProgramSettings fresh;
     ParseOptions(fresh, {arguments, folder_ / "QM-ToolExport"});
     if (auto line = AppLog().line()) line << "application line";

@@ -106,7 +106,7 @@ class FrameTest : public ::testing::Test {
       [this](std::wstring_view area) { broadcasts_.emplace_back(area); }};
   std::shared_ptr<platform::logging::recording_writer> log_ = std::make_shared<platform::logging::recording_writer>();
   platform::logging::manager kit_;
-  log_kit_override kit_scope_{kit_};
+  platform::logging::manager_override kit_scope_{kit_};
 };
 
 }  // namespace qmesprit::testing

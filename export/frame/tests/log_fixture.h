@@ -37,7 +37,7 @@ class LogTest : public ::testing::Test {
 
   platform::test_support::temp_folder folder_;
   platform::logging::manager kit_{fixed_time};
-  log_kit_override kit_scope_{kit_};
+  platform::logging::manager_override kit_scope_{kit_};
 };
 
 }  // namespace qmesprit::testing

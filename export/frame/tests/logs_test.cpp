@@ -30,7 +30,7 @@ TEST_F(LogTest, FileReceivesTheApplicationLogOrEveryLogWithItsLayout) {
   };
   for (const Case& c : cases) {
     platform::logging::manager kit(testing::fixed_time);
-    log_kit_override scope(kit);
+    platform::logging::manager_override scope(kit);
     std::filesystem::remove(log_file());
     log_both(1);  // cached until the logs are set up
     init_logs(log_file(), c.all_logs);
@@ -69,7 +69,7 @@ TEST_F(LogTest, SecondRunAppendsToTheSameFile) {
   if (auto l = app_log().line()) l << "first run";
   {
     platform::logging::manager second_kit(testing::fixed_time);
-    log_kit_override scope(second_kit);
+    platform::logging::manager_override scope(second_kit);
     init_logs(log_file(), false);
     if (auto l = app_log().line()) l << "second run";
   }

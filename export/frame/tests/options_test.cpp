@@ -190,7 +190,7 @@ TEST_F(OptionsTest, ResourceFileAndCultureChooseTheTexts) {
 class OptionLogsTest : public OptionsTest {
  protected:
   platform::logging::manager kit_{testing::fixed_time};
-  log_kit_override scope_{kit_};
+  platform::logging::manager_override scope_{kit_};
 };
 
 TEST_F(OptionLogsTest, DebuglogWritesEveryLogBesideTheProgram) {

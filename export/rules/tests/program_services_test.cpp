@@ -19,7 +19,7 @@ TEST(ProgramServices, WarningsGoToTheRunsSettingsAndTheApplicationLog) {
   app_settings settings;
   settings_warning_recorder recorder(settings);
   platform::logging::manager kit;
-  const log_kit_override use_kit(kit);
+  const platform::logging::manager_override use_kit(kit);
   auto app = std::make_shared<platform::logging::recording_writer>();
   auto debug = std::make_shared<platform::logging::recording_writer>();
   kit.add_writer("app", app);

@@ -74,5 +74,20 @@ TEST(DefaultManager, IsOneInstanceForTheProcess) {
   EXPECT_FALSE(default_manager().is_set_up());
 }
 
+TEST(CurrentManager, IsTheDefaultUnlessAScopePutAnotherInPlace) {
+  EXPECT_EQ(&current_manager(), &default_manager());
+  manager outer, inner;
+  {
+    const manager_override outer_scope(outer);
+    EXPECT_EQ(&current_manager(), &outer);
+    {
+      const manager_override inner_scope(inner);
+      EXPECT_EQ(&current_manager(), &inner);
+    }
+    EXPECT_EQ(&current_manager(), &outer);
+  }
+  EXPECT_EQ(&current_manager(), &default_manager());
+}
+
 }  // namespace
 }  // namespace platform::logging
