@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "platform/text/text.h"
 
 namespace qmesprit {
 namespace {
@@ -20,11 +19,7 @@ platform::logging::log& app_log() { return platform::logging::current_manager().
 
 platform::logging::log& debug_log() { return platform::logging::current_manager().get(debug_log_name); }
 
-std::ostream& write_wide_to_log(std::ostream& out, std::wstring_view text) {
-  return out << platform::text::wide_to_utf8(text);
-}
-
-std::ostream& operator<<(std::ostream& out, utf8 wide) { return write_wide_to_log(out, wide.text); }
+std::ostream& write_wide_to_log(std::ostream& out, std::wstring_view text) { return out << utf8{text}; }
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "platform/logging/logging.h"
+#include "platform/logging/utf8.h"
 
 namespace qmesprit {
 
@@ -26,10 +27,7 @@ platform::logging::log& debug_log();
 std::ostream& write_wide_to_log(std::ostream& out, std::wstring_view text);
 
 // Wide text to stream into a log line: line << "Name: " << qmesprit::utf8(name).
-struct utf8 {
-  std::wstring_view text;
-};
-std::ostream& operator<<(std::ostream& out, utf8 wide);
+using platform::logging::utf8;
 
 // Sets up the export program's file logging once the options are known: every log, present and
 // future, lays its lines out as "[name] " + message + line feed behind the time prefix

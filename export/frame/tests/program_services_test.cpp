@@ -7,7 +7,7 @@
 #include "export/frame/app_settings.h"
 #include "export/frame/logs.h"
 #include "export/rules/memory_record.h"
-#include "export/rules/program_services.h"
+#include "export/frame/program_services.h"
 #include "export/rules/table_builder.h"
 
 namespace qmesprit {
