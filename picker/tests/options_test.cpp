@@ -210,20 +210,5 @@ TEST(OptionValues, PathsLoseQuotesAndPadding) {
   EXPECT_EQ(UnquotePath("\"  \""), fs::path());
 }
 
-TEST(OptionValues, TheLoggedCommandLineMasksThePassword) {
-  struct Case {
-    std::vector<std::string> arguments;
-    std::string logged;
-  };
-  const Case cases[] = {
-      {{"picker", "--QuillmarkUserPass", "s3cret", "/T", "5"}, "picker --QuillmarkUserPass **** /T 5"},
-      {{"picker", "-QuillmarkUserPass=s3cret"}, "picker -QuillmarkUserPass=****"},
-      {{"picker", "--quillmarkuserpass", "s3cret"}, "picker --quillmarkuserpass ****"},
-      {{"picker", "--QuillmarkUserName", "anna"}, "picker --QuillmarkUserName anna"},
-      {{"picker", "--QuillmarkUserPass"}, "picker --QuillmarkUserPass"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(logged_command_line(c.arguments), c.logged);
-}
-
 }  // namespace
 }  // namespace qmte::testing

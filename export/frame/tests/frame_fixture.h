@@ -1,7 +1,7 @@
 #pragma once
 // A sandbox for the frame's tests: a registry in memory, a logging kit that records every log, a
 // temporary folder that is the current directory for the test, the two published variables unset
-// before and after, the broadcasts counted, and no resource file (an i18n error reads as its key).
+// before and after, the broadcasts counted, and no resource file (texts are the English ones).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -79,9 +79,19 @@ class FrameTest : public ::testing::Test {
     return false;
   }
 
-  // The key an i18n failure carries (its text without a resource file), or "" when none is raised.
+  // The key an i18n failure carries, or "" when none is raised.
   template <class Call>
   static std::string raised_key(Call&& call) {
+    try {
+      call();
+    } catch (const ucl::errors::i18n_msg_exception& failure) {
+      return failure.key();
+    }
+    return "";
+  }
+  // The text an i18n failure shows, or "" when none is raised.
+  template <class Call>
+  static std::string raised_text(Call&& call) {
     try {
       call();
     } catch (const ucl::errors::i18n_msg_exception& failure) {

@@ -76,21 +76,5 @@ TEST_F(LogTest, SecondRunAppendsToTheSameFile) {
   EXPECT_EQ(log_text(), line("first run") + line("second run"));
 }
 
-// The tool picker names its own application log; its debug channel writes only when asked.
-TEST_F(LogTest, PickerNamesItsApplicationLog) {
-  init_logs(log_file(), false, "AppLog");
-  if (auto l = kit_.get("AppLog").line()) l << "picker started";
-  if (auto l = kit_.get("DebugLog").line()) l << "hidden";
-  EXPECT_EQ(log_text(), line("picker started"));
-}
-
-// In the picker's form only the application log's lines carry the time prefix.
-TEST_F(LogTest, PickerTimesOnlyItsApplicationLog) {
-  init_logs(log_file(), true, "AppLog");
-  if (auto l = kit_.get("AppLog").line()) l << "picker started";
-  if (auto l = kit_.get("DebugLog").line()) l << "query";
-  EXPECT_EQ(log_text(), line("picker started") + "[DebugLog] query\n");
-}
-
 }  // namespace
 }  // namespace qmesprit

@@ -69,6 +69,16 @@ TEST_F(ProgramTest, ExportsAMachineAndStartsTheShapeGeneratorPerTool) {
   EXPECT_FALSE(fs::exists(out_ / "1004.args"));  // "/ES" in its C14
 }
 
+TEST_F(ProgramTest, WithoutItsResourceFileThePersonReadsEnglish) {
+  run({"/T", "1001", "/OutputPath", (out_ / "missing").string(), "/ResourceFile", "missing.res.xml"});
+  const std::string log = log_text();
+  EXPECT_NE(log.find("Cannot read the resource file "), std::string::npos) << log;
+  EXPECT_NE(log.find("Fatal error: The output directory (OutputPath or QMESPRITExportPath) does not exist."),
+            std::string::npos)
+      << log;
+  EXPECT_EQ(log.find("err_outpath_noexists"), std::string::npos) << log;
+}
+
 TEST_F(ProgramTest, TheConfigCommandPublishesTheFoldersAndExportsNothing) {
   fs::create_directories(out_ / "shapes");
   run({"/Config", "/OutputPath", out_.string(), "/QMEspritUserModelsPath", "shapes"});

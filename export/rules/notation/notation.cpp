@@ -143,7 +143,7 @@ text_t localized_pattern(const localized_text& pattern, int arguments) {
   if (message.arguments != arguments)
     throw std::invalid_argument("the message " + pattern.key + " takes " + std::to_string(message.arguments) +
                                 " argument(s), not " + std::to_string(arguments));
-  return rule_message_pattern(pattern.key, arguments);
+  return rule_message_pattern(pattern.key);
 }
 
 void reject_tool(const text_t& message) { throw tool_error(message); }
