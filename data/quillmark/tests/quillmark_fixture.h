@@ -31,12 +31,15 @@ class demo_database : public ::testing::Test {
     return connection;
   }
 
-  // All rows of a forward-only, read-only set: one vector of the named columns per row.
+  // All rows of a forward-only, read-only set: one vector of the named columns per row. The
+  // parameters are bound to the "?" of the text in their order.
   static std::vector<std::vector<platform::_variant_t>> rows(const platform::ado::ConnectionPtr& connection,
                                                              const std::wstring& sql,
-                                                             const std::vector<std::wstring>& columns) {
+                                                             const std::vector<std::wstring>& columns,
+                                                             std::vector<platform::_variant_t> parameters = {}) {
     auto rs = platform::ado::Recordset::create();
-    rs->Open(sql, connection, platform::ado::adOpenForwardOnly, platform::ado::adLockReadOnly, platform::ado::adCmdText);
+    rs->Open(sql, connection, platform::ado::adOpenForwardOnly, platform::ado::adLockReadOnly, platform::ado::adCmdText,
+             std::move(parameters));
     auto fields = rs->GetFields();
     std::vector<std::vector<platform::_variant_t>> result;
     for (; !rs->IsEOF(); rs->MoveNext()) {
