@@ -5,8 +5,8 @@
 
 #include "foundation/i18n/culture.h"
 #include "foundation/i18n/resource_reader.h"
+#include "foundation/program/logs.h"
 #include "platform/file/file.h"
-#include "platform/logging/logging.h"
 #include "platform/system/system_message.h"
 #include "platform/text/text.h"
 
@@ -21,7 +21,7 @@ std::string read_failure_reason(platform::win32_error code) {
 }
 
 void log_load_failure(const std::filesystem::path& file, const std::string& reason) {
-  if (auto line = platform::logging::current_manager().get("app").line())
+  if (auto line = ucl::program::app_log().line())
     line << "Cannot read the resource file " << file.string() << ": " << reason
          << " Texts fall back to their defaults.";
 }

@@ -172,6 +172,11 @@ TEST(CommandLineForLog, ThePasswordIsMasked) {
     std::string logged;
   };
   const Case cases[] = {
+      {{"/opt/qm/QM-Esprit-Interface", "/T", "5"}, "/opt/qm/QM-Esprit-Interface /T 5"},
+      {{"p", "/QuillmarkUserPass=s3cret"}, "p /QuillmarkUserPass=****"},
+      {{"p", "-quillmarkuserpass", "s3cret"}, "p -quillmarkuserpass ****"},
+      {{"p", "/QuillmarkUserName", "QuillmarkUserPass"}, "p /QuillmarkUserName QuillmarkUserPass"},
+      {{"p", "/QuillmarkUserPass"}, "p /QuillmarkUserPass"},
       {{"picker", "--QuillmarkUserPass", "s3cret", "/T", "5"}, "picker --QuillmarkUserPass **** /T 5"},
       {{"picker", "-QuillmarkUserPass=s3cret"}, "picker -QuillmarkUserPass=****"},
       {{"picker", "--quillmarkuserpass", "s3cret"}, "picker --quillmarkuserpass ****"},

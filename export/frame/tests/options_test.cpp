@@ -256,21 +256,5 @@ TEST_F(OptionsTest, ShippedFilesHoldDeclaredOptionsAndTheTextsOfEveryKey) {
       << help_text;
 }
 
-TEST(CommandLineForLog, PasswordsAreMasked) {
-  struct Case {
-    arguments given;
-    const char* shown;
-  };
-  const Case cases[] = {
-      {{"/opt/qm/QM-Esprit-Interface", "/T", "5"}, "/opt/qm/QM-Esprit-Interface /T 5"},
-      {{"p", "--QuillmarkUserPass", "s3cret", "/T", "5"}, "p --QuillmarkUserPass **** /T 5"},
-      {{"p", "/QuillmarkUserPass=s3cret"}, "p /QuillmarkUserPass=****"},
-      {{"p", "-quillmarkuserpass", "s3cret"}, "p -quillmarkuserpass ****"},
-      {{"p", "/QuillmarkUserName", "QuillmarkUserPass"}, "p /QuillmarkUserName QuillmarkUserPass"},
-      {{"p", "/QuillmarkUserPass"}, "p /QuillmarkUserPass"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(command_line_for_log(c.given), c.shown);
-}
-
 }  // namespace
 }  // namespace qmesprit
