@@ -3,6 +3,7 @@
 # qm_add_tests(<name> SOURCES <files...> LIBS <targets...>)
 # One GoogleTest executable; every test case becomes a CTest test of its own so CTest can run them
 # in parallel. Their main (platform/testing) makes message boxes answer themselves and Qt draw offscreen.
+# Tests see the whole source tree for their fixtures; the include check keeps their directions.
 function(qm_add_tests name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -13,6 +14,24 @@ function(qm_add_tests name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES LABELS ${name})
+endfunction()
+
+# qm_include_root(<library> [<folder>...])
+# The library's headers, included from the repository root as "<folder>/x.h", reach only the
+# targets that link the library: its include root holds its own folders (by default the current
+# one) and nothing else of the source tree, so an include of a library not linked does not compile.
+function(qm_include_root target)
+  set(folders ${ARGN})
+  if(NOT folders)
+    file(RELATIVE_PATH folders ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  set(root ${CMAKE_BINARY_DIR}/include-roots/${target})
+  foreach(folder ${folders})
+    get_filename_component(parent ${root}/${folder} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+  endforeach()
+  target_include_directories(${target} PUBLIC ${root})
 endfunction()
 
 # qm_version_block(<target> DESCRIPTION <text>)
@@ -51,7 +70,7 @@ endfunction()
 # qm_add_subfolders(): every subfolder of the current folder that has a CMakeLists.txt joins the
 # build, so a new piece needs no edit of the folder above it.
 macro(qm_add_subfolders)
-  file(GLOB _qm_children LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  file(GLOB _qm_children LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*)
   foreach(_qm_child ${_qm_children})
     if(IS_DIRECTORY ${_qm_child} AND EXISTS ${_qm_child}/CMakeLists.txt)
       add_subdirectory(${_qm_child})

@@ -6,7 +6,7 @@
 #include "platform/window/message_box.h"
 
 int main(int argc, char** argv) {
-  const qmte::invocation started = qmte::current_invocation(argc, argv);
+  const qmte::invocation started = ucl::program::current_invocation(argc, argv);
   // Without a display (or with QM_HEADLESS) the picker runs as it does for an unattended start: a
   // start with a mode performs its action, a start without one says why it ends.
   if (platform::window::choose_sink_kind() == platform::window::sink_kind::headless) {

@@ -8,13 +8,13 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include <dl_creationadapter.h>
 #include <dl_dxf.h>
 
 #include "bench/dxf/generated_shape_dxf.h"
+#include "platform/testing/temp_folder.h"
 #include "shapeload/dxf/dxf_arc.h"
 #include "shapeload/dxf/dxf_file.h"
 #include "shapeload/dxf/dxf_line.h"
@@ -97,18 +97,15 @@ double Seconds(Read read, const std::filesystem::path& file, Tally& tally) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// A file in the temporary folder, removed at the end.
+// A file in a temporary folder, removed at the end.
 class TemporaryFile {
  public:
-  explicit TemporaryFile(const std::string& text)
-      : path_(std::filesystem::temp_directory_path() / ("dxf_read_bench_" + std::to_string(::getpid()) + ".dxf")) {
-    std::ofstream(path_, std::ios::binary) << text;
-  }
-  ~TemporaryFile() { std::filesystem::remove(path_); }
+  explicit TemporaryFile(const std::string& text) { std::ofstream(path_, std::ios::binary) << text; }
   const std::filesystem::path& path() const { return path_; }
 
  private:
-  std::filesystem::path path_;
+  platform::test_support::temp_folder folder_;
+  std::filesystem::path path_ = folder_ / "shape.dxf";
 };
 
 }  // namespace

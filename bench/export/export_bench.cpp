@@ -31,7 +31,7 @@
 #include "platform/com/com_error.h"
 #include "platform/db/jet_sql.h"
 #include "platform/process/process.h"
-#include "platform/registry/tests/temp_folder.h"
+#include "platform/testing/temp_folder.h"
 #include "platform/text/text.h"
 
 namespace {
@@ -178,7 +178,7 @@ int main(int argc, char** argv) {
         return 2;
       }
 
-    platform::registry::testing::TempFolder folder;
+    platform::test_support::temp_folder folder;
     std::printf("%8s  %10s %10s %9s  %11s %9s  %6s\n", "tools", "export s", "tools/s", "peak MB", "baseline s",
                 "peak MB", "ratio");
     std::vector<double> export_seconds;

@@ -18,7 +18,7 @@
 #include "platform/process/process.h"
 #include "platform/registry/registry.h"
 #include "platform/registry/store.h"
-#include "platform/registry/tests/temp_folder.h"
+#include "platform/testing/temp_folder.h"
 #include "platform/text/text.h"
 
 namespace {
@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    platform::registry::testing::TempFolder folder;
+    platform::test_support::temp_folder folder;
     const fs::path database = folder.path() / "db";
     Run({QM_DBGEN, database.string(), std::to_string(tools)});
     AddToolList(database / "Quillmark.mde", tools);

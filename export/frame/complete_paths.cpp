@@ -2,11 +2,11 @@
 #include <system_error>
 
 #include "export/frame/app_settings.h"
+#include "export/frame/frame_messages.h"
 #include "export/frame/logs.h"
 #include "export/frame/setting_paths.h"
 #include "foundation/errors/checked_retcode.h"
 #include "foundation/errors/error_text.h"
-#include "foundation/errors/exceptions.h"
 #include "foundation/utils/environment.h"
 #include "foundation/utils/registry.h"
 
@@ -32,7 +32,7 @@ void app_settings::complete_paths() {
 
   const bool output_named = !export_file_path.empty();
   if (!output_named) export_file_path = ".";
-  if (!is_existing_directory(export_file_path)) throw ucl::errors::i18n_msg_exception("err_outpath_noexists");
+  if (!is_existing_directory(export_file_path)) throw frame_error("err_outpath_noexists");
   kb_file_path = resolve_dir_or_path(export_file_path, kb_file_name);
   export_file_path = resolve_dir_or_path(export_file_path, tool_file_name);
   if (auto line = app_log().line()) line << "Output path: " << export_file_path.string();
@@ -43,7 +43,7 @@ void app_settings::complete_paths() {
     shape_dir = output_dir;
   } else {
     shape_dir = complete_beside(shape_dir, export_file_path);
-    if (!is_existing_directory(shape_dir)) throw ucl::errors::i18n_msg_exception("err_shapeoutpath_noexists");
+    if (!is_existing_directory(shape_dir)) throw frame_error("err_shapeoutpath_noexists");
     set_env_var_logged("QMEspritUserModelsPath", shape_dir);
   }
 
@@ -51,7 +51,7 @@ void app_settings::complete_paths() {
   if (!shape_format.empty()) {
     for (char& c : shape_format)
       if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (shape_format != "GEO" && shape_format != "DXF") throw ucl::errors::i18n_msg_exception("err_shape_format");
+    if (shape_format != "GEO" && shape_format != "DXF") throw frame_error("err_shape_format");
     if (shape_format == "GEO") shape_args.push_back("/GEO");
   }
   if (!shape_prefix.empty()) {

@@ -1,13 +1,28 @@
 #include "export/frame/frame_messages.h"
 
-#include <algorithm>
-#include <stdexcept>
-
 namespace qmesprit {
 namespace {
 
-constexpr frame_message catalogue[] = {
+constexpr frame_message messages[] = {
     {"title", 0, L"QM-Esprit-Interface"},
+    {"err_use_command", 0, L"Give exactly one command: /T, /L or /M with a number, /Config or /?."},
+    {"commandhelp", 0,
+     L"Usage: QM-Esprit-Interface command [options]\n\n"
+     L"Commands (exactly one):\n"
+     L"/T number: export a single assembled tool\n"
+     L"/L number: export a tool list\n"
+     L"/M number: export all assembled tools of a machine\n"
+     L"/Config: complete and publish the output and shape directories\n"
+     L"/?: show this help\n\n"
+     L"Options, also as Name=value lines in QM-Esprit-Interface.cfg beside the program:\n"
+     L"/OutputPath, /QMEspritUserModelsPath, /ShapeAppPath, /ShapeFormat geo|dxf, /T-Prefix,\n"
+     L"/QuillmarkAppPath, /QuillmarkSystemdb, /QuillmarkUserName, /QuillmarkUserPass,\n"
+     L"/PostProcessCmd, /h1CopyFileToOutputPath, /OmitComments, /SkipShapeGen,\n"
+     L"/ignore_TransferredFlag true|false, /DefaultToolType, /QuietMode (/q),\n"
+     L"/ResourceFile, /ResourceCulture, /log, /debuglog (/d), /LogFile"},
+    {"err_outpath_noexists", 0, L"The output directory (OutputPath or QMESPRITExportPath) does not exist."},
+    {"err_shapeoutpath_noexists", 0, L"The shape directory (QMEspritUserModelsPath) does not exist."},
+    {"err_shape_format", 0, L"ShapeFormat must be geo or dxf."},
     {"warn_shapeapp_empty", 0, L"ShapeAppPath parameter empty. Skipping shapes generation."},
     {"warn_shapeapp_invalid", 1, L"ShapeAppPath '%1%' is invalid. Skipping shapes generation."},
     {"warn_shapeapp_error", 3,
@@ -29,19 +44,18 @@ constexpr frame_message catalogue[] = {
     {"warning", 0, L"Warning"},
 };
 
-const frame_message& find_frame_message(std::string_view key) {
-  const auto found = std::find_if(std::begin(catalogue), std::end(catalogue),
-                                  [key](const frame_message& message) { return message.key == key; });
-  if (found == std::end(catalogue)) throw std::invalid_argument("no frame message " + std::string(key));
-  return *found;
-}
+constexpr ucl::i18n::message_catalogue frame_catalogue{messages};
 
 }  // namespace
 
-std::span<const frame_message> frame_messages() { return catalogue; }
+std::span<const frame_message> frame_messages() { return frame_catalogue.entries(); }
 
 std::wstring frame_text(std::string_view key, std::initializer_list<std::wstring> arguments) {
-  return format_message(find_frame_message(key), arguments);
+  return ucl::i18n::format_message(frame_catalogue.find(key), arguments);
+}
+
+ucl::errors::i18n_msg_exception frame_error(std::string_view key) {
+  return ucl::errors::i18n_msg_exception(frame_catalogue.find(key));
 }
 
 }  // namespace qmesprit

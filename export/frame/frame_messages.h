@@ -8,12 +8,12 @@
 #include <string>
 #include <string_view>
 
-#include "export/rules/rule_messages.h"
+#include "foundation/errors/exceptions.h"
+#include "foundation/i18n/message_catalogue.h"
 
 namespace qmesprit {
 
-// An entry has the shape of the rules' messages and is formatted by the same rule.
-using frame_message = rule_message;
+using frame_message = ucl::i18n::message;
 
 // Every text of the catalogue, in the order of a run.
 std::span<const frame_message> frame_messages();
@@ -21,5 +21,8 @@ std::span<const frame_message> frame_messages();
 // The text of the key formatted with the arguments; a key the catalogue lacks raises
 // std::invalid_argument (a fault of the program, not of the resource file).
 std::wstring frame_text(std::string_view key, std::initializer_list<std::wstring> arguments = {});
+
+// The failure that tells the user the key's text: throw frame_error("err_use_command").
+ucl::errors::i18n_msg_exception frame_error(std::string_view key);
 
 }  // namespace qmesprit

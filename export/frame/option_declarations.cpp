@@ -53,7 +53,7 @@ void declare_commands(po::options_description& group, const command_spelling& na
 
 }  // namespace
 
-option_declarations::option_declarations(app_settings& s, option_requests& requests) {
+option_declarations::option_declarations(app_settings& s) {
   declare_commands(command_line, capitalised, true, s);
   declare_commands(lower_case, lower, false, s);
   configuration.add_options()
@@ -78,9 +78,8 @@ option_declarations::option_declarations(app_settings& s, option_requests& reque
       ("ResourceCulture", po::value<std::string>(), "desired resource culture (language-country)")
       ("QuietMode,q", switch_into(s.quiet_mode), "do not display result message if operation completed successfully")
       ("LogFile", po::value<std::string>(), "log to specific file")
-      ("log", switch_into(requests.log), "log to default log file (QM-Esprit-Interface.log)")
-      ("debuglog,d", switch_into(requests.debug_log),
-       "extended debug information logging (could be used instead of log)")
+      ("log", po::bool_switch(), "log to default log file (QM-Esprit-Interface.log)")
+      ("debuglog,d", po::bool_switch(), "extended debug information logging (could be used instead of log)")
       ("DefaultToolType", po::value<int>(&s.default_tool_type), "default tool type");
   all.add(command_line).add(lower_case).add(configuration);
 }

@@ -9,14 +9,8 @@
 
 namespace qmesprit::details {
 
-// What the options name besides settings members.
-struct option_requests {
-  bool log = false;
-  bool debug_log = false;
-};
-
 struct option_declarations {
-  option_declarations(app_settings& settings, option_requests& requests);
+  explicit option_declarations(app_settings& settings);
 
   boost::program_options::options_description command_line{"Command line options"};
   boost::program_options::options_description lower_case;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "export/frame/app_settings.h"
+#include "foundation/program/invocation.h"
 
 namespace qmesprit {
 
@@ -20,16 +21,17 @@ inline constexpr std::string_view resource_file_name = "QM-Esprit-Interface.res.
 inline constexpr std::string_view log_file_name = "QM-Esprit-Interface.log";
 
 // Reads the options into the settings: logs the program's version, chooses the resource file and
-// culture, sets up the logs when asked, picks the one command (`mode`, `number`), completes the
-// paths and the copy-file paths. Raises ucl::errors::i18n_msg_exception "err_use_command" unless
-// exactly one command is given, "commandhelp" for help, and the path errors of complete_paths();
-// a malformed option raises the option library's error (a std::exception).
+// culture, sets up the logs when asked (ucl::program::read_options), picks the one command (`mode`,
+// `number`), completes the paths and the copy-file paths. Raises ucl::errors::i18n_msg_exception
+// "err_use_command" unless exactly one command is given, "commandhelp" for help, and the path
+// errors of complete_paths(); a malformed option raises the option library's error (a
+// std::exception).
 void parse_options(const std::vector<std::string>& arguments, app_settings& settings);
 // The same into the program's settings object.
 void parse_options(const std::vector<std::string>& arguments);
 
 // The argument vector as one line for the log ("Started as: "): the arguments joined by blanks,
 // with the value of QuillmarkUserPass masked.
-std::string command_line_for_log(const std::vector<std::string>& arguments);
+using ucl::program::command_line_for_log;
 
 }  // namespace qmesprit

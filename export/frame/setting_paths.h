@@ -11,9 +11,11 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/program/paths.h"
+
 namespace qmesprit {
 
-std::filesystem::path path_from_setting(std::string_view utf8_text);
+using ucl::program::path_from_setting;
 std::filesystem::path path_from_ansi(std::string_view ansi_text);
 // The native form in the ANSI code page, for the foundation's narrow environment calls.
 std::string ansi_text(const std::filesystem::path& path);

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "export/frame/field_readers.h"
+#include "export/rules/tagged_text.h"
 #include "platform/com/variant.h"
 
 namespace qmesprit {

@@ -4,9 +4,9 @@
 #include <boost/lexical_cast.hpp>
 #include <stdexcept>
 
-#include "export/frame/logs.h"
 #include "export/rules/export_writer.h"
 #include "export/rules/tool_style.h"
+#include "platform/logging/utf8.h"
 
 namespace qmesprit {
 namespace {
@@ -69,7 +69,7 @@ int export_definitions::set_tool_type_text(const std::wstring& type_text) {
       tool_type = boost::lexical_cast<int>(type_text);
     } catch (const boost::bad_lexical_cast& error) {
       if (auto line = services_.app_log.line())
-        line << "Invalid tool type '" << utf8{type_text} << "': " << error.what();
+        line << "Invalid tool type '" << platform::logging::utf8{type_text} << "': " << error.what();
     }
   }
   return set_tool_type(tool_type);

@@ -1,14 +1,9 @@
 #include "export/rules/rule_messages.h"
 
-#include <boost/format.hpp>
-#include <stdexcept>
-
-#include "foundation/i18n/resources.h"
-
 namespace qmesprit {
 namespace {
 
-constexpr rule_message catalogue[] = {
+constexpr rule_message messages[] = {
     {"err_cutter_not_found", 0, L"The tool has no cutting component."},
     {"err_holder_not_found", 0, L"The turning tool has no holder component below its cutting component."},
     {"err_naming_not_found", 0, L"The tool has no naming component."},
@@ -28,45 +23,20 @@ constexpr rule_message catalogue[] = {
     {"err_field_conversion", 2, L"The value for %1% cannot be used: %2%"},
 };
 
+constexpr ucl::i18n::message_catalogue rule_catalogue{messages};
+
 }  // namespace
 
-std::span<const rule_message> rule_messages() { return catalogue; }
+std::span<const rule_message> rule_messages() { return rule_catalogue.entries(); }
 
-const rule_message& find_rule_message(std::string_view key) {
-  for (const rule_message& message : catalogue)
-    if (message.key == key) return message;
-  throw std::invalid_argument("no rule message with the key " + std::string(key));
-}
+const rule_message& find_rule_message(std::string_view key) { return rule_catalogue.find(key); }
 
-std::wstring rule_message_text(std::string_view key) {
-  return ucl::i18n::resource_string(key, std::wstring(find_rule_message(key).english).c_str());
-}
+std::wstring rule_message_text(std::string_view key) { return ucl::i18n::message_text(find_rule_message(key)); }
 
-bool pattern_fits(const std::wstring& pattern, int arguments) {
-  try {
-    boost::wformat parsed(pattern);
-    return parsed.expected_args() == arguments;
-  } catch (const boost::io::format_error&) {
-    return false;
-  }
-}
-
-std::wstring rule_message_pattern(std::string_view key, int arguments) {
-  std::wstring text = rule_message_text(key);
-  if (pattern_fits(text, arguments)) return text;
-  return std::wstring(find_rule_message(key).english);
-}
-
-std::wstring format_message(const rule_message& message, std::initializer_list<std::wstring> arguments) {
-  std::wstring pattern = ucl::i18n::resource_string(message.key, std::wstring(message.english).c_str());
-  if (!pattern_fits(pattern, message.arguments)) pattern = message.english;
-  boost::wformat text(pattern);
-  for (const std::wstring& argument : arguments) text % argument;
-  return text.str();
-}
+std::wstring rule_message_pattern(std::string_view key) { return ucl::i18n::message_pattern(find_rule_message(key)); }
 
 std::wstring format_rule_message(std::string_view key, std::initializer_list<std::wstring> arguments) {
-  return format_message(find_rule_message(key), arguments);
+  return ucl::i18n::format_message(find_rule_message(key), arguments);
 }
 
 }  // namespace qmesprit

@@ -8,13 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/i18n/message_catalogue.h"
+
 namespace qmesprit {
 
-struct rule_message {
-  std::string_view key;
-  int arguments;
-  std::wstring_view english;
-};
+using rule_message = ucl::i18n::message;
+using ucl::i18n::pattern_fits;
 
 // Every message of the catalogue, for tests that check the English texts.
 std::span<const rule_message> rule_messages();
@@ -25,18 +24,11 @@ const rule_message& find_rule_message(std::string_view key);
 // The resource text of the key, or its English text when the resource file has none.
 std::wstring rule_message_text(std::string_view key);
 
-// The Boost.Format pattern for the key with `arguments` arguments: the resource text when it
-// parses and refers to exactly that many arguments, else the English text.
-std::wstring rule_message_pattern(std::string_view key, int arguments);
-
-// A catalogue entry's text formatted with the texts as %1%, %2% ...: its resource text when that
-// fits the entry's number of arguments, else its English text. The frame's catalogue uses it too.
-std::wstring format_message(const rule_message& message, std::initializer_list<std::wstring> arguments);
+// The Boost.Format pattern for the key: the resource text when it parses and refers to exactly the
+// message's number of arguments, else the English text.
+std::wstring rule_message_pattern(std::string_view key);
 
 // The message of the key formatted with the texts as %1%, %2% ...
 std::wstring format_rule_message(std::string_view key, std::initializer_list<std::wstring> arguments);
-
-// Whether a Boost.Format pattern parses and refers to exactly `arguments` arguments.
-bool pattern_fits(const std::wstring& pattern, int arguments);
 
 }  // namespace qmesprit

@@ -22,6 +22,9 @@ wexception::wexception(const std::wstring& message)
     : narrow_(platform::text::wide_to_ansi(up_to_first_nul(message))), wide_(message) {}
 
 i18n_msg_exception::i18n_msg_exception(const std::string& key)
-    : format_exception(i18n::resource_string(key, key)) {}
+    : format_exception(i18n::resource_string(key, key)), key_(key) {}
+
+i18n_msg_exception::i18n_msg_exception(const i18n::message& entry, std::initializer_list<std::wstring> arguments)
+    : format_exception(i18n::format_message(entry, arguments)), key_(entry.key) {}
 
 }  // namespace ucl::errors

@@ -10,7 +10,11 @@
 //           i18n_msg_exception (the resource text of a key)
 //         wruntime_error     (built from a narrow text)
 #include <exception>
+#include <initializer_list>
 #include <string>
+#include <utility>
+
+#include "foundation/i18n/message_catalogue.h"
 
 namespace ucl::errors {
 
@@ -40,6 +44,10 @@ class wexception : public iwexception {
   const std::string& narrow_message() const noexcept { return narrow_; }
   const std::wstring& wide_message() const noexcept { return wide_; }
 
+ protected:
+  // Both messages as given, for a class whose narrow text is not the wide one converted.
+  wexception(std::string narrow, std::wstring wide) : narrow_(std::move(narrow)), wide_(std::move(wide)) {}
+
  private:
   std::string narrow_;
   std::wstring wide_;
@@ -48,13 +56,29 @@ class wexception : public iwexception {
 class format_exception : public wexception {
  public:
   explicit format_exception(const std::wstring& message) : wexception(message) {}
+
+ protected:
+  format_exception(std::string narrow, std::wstring wide) : wexception(std::move(narrow), std::move(wide)) {}
 };
 
 // A user-facing failure told by a resource key: the message is the key's text in the preferred
-// culture, or the key itself when the resource file has no text for it.
+// culture. Made from a key alone, the key itself stands in when the resource file has no text for
+// it; made from a catalogue entry, its English text does, formatted as the entry says.
 class i18n_msg_exception : public format_exception {
  public:
   explicit i18n_msg_exception(const std::string& key);
+  explicit i18n_msg_exception(const i18n::message& entry, std::initializer_list<std::wstring> arguments = {});
+
+  // The key the message was looked up by; empty for a message the thrower composed.
+  const std::string& key() const noexcept { return key_; }
+
+ protected:
+  // A message the thrower composed: `wide` for the user, `narrow` for what().
+  i18n_msg_exception(std::wstring wide, std::string narrow)
+      : format_exception(std::move(narrow), std::move(wide)) {}
+
+ private:
+  std::string key_;
 };
 
 class wruntime_error : public wexception {

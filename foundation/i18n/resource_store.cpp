@@ -1,28 +1,27 @@
 #include "foundation/i18n/resource_store.h"
 
-#include <cerrno>
-#include <fstream>
+#include <sstream>
 #include <utility>
 
 #include "foundation/i18n/culture.h"
 #include "foundation/i18n/resource_reader.h"
-#include "platform/logging/logging.h"
-#include "platform/system/errno_to_win32.h"
+#include "foundation/program/logs.h"
+#include "platform/file/file.h"
 #include "platform/system/system_message.h"
 #include "platform/text/text.h"
 
 namespace ucl::i18n {
 namespace {
 
-// The system's text for why a file did not open, without its closing line break.
-std::string open_failure_reason(int err) {
-  std::string text = platform::system_message(platform::win32_error_from_errno(err)).value_or("cannot be opened");
+// The system's text for why a file could not be read, without its closing line break.
+std::string read_failure_reason(platform::win32_error code) {
+  std::string text = platform::system_message(code).value_or("cannot be read");
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
   return text;
 }
 
 void log_load_failure(const std::filesystem::path& file, const std::string& reason) {
-  if (auto line = platform::logging::default_manager().get("app").line())
+  if (auto line = ucl::program::app_log().line())
     line << "Cannot read the resource file " << file.string() << ": " << reason
          << " Texts fall back to their defaults.";
 }
@@ -66,13 +65,13 @@ void resource_store::store(resource_entry entry) {
 
 void resource_store::load() {
   if (state_ != load_state::unloaded || file_.empty()) return;
-  std::ifstream in(file_, std::ios::binary);
-  if (!in) {
-    const int err = errno;
+  std::string content;
+  if (const platform::win32_error code = platform::file::read_file(file_, content)) {
     state_ = load_state::failed;
-    log_load_failure(file_, open_failure_reason(err) + ".");
+    log_load_failure(file_, read_failure_reason(code) + ".");
     return;
   }
+  std::istringstream in(std::move(content));
   try {
     read_resources(in, *this);
     state_ = load_state::loaded;

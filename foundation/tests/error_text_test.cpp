@@ -5,7 +5,7 @@
 #include <boost/format.hpp>
 #include <stdexcept>
 
-#include "code_page_fixture.h"
+#include "foundation/tests/code_page_fixture.h"
 #include "platform/text/text.h"
 
 namespace ucl::errors {

@@ -4,7 +4,7 @@
 
 #include "foundation/errors/checked_retcode.h"
 #include "foundation/i18n/resources.h"
-#include "code_page_fixture.h"
+#include "foundation/tests/code_page_fixture.h"
 
 namespace ucl::errors {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "foundation/errors/checked_retcode.h"
 #include "platform/process/process.h"
-#include "platform/registry/tests/temp_folder.h"
+#include "platform/testing/temp_folder.h"
 
 namespace ucl::utils {
 namespace {
@@ -17,7 +17,7 @@ TEST(FileVersion, ProgramWithAVersionBlockGivesItsFileVersion) {
 }
 
 TEST(FileVersion, FailuresRaiseTheirWin32Code) {
-  platform::registry::testing::TempFolder folder;
+  platform::test_support::temp_folder folder;
   const auto plain = folder.path() / "plain.txt";
   std::ofstream(plain) << "no version block here";
 

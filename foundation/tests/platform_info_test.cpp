@@ -1,9 +1,9 @@
 #include "foundation/utils/platform_info.h"
 
 #include <gtest/gtest.h>
-#include <sys/utsname.h>
 
 #include "foundation/utils/classic_platform_info.h"
+#include "platform/system/kernel_names.h"
 
 namespace ucl::utils {
 namespace {
@@ -206,8 +206,8 @@ TEST(OsVersion, UnixRecordNamesTheSystemInBothGenerations) {
 }
 
 TEST(OsVersion, RunningSystemDescribesItself) {
-  utsname names{};
-  ASSERT_EQ(uname(&names), 0);
+  platform::kernel_names names;
+  ASSERT_EQ(platform::read_kernel_names(names), 0u);
   const platform_info info;
   EXPECT_FALSE(product_name(info).empty());
   EXPECT_NE(product_name(info), "Unknown");

@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "code_page_fixture.h"
 #include "foundation/errors/checked_retcode.h"
+#include "foundation/tests/code_page_fixture.h"
 #include "platform/registry/store.h"
 #include "platform/text/text.h"
 

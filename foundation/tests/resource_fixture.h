@@ -11,7 +11,7 @@
 
 #include "foundation/i18n/resources.h"
 #include "platform/logging/logging.h"
-#include "platform/registry/tests/temp_folder.h"
+#include "platform/testing/temp_folder.h"
 
 namespace ucl::i18n::testing {
 
@@ -41,7 +41,7 @@ class ResourceTest : public ::testing::Test {
     set_resource_file("");
   }
 
-  platform::registry::testing::TempFolder folder_;
+  platform::test_support::temp_folder folder_;
 };
 
 }  // namespace ucl::i18n::testing

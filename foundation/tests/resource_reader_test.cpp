@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "foundation/i18n/resource_store.h"
-#include "resource_fixture.h"
+#include "foundation/tests/resource_fixture.h"
 
 namespace ucl::i18n {
 namespace {

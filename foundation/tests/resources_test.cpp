@@ -4,8 +4,8 @@
 
 #include "foundation/errors/exceptions.h"
 #include "foundation/i18n/culture.h"
+#include "foundation/tests/resource_fixture.h"
 #include "platform/process/process.h"
-#include "resource_fixture.h"
 
 namespace ucl::i18n {
 namespace {

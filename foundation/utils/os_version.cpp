@@ -1,24 +1,20 @@
 #include "foundation/utils/os_version.h"
 
-#include <sys/utsname.h>
-
-#include <cerrno>
 #include <charconv>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "foundation/errors/checked_retcode.h"
-#include "platform/system/errno_to_win32.h"
+#include "platform/file/file.h"
+#include "platform/system/kernel_names.h"
 
 namespace ucl::utils {
 namespace {
 
-std::string read_file(const char* path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return in ? text.str() : std::string();
+// The file's text; empty when it cannot be read.
+std::string text_of(const char* path) {
+  std::string text;
+  platform::file::read_file(path, text);
+  return text;
 }
 
 // A shell-style value: quotes removed, a backslash takes the next character literally.
@@ -113,13 +109,10 @@ windows_9x_release windows_9x_release_of(const os_version_record& record) {
 }
 
 os_version_record read_os_version() {
-  utsname names{};
-  if (::uname(&names) != 0) {
-    // A failure that maps to no code goes on with empty names, as a zeroed record would.
-    win32_retcode failed = platform::win32_error_from_errno(errno);
-  }
-  std::string os_release = read_file("/etc/os-release");
-  if (os_release.empty()) os_release = read_file("/usr/lib/os-release");
+  platform::kernel_names names;
+  win32_retcode asked = platform::read_kernel_names(names);
+  std::string os_release = text_of("/etc/os-release");
+  if (os_release.empty()) os_release = text_of("/usr/lib/os-release");
   return unix_os_version(names.sysname, names.release, names.machine, os_release);
 }
 

@@ -1,22 +1,17 @@
 #include "makelist/core/text_file.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "makelist/core/run_time_error.h"
+#include "platform/file/file.h"
 #include "platform/text/text.h"
 
 namespace makelist {
 
 std::vector<std::wstring> read_ansi_lines(const std::filesystem::path& file) {
-  std::error_code error;
-  const auto status = std::filesystem::status(file, error);
-  if (!std::filesystem::exists(status)) throw run_time_error::file_not_found();
-  if (!std::filesystem::is_regular_file(status)) throw run_time_error::path_file_access();
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw run_time_error::path_file_access();
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) throw run_time_error::path_file_access();
+  namespace win32 = platform::win32;
+  std::string bytes;
+  const platform::win32_error read = platform::file::read_file(file, bytes);
+  if (read == win32::file_not_found || read == win32::path_not_found) throw run_time_error::file_not_found();
+  if (read != win32::success) throw run_time_error::path_file_access();
 
   std::vector<std::wstring> lines;
   std::size_t start = 0;

@@ -1,30 +1,22 @@
 #pragma once
-// The picker's two log channels, the application channel "app" (which the foundation library
-// writes to as well) and the debug channel "DEBUG". They live in the export program's logging kit
-// (export/frame/logs.h), whose set-up the picker shares; a test may put a kit of its own in place.
-// Write through a line object, which is empty when its channel writes nowhere, so nothing is
-// composed then:
+// The picker's two log channels, the picker's names for the logs of the program frame: the
+// application channel "app" (which the foundation library writes to as well) and the debug
+// channel "DEBUG". A test may put a logging kit of its own in place. Write through a line object,
+// which is empty when its channel writes nowhere, so nothing is composed then:
 //
 //   if (auto line = qmte::AppLog().line()) line << "Use PortName: " << port;
-#include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
-#include "export/frame/logs.h"
+#include "foundation/program/logs.h"
 
 namespace qmte {
 
-inline constexpr std::string_view app_log_name = qmesprit::app_log_name;
-inline constexpr std::string_view debug_log_name = qmesprit::debug_log_name;
+using ucl::program::app_log_name;
+using ucl::program::debug_log_name;
 
-platform::logging::log& AppLog();
-platform::logging::log& DebugLog();
-
-// Ends the kit's start-up cache. With a file, the application channel (and with `debug` every
-// channel) writes its lines there behind the time prefix "$dd.$MM.$yyyy $hh:$mm:$ss "; without one
-// no channel writes anywhere.
-void set_up_logs(const std::optional<std::filesystem::path>& file, bool debug);
+inline platform::logging::log& AppLog() { return ucl::program::app_log(); }
+inline platform::logging::log& DebugLog() { return ucl::program::debug_log(); }
 
 // Wide text as it goes into a log line (UTF-8).
 std::string log_text(std::wstring_view text);

@@ -1,25 +1,21 @@
 #pragma once
-// The picker's own user-facing failure: a wide message for the user and a narrow text for what().
-// Built from a resource key, the message is the key's text in the preferred culture, or the English
-// default when the resource file lacks the key.
-#include <exception>
+// The picker's user-facing failure: a wide message for the user and a narrow text for what().
+// Built from a resource key, the message is the key's text in the preferred culture, or its
+// English text from the picker's catalogue when the resource file lacks the key.
+#include <initializer_list>
 #include <string>
+#include <string_view>
+
+#include "foundation/errors/exceptions.h"
 
 namespace qmte {
 
-class msg_exception : public std::exception {
+class msg_exception : public ucl::errors::i18n_msg_exception {
  public:
-  // wide message = the key's text, else the default widened; what() = the default.
-  msg_exception(const std::string& key, const std::string& default_text);
-  // Both stored as given.
+  // The key's text formatted with the arguments.
+  explicit msg_exception(std::string_view key, std::initializer_list<std::wstring> arguments = {});
+  // A message composed already: `message` for the user, `text` for what().
   msg_exception(std::wstring message, std::string text);
-
-  const char* what() const noexcept override { return text_.c_str(); }
-  virtual std::wstring wide_message() const { return message_; }
-
- private:
-  std::wstring message_;
-  std::string text_;
 };
 
 }  // namespace qmte

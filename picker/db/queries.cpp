@@ -31,7 +31,7 @@ void set_active(const database& db, const wchar_t* column, std::int32_t nr) {
   auto records = platform::ado::Recordset::create();
   records->Open(statement.sql, db.OpenConnection(), platform::ado::adOpenDynamic, platform::ado::adLockOptimistic,
                 platform::ado::adCmdText, statement.parameters);
-  if (records->IsEOF()) throw qmte::msg_exception("tl_update_err_no_user", "");
+  if (records->IsEOF()) throw qmte::msg_exception("tl_update_err_no_user");
   records->GetFields()->GetItem(name)->PutValue(_variant_t::of_i4(nr));
   records->Update();
 }

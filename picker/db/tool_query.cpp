@@ -2,9 +2,7 @@
 
 #include <iterator>
 
-#include "foundation/i18n/resources.h"
 #include "picker/core/log_channels.h"
-#include "picker/core/message_text.h"
 #include "picker/core/msg_exception.h"
 #include "picker/db/query_filter.h"
 #include "platform/text/text.h"
@@ -21,9 +19,7 @@ _variant_t filter_value(const std::wstring& text, const number_format& format) {
   if (text.find_first_not_of(L" \t") == std::wstring::npos) return {};
   if (const auto whole = platform::text::parse_integer(platform::text::wide_to_utf8(text))) return _variant_t(*whole);
   if (const auto number = parse_number(text, format)) return _variant_t(*number);
-  const std::wstring message = qmte::format_text(
-      ucl::i18n::resource_string("err_filter_not_number", L"The filter value \"%s\" is not a number."), {text});
-  throw qmte::msg_exception(message, qmte::log_text(message));
+  throw qmte::msg_exception("err_filter_not_number", {text});
 }
 
 }  // namespace

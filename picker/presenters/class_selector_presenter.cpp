@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/i18n/resources.h"
+#include "picker/core/picker_messages.h"
 #include "picker/db/queries.h"
 #include "picker/db/record_iterator.h"
 #include "picker/settings/recent_classes.h"
@@ -54,8 +54,8 @@ std::vector<class_tree_node> build_class_tree(const std::vector<qmdb::class_row>
 
 void class_selector_presenter::initialize() {
   chosen_ = -1;
-  view_->set_texts(ucl::i18n::resource_string("cs_title"), ucl::i18n::resource_string("cs_tree_title"),
-                   ucl::i18n::resource_string("cs_mru_title"));
+  view_->set_texts(picker_text("cs_title"), picker_text("cs_tree_title"),
+                   picker_text("cs_mru_title"));
   tree_ = build_class_tree(all_rows<qmdb::class_row>(db_, qmdb::ClassGroups1Sql()),
                            all_rows<qmdb::class_row>(db_, qmdb::ClassGroups2Sql()), classes_);
   view_->set_tree(tree_);

@@ -1,7 +1,7 @@
 #include "picker/presenters/list_picker_presenter.h"
 
-#include "foundation/i18n/resources.h"
 #include "picker/core/msg_exception.h"
+#include "picker/core/picker_messages.h"
 #include "picker/db/queries.h"
 #include "picker/db/record_iterator.h"
 #include "platform/text/text.h"
@@ -11,11 +11,9 @@ namespace qmte {
 namespace {
 
 namespace window = platform::window;
-using ucl::i18n::resource_string;
 
-void show_error(const std::wstring& text, const char* title_key, QWidget* owner) {
-  window::show_message_box(
-      {.text = text, .caption = resource_string(title_key), .style = window::MB_OK | window::MB_ICONERROR, .owner = owner});
+void show_error(const std::wstring& text, const std::wstring& caption, QWidget* owner) {
+  window::show_message_box({.text = text, .caption = caption, .style = window::MB_OK | window::MB_ICONERROR, .owner = owner});
 }
 
 std::wstring system_text(const platform::_com_error& error) {
@@ -27,12 +25,12 @@ std::wstring system_text(const platform::_com_error& error) {
 void list_picker_presenter::initialize() {
   if (kind_ == list_kind::tool_lists) {
     view_->set_texts(L"Search for Tool Lists", L"List Name", L"Execute Search");
-    view_->set_columns({resource_string("tl_col1"), resource_string("tl_col2"), resource_string("tl_col3"),
-                        resource_string("tl_col4")});
+    view_->set_columns({picker_text("tl_col1"), picker_text("tl_col2"), picker_text("tl_col3"),
+                        picker_text("tl_col4")});
   } else {
-    view_->set_texts(resource_string("machines_title"), resource_string("machines_filter_title"),
-                     resource_string("machines_search_btn"));
-    view_->set_columns({resource_string("ml_col_name"), resource_string("ml_col_rem")});
+    view_->set_texts(picker_text("machines_title"), picker_text("machines_filter_title"),
+                     picker_text("machines_search_btn"));
+    view_->set_columns({picker_text("ml_col_name"), picker_text("ml_col_rem")});
   }
   view_->set_search_text(L"");
   on_search();
@@ -55,7 +53,7 @@ void list_picker_presenter::on_search() {
       }
     }
   } catch (const platform::_com_error& error) {
-    show_error(system_text(error), "tl_query_err_title", view_->box_owner());
+    show_error(system_text(error), picker_text("tl_query_err_title"), view_->box_owner());
   }
   // The rows are new, so no earlier choice is selected any more.
   update_ok_button();
@@ -94,9 +92,10 @@ bool list_picker_presenter::set_active(std::int32_t number) {
     }
     return true;
   } catch (const platform::_com_error& error) {
-    show_error(system_text(error) + error.Description().value_or(L""), "tl_update_err_title", view_->box_owner());
+    show_error(system_text(error) + error.Description().value_or(L""), picker_text("tl_update_err_title"),
+               view_->box_owner());
   } catch (const msg_exception& error) {
-    show_error(error.wide_message(), "tl_update_err_title", view_->box_owner());
+    show_error(error.wide_message(), picker_text("tl_update_err_title"), view_->box_owner());
   }
   return false;
 }

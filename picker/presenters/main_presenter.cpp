@@ -3,8 +3,8 @@
 #include <boost/format.hpp>
 #include <limits>
 
-#include "foundation/i18n/resources.h"
 #include "picker/core/log_channels.h"
+#include "picker/core/picker_messages.h"
 #include "picker/presenters/dialog_kit.h"
 #include "picker/presenters/list_picker_presenter.h"
 #include "picker/presenters/tool_search_presenter.h"
@@ -56,8 +56,8 @@ main_presenter::main_presenter(ProgramSettings& settings, const qmdb::database& 
 
 void main_presenter::initialize() {
   for (const group_row& row : group_table)
-    view_->set_group_texts(row.group, ucl::i18n::resource_string(row.caption_key),
-                           ucl::i18n::resource_string(row.label_key));
+    view_->set_group_texts(row.group, picker_text(row.caption_key),
+                           picker_text(row.label_key));
   if (settings_.mode != picker_mode::none) {
     for (const group_row& row : group_table) {
       if (row.mode != settings_.mode) continue;

@@ -1,13 +1,12 @@
 #include "picker/presenters/tool_search_presenter.h"
 
-#include <boost/format.hpp>
 #include <chrono>
 
 #include "foundation/errors/checked_retcode.h"
 #include "foundation/errors/error_text.h"
-#include "foundation/i18n/resources.h"
 #include "picker/core/log_channels.h"
 #include "picker/core/msg_exception.h"
+#include "picker/core/picker_messages.h"
 #include "picker/db/queries.h"
 #include "picker/db/record_iterator.h"
 #include "picker/db/tool_query.h"
@@ -23,7 +22,6 @@ namespace {
 
 namespace window = platform::window;
 using platform::registry::Hive;
-using ucl::i18n::resource_string;
 
 constexpr std::size_t cell_text_limit = 260;
 
@@ -58,17 +56,17 @@ void tool_search_presenter::initialize() {
   total_ = 0;
 
   view_->set_dimension_chars(dimension_chars(format_));
-  view_->set_texts({.caption = resource_string("ta_title"),
-                    .all_classes = resource_string("ta_all_classes"),
-                    .search = resource_string("ta_search"),
-                    .list_classes = resource_string("ta_list_classes"),
-                    .all_machines = resource_string("ta_all_machines"),
-                    .preferred_only = resource_string("ta_preferred_only"),
-                    .nonempty_tools = resource_string("ta_nonempty_tools"),
-                    .columns = {resource_string("ta_col_dmc"), resource_string("ta_col_length"),
-                                resource_string("ta_col_radius"), resource_string("ta_col_arc"),
-                                resource_string("ta_col_nr"), resource_string("ta_col_descript"),
-                                resource_string("ta_col_design")}});
+  view_->set_texts({.caption = picker_text("ta_title"),
+                    .all_classes = picker_text("ta_all_classes"),
+                    .search = picker_text("ta_search"),
+                    .list_classes = picker_text("ta_list_classes"),
+                    .all_machines = picker_text("ta_all_machines"),
+                    .preferred_only = picker_text("ta_preferred_only"),
+                    .nonempty_tools = picker_text("ta_nonempty_tools"),
+                    .columns = {picker_text("ta_col_dmc"), picker_text("ta_col_length"),
+                                picker_text("ta_col_radius"), picker_text("ta_col_arc"),
+                                picker_text("ta_col_nr"), picker_text("ta_col_descript"),
+                                picker_text("ta_col_design")}});
   try {
     state_ = read_tool_search_state(registry(Hive::current_user, tool_search_key));
   } catch (const ucl::win32_retcode& failure) {
@@ -301,13 +299,7 @@ void tool_search_presenter::update_ok_button() {
 void tool_search_presenter::update_found_count() {
   const std::int32_t found = records_.GetRecordCount();
   if (auto line = DebugLog().line()) line << "Setting found tools count: " << found << " of " << total_;
-  std::wstring text;
-  try {
-    text = (boost::wformat(resource_string("ta_found_records", L"%s/%s")) % found % total_).str();
-  } catch (const boost::io::format_error& error) {
-    if (auto line = DebugLog().line()) line << "Failed to make \"found count\" string. Error: " << error.what();
-    return;
-  }
+  const std::wstring text = picker_text("ta_found_records", {std::to_wstring(found), std::to_wstring(total_)});
   if (auto line = DebugLog().line()) line << "Set text for IDC_TOOLS_FOUND_COUNT: " << log_text(text);
   view_->set_found_count(text);
 }
@@ -344,7 +336,7 @@ void tool_search_presenter::store_at_once(std::wstring_view value_name, std::int
 
 void tool_search_presenter::show_query_error(const std::wstring& text) {
   window::show_message_box({.text = text,
-                            .caption = resource_string("tl_query_err_title"),
+                            .caption = picker_text("tl_query_err_title"),
                             .style = window::MB_OK | window::MB_ICONERROR,
                             .owner = view_->box_owner()});
 }

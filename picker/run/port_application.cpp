@@ -1,9 +1,8 @@
 #include "picker/run/port_application.h"
 
-#include "foundation/i18n/resources.h"
 #include "picker/core/log_channels.h"
-#include "picker/core/message_text.h"
 #include "picker/core/option_text.h"
+#include "picker/core/picker_messages.h"
 #include "platform/process/process.h"
 #include "platform/window/message_box.h"
 
@@ -23,9 +22,8 @@ bool ExecutePortApplication(const std::string& port_name, wchar_t letter, std::i
   if (auto line = AppLog().line()) line << "Failed to execute port application. Error: " << result.error;
   namespace window = platform::window;
   window::show_message_box(
-      {.text = format_text(ucl::i18n::resource_string("err_postprocess_create", "Cannot execute post-process:\n %s \n\n"),
-                           {option_text(command_line)}),
-       .caption = ucl::i18n::resource_string("err_postprocess_create_title"),
+      {.text = picker_text("err_postprocess_create", {option_text(command_line)}),
+       .caption = picker_text("err_postprocess_create_title"),
        .style = window::MB_OK | window::MB_ICONERROR,
        .owner = owner});
   return false;

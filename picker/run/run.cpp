@@ -5,13 +5,13 @@
 
 #include "foundation/errors/checked_retcode.h"
 #include "foundation/errors/error_text.h"
-#include "foundation/i18n/resources.h"
+#include "foundation/program/invocation.h"
 #include "foundation/utils/classic_platform_info.h"
 #include "foundation/utils/file_version.h"
 #include "picker/core/log_channels.h"
-#include "picker/core/message_text.h"
 #include "picker/core/msg_exception.h"
 #include "picker/core/option_text.h"
+#include "picker/core/picker_messages.h"
 #include "picker/db/database.h"
 #include "picker/presenters/dialog_kit.h"
 #include "picker/presenters/main_presenter.h"
@@ -22,7 +22,6 @@ namespace {
 
 namespace po = boost::program_options;
 namespace window = platform::window;
-using ucl::i18n::resource_string;
 
 constexpr platform::HRESULT authentication_failed = platform::make_hresult(0x80040E4Du);
 
@@ -63,14 +62,14 @@ bool prepare(const invocation& started, ProgramSettings& settings) {
   } catch (const msg_exception& error) {
     show_error(error.wide_message());
   } catch (const po::unknown_option& error) {
-    show_error(format_text(resource_string("err_unknown_opt"), {option_text(error.what())}));
+    show_error(picker_text("err_unknown_opt", {option_text(error.what())}));
   } catch (const po::invalid_command_line_syntax&) {
-    show_error(resource_string("err_use_unknown"));
+    show_error(picker_text("err_use_unknown"));
   } catch (const po::invalid_config_file_syntax&) {
-    show_error(resource_string("err_unknown_cfg"));
+    show_error(picker_text("err_unknown_cfg"));
   } catch (const po::error& error) {
     // A value of the wrong type, an option given twice ...
-    show_error(format_text(resource_string("err_invalid_opt", L"Invalid option: %s"), {option_text(error.what())}));
+    show_error(picker_text("err_invalid_opt", {option_text(error.what())}));
   }
   return false;
 }
@@ -85,7 +84,7 @@ bool connection_works(const qmdb::database& db) {
     if (auto line = AppLog().line())
       line << "Can't open connection. Error: " << log_text(description) << " (0x"
            << (boost::format("%x") % static_cast<std::uint32_t>(error.Error())).str() << ")";
-    show_error(error.Error() == authentication_failed ? resource_string("err_invalid_db_auth") : description);
+    show_error(error.Error() == authentication_failed ? picker_text("err_invalid_db_auth") : description);
     return false;
   }
 }
@@ -93,16 +92,14 @@ bool connection_works(const qmdb::database& db) {
 }  // namespace
 
 int Run(const invocation& started, ProgramSettings& settings, dialog_kit& dialogs) {
-  if (auto line = AppLog().line()) line << "Started as: " << logged_command_line(started.arguments);
+  if (auto line = AppLog().line()) line << "Started as: " << ucl::program::command_line_for_log(started.arguments);
   if (!prepare(started, settings)) return 0;
 
   const qmdb::database db(settings);
   if (!connection_works(db)) return 0;
 
   if (settings.mode == picker_mode::none && !dialogs.can_show_windows()) {
-    show_error(resource_string("err_no_dialogs",
-                               L"The tool picker cannot show its dialogs here. Start it with Tool, List or Machine "
-                               L"and a number to export without them."));
+    show_error(picker_text("err_no_dialogs"));
     return 0;
   }
   main_presenter presenter(settings, db, dialogs, qmdb::user_number_format());

@@ -3,16 +3,8 @@
 #include "foundation/errors/checked_retcode.h"
 #include "foundation/utils/registry.h"
 #include "picker/core/log_channels.h"
-#include "platform/process/process.h"
 
 namespace qmte {
-
-invocation current_invocation(int argc, char** argv) {
-  invocation started;
-  started.arguments.assign(argv, argv + argc);
-  started.program_file = platform::process::program_path();
-  return started;
-}
 
 ProgramSettings::ProgramSettings() {
   std::string app_path;

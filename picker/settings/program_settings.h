@@ -8,18 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "foundation/program/invocation.h"
 #include "picker/settings/recent_classes.h"
 
 namespace qmte {
 
 enum class picker_mode : std::int32_t { none = 0, tool = 1, tool_list = 2, machine = 3 };
 
-// How the picker was started.
-struct invocation {
-  std::vector<std::string> arguments{};  // as the program received them, its own path first
-  std::filesystem::path program_file;  // the running program; its folder holds the .cfg, .res.xml and .log
-};
-invocation current_invocation(int argc, char** argv);
+// How the picker was started: its arguments and the running program, whose folder holds the .cfg,
+// .res.xml and .log.
+using ucl::program::invocation;
 
 struct ProgramSettings {
   // Takes QuillmarkAppPath from the registry value QMAppPath (user's, else machine's); an unreadable
@@ -44,8 +42,8 @@ struct ProgramSettings {
 ProgramSettings& GetSettings();
 
 // Reads the command line and the configuration file into the settings, chooses the resource file
-// and sets up the log channels. Throws msg_exception (missing resource file, Help, conflicting
-// modes) and the option library's errors.
+// and sets up the log channels (ucl::program::read_options). Throws msg_exception (missing resource
+// file, Help, conflicting modes) and the option library's errors.
 void ParseOptions(ProgramSettings& settings, const invocation& started);
 
 // Completes the database paths, finds the port application and checks QMDataPath. Throws
@@ -55,10 +53,6 @@ void ResolvePaths(ProgramSettings& settings);
 // A path option's value without quotes, apostrophes, blanks and tabs at its ends; "\" counts as a
 // folder separator.
 std::filesystem::path UnquotePath(std::string_view value);
-
-// The command line as the start-up log shows it: arguments joined by blanks, the password's value
-// masked.
-std::string logged_command_line(const std::vector<std::string>& arguments);
 
 // The registry key and values the picker reads at start.
 inline constexpr std::string_view quillmark_key = "Software\\Harlund\\Quillmark";

@@ -3,10 +3,9 @@
 #include <array>
 
 #include "foundation/errors/checked_retcode.h"
-#include "foundation/i18n/resources.h"
+#include "foundation/program/paths.h"
 #include "foundation/utils/registry.h"
 #include "picker/core/log_channels.h"
-#include "picker/core/message_text.h"
 #include "picker/core/msg_exception.h"
 #include "picker/core/option_text.h"
 #include "picker/settings/program_settings.h"
@@ -16,11 +15,6 @@ namespace qmte {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool is_folder(const fs::path& path) {
-  std::error_code ignored;
-  return fs::is_directory(path, ignored);
-}
 
 // The port application by its name: a bare name in the program's folder, then on the PATH, never in
 // the current folder (a program planted there must not run in the user's name); a relative path
@@ -36,28 +30,29 @@ std::optional<fs::path> find_port_application(const std::string& name, const fs:
 }  // namespace
 
 void ResolvePaths(ProgramSettings& settings) {
-  if (!settings.QuillmarkAppPath.empty()) settings.QuillmarkAppPath = fs::absolute(settings.QuillmarkAppPath);
-  if (is_folder(settings.QuillmarkAppPath)) settings.QuillmarkAppPath /= "Quillmark.mde";
+  using ucl::program::complete_against;
+  using ucl::program::with_file_if_folder;
+  settings.QuillmarkAppPath =
+      with_file_if_folder(complete_against(fs::current_path(), settings.QuillmarkAppPath), "Quillmark.mde");
 
   const fs::path front_end_folder = settings.QuillmarkAppPath.parent_path();
   if (settings.QuillmarkSystemdb.empty()) {
     settings.QuillmarkSystemdb = front_end_folder / "system.mdw";
   } else {
-    settings.QuillmarkSystemdb = fs::absolute(front_end_folder / settings.QuillmarkSystemdb);
-    if (is_folder(settings.QuillmarkSystemdb)) settings.QuillmarkSystemdb /= "system.mdw";
+    settings.QuillmarkSystemdb = with_file_if_folder(
+        complete_against(fs::current_path(), complete_against(front_end_folder, settings.QuillmarkSystemdb)),
+        "system.mdw");
   }
 
   if (settings.PortName.empty()) {
     if (auto line = AppLog().line()) line << "Error: Port name application was not defined.";
-    throw msg_exception("no_portname_defined", "No application defined for parameter \"PortName\"");
+    throw msg_exception("no_portname_defined");
   }
   const auto port = find_port_application(settings.PortName, settings.program_folder);
   if (!port) {
     if (auto line = AppLog().line())
       line << settings.PortName << " application was not found. Error: " << platform::win32::file_not_found;
-    throw msg_exception(format_text(ucl::i18n::resource_string("portname_not_found"),
-                                    {option_text(settings.PortName)}),
-                        "");
+    throw msg_exception("portname_not_found", {option_text(settings.PortName)});
   }
   settings.PortName = port->string();
   if (auto line = AppLog().line()) line << "Use PortName: " << settings.PortName;
@@ -67,7 +62,7 @@ void ResolvePaths(ProgramSettings& settings) {
     ucl::utils::read_registry_string(data_path_value, data_path, quillmark_key);
   } catch (const ucl::win32_retcode&) {
     if (auto line = AppLog().line()) line << "Error: Can't find QM Data: ";
-    throw msg_exception("err_no_qm", "Cannot find QMData. Use command line to specify it");
+    throw msg_exception("err_no_qm");
   }
 
   if (settings.StartMode.empty()) {

@@ -58,7 +58,7 @@ class Options : public ::testing::Test {
   ProgramSettings settings_;
   // A logging kit of the test's own, since the log options add files to it.
   platform::logging::manager logs_;
-  qmesprit::log_kit_override logs_scope_{logs_};
+  platform::logging::manager_override logs_scope_{logs_};
 };
 
 TEST_F(Options, ModeAndNumberInEveryWriting) {
@@ -183,7 +183,7 @@ TEST_F(Options, LogOptionsChooseTheFileAndTheChannels) {
     std::vector<std::string> arguments{"QM-ToolExport"};
     arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
     platform::logging::manager logs;
-    qmesprit::log_kit_override scope(logs);
+    platform::logging::manager_override scope(logs);
     ProgramSettings fresh;
     ParseOptions(fresh, {arguments, folder_ / "QM-ToolExport"});
     if (auto line = AppLog().line()) line << "application line";
@@ -208,21 +208,6 @@ TEST(OptionValues, PathsLoseQuotesAndPadding) {
   EXPECT_EQ(UnquotePath("  \"C:\\Quillmark\\Data\"\t"), fs::path("C:/Quillmark/Data"));
   EXPECT_EQ(UnquotePath("'/srv/qm'"), fs::path("/srv/qm"));
   EXPECT_EQ(UnquotePath("\"  \""), fs::path());
-}
-
-TEST(OptionValues, TheLoggedCommandLineMasksThePassword) {
-  struct Case {
-    std::vector<std::string> arguments;
-    std::string logged;
-  };
-  const Case cases[] = {
-      {{"picker", "--QuillmarkUserPass", "s3cret", "/T", "5"}, "picker --QuillmarkUserPass **** /T 5"},
-      {{"picker", "-QuillmarkUserPass=s3cret"}, "picker -QuillmarkUserPass=****"},
-      {{"picker", "--quillmarkuserpass", "s3cret"}, "picker --quillmarkuserpass ****"},
-      {{"picker", "--QuillmarkUserName", "anna"}, "picker --QuillmarkUserName anna"},
-      {{"picker", "--QuillmarkUserPass"}, "picker --QuillmarkUserPass"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(logged_command_line(c.arguments), c.logged);
 }
 
 }  // namespace

@@ -117,6 +117,28 @@ TEST_F(RunTest, OptionErrorsEndTheRunWithTheirMessage) {
   EXPECT_TRUE(runner_.requests().empty());
 }
 
+// Texts whose resource file cannot be read are English sentences, never keys or empty boxes.
+TEST_F(RunTest, AnUnreadableResourceFileStillShowsSentences) {
+  std::ofstream(program_ / "QM-ToolExport.res.xml", std::ios::trunc) << "<resources><resource lang=\"en\">";
+  struct Case {
+    std::vector<std::string> arguments;
+    std::wstring text;  // the beginning of the box's text
+  };
+  const Case cases[] = {
+      {{"--tool", "1"}, L"Unknown option: "},
+      {{"/T"}, L"The command line cannot be read."},
+      {{"/T", "1001", "--QuillmarkUserName", "Admin", "--QuillmarkUserPass", "Geheim"},
+       L"The Quillmark database refused the user name or the password."},
+  };
+  for (const Case& c : cases) {
+    window::recording_sink boxes;
+    window::scoped_message_sink sink(boxes);
+    EXPECT_EQ(run(c.arguments), 0);
+    ASSERT_EQ(boxes.requests().size(), 1u) << ::testing::PrintToString(c.arguments);
+    EXPECT_EQ(boxes.requests()[0].text.rfind(c.text, 0), 0u) << log_text(boxes.requests()[0].text);
+  }
+}
+
 TEST_F(RunTest, WithoutAPortApplicationNothingStarts) {
   ProgramSettings settings;
   EXPECT_EQ(qmte::Run({{"QM-ToolExport", "/T", "1001"}, program_ / "QM-ToolExport"}, settings, headless_), 0);

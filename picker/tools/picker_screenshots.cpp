@@ -19,6 +19,7 @@
 #include "picker/views/played_dialog_kit.h"
 #include "picker/views/tool_rows.h"
 #include "picker/views/tool_search_dialog.h"
+#include "platform/environment/environment.h"
 #include "platform/registry/store.h"
 #include "platform/window/application_guard.h"
 #include "platform/window/message_box.h"
@@ -62,7 +63,7 @@ int main(int argc, char** argv) {
   }
   const fs::path demo = argv[1];
   const fs::path output = argv[3];
-  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  if (!platform::environment::get_variable("QT_QPA_PLATFORM")) platform::environment::set_variable("QT_QPA_PLATFORM", "offscreen");
   try {
     fs::create_directories(output);
     platform::registry::StoreOverride own_registry(std::make_shared<platform::registry::MemoryStore>());

@@ -1,6 +1,6 @@
 #pragma once
 // Password hashing of the workgroup file: PBKDF2 with HMAC-SHA256, so a stored password cannot be
-// read back. Written here so that the database layer needs no library beyond SQLite.
+// read back. The hashing is OpenSSL's libcrypto; these functions only give it the workgroup's types.
 #include <array>
 #include <cstdint>
 #include <string_view>

@@ -224,4 +224,19 @@ class manager {
 // destructors while the program exits.
 manager& default_manager();
 
+// The manager the program's logs live in: the process-wide one, unless a test put another in place.
+manager& current_manager();
+
+// Makes `replacement` the current manager until the end of the scope; scopes nest.
+class manager_override {
+ public:
+  explicit manager_override(manager& replacement);
+  ~manager_override();
+  manager_override(const manager_override&) = delete;
+  manager_override& operator=(const manager_override&) = delete;
+
+ private:
+  manager* previous_;
+};
+
 }  // namespace platform::logging

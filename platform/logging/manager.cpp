@@ -118,4 +118,24 @@ manager& default_manager() {
   return *instance;
 }
 
+namespace {
+
+manager*& manager_in_force() {
+  static manager* replacement = nullptr;
+  return replacement;
+}
+
+}  // namespace
+
+manager& current_manager() {
+  manager* replacement = manager_in_force();
+  return replacement ? *replacement : default_manager();
+}
+
+manager_override::manager_override(manager& replacement) : previous_(manager_in_force()) {
+  manager_in_force() = &replacement;
+}
+
+manager_override::~manager_override() { manager_in_force() = previous_; }
+
 }  // namespace platform::logging

@@ -1,4 +1,4 @@
-// The file store on Unix: plain files, flock(2) between writers and rename(2) to replace a hive.
+// The file store on Unix: plain files, flock(2) between writers, and each hive replaced as a whole.
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <utility>
 
+#include "platform/file/file.h"
 #include "platform/registry/hive_text.h"
 #include "platform/registry/store.h"
 #include "platform/system/errno_to_win32.h"
@@ -22,22 +23,11 @@ win32_error code_for(int error, win32_error otherwise) {
 
 // A missing file (or folder) is an empty hive.
 win32_error read_hive_file(const std::filesystem::path& file, Hive hive, KeyNode& root) {
-  unique_fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!fd.valid()) {
-    if (errno != ENOENT) return code_for(errno, win32::cantread);
+  std::string content;
+  if (const win32_error read = file::read_file(file, content); read != win32::success) {
+    if (read != win32::file_not_found) return read == win32::access_denied ? read : win32::cantread;
     root = KeyNode{};
     return win32::success;
-  }
-  std::string content;
-  char buffer[65536];
-  while (true) {
-    const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return code_for(errno, win32::cantread);
-    }
-    content.append(buffer, static_cast<std::size_t>(n));
   }
   auto parsed = read_hive_text(hive, content);
   if (!parsed) return win32::cantread;
@@ -45,39 +35,10 @@ win32_error read_hive_file(const std::filesystem::path& file, Hive hive, KeyNode
   return win32::success;
 }
 
-bool write_all(int fd, std::string_view data) {
-  while (!data.empty()) {
-    const ssize_t n = ::write(fd, data.data(), data.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
-// Writes the hive next to its file and renames it over the file, keeping the file's permissions.
+// Writes the hive beside its file and renames it over the file, keeping the file's permissions.
 win32_error replace_hive_file(const std::filesystem::path& file, std::string_view content) {
-  std::filesystem::path temporary = file;
-  temporary += ".tmp";
-  unique_fd fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-  if (!fd.valid()) return code_for(errno, win32::cantwrite);
-  struct stat old_file {};
-  if (::stat(file.c_str(), &old_file) == 0) ::fchmod(fd.get(), old_file.st_mode & 07777);
-  const bool written = write_all(fd.get(), content) && ::fsync(fd.get()) == 0;
-  const int write_error = errno;
-  fd.reset();
-  if (!written) {
-    ::unlink(temporary.c_str());
-    return code_for(write_error, win32::cantwrite);
-  }
-  if (::rename(temporary.c_str(), file.c_str()) != 0) {
-    const int rename_error = errno;
-    ::unlink(temporary.c_str());
-    return code_for(rename_error, win32::cantwrite);
-  }
-  return win32::success;
+  const win32_error replaced = file::replace_file(file, content);
+  return replaced == win32::success || replaced == win32::access_denied ? replaced : win32::cantwrite;
 }
 
 // Holds the exclusive lock of one hive for the length of a change.

@@ -11,7 +11,7 @@ struct errno_row {
   win32_error code;
 };
 
-// One row per errno a file open, chdir, fork or exec reports; read top to bottom.
+// One row per errno a file open, read, write, chdir, fork or exec reports; read top to bottom.
 constexpr std::array errno_rows{
     errno_row{ENOENT, win32::file_not_found},
     errno_row{ENOTDIR, win32::path_not_found},
@@ -31,6 +31,9 @@ constexpr std::array errno_rows{
     errno_row{ENFILE, 4},
     errno_row{EINVAL, win32::invalid_parameter},
     errno_row{EEXIST, win32::file_exists},
+    errno_row{ENOSPC, win32::disk_full},
+    errno_row{EDQUOT, win32::disk_full},
+    errno_row{EIO, win32::io_device},
 };
 
 constexpr win32_error incorrect_function = 1;  // the platform's answer when nothing fits better

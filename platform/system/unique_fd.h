@@ -16,6 +16,8 @@ class unique_fd {
   unique_fd& operator=(const unique_fd&) = delete;
 
   int get() const noexcept { return fd_; }
+  // Gives the descriptor up without closing it, for a caller that must see close(2) fail.
+  int release() noexcept { return std::exchange(fd_, -1); }
   bool valid() const noexcept { return fd_ >= 0; }
   void reset() noexcept {
     if (fd_ >= 0) ::close(fd_);

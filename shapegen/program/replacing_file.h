@@ -1,11 +1,11 @@
 #pragma once
-// A file written under a temporary name beside its final name and renamed over it once complete,
-// so that a reader finds either the old file or the whole new one, never a part. Without Commit
-// the temporary file is removed and an existing file of the final name stays as it was.
+// A shape file written under a temporary name beside its final name and renamed over it once
+// complete, so that a reader finds either the old file or the whole new one, never a part. Without
+// Commit the temporary file is removed and an existing file of the final name stays as it was.
 #include <filesystem>
 #include <string_view>
 
-#include "platform/system/unique_fd.h"
+#include "platform/file/file.h"
 
 namespace shapegen {
 
@@ -14,22 +14,16 @@ class ReplacingFile {
   // Creates the temporary file; raises PathNotFound, PermissionDenied or PathFileAccessError
   // (RunTimeError) when the folder does not exist or cannot be written.
   explicit ReplacingFile(std::filesystem::path target);
-  ~ReplacingFile();
-  ReplacingFile(const ReplacingFile&) = delete;
-  ReplacingFile& operator=(const ReplacingFile&) = delete;
 
   // Raises DiskFull or DeviceIOError.
   void Write(std::string_view bytes);
   // Closes the file and gives it its final name, replacing a file of that name.
   void Commit();
 
-  const std::filesystem::path& Target() const noexcept { return target_; }
+  const std::filesystem::path& Target() const noexcept { return file_.target(); }
 
  private:
-  std::filesystem::path target_;
-  std::filesystem::path temporary_;
-  platform::unique_fd fd_;
-  bool committed_ = false;
+  platform::file::staged_file file_;
 };
 
 }  // namespace shapegen

@@ -12,19 +12,13 @@
 #include "shapegen/program/messages.h"
 #include "shapegen/program/recordset_part_row.h"
 #include "shapegen/program/replacing_file.h"
+#include "shapegen/program/tool_queries.h"
 
 namespace shapegen {
 namespace {
 
 namespace dao = platform::dao;
 namespace window = platform::window;
-
-constexpr std::wstring_view kPartsQuery =
-    L"SELECT Tools.nonmetric, tools.z1min, tools.z1max, tools.z1, tools.x1min, tools.x1max, tools.x1, "
-    L"Parts.*, ToolParts.AdjDMVal, ToolParts.AdjDMVal, ToolParts.AdjZVal "
-    L"FROM Parts INNER JOIN (Tools INNER JOIN ToolParts ON Tools.Nr = ToolParts.ToolNr) ON Parts.ID = ToolParts.PartID "
-    L"WHERE (((Tools.Nr)=?)) "
-    L"Order BY ToolParts.Pos DESC ;";
 
 void ShowExportPathMessage(const std::wstring& export_path) {
   window::show_message_box({.text = L"Couldn't find Quillmark exportpath\r" + export_path +

@@ -8,6 +8,7 @@
 #include "shapegen/geometry/run_time_error.h"
 #include "shapegen/program/error_description.h"
 #include "shapegen/program/messages.h"
+#include "shapegen/program/tool_queries.h"
 #include "shapegen/registry/wl_registry.h"
 
 namespace shapegen {
@@ -16,23 +17,6 @@ namespace {
 namespace dao = platform::dao;
 namespace window = platform::window;
 using platform::_variant_t;
-
-constexpr std::wstring_view kToolQuery =
-    L"SELECT Tools.*, Parts.DMMin "
-    L"FROM Parts INNER JOIN (Tools INNER JOIN ToolParts ON Tools.Nr = ToolParts.ToolNr) ON Parts.ID = ToolParts.PartID "
-    L"WHERE (((Tools.Nr)=?));";
-constexpr std::wstring_view kMachineQuery = L"SELECT DISTINCTROW [Machines].* FROM Machines WHERE [Machines].Nr = ?;";
-constexpr std::wstring_view kToolListQuery = L"SELECT DISTINCT [ToolLists].* FROM ToolLists WHERE [ToolLists].Nr = ?;";
-constexpr std::wstring_view kToolListRowsQuery =
-    L"SELECT DISTINCTROW [ToolList].* FROM ToolList WHERE [ToolList].ToolListNr = ? ORDER BY [ToolList].T;";
-constexpr std::wstring_view kNamedToolQuery =
-    L"SELECT Tools.*, Parts.DMMin,Parts.NeckDia,Parts.Matchsize1,Parts.MatchM1 "
-    L"FROM Parts INNER JOIN (Tools INNER JOIN ToolParts ON Tools.Nr = ToolParts.ToolNr) ON Parts.ID = ToolParts.PartID "
-    L"WHERE (((Parts.Namegiving)=True) AND ((Tools.Nr)=?));";
-constexpr std::wstring_view kActiveListQuery =
-    L"SELECT DISTINCTROW usersettings.* FROM usersettings  Order By usersettings.ActiveToolListNr DESC";
-constexpr std::wstring_view kActiveToolQuery =
-    L"SELECT DISTINCTROW usersettings.* FROM usersettings Order By usersettings.ActiveToolNr DESC";
 
 const std::wstring kQuillmarkKey = L"Software\\Harlund\\Quillmark";
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/registry/tests/temp_folder.h"
+#include "platform/testing/temp_folder.h"
 #include "platform/testing/unprivileged_child.h"
 #include "shapegen/geometry/run_time_error.h"
 
@@ -26,7 +26,7 @@ std::size_t FileCount(const fs::path& folder) {
 
 class ReplacingFileTest : public ::testing::Test {
  protected:
-  platform::registry::testing::TempFolder folder_;
+  platform::test_support::temp_folder folder_;
   const fs::path target_ = folder_.path() / "A1001.dxf";
 };
 

@@ -1,12 +1,8 @@
 #include "shapeload/dxf/dxf_file.h"
 
-#include <cerrno>
-#include <fcntl.h>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include "platform/system/unique_fd.h"
+#include "platform/file/file.h"
 #include "shapeload/dxf/dxf_reader.h"
 
 namespace shapeload {
@@ -14,23 +10,11 @@ namespace {
 
 // The whole file in one piece.
 std::string ReadWholeFile(const std::filesystem::path& fileName) {
-  const platform::unique_fd file(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!file.valid())
-    throw DxfError(errno == ENOENT || errno == ENOTDIR ? DxfErrorNumber::FileNotFound
-                                                       : DxfErrorNumber::FileAccessError);
-  struct stat status {};
+  namespace win32 = platform::win32;
   std::string bytes;
-  if (::fstat(file.get(), &status) == 0 && status.st_size > 0) bytes.reserve(static_cast<std::size_t>(status.st_size));
-  char buffer[1 << 16];
-  while (true) {
-    const ssize_t count = ::read(file.get(), buffer, sizeof buffer);
-    if (count == 0) break;
-    if (count < 0) {
-      if (errno == EINTR) continue;
-      throw DxfError(DxfErrorNumber::FileAccessError);
-    }
-    bytes.append(buffer, static_cast<std::size_t>(count));
-  }
+  const platform::win32_error code = platform::file::read_file(fileName, bytes);
+  if (code == win32::file_not_found || code == win32::path_not_found) throw DxfError(DxfErrorNumber::FileNotFound);
+  if (code) throw DxfError(DxfErrorNumber::FileAccessError);
   return bytes;
 }
 

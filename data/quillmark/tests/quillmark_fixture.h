@@ -4,28 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
 
 #include "data/quillmark/quillmark_builder.h"
 #include "platform/db/ado.h"
 #include "platform/db/connection_string.h"
+#include "platform/testing/temp_folder.h"
 
 namespace qm::data::testing {
 
 class demo_database : public ::testing::Test {
  protected:
   explicit demo_database(link_kind links = link_kind::link) {
-    std::random_device random;
-    folder_ = std::filesystem::temp_directory_path() / ("qm-demo-" + std::to_string(random()) + std::to_string(random()));
     build_options options;
     options.links = links;
     files_ = build_quillmark(folder_, options);
   }
-  ~demo_database() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
-
   std::wstring connection_string() const {
     return L"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" +
            platform::db::quote_connection_value(files_.front_end.wstring()) + L";jet oledb:system database=" +
@@ -38,12 +31,15 @@ class demo_database : public ::testing::Test {
     return connection;
   }
 
-  // All rows of a forward-only, read-only set: one vector of the named columns per row.
+  // All rows of a forward-only, read-only set: one vector of the named columns per row. The
+  // parameters are bound to the "?" of the text in their order.
   static std::vector<std::vector<platform::_variant_t>> rows(const platform::ado::ConnectionPtr& connection,
                                                              const std::wstring& sql,
-                                                             const std::vector<std::wstring>& columns) {
+                                                             const std::vector<std::wstring>& columns,
+                                                             std::vector<platform::_variant_t> parameters = {}) {
     auto rs = platform::ado::Recordset::create();
-    rs->Open(sql, connection, platform::ado::adOpenForwardOnly, platform::ado::adLockReadOnly, platform::ado::adCmdText);
+    rs->Open(sql, connection, platform::ado::adOpenForwardOnly, platform::ado::adLockReadOnly, platform::ado::adCmdText,
+             std::move(parameters));
     auto fields = rs->GetFields();
     std::vector<std::vector<platform::_variant_t>> result;
     for (; !rs->IsEOF(); rs->MoveNext()) {
@@ -53,7 +49,8 @@ class demo_database : public ::testing::Test {
     return result;
   }
 
-  std::filesystem::path folder_;
+  platform::test_support::temp_folder temporary_;
+  std::filesystem::path folder_ = temporary_.path();
   quillmark_files files_;
 };
 

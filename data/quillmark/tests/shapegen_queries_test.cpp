@@ -2,11 +2,15 @@
 #include "data/quillmark/tests/quillmark_fixture.h"
 #include "platform/db/dao.h"
 #include "platform/db/errors.h"
+#include "shapegen/program/tool_queries.h"
 
 namespace qm::data::testing {
 namespace {
 
 using namespace platform;
+
+// A number for the query's "?", bound as the program binds it.
+std::vector<_variant_t> bound(int number) { return {_variant_t::of_i4(number)}; }
 
 class ShapeGeneratorQueries : public demo_database {
  protected:
@@ -15,28 +19,20 @@ class ShapeGeneratorQueries : public demo_database {
 
 TEST_F(ShapeGeneratorQueries, ToolMachineAndToolList) {
   auto db = open();
-  auto tool = db->OpenRecordset(L"SELECT Tools.*, Parts.DMMin FROM Parts INNER JOIN (Tools INNER JOIN ToolParts ON "
-                                L"Tools.Nr = ToolParts.ToolNr) ON Parts.ID = ToolParts.PartID WHERE (((Tools.Nr)=1001));",
-                                dao::dbOpenSnapshot);
+  auto tool = db->OpenRecordset(shapegen::kToolQuery, dao::dbOpenSnapshot, 0, bound(1001));
   ASSERT_FALSE(tool->IsEOF());
   EXPECT_EQ(tool->GetValue(L"nr").to_int(), 1001);
-  auto machine = db->OpenRecordset(L"SELECT DISTINCTROW [Machines].* FROM Machines WHERE [Machines].Nr = " +
-                                       tool->GetValue(L"MachineNR").to_text() + L";",
-                                   dao::dbOpenSnapshot);
+  auto machine = db->OpenRecordset(shapegen::kMachineQuery, dao::dbOpenSnapshot, 0,
+                                   bound(tool->GetValue(L"MachineNR").to_int()));
   EXPECT_EQ(machine->GetValue(L"Name"), _variant_t(L"DMU 50"));
 
-  auto list = db->OpenRecordset(L"SELECT DISTINCT [ToolLists].* FROM ToolLists WHERE [ToolLists].Nr = 1;", dao::dbOpenDynaset);
+  auto list = db->OpenRecordset(shapegen::kToolListQuery, dao::dbOpenDynaset, 0, bound(1));
   EXPECT_EQ(list->GetValue(L"MachineNR").to_int(), 1);
-  auto entries = db->OpenRecordset(
-      L"SELECT DISTINCTROW [ToolList].* FROM ToolList WHERE [ToolList].ToolListNr = 1 ORDER BY [ToolList].T;",
-      dao::dbOpenSnapshot);
+  auto entries = db->OpenRecordset(shapegen::kToolListRowsQuery, dao::dbOpenSnapshot, 0, bound(1));
   std::vector<int> tools;
   for (entries->MoveFirst(); !entries->IsEOF(); entries->MoveNext()) {
-    auto named = db->OpenRecordset(
-        L"SELECT Tools.*, Parts.DMMin,Parts.NeckDia,Parts.Matchsize1,Parts.MatchM1 FROM Parts INNER JOIN (Tools INNER "
-        L"JOIN ToolParts ON Tools.Nr = ToolParts.ToolNr) ON Parts.ID = ToolParts.PartID WHERE (((Parts.Namegiving)=True) "
-        L"AND ((Tools.Nr)=" + entries->GetValue(L"ToolNr").to_text() + L"));",
-        dao::dbOpenSnapshot);
+    auto named = db->OpenRecordset(shapegen::kNamedToolQuery, dao::dbOpenSnapshot, 0,
+                                   bound(entries->GetValue(L"ToolNr").to_int()));
     if (!named->IsEOF()) tools.push_back(named->GetValue(L"nr").to_int() + 0 * entries->GetValue(L"T").to_int());
   }
   EXPECT_EQ(tools, (std::vector<int>{1002, 1003, 1001}));  // in the order of T: 5, 7, 12
@@ -55,25 +51,16 @@ TEST_F(ShapeGeneratorQueries, AnEmptyMachineNumberIsASyntaxError) {
 TEST_F(ShapeGeneratorQueries, ActiveListAndToolOfTheUserSettings) {
   auto db = open();
   db->Execute(L"INSERT INTO UserSettings (UserID, ActiveToolListNr, ActiveToolNr) VALUES ('anna', 2, NULL)");
-  auto lists = db->OpenRecordset(
-      L"SELECT DISTINCTROW usersettings.* FROM usersettings  Order By usersettings.ActiveToolListNr DESC",
-      dao::dbOpenSnapshot, dao::dbSeeChanges);
+  auto lists = db->OpenRecordset(shapegen::kActiveListQuery, dao::dbOpenSnapshot, dao::dbSeeChanges);
   EXPECT_EQ(lists->GetValue(L"ActiveToolListNr").to_int(), 2);
-  auto tools = db->OpenRecordset(
-      L"SELECT DISTINCTROW usersettings.* FROM usersettings Order By usersettings.ActiveToolNr DESC",
-      dao::dbOpenSnapshot, dao::dbSeeChanges);
+  auto tools = db->OpenRecordset(shapegen::kActiveToolQuery, dao::dbOpenSnapshot, dao::dbSeeChanges);
   EXPECT_EQ(tools->GetValue(L"ActiveToolNr").to_int(), 1001);
 }
 
 TEST_F(ShapeGeneratorQueries, PartsOfAToolWithTheirUnits) {
   auto db = open();
   db->Execute(L"UPDATE Tools SET NonMetric = True WHERE Nr = 1001");
-  auto parts = db->OpenRecordset(
-      L"SELECT Tools.nonmetric, tools.z1min, tools.z1max, tools.z1, tools.x1min, tools.x1max, tools.x1, "
-      L"Parts.*, ToolParts.AdjDMVal, ToolParts.AdjDMVal, ToolParts.AdjZVal "
-      L"FROM Parts INNER JOIN (Tools INNER JOIN ToolParts ON Tools.Nr = ToolParts.ToolNr) ON Parts.ID = ToolParts.PartID "
-      L"WHERE (((Tools.Nr)=1001)) Order BY ToolParts.Pos DESC ;",
-      dao::dbOpenSnapshot, dao::dbReadOnly);
+  auto parts = db->OpenRecordset(shapegen::kPartsQuery, dao::dbOpenSnapshot, dao::dbReadOnly, bound(1001));
   ASSERT_EQ(parts->RecordCount(), 2);
   EXPECT_EQ(parts->GetValue(L"tools.nonmetric"), _variant_t(true));
   EXPECT_EQ(parts->GetValue(L"parts.nonmetric"), _variant_t(false));

@@ -195,13 +195,5 @@ TEST(DbVersion, NumbersAreComparedNotTexts) {
   for (const Case& c : cases) EXPECT_EQ(version_at_least(c.text, c.minimum), c.at_least) << c.text;
 }
 
-TEST(DotNumpunct, OutputFilesWriteAPointAndNoGrouping) {
-  std::ostringstream out;
-  out.imbue(dot_locale());
-  out << std::fixed << 1234567.25 << ';' << std::boolalpha << true;
-  EXPECT_EQ(out.str(), "1234567.250000;true");
-  EXPECT_EQ(std::use_facet<std::numpunct<char>>(dot_locale()).decimal_point(), '.');
-}
-
 }  // namespace
 }  // namespace qmesprit

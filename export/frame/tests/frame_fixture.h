@@ -1,7 +1,7 @@
 #pragma once
 // A sandbox for the frame's tests: a registry in memory, a logging kit that records every log, a
 // temporary folder that is the current directory for the test, the two published variables unset
-// before and after, the broadcasts counted, and no resource file (an i18n error reads as its key).
+// before and after, the broadcasts counted, and no resource file (texts are the English ones).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,7 +18,7 @@
 #include "platform/logging/logging.h"
 #include "platform/registry/registry.h"
 #include "platform/registry/store.h"
-#include "platform/registry/tests/temp_folder.h"
+#include "platform/testing/temp_folder.h"
 #include "platform/text/text.h"
 
 namespace qmesprit::testing {
@@ -79,9 +79,19 @@ class FrameTest : public ::testing::Test {
     return false;
   }
 
-  // The key an i18n failure carries (its text without a resource file), or "" when none is raised.
+  // The key an i18n failure carries, or "" when none is raised.
   template <class Call>
   static std::string raised_key(Call&& call) {
+    try {
+      call();
+    } catch (const ucl::errors::i18n_msg_exception& failure) {
+      return failure.key();
+    }
+    return "";
+  }
+  // The text an i18n failure shows, or "" when none is raised.
+  template <class Call>
+  static std::string raised_text(Call&& call) {
     try {
       call();
     } catch (const ucl::errors::i18n_msg_exception& failure) {
@@ -100,13 +110,13 @@ class FrameTest : public ::testing::Test {
   }
 
   std::filesystem::path initial_directory_ = std::filesystem::current_path();
-  platform::registry::testing::TempFolder folder_;
+  platform::test_support::temp_folder folder_;
   platform::registry::StoreOverride store_scope_{store_};
   platform::environment::BroadcastListenerScope listener_{
       [this](std::wstring_view area) { broadcasts_.emplace_back(area); }};
   std::shared_ptr<platform::logging::recording_writer> log_ = std::make_shared<platform::logging::recording_writer>();
   platform::logging::manager kit_;
-  log_kit_override kit_scope_{kit_};
+  platform::logging::manager_override kit_scope_{kit_};
 };
 
 }  // namespace qmesprit::testing

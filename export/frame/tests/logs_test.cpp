@@ -30,7 +30,7 @@ TEST_F(LogTest, FileReceivesTheApplicationLogOrEveryLogWithItsLayout) {
   };
   for (const Case& c : cases) {
     platform::logging::manager kit(testing::fixed_time);
-    log_kit_override scope(kit);
+    platform::logging::manager_override scope(kit);
     std::filesystem::remove(log_file());
     log_both(1);  // cached until the logs are set up
     init_logs(log_file(), c.all_logs);
@@ -69,27 +69,11 @@ TEST_F(LogTest, SecondRunAppendsToTheSameFile) {
   if (auto l = app_log().line()) l << "first run";
   {
     platform::logging::manager second_kit(testing::fixed_time);
-    log_kit_override scope(second_kit);
+    platform::logging::manager_override scope(second_kit);
     init_logs(log_file(), false);
     if (auto l = app_log().line()) l << "second run";
   }
   EXPECT_EQ(log_text(), line("first run") + line("second run"));
-}
-
-// The tool picker names its own application log; its debug channel writes only when asked.
-TEST_F(LogTest, PickerNamesItsApplicationLog) {
-  init_logs(log_file(), false, "AppLog");
-  if (auto l = kit_.get("AppLog").line()) l << "picker started";
-  if (auto l = kit_.get("DebugLog").line()) l << "hidden";
-  EXPECT_EQ(log_text(), line("picker started"));
-}
-
-// In the picker's form only the application log's lines carry the time prefix.
-TEST_F(LogTest, PickerTimesOnlyItsApplicationLog) {
-  init_logs(log_file(), true, "AppLog");
-  if (auto l = kit_.get("AppLog").line()) l << "picker started";
-  if (auto l = kit_.get("DebugLog").line()) l << "query";
-  EXPECT_EQ(log_text(), line("picker started") + "[DebugLog] query\n");
 }
 
 }  // namespace

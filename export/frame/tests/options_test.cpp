@@ -198,14 +198,14 @@ TEST_F(OptionsTest, ResourceFileAndCultureChooseTheTexts) {
   };
   for (const Case& c : cases) {
     app_settings settings;
-    EXPECT_EQ(raised_key([&] { parse(settings, c.options); }), c.text);
+    EXPECT_EQ(raised_text([&] { parse(settings, c.options); }), c.text);
   }
 }
 
 class OptionLogsTest : public OptionsTest {
  protected:
   platform::logging::manager kit_{testing::fixed_time};
-  log_kit_override scope_{kit_};
+  platform::logging::manager_override scope_{kit_};
 };
 
 TEST_F(OptionLogsTest, DebuglogWritesEveryLogBesideTheProgram) {
@@ -261,30 +261,14 @@ TEST_F(OptionsTest, ShippedFilesHoldDeclaredOptionsAndTheTextsOfEveryKey) {
   EXPECT_GT(examples, 15);
   write_config(config);
   app_settings settings;
-  EXPECT_EQ(raised_key([&] { parse(settings, {"/Config"}); }), "The output directory (OutputPath or QMESPRITExportPath) does not exist.");
+  EXPECT_EQ(raised_text([&] { parse(settings, {"/Config"}); }), "The output directory (OutputPath or QMESPRITExportPath) does not exist.");
 
   for (const char* key : {"err_use_command", "err_outpath_noexists", "err_shapeoutpath_noexists", "err_shape_format"})
     EXPECT_NE(ucl::i18n::resource_string(key, key), platform::text::utf8_to_wide(key));
   app_settings help;
-  const std::string help_text = raised_key([&] { parse(help, {"/?"}); });
+  const std::string help_text = raised_text([&] { parse(help, {"/?"}); });
   EXPECT_TRUE(help_text.starts_with("Usage: QM-Esprit-Interface command [options] \n \nCommands (exactly one): \n/T number:"))
       << help_text;
-}
-
-TEST(CommandLineForLog, PasswordsAreMasked) {
-  struct Case {
-    arguments given;
-    const char* shown;
-  };
-  const Case cases[] = {
-      {{"/opt/qm/QM-Esprit-Interface", "/T", "5"}, "/opt/qm/QM-Esprit-Interface /T 5"},
-      {{"p", "--QuillmarkUserPass", "s3cret", "/T", "5"}, "p --QuillmarkUserPass **** /T 5"},
-      {{"p", "/QuillmarkUserPass=s3cret"}, "p /QuillmarkUserPass=****"},
-      {{"p", "-quillmarkuserpass", "s3cret"}, "p -quillmarkuserpass ****"},
-      {{"p", "/QuillmarkUserName", "QuillmarkUserPass"}, "p /QuillmarkUserName QuillmarkUserPass"},
-      {{"p", "/QuillmarkUserPass"}, "p /QuillmarkUserPass"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(command_line_for_log(c.given), c.shown);
 }
 
 }  // namespace

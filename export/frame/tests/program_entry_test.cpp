@@ -63,10 +63,12 @@ TEST_F(ProgramEntryTest, OptionFailuresAndHelpEndTheProgramInTheErrorDialog) {
     arguments options;
     const wchar_t* message;
   };
+  // Without a resource file the texts are English, never the keys.
   const Case cases[] = {
-      {{"/?", "/q"}, L"commandhelp"},
-      {{"/q"}, L"err_use_command"},
-      {{"/T", "1", "/OutputPath", "/no/such/folder"}, L"err_outpath_noexists"},
+      {{"/?", "/q"}, L"Usage: QM-Esprit-Interface command [options]\n\nCommands (exactly one):\n"},
+      {{"/q"}, L"Give exactly one command: /T, /L or /M with a number, /Config or /?."},
+      {{"/T", "1", "/OutputPath", "/no/such/folder"},
+       L"The output directory (OutputPath or QMESPRITExportPath) does not exist."},
       {{"/T", "x"}, nullptr},  // the option library's own text
   };
   for (const Case& c : cases) {
@@ -78,7 +80,7 @@ TEST_F(ProgramEntryTest, OptionFailuresAndHelpEndTheProgramInTheErrorDialog) {
     ASSERT_EQ(window_.results.size(), 1u);
     EXPECT_EQ(window_.results[0].caption, L"Error");
     if (c.message) {
-      EXPECT_EQ(window_.results[0].message, c.message);
+      EXPECT_TRUE(window_.results[0].message.starts_with(c.message)) << platform::text::wide_to_utf8(window_.results[0].message);
     }
     EXPECT_FALSE(window_.results[0].message.empty());
     EXPECT_EQ(logged().back(), "[app] Finished.\n\n");

@@ -12,7 +12,7 @@
 #include "platform/db/ado.h"
 #include "platform/db/connection_string.h"
 #include "platform/process/process.h"
-#include "platform/registry/tests/temp_folder.h"
+#include "platform/testing/temp_folder.h"
 
 namespace qmesprit {
 namespace {
@@ -66,7 +66,7 @@ class ProgramTest : public ::testing::Test {
   std::string log_text() const { return testing::read_text(log_); }
   std::string stub_arguments(int tool) const { return testing::read_text(out_ / (std::to_string(tool) + ".args")); }
 
-  platform::registry::testing::TempFolder folder_;
+  platform::test_support::temp_folder folder_;
   const fs::path out_ = folder_.path() / "out";
   const fs::path registry_ = folder_.path() / "registry";
   const fs::path log_ = folder_.path() / "run.log";
@@ -87,6 +87,16 @@ TEST_F(ProgramTest, ExportsAMachineAndStartsTheShapeGeneratorPerTool) {
   for (int tool : {1001, 1002, 1003})
     EXPECT_EQ(stub_arguments(tool), "/T\n" + std::to_string(tool) + "\n/P\n" + out_.string() + "\n/GEO\n/Prefix\nT\n");
   EXPECT_FALSE(fs::exists(out_ / "1004.args"));  // "/ES" in its C14
+}
+
+TEST_F(ProgramTest, WithoutItsResourceFileThePersonReadsEnglish) {
+  run({"/T", "1001", "/OutputPath", (out_ / "missing").string(), "/ResourceFile", "missing.res.xml"});
+  const std::string log = log_text();
+  EXPECT_NE(log.find("Cannot read the resource file "), std::string::npos) << log;
+  EXPECT_NE(log.find("Fatal error: The output directory (OutputPath or QMESPRITExportPath) does not exist."),
+            std::string::npos)
+      << log;
+  EXPECT_EQ(log.find("err_outpath_noexists"), std::string::npos) << log;
 }
 
 TEST_F(ProgramTest, TheConfigCommandPublishesTheFoldersAndExportsNothing) {

@@ -12,6 +12,7 @@
 
 #include "export/frame/program_window.h"
 #include "export/frame/qt_result_dialog.h"
+#include "platform/environment/environment.h"
 #include "platform/window/application_guard.h"
 
 namespace qmesprit {
@@ -91,12 +92,12 @@ TEST_F(QtResultDialog, TheTextGrowsWithTheDialogAndTheButtonKeepsToTheCorner) {
 // the window's title, and show_result returns once the dialog is dismissed.
 TEST(QtProgramWindow, ShowsTheResultOverTheMainWindowAndReturnsWhenDismissed) {
   const std::string headless = std::getenv("QM_HEADLESS") ? std::getenv("QM_HEADLESS") : "";
-  ::setenv("QM_HEADLESS", "0", 1);
+  platform::environment::set_variable("QM_HEADLESS", "0");
   int argc = 1;
   char name[] = "QM-Esprit-Interface";
   char* argv[] = {name, nullptr};
   const auto window = make_program_window(argc, argv);
-  ::setenv("QM_HEADLESS", headless.c_str(), 1);
+  platform::environment::set_variable("QM_HEADLESS", headless);
   ASSERT_EQ(dynamic_cast<headless_program_window*>(window.get()), nullptr);
 
   window->set_title(L"QM-Esprit-Interface");

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "export/frame/logs.h"
 #include "export/rules/exceptions.h"
 #include "export/rules/export_definitions.h"
 #include "export/rules/rule_messages.h"
 #include "export/rules/variant_text.h"
+#include "platform/logging/utf8.h"
 #include "platform/text/text.h"
 
 namespace qmesprit::rules {
@@ -112,7 +112,7 @@ platform::logging::log& debug_log(const eval_context& context) { return definiti
 
 void report_tool_warning(const eval_context& context, const text_t& message) {
   const rule_services& services = definitions(context).services();
-  if (auto line = services.app_log.line()) line << "tool warning: " << utf8{message};
+  if (auto line = services.app_log.line()) line << "tool warning: " << platform::logging::utf8{message};
   services.warnings.record_tool_warning(message);
 }
 
@@ -143,7 +143,7 @@ text_t localized_pattern(const localized_text& pattern, int arguments) {
   if (message.arguments != arguments)
     throw std::invalid_argument("the message " + pattern.key + " takes " + std::to_string(message.arguments) +
                                 " argument(s), not " + std::to_string(arguments));
-  return rule_message_pattern(pattern.key, arguments);
+  return rule_message_pattern(pattern.key);
 }
 
 void reject_tool(const text_t& message) { throw tool_error(message); }

@@ -10,7 +10,7 @@
 #include "export/rules/exceptions.h"
 #include "export/rules/export_writer.h"
 #include "export/rules/tests/rule_test_support.h"
-#include "platform/registry/tests/temp_folder.h"
+#include "platform/testing/temp_folder.h"
 
 namespace qmesprit {
 namespace {
@@ -140,7 +140,7 @@ TEST_F(ExportWriterTest, StreamFailuresAreReported) {
   EXPECT_THROW(write_export_row(definitions(), definitions().tool_file_fields, full), export_file_error);
   EXPECT_FALSE(definitions().tool_file_fields.header_written());
 
-  platform::registry::testing::TempFolder folder;
+  platform::test_support::temp_folder folder;
   EXPECT_THROW(open_export_file(folder.path() / "missing" / "QM-Esprit-Export.csv"), export_file_error);
   // A file that cannot be put in place: its name is taken by a folder.
   std::filesystem::create_directories(folder.path() / "QM-Esprit-Export.csv" / "x");
@@ -151,7 +151,7 @@ TEST_F(ExportWriterTest, StreamFailuresAreReported) {
 // Two tools in a real pair of files: the tool file's rows and the cutting-data file's rows of each.
 TEST_F(ExportWriterTest, ACompleteRoundThroughBothFiles) {
   build_small();
-  platform::registry::testing::TempFolder folder;
+  platform::test_support::temp_folder folder;
   const auto tool_path = folder.path() / "QM-Esprit-Export.csv";
   const auto kb_path = folder.path() / "QM-Esprit-KB-Integration.csv";
   {

@@ -8,7 +8,7 @@
 #include "export/rules/rule_messages.h"
 #include "export/rules/tests/rule_test_support.h"
 #include "foundation/i18n/resources.h"
-#include "platform/registry/tests/temp_folder.h"
+#include "platform/testing/temp_folder.h"
 #include "platform/text/text.h"
 
 namespace qmesprit::rules {
@@ -34,7 +34,7 @@ class MessagesTest : public RuleTest {
     ucl::i18n::reset_resources();
     ucl::i18n::set_resource_file("");
   }
-  platform::registry::testing::TempFolder folder_;
+  platform::test_support::temp_folder folder_;
 };
 
 TEST(RuleMessages, EveryEnglishTextFitsItsArguments) {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/process/process.h"
-#include "platform/registry/tests/temp_folder.h"
+#include "platform/testing/temp_folder.h"
 
 namespace qmesprit {
 namespace {
@@ -32,7 +32,7 @@ class ExportReplacingFileTest : public ::testing::Test {
     return found;
   }
 
-  platform::registry::testing::TempFolder folder_;
+  platform::test_support::temp_folder folder_;
   const fs::path target_ = folder_.path() / "QM-Esprit-Export.csv";
 };
 

@@ -1,24 +1,11 @@
 #include "platform/db/tests/test_database.h"
 
-#include <random>
-
 #include "platform/db/connection_string.h"
 #include "platform/db/database_file.h"
 #include "platform/db/workgroup.h"
 #include "platform/text/text.h"
 
 namespace platform::db::testing {
-
-temp_folder::temp_folder() {
-  std::random_device random;
-  path_ = std::filesystem::temp_directory_path() / ("qm-db-test-" + std::to_string(random()) + std::to_string(random()));
-  std::filesystem::create_directories(path_);
-}
-
-temp_folder::~temp_folder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
 
 test_files build_test_database(const std::filesystem::path& folder, const std::wstring& link_type) {
   test_files files{folder / "Quillmark.mde", folder / "QMData.mdb", folder / "system.mdw"};

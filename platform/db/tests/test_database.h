@@ -4,19 +4,11 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/testing/temp_folder.h"
+
 namespace platform::db::testing {
 
-class temp_folder {
- public:
-  temp_folder();
-  ~temp_folder();
-  temp_folder(const temp_folder&) = delete;
-  temp_folder& operator=(const temp_folder&) = delete;
-  const std::filesystem::path& path() const noexcept { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using platform::test_support::temp_folder;
 
 struct test_files {
   std::filesystem::path front_end;

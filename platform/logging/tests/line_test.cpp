@@ -1,6 +1,7 @@
 #include <stdexcept>
 
 #include "platform/logging/tests/fixture.h"
+#include "platform/logging/utf8.h"
 
 namespace platform::logging {
 namespace {
@@ -72,6 +73,28 @@ TEST(DefaultManager, IsOneInstanceForTheProcess) {
   EXPECT_EQ(&default_manager(), &default_manager());
   EXPECT_EQ(&default_manager().get("app"), &app);
   EXPECT_FALSE(default_manager().is_set_up());
+}
+
+TEST_F(LoggingTest, WideTextIsWrittenAsUtf8) {
+  const auto recorder = record("app");
+  kit_.mark_set_up();
+  if (auto line = kit_.get("app").line()) line << "Name: " << utf8{L"Fr\u00e4ser \u2300"};
+  EXPECT_EQ(recorder->messages(), std::vector<std::string>{"Name: Fr\xC3\xA4ser \xE2\x8C\x80"});
+}
+
+TEST(CurrentManager, IsTheDefaultUnlessAScopePutAnotherInPlace) {
+  EXPECT_EQ(&current_manager(), &default_manager());
+  manager outer, inner;
+  {
+    const manager_override outer_scope(outer);
+    EXPECT_EQ(&current_manager(), &outer);
+    {
+      const manager_override inner_scope(inner);
+      EXPECT_EQ(&current_manager(), &inner);
+    }
+    EXPECT_EQ(&current_manager(), &outer);
+  }
+  EXPECT_EQ(&current_manager(), &default_manager());
 }
 
 }  // namespace

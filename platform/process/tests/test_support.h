@@ -13,30 +13,13 @@
 #include <vector>
 
 #include "platform/process/process.h"
+#include "platform/testing/temp_folder.h"
 
 namespace platform::process::test_support {
 
 namespace fs = std::filesystem;
 
-class temp_folder {
- public:
-  temp_folder() {
-    std::string pattern = (fs::temp_directory_path() / "qm-process-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~temp_folder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  temp_folder(const temp_folder&) = delete;
-  temp_folder& operator=(const temp_folder&) = delete;
-  const fs::path& path() const { return path_; }
-  fs::path operator/(const fs::path& name) const { return path_ / name; }
-
- private:
-  fs::path path_;
-};
+using platform::test_support::temp_folder;
 
 class environment_variable {
  public:

@@ -11,7 +11,7 @@
 
 #include "platform/registry/registry.h"
 #include "platform/registry/store.h"
-#include "platform/registry/tests/temp_folder.h"
+#include "platform/testing/temp_folder.h"
 #include "platform/testing/unprivileged_child.h"
 
 namespace platform::registry {
@@ -30,7 +30,7 @@ class FileStoreTest : public ::testing::Test {
  protected:
   FileStoreTest() : store_(std::make_shared<FileStore>(folder_.path() / "registry")), scope_(store_) {}
 
-  testing::TempFolder folder_;
+  platform::test_support::temp_folder folder_;
   std::shared_ptr<FileStore> store_;
   StoreOverride scope_;
 };

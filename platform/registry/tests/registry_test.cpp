@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "platform/registry/store.h"
-#include "platform/registry/tests/temp_folder.h"
+#include "platform/testing/temp_folder.h"
 #include "platform/text/text.h"
 
 namespace platform::registry {
@@ -41,7 +41,7 @@ class RegistryTest : public ::testing::TestWithParam<StoreKind> {
     return data;
   }
 
-  testing::TempFolder folder_;
+  platform::test_support::temp_folder folder_;
   std::shared_ptr<Store> store_;
   StoreOverride scope_;
 };

@@ -15,6 +15,8 @@ TEST(ErrnoToWin32, MapsTheCodesCallersTestFor) {
   EXPECT_EQ(win32_error_from_errno(EACCES), 5u);
   EXPECT_EQ(win32_error_from_errno(EPERM), 5u);
   EXPECT_EQ(win32_error_from_errno(ENOEXEC), 193u);
+  EXPECT_EQ(win32_error_from_errno(ENOSPC), 112u);
+  EXPECT_EQ(win32_error_from_errno(EDQUOT), 112u);
 }
 
 TEST(ErrnoToWin32, EveryErrnoGetsACodeWithASystemText) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/temp_folder.h"
 #include "shapeload/dxf/dxf_file.h"
 #include "shapeload/dxf/dxf_reader.h"
 #include "shapeload/dxf/tests/dxf_text.h"
@@ -195,21 +196,14 @@ TEST(DxfReader, UnusedGroupValuesAreNotConverted) {
 
 class DxfFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("dxf_file_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(folder_);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-
   std::filesystem::path Write(const std::string& name, const std::string& text) {
     const auto path = folder_ / name;
     std::ofstream(path, std::ios::binary) << text;
     return path;
   }
 
-  std::filesystem::path folder_;
+  platform::test_support::temp_folder temporary_;
+  std::filesystem::path folder_ = temporary_.path();
 };
 
 TEST_F(DxfFileTest, OpenFileReadsAndASecondOpenReplacesTheContent) {

@@ -10,7 +10,7 @@
 #include "platform/process/process.h"
 #include "platform/registry/registry.h"
 #include "platform/registry/store.h"
-#include "platform/registry/tests/temp_folder.h"
+#include "platform/testing/temp_folder.h"
 #include "platform/text/text.h"
 #include "shapeload/dxf/dxf_file.h"
 
@@ -46,7 +46,7 @@ class ShapeRoundTrip : public ::testing::Test {
     ASSERT_TRUE(result.started) << result.error_text;
   }
 
-  platform::registry::testing::TempFolder folder_;
+  platform::test_support::temp_folder folder_;
   const fs::path registry_ = folder_.path() / "registry";
   const fs::path out_ = folder_.path() / "shapes";
   qm::data::quillmark_files files_;

@@ -1,4 +1,4 @@
-#include "export/rules/program_services.h"
+#include "export/frame/program_services.h"
 
 #include "export/frame/app_settings.h"
 #include "export/frame/logs.h"

@@ -7,7 +7,7 @@
 #include "export/frame/app_settings.h"
 #include "export/frame/logs.h"
 #include "export/rules/memory_record.h"
-#include "export/rules/program_services.h"
+#include "export/frame/program_services.h"
 #include "export/rules/table_builder.h"
 
 namespace qmesprit {
@@ -19,7 +19,7 @@ TEST(ProgramServices, WarningsGoToTheRunsSettingsAndTheApplicationLog) {
   app_settings settings;
   settings_warning_recorder recorder(settings);
   platform::logging::manager kit;
-  const log_kit_override use_kit(kit);
+  const platform::logging::manager_override use_kit(kit);
   auto app = std::make_shared<platform::logging::recording_writer>();
   auto debug = std::make_shared<platform::logging::recording_writer>();
   kit.add_writer("app", app);

@@ -1,0 +1,63 @@
+#pragma once
+// Files read and written whole, as the programs exchange them: a reader finds a file complete or
+// not at all. Every failure is a Win32 code (2 no such file, 3 no such folder, 5 not allowed, 112
+// disk full ...), mapped from the system's error in one place, so callers see the codes and texts
+// they expect from the original platform.
+//
+//   std::string text;
+//   if (const win32_error code = platform::file::read_file(path, text)) ...
+//
+//   platform::file::staged_file out(target);   // "<target>.<unique>.tmp" beside the target
+//   out.write(header);
+//   out.write(rows);
+//   if (const win32_error code = out.commit()) ...   // renamed over the target, or nothing changed
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/system/error_codes.h"
+#include "platform/system/unique_fd.h"
+
+namespace platform::file {
+
+// The whole content of the file; on failure `content` is left empty.
+win32_error read_file(const std::filesystem::path& file, std::string& content);
+
+// Replaces the file with `content` in one step, synced to the disk before it takes the file's name:
+// afterwards the file holds the old content or the new, whatever happens meanwhile. A file that
+// existed keeps its permissions.
+win32_error replace_file(const std::filesystem::path& file, std::string_view content);
+
+// A file written progressively under a temporary name in the target's folder, renamed over the
+// target on commit() and removed when its owner ends without one. The first failure sticks: later
+// writes and the commit do nothing and return it, and the target stays as it was.
+class staged_file {
+ public:
+  // Creates the temporary file; error() says why it could not be created.
+  explicit staged_file(std::filesystem::path target);
+  ~staged_file();
+  staged_file(const staged_file&) = delete;
+  staged_file& operator=(const staged_file&) = delete;
+
+  win32_error write(std::string_view bytes);
+  // Puts what was written on the disk, for a file that must survive a power cut once committed.
+  win32_error sync();
+  // Gives the file its final name, replacing a file of that name and keeping its permissions.
+  win32_error commit();
+
+  // The first failure so far; 0 while all went well.
+  win32_error error() const noexcept { return error_; }
+  const std::filesystem::path& target() const noexcept { return target_; }
+
+ private:
+  win32_error fail(win32_error code) noexcept;
+
+  std::filesystem::path target_;
+  std::filesystem::path temporary_;
+  win32_error error_ = win32::success;  // before fd_: creating the file may set it
+  unique_fd fd_;
+  bool created_;
+  bool committed_ = false;
+};
+
+}  // namespace platform::file
