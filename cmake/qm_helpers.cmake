@@ -58,3 +58,13 @@ macro(qm_add_subfolders)
     endif()
   endforeach()
 endmacro()
+
+# qm_com_server(<target>): a shared library that is an in-process COM server. It exports its four
+# entry points (QM_COM_SERVER) and nothing else: the code it links stays its own, as a DLL's does,
+# so two servers never share or mix their copies of a helper library.
+function(qm_com_server target)
+  set_target_properties(${target} PROPERTIES
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
+  target_link_options(${target} PRIVATE -Wl,--exclude-libs,ALL -Wl,--no-undefined)
+endfunction()
