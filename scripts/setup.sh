@@ -4,7 +4,7 @@
 set -eu
 packages="g++ cmake ninja-build pkg-config libboost-dev libboost-program-options-dev
 libboost-filesystem-dev libboost-iostreams-dev libsqlite3-dev sqlite3 libexpat1-dev
-qt6-base-dev libgtest-dev libgmock-dev libdxflib-dev locales"
+qt6-base-dev libgtest-dev libgmock-dev libdxflib-dev nlohmann-json3-dev locales"
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"

@@ -1,7 +1,6 @@
 #include "platform/com/dispatch.h"
 
 #include <string>
-#include <vector>
 
 #include "platform/text/text.h"
 
@@ -16,6 +15,10 @@ void invoke_put(IDispatch* object, std::wstring_view name, std::initializer_list
   if (!object) throw _com_error(E_POINTER, std::nullopt, L"Object variable not set");
   object->Invoke(name, invoke_kind::put,
                  std::span<const _variant_t>(arguments_and_value.begin(), arguments_and_value.size()));
+}
+
+_variant_t invoke(const _variant_t& object, std::wstring_view name, std::initializer_list<_variant_t> arguments) {
+  return invoke(variant_object<IDispatch>(object).get(), name, arguments);
 }
 
 const _variant_t& argument(std::span<const _variant_t> arguments, std::size_t index) {

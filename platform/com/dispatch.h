@@ -32,6 +32,9 @@ struct IDispatch : IUnknown {
 // object.name(arguments...) and object.name(arguments...) = value.
 _variant_t invoke(IDispatch* object, std::wstring_view name, std::initializer_list<_variant_t> arguments = {});
 void invoke_put(IDispatch* object, std::wstring_view name, std::initializer_list<_variant_t> arguments_and_value);
+// The same on the object a variant holds, for chains of late-bound calls
+// (menu_bar.Item(3).Item(17).SubMenu).
+_variant_t invoke(const _variant_t& object, std::wstring_view name, std::initializer_list<_variant_t> arguments = {});
 
 // An object as a variant: VT_DISPATCH when the interface can be called late, else VT_UNKNOWN.
 template <class I>

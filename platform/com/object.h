@@ -5,10 +5,15 @@
 //
 //   class tool final : public platform::com::object<tool, ITool> { ... };
 //   com_ptr<ITool> t = platform::com::make_object<tool>(...);
+//
+// An object whose interfaces derive from IDispatch also gets Invoke: its late-bound members are
+// the rows that `static std::span<const dispatch_member<Self>> late_bound_members()` gives, when
+// the class declares that function; without it every name is unknown.
 #include <atomic>
 #include <cstdint>
 #include <type_traits>
 
+#include "platform/com/dispatch.h"
 #include "platform/com/unknown.h"
 
 namespace platform::com {
@@ -44,6 +49,13 @@ class object : public Interfaces... {
     if (!found) return E_NOINTERFACE;
     AddRef();
     return S_OK;
+  }
+  // Overrides IDispatch::Invoke when one of the interfaces has it.
+  _variant_t Invoke(std::wstring_view name, invoke_kind kind, std::span<const _variant_t> arguments) {
+    if constexpr (requires { Self::late_bound_members(); })
+      return dispatch_by_name<Self>(*static_cast<Self*>(this), Self::late_bound_members(), name, kind, arguments);
+    else
+      detail::throw_dispatch_error(DISP_E_UNKNOWNNAME, name);
   }
   std::uint32_t AddRef() override { return ++references_; }
   std::uint32_t Release() override {
