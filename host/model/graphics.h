@@ -37,45 +37,43 @@ struct graphic_attributes {
   com_ptr<custom_properties> properties = platform::com::make_object<custom_properties>();
 };
 
-class graphic_segment final : public platform::com::object<graphic_segment, IGraphicSegment> {
+// The members of IGraphicObject for segments and arcs.
+template <class Interface>
+class graphic_object_members : public Interface {
+ public:
+  using implements = Interface;
+  com_ptr<ILayer> Layer() override { return attributes.layer; }
+  void Layer(const com_ptr<ILayer>& value) override { attributes.layer = value; }
+  long LineStyle() override { return attributes.line_style; }
+  void LineStyle(long value) override { attributes.line_style = value; }
+  long LineWeight() override { return attributes.line_weight; }
+  void LineWeight(long value) override { attributes.line_weight = value; }
+  long Color() override { return attributes.color; }
+  void Color(long value) override { attributes.color = value; }
+  com_ptr<ICustomProperties> CustomProperties() override { return attributes.properties; }
+
+  graphic_attributes attributes;
+};
+
+class graphic_segment final : public platform::com::object<graphic_segment, graphic_object_members<IGraphicSegment>> {
  public:
   graphic_segment(com_ptr<IGraphicPoint> start, com_ptr<IGraphicPoint> end, com_ptr<ILayer> on)
       : start_(std::move(start)), end_(std::move(end)) {
     attributes.layer = std::move(on);
   }
-  com_ptr<ILayer> Layer() override { return attributes.layer; }
-  void Layer(const com_ptr<ILayer>& value) override { attributes.layer = value; }
-  long LineStyle() override { return attributes.line_style; }
-  void LineStyle(long value) override { attributes.line_style = value; }
-  long LineWeight() override { return attributes.line_weight; }
-  void LineWeight(long value) override { attributes.line_weight = value; }
-  long Color() override { return attributes.color; }
-  void Color(long value) override { attributes.color = value; }
-  com_ptr<ICustomProperties> CustomProperties() override { return attributes.properties; }
   com_ptr<IGraphicPoint> StartPoint() override { return start_; }
   com_ptr<IGraphicPoint> EndPoint() override { return end_; }
-
-  graphic_attributes attributes;
 
  private:
   com_ptr<IGraphicPoint> start_, end_;
 };
 
-class graphic_arc final : public platform::com::object<graphic_arc, IGraphicArc> {
+class graphic_arc final : public platform::com::object<graphic_arc, graphic_object_members<IGraphicArc>> {
  public:
   graphic_arc(com_ptr<IGraphicPoint> center, double radius, double start, double end, com_ptr<ILayer> on)
       : center_(std::move(center)), radius_(radius), start_(start), end_(end) {
     attributes.layer = std::move(on);
   }
-  com_ptr<ILayer> Layer() override { return attributes.layer; }
-  void Layer(const com_ptr<ILayer>& value) override { attributes.layer = value; }
-  long LineStyle() override { return attributes.line_style; }
-  void LineStyle(long value) override { attributes.line_style = value; }
-  long LineWeight() override { return attributes.line_weight; }
-  void LineWeight(long value) override { attributes.line_weight = value; }
-  long Color() override { return attributes.color; }
-  void Color(long value) override { attributes.color = value; }
-  com_ptr<ICustomProperties> CustomProperties() override { return attributes.properties; }
   com_ptr<IGraphicPoint> CenterPoint() override { return center_; }
   double Radius() override { return radius_; }
   double StartAngle() override { return start_; }
@@ -83,7 +81,6 @@ class graphic_arc final : public platform::com::object<graphic_arc, IGraphicArc>
   double Axis(long index) override;
   void Axis(long index, double value) override;
 
-  graphic_attributes attributes;
   std::array<double, 6> axes{1, 0, 0, 0, 1, 0};
 
  private:

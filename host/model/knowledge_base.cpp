@@ -99,46 +99,44 @@ void knowledge_base::AddPartMaterial(PartMaterialRecord& record) {
       {_variant_t(record.Name), _variant_t(record.StandardIdentifier), _variant_t::of_i4(record.Flags)});
 }
 
-void knowledge_base::AddPartMaterialClass(NamedItemRecord& record) {
-  record.Identifier = insert_with_new_identifier(
-      L"INSERT INTO tblPartMaterialClass (fldpkNameIdentifierID_tblPartMaterialClass, fldName_tblPartMaterialClass, "
-      L"fldStandard_tblPartMaterialClass) VALUES (?, ?, ?)",
-      {_variant_t(record.Name), _variant_t(record.Standard)});
+// The tables of named items: a text identifier, a name and a third text, in columns named after
+// the table (fldName_<table> ...). The names come from here, never from outside.
+struct named_item_table {
+  const wchar_t* table;
+  const wchar_t* identifier_prefix;  // "fldpkNameIdentifierID_"
+  const wchar_t* third_prefix;       // "fldStandard_" or "fldCategory_"
+};
+
+namespace {
+constexpr named_item_table classes{L"tblPartMaterialClass", L"fldpkNameIdentifierID_", L"fldStandard_"};
+constexpr named_item_table conditions{L"tblPartMaterialCondition", L"fldpkNameIdentifierID_", L"fldStandard_"};
+constexpr named_item_table operations{L"tblOperation", L"fldpkNameIdentifierID_", L"fldStandard_"};
+constexpr named_item_table cutter_materials{L"tblCutterMaterial", L"fldpkNameIdentifierID_", L"fldStandard_"};
+constexpr named_item_table tool_groups{L"tblCuttingToolGroup", L"fldpkNameIdentifierID_", L"fldCategory_"};
+
+std::wstring insert_named_item(const named_item_table& t) {
+  const std::wstring table = t.table;
+  return L"INSERT INTO " + table + L" (" + t.identifier_prefix + table + L", fldName_" + table + L", " + t.third_prefix +
+         table + L") VALUES (?, ?, ?)";
+}
+}  // namespace
+
+void knowledge_base::add_named_item(const named_item_table& table, NamedItemRecord& record) {
+  record.Identifier =
+      insert_with_new_identifier(insert_named_item(table), {_variant_t(record.Name), _variant_t(record.Standard)});
 }
 
-void knowledge_base::AddPartMaterialCondition(NamedItemRecord& record) {
-  record.Identifier = insert_with_new_identifier(
-      L"INSERT INTO tblPartMaterialCondition (fldpkNameIdentifierID_tblPartMaterialCondition, "
-      L"fldName_tblPartMaterialCondition, fldStandard_tblPartMaterialCondition) VALUES (?, ?, ?)",
-      {_variant_t(record.Name), _variant_t(record.Standard)});
-}
+void knowledge_base::AddPartMaterialClass(NamedItemRecord& record) { add_named_item(classes, record); }
+void knowledge_base::AddPartMaterialCondition(NamedItemRecord& record) { add_named_item(conditions, record); }
+void knowledge_base::AddOperation(NamedItemRecord& record) { add_named_item(operations, record); }
+void knowledge_base::AddCutterMaterial(NamedItemRecord& record) { add_named_item(cutter_materials, record); }
+void knowledge_base::AddCuttingToolGroup(NamedItemRecord& record) { add_named_item(tool_groups, record); }
 
 void knowledge_base::AddPartMaterialGroup(PartMaterialGroupRecord& record) {
   record.Identifier = insert_with_new_identifier(
       L"INSERT INTO tblPartMaterialGroup (fldpkID_tblPartMaterialGroup, fldfkPartMaterialClassID_tblPartMaterialGroup, "
       L"fldfkPartMaterialConditionID_tblPartMaterialGroup, fldStandard_tblPartMaterialGroup) VALUES (?, ?, ?, ?)",
       {_variant_t(record.ClassIdentifier), _variant_t(record.ConditionIdentifier), _variant_t(record.StandardIdentifier)});
-}
-
-void knowledge_base::AddOperation(NamedItemRecord& record) {
-  record.Identifier = insert_with_new_identifier(
-      L"INSERT INTO tblOperation (fldpkNameIdentifierID_tblOperation, fldName_tblOperation, fldStandard_tblOperation) "
-      L"VALUES (?, ?, ?)",
-      {_variant_t(record.Name), _variant_t(record.Standard)});
-}
-
-void knowledge_base::AddCutterMaterial(NamedItemRecord& record) {
-  record.Identifier = insert_with_new_identifier(
-      L"INSERT INTO tblCutterMaterial (fldpkNameIdentifierID_tblCutterMaterial, fldName_tblCutterMaterial, "
-      L"fldStandard_tblCutterMaterial) VALUES (?, ?, ?)",
-      {_variant_t(record.Name), _variant_t(record.Standard)});
-}
-
-void knowledge_base::AddCuttingToolGroup(NamedItemRecord& record) {
-  record.Identifier = insert_with_new_identifier(
-      L"INSERT INTO tblCuttingToolGroup (fldpkNameIdentifierID_tblCuttingToolGroup, fldName_tblCuttingToolGroup, "
-      L"fldCategory_tblCuttingToolGroup) VALUES (?, ?, ?)",
-      {_variant_t(record.Name), _variant_t(record.Standard)});
 }
 
 namespace {

@@ -7,6 +7,8 @@
 
 namespace host::model {
 
+struct named_item_table;
+
 // The SQL text of a new knowledge base (data/esprit/knowledge_base.sql, built into the library).
 extern const char* const knowledge_base_schema;
 
@@ -42,6 +44,7 @@ class knowledge_base final : public platform::com::object<knowledge_base, IKnowl
   // Inserts a row whose first value is a new identifier, which it returns.
   std::wstring insert_with_new_identifier(std::wstring_view sql, std::vector<_variant_t> other_values);
   void insert_parameters(const std::vector<ToolParameterRecord>& parameters);
+  void add_named_item(const named_item_table& table, NamedItemRecord& record);
 
   std::filesystem::path file_;
   platform::ado::ConnectionPtr connection_;

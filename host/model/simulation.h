@@ -21,8 +21,11 @@ struct sim_appearance {
   bool visible = true;
 };
 
-class sim_tool_part final : public platform::com::object<sim_tool_part, ISimToolPart> {
+// The members of ISimObject for simulated tools and parts.
+template <class Interface>
+class sim_object_members : public Interface {
  public:
+  using implements = Interface;
   std::wstring Name() override { return look.name; }
   void Name(const std::wstring& name) override { look.name = name; }
   long Color() override { return look.color; }
@@ -31,12 +34,17 @@ class sim_tool_part final : public platform::com::object<sim_tool_part, ISimTool
   void Transparency(long transparency) override { look.transparency = transparency; }
   bool Visible() override { return look.visible; }
   void Visible(bool visible) override { look.visible = visible; }
+
+  sim_appearance look;
+};
+
+class sim_tool_part final : public platform::com::object<sim_tool_part, sim_object_members<ISimToolPart>> {
+ public:
   com_ptr<ISimProfile> Profile() override { return profile; }
   void Profile(const com_ptr<ISimProfile>& value) override { profile = value; }
   double StepValue() override { return step; }
   void StepValue(double value) override;
 
-  sim_appearance look;
   com_ptr<ISimProfile> profile;
   double step = 0.01;
 };
@@ -51,17 +59,10 @@ class sim_parts final : public platform::com::object<sim_parts, ISimParts> {
   platform::com::item_list<ISimToolPart> list;
 };
 
-class sim_tool final : public platform::com::object<sim_tool, ISimTool, ISimCuttingTool> {
+class sim_tool final
+    : public platform::com::object<sim_tool, sim_object_members<ISimTool>, ISimCuttingTool> {
  public:
   explicit sim_tool(std::wstring name);
-  std::wstring Name() override { return look.name; }
-  void Name(const std::wstring& name) override { look.name = name; }
-  long Color() override { return look.color; }
-  void Color(long color) override { look.color = color; }
-  long Transparency() override { return look.transparency; }
-  void Transparency(long transparency) override { look.transparency = transparency; }
-  bool Visible() override { return look.visible; }
-  void Visible(bool visible) override { look.visible = visible; }
   com_ptr<ISimParts> Parts() override { return parts; }
   com_ptr<ISimParts> Holders() override { return holders; }
   double StepValue() override { return step; }
@@ -69,7 +70,6 @@ class sim_tool final : public platform::com::object<sim_tool, ISimTool, ISimCutt
   com_ptr<ISimProfile> CuttingProfile() override { return cutting_profile; }
   void CuttingProfile(const com_ptr<ISimProfile>& profile) override { cutting_profile = profile; }
 
-  sim_appearance look;
   com_ptr<sim_parts> parts;
   com_ptr<sim_parts> holders;
   double step = 0.01;

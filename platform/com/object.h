@@ -24,11 +24,16 @@ std::int64_t module_usage() noexcept;
 void add_module_usage(std::int64_t change) noexcept;
 
 namespace detail {
-// The pointer to interface `I` or one of its bases whose identifier is `iid`, or null.
+// The pointer to interface `I` or one of its bases whose identifier is `iid`, or null. A class
+// that implements part of an interface for several objects (a mixin derived from the interface)
+// names it as `implements`, and stands for it here.
 template <class I>
 void* find_in_chain(I* self, const IID& iid) {
-  if (I::iid == iid) return self;
-  if constexpr (!std::is_void_v<typename I::interface_base>)
+  if constexpr (requires { typename I::implements; })
+    return find_in_chain<typename I::implements>(self, iid);
+  else if (I::iid == iid)
+    return self;
+  else if constexpr (!std::is_void_v<typename I::interface_base>)
     return find_in_chain<typename I::interface_base>(self, iid);
   else
     return nullptr;

@@ -82,6 +82,39 @@ TEST(Object, CastToAMissingInterfaceFailsWithNoInterface) {
   EXPECT_FALSE(com_cast<IUnused>(com_ptr<ICircle>()));
 }
 
+// A mixin that implements INamed for several classes stands for INamed.
+template <class Interface>
+struct named_members : Interface {
+  using implements = Interface;
+  std::wstring Name() override { return name; }
+  std::wstring name = L"mixed";
+};
+
+class named_circle final : public object<named_circle, named_members<INamed>, ICircle> {
+ public:
+  double Area() override { return 3.0; }
+  double Radius() override { return 1.0; }
+};
+
+TEST(Object, AMixinAnswersForTheInterfaceItImplements) {
+  com_ptr<ICircle> c = make_object<named_circle>();
+  const auto named = c.query<INamed>();
+  ASSERT_TRUE(named);
+  EXPECT_EQ(named->Name(), L"mixed");
+  EXPECT_TRUE(named.query<IUnknown>() == c.query<IUnknown>()) << "the first listed interface makes the identity";
+  EXPECT_FALSE(c.query<IUnused>());
+}
+
+TEST(Object, WithoutATableEveryNameIsUnknown) {
+  com_ptr<ICircle> c = make_object<named_circle>();
+  try {
+    invoke(c.get(), L"Area");
+    FAIL() << "no error";
+  } catch (const _com_error& e) {
+    EXPECT_EQ(e.Error(), DISP_E_UNKNOWNNAME);
+  }
+}
+
 TEST(Object, AnObjectVariantHoldsAReferenceAndComparesByIdentity) {
   destroyed = 0;
   {
