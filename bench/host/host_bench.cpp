@@ -62,11 +62,11 @@ bool run(int tools) {
   start = clock_type::now();
   const auto reopened = host.open_document(file);
   const double open = micros_per_tool(start, tools);
-  const bool complete = reopened->Tools()->Count() == tools &&
-                        reopened->Tools()->Item(tool_id(tools / 2))->ToolShiftZ() == 125.5;
+  const bool complete =
+      reopened->Tools()->Count() == tools && reopened->Tools()->Item(tool_id(tools / 2))->ToolShiftZ() == 125.5;
 
-  std::printf("%7d tools: add %7.2f us, look-up by ToolID %6.2f us, save %6.2f us, open %6.2f us per tool\n", tools, add,
-              look_up, save, open);
+  std::printf("%7d tools: add %7.2f us, look-up by ToolID %6.2f us, save %6.2f us, open %6.2f us per tool\n", tools,
+              add, look_up, save, open);
   if (!found_all) std::printf("a look-up by ToolID found the wrong tool\n");
   if (!complete) std::printf("the reopened document lacks tools\n");
   return found_all && complete;

@@ -13,14 +13,13 @@ struct switch_row {
 
 // One row per switch: its name, its action and how many values follow it.
 constexpr switch_row switches[] = {
-    {"--kb", action::kind::knowledge_base, 1}, {"--language", action::kind::language, 1},
-    {"--version", action::kind::version, 1},   {"--new", action::kind::new_document, 2},
-    {"--open", action::kind::open, 1},         {"--template", action::kind::open_template, 1},
-    {"--connect", action::kind::connect, 0},   {"--command", action::kind::command, 1},
+    {"--kb", action::kind::knowledge_base, 1},   {"--language", action::kind::language, 1},
+    {"--version", action::kind::version, 1},     {"--new", action::kind::new_document, 2},
+    {"--open", action::kind::open, 1},           {"--template", action::kind::open_template, 1},
+    {"--connect", action::kind::connect, 0},     {"--command", action::kind::command, 1},
     {"--operation", action::kind::operation, 3}, {"--simulate", action::kind::simulate, 0},
-    {"--save", action::kind::save, 1},         {"--print", action::kind::print, 0},
-    {"--report", action::kind::report, 1},
-    {"--close", action::kind::close, 0},
+    {"--save", action::kind::save, 1},           {"--print", action::kind::print, 0},
+    {"--report", action::kind::report, 1},       {"--close", action::kind::close, 0},
 };
 
 }  // namespace
@@ -49,7 +48,8 @@ std::vector<action> parse_actions(std::span<const std::string> arguments) {
     for (const auto& candidate : switches)
       if (name == candidate.name) row = &candidate;
     if (!row) throw usage_error("unknown argument \"" + name + "\"");
-    if (arguments.size() - i < row->values) throw usage_error(name + " needs " + std::to_string(row->values) + " value(s)");
+    if (arguments.size() - i < row->values)
+      throw usage_error(name + " needs " + std::to_string(row->values) + " value(s)");
     action next{row->what, {}};
     for (std::size_t v = 0; v < row->values; ++v) next.values.push_back(platform::text::utf8_to_wide(arguments[i++]));
     actions.push_back(std::move(next));

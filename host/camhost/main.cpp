@@ -42,16 +42,30 @@ void new_document(IHostApplication& host, const std::vector<std::wstring>& value
 void run(IHostApplication& host, IApplication& application, const action& next) {
   const auto& v = next.values;
   switch (next.what) {
-    case action::kind::knowledge_base: host.SetKnowledgeBaseFile(std::filesystem::path(v[0])); break;
-    case action::kind::language: host.SetLanguage(whole_number(v[0])); break;
-    case action::kind::version: host.SetVersion(whole_number(v[0])); break;
-    case action::kind::new_document: new_document(host, v); break;
-    case action::kind::open: host.OpenDocument(std::filesystem::path(v[0])); break;
-    case action::kind::open_template: host.OpenTemplate(std::filesystem::path(v[0])); break;
+    case action::kind::knowledge_base:
+      host.SetKnowledgeBaseFile(std::filesystem::path(v[0]));
+      break;
+    case action::kind::language:
+      host.SetLanguage(whole_number(v[0]));
+      break;
+    case action::kind::version:
+      host.SetVersion(whole_number(v[0]));
+      break;
+    case action::kind::new_document:
+      new_document(host, v);
+      break;
+    case action::kind::open:
+      host.OpenDocument(std::filesystem::path(v[0]));
+      break;
+    case action::kind::open_template:
+      host.OpenTemplate(std::filesystem::path(v[0]));
+      break;
     case action::kind::connect:
       for (const auto& line : host.ConnectAddIns()) say(L"add-in " + line);
       break;
-    case action::kind::command: host.RunCommand(v[0]); break;
+    case action::kind::command:
+      host.RunCommand(v[0]);
+      break;
     case action::kind::operation: {
       const auto document = application.ActiveDocument();
       if (!document) throw _com_error(platform::E_UNEXPECTED, std::nullopt, L"No document is open.");
@@ -60,16 +74,24 @@ void run(IHostApplication& host, IApplication& application, const action& next) 
       platform::com::com_cast<IHostDocument>(document)->AddOperation(v[0], v[1], *minutes);
       break;
     }
-    case action::kind::simulate: host.RunSimulation(); break;
-    case action::kind::save: host.SaveDocument(std::filesystem::path(v[0])); break;
-    case action::kind::print: std::cout << wide_to_utf8(camhost::report(application, host.KnowledgeBaseFile())); break;
+    case action::kind::simulate:
+      host.RunSimulation();
+      break;
+    case action::kind::save:
+      host.SaveDocument(std::filesystem::path(v[0]));
+      break;
+    case action::kind::print:
+      std::cout << wide_to_utf8(camhost::report(application, host.KnowledgeBaseFile()));
+      break;
     case action::kind::report: {
       std::ofstream out(std::filesystem::path(v[0]), std::ios::binary);
       out << wide_to_utf8(camhost::report(application, host.KnowledgeBaseFile()));
       if (!out) throw _com_error(platform::E_FAIL, std::nullopt, L"The report " + v[0] + L" cannot be written.");
       break;
     }
-    case action::kind::close: host.CloseDocument(); break;
+    case action::kind::close:
+      host.CloseDocument();
+      break;
   }
 }
 

@@ -21,10 +21,15 @@ std::wstring quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
 
 std::wstring value_text(const _variant_t& value) {
   switch (value.vt()) {
-    case platform::VT_EMPTY: return L"(empty)";
-    case platform::VT_BSTR: return quoted(value.text());
-    case platform::VT_R8: case platform::VT_R4: return number(value.to_double());
-    default: return value.to_text();
+    case platform::VT_EMPTY:
+      return L"(empty)";
+    case platform::VT_BSTR:
+      return quoted(value.text());
+    case platform::VT_R8:
+    case platform::VT_R4:
+      return number(value.to_double());
+    default:
+      return value.to_text();
   }
 }
 
@@ -41,7 +46,9 @@ void print_properties(std::wostream& out, ICustomProperties& properties, const s
   }
 }
 
-std::wstring point_text(ISimPoint& p) { return L"(" + number(p.X()) + L", " + number(p.Y()) + L", " + number(p.Z()) + L")"; }
+std::wstring point_text(ISimPoint& p) {
+  return L"(" + number(p.X()) + L", " + number(p.Y()) + L", " + number(p.Z()) + L")";
+}
 
 std::wstring element_text(const com_ptr<ISimElement>& element) {
   if (const auto line = element.query<ISimLine>())
@@ -129,7 +136,8 @@ void print_simulation(std::wostream& out, IDocument& document) {
   }
   const auto turrets = machine->Turrets();
   for (long i = 1; i <= turrets->Count(); ++i)
-    out << L"  turret " << quoted(turrets->Item(i)->Name()) << L" at " << point_text(*turrets->Item(i)->Origin()) << L"\n";
+    out << L"  turret " << quoted(turrets->Item(i)->Name()) << L" at " << point_text(*turrets->Item(i)->Origin())
+        << L"\n";
 }
 
 void print_knowledge_base(std::wostream& out, const std::filesystem::path& file) {
@@ -158,8 +166,10 @@ void print_menu(std::wostream& out, IMenu& menu, const std::wstring& path) {
   for (long i = 1; i <= menu.Count(); ++i) {
     const auto entry = menu.Item(i);
     out << (i == 1 ? L" " : L", ");
-    if (entry->Kind() == menu_separator) out << L"----";
-    else out << entry->Caption();
+    if (entry->Kind() == menu_separator)
+      out << L"----";
+    else
+      out << entry->Caption();
     if (entry->CommandId() >= 1000) out << L" (command " << entry->CommandId() << L")";
   }
   out << L"\n";

@@ -14,8 +14,7 @@ struct IHostDocument : IDispatch {
   // The file the document was opened from or last saved to; empty for a new document.
   virtual std::filesystem::path FilePath() = 0;
   // Adds an operation that uses the tool of that ToolID for `minutes`.
-  virtual com_ptr<IOperation> AddOperation(const std::wstring& name, const std::wstring& tool_id,
-                                           double minutes) = 0;
+  virtual com_ptr<IOperation> AddOperation(const std::wstring& name, const std::wstring& tool_id, double minutes) = 0;
 };
 
 struct IHostApplication : IDispatch {

@@ -28,8 +28,8 @@ inline platform::win32_error register_addin(std::wstring_view prog_id, std::wstr
   const std::wstring path = std::wstring(addins_key) + L"\\" + std::wstring(prog_id);
   if (const auto error = reg::create_key(reg::Hive::local_machine, std::wstring_view(path), reg::KEY_ALL_ACCESS, key))
     return error;
-  if (const auto error = reg::set_value(key, std::wstring_view(L"FriendlyName"), reg::REG_SZ,
-                                        reg::string_data(friendly_name)))
+  if (const auto error =
+          reg::set_value(key, std::wstring_view(L"FriendlyName"), reg::REG_SZ, reg::string_data(friendly_name)))
     return error;
   return reg::set_value(key, std::wstring_view(L"LoadBehavior"), reg::REG_DWORD, reg::dword_data(connect ? 1 : 0));
 }

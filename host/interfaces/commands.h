@@ -97,8 +97,7 @@ struct IToolbar : IDispatch {
   virtual long Count() = 0;
   virtual com_ptr<IToolbarButton> Button(long position) = 0;
   // Inserts a button before `position` (from 1; 0 or beyond the last appends).
-  virtual com_ptr<IToolbarButton> AddButton(long kind, const std::wstring& caption, long command_id,
-                                            long position) = 0;
+  virtual com_ptr<IToolbarButton> AddButton(long kind, const std::wstring& caption, long command_id, long position) = 0;
   virtual bool Visible() = 0;
   virtual void Visible(bool visible) = 0;
   virtual long Left() = 0;

@@ -28,11 +28,11 @@ namespace host {
 using platform::_com_error;
 using platform::_variant_t;
 using platform::HRESULT;
+using platform::com::CLSID;
 using platform::com::com_ptr;
 using platform::com::cookie;
 using platform::com::IDispatch;
 using platform::com::IID;
-using platform::com::CLSID;
 using platform::com::IUnknown;
 
 // A colour as a 32-bit value: red in the lowest byte, then green, then blue.

@@ -135,11 +135,9 @@ struct ISimUtility : IDispatch {
   // The arc that runs from the first point through the second to the third. Each point is given
   // twice, as the element it was taken from and as the point; only the points count. Points that
   // lie on one line, or two that coincide, fail with E_FAIL.
-  virtual com_ptr<ISimArc> ArcThroughPoints(const com_ptr<ISimElement>& start_element,
-                                            const com_ptr<ISimPoint>& start,
+  virtual com_ptr<ISimArc> ArcThroughPoints(const com_ptr<ISimElement>& start_element, const com_ptr<ISimPoint>& start,
                                             const com_ptr<ISimElement>& middle_element,
-                                            const com_ptr<ISimPoint>& middle,
-                                            const com_ptr<ISimElement>& end_element,
+                                            const com_ptr<ISimPoint>& middle, const com_ptr<ISimElement>& end_element,
                                             const com_ptr<ISimPoint>& end) = 0;
 };
 

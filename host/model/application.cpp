@@ -61,16 +61,20 @@ com_ptr<IUnknown> running_application() {
 std::filesystem::path knowledge_base_file() {
   if (running && !running->KnowledgeBaseFile().empty()) return running->KnowledgeBaseFile();
   reg::Key key;
-  if (reg::open_key(reg::Hive::current_user, std::wstring_view(L"Software\\D.P.Technology\\Esprit"), reg::KEY_READ, key) != 0)
+  if (reg::open_key(reg::Hive::current_user, std::wstring_view(L"Software\\D.P.Technology\\Esprit"), reg::KEY_READ,
+                    key) != 0)
     return {};
   reg::data_type type = reg::REG_NONE;
   std::vector<std::uint8_t> data;
-  if (reg::get_value(key, std::wstring_view(L"KnowledgeBaseFile"), type, data) != 0 || !reg::is_string_type(type)) return {};
+  if (reg::get_value(key, std::wstring_view(L"KnowledgeBaseFile"), type, data) != 0 || !reg::is_string_type(type))
+    return {};
   return std::filesystem::path(reg::text_of(data));
 }
 
 application::application()
-    : add_in_(make_object<add_in_object>(log_)), menu_bar_(make_object<menu_bar>()), toolbars_(make_object<toolbars>()) {
+    : add_in_(make_object<add_in_object>(log_)),
+      menu_bar_(make_object<menu_bar>()),
+      toolbars_(make_object<toolbars>()) {
   if (!running) running = this;
 }
 

@@ -34,7 +34,8 @@ long add_in_object::GetCookie() {
 }
 
 long add_in_object::AddCommand(long cookie, long user_number, const std::wstring& name) {
-  if (!cookies_.contains(cookie)) fail(platform::E_INVALIDARG, L"Unknown add-in cookie " + std::to_wstring(cookie) + L".");
+  if (!cookies_.contains(cookie))
+    fail(platform::E_INVALIDARG, L"Unknown add-in cookie " + std::to_wstring(cookie) + L".");
   for (const auto& command : commands_)
     if (command.cookie == cookie && command.user_number == user_number) return command.id;
   commands_.push_back({cookie, user_number, name, next_id_});
@@ -49,10 +50,12 @@ const command_registration* add_in_object::find(long command_id) const {
 
 bool add_in_object::run(const command_registration& command) {
   bool enabled = true;
-  log_->add(L"OnCommandUI",
-            events_.fire([&](IAddInEvents& sink) { sink.OnCommandUI(command.cookie, command.user_number, enabled, false); }));
+  log_->add(L"OnCommandUI", events_.fire([&](IAddInEvents& sink) {
+    sink.OnCommandUI(command.cookie, command.user_number, enabled, false);
+  }));
   if (!enabled) return false;
-  log_->add(L"OnCommand", events_.fire([&](IAddInEvents& sink) { sink.OnCommand(command.cookie, command.user_number); }));
+  log_->add(L"OnCommand",
+            events_.fire([&](IAddInEvents& sink) { sink.OnCommand(command.cookie, command.user_number); }));
   return true;
 }
 
@@ -93,11 +96,22 @@ std::span<const dispatch_member<menu>> menu::late_bound_members() {
 menu_bar::menu_bar() : menus([](IMenu& m) { return m.Caption(); }) {
   menus.add(host_menu(L"File", {{L"New", 1}, {L"Open", 2}, {L"Save", 3}, {L"Close", 4}, {L"Exit", 5}}));
   menus.add(host_menu(L"Edit", {{L"Undo", 11}, {L"Redo", 12}, {L"Delete", 13}}));
-  const auto tools = host_menu(L"Tools", {{L"Tool Manager", 21}, {L"Technology", 22}, {L"Knowledge Base", 23},
-                                          {L"Operations", 24}, {L"Feature Manager", 25}, {L"Stock", 26},
-                                          {L"Fixtures", 27}, {L"Work Coordinates", 28}, {L"Machine Setup", 29},
-                                          {L"Post Processor", 30}, {L"NC Code", 31}, {L"Cycle Time", 32},
-                                          {L"Measure", 33}, {L"Layers", 34}, {L"Options", 35}, {L"Customize", 36}});
+  const auto tools = host_menu(L"Tools", {{L"Tool Manager", 21},
+                                          {L"Technology", 22},
+                                          {L"Knowledge Base", 23},
+                                          {L"Operations", 24},
+                                          {L"Feature Manager", 25},
+                                          {L"Stock", 26},
+                                          {L"Fixtures", 27},
+                                          {L"Work Coordinates", 28},
+                                          {L"Machine Setup", 29},
+                                          {L"Post Processor", 30},
+                                          {L"NC Code", 31},
+                                          {L"Cycle Time", 32},
+                                          {L"Measure", 33},
+                                          {L"Layers", 34},
+                                          {L"Options", 35},
+                                          {L"Customize", 36}});
   const auto add_ins = host_menu(L"Add-Ins", {{L"Add-In Manager", 40}});
   tools->entries.add(make_object<menu_item>(menu_submenu, L"Add-Ins", 0, add_ins));
   menus.add(tools);

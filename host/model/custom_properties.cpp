@@ -14,10 +14,14 @@ using platform::com::object_variant;
 
 platform::VARTYPE vartype_of(long type) {
   switch (type) {
-    case property_long: return platform::VT_I4;
-    case property_double: return platform::VT_R8;
-    case property_text: return platform::VT_BSTR;
-    default: return platform::VT_EMPTY;
+    case property_long:
+      return platform::VT_I4;
+    case property_double:
+      return platform::VT_R8;
+    case property_text:
+      return platform::VT_BSTR;
+    default:
+      return platform::VT_EMPTY;
   }
 }
 
@@ -74,9 +78,12 @@ property_list& custom_property::group() {
 
 _variant_t custom_property::Invoke(std::wstring_view name, invoke_kind kind, std::span<const _variant_t> arguments) {
   static constexpr std::array<dispatch_member<custom_property>, 5> members{{
-      {L"Name", invoke_kind::call, 0, 0, [](custom_property& p, int, std::span<const _variant_t>) { return _variant_t(p.Name()); }},
-      {L"Type", invoke_kind::call, 0, 0, [](custom_property& p, int, std::span<const _variant_t>) { return _variant_t(p.Type()); }},
-      {L"Value", invoke_kind::call, 0, 0, [](custom_property& p, int, std::span<const _variant_t>) { return p.Value(); }},
+      {L"Name", invoke_kind::call, 0, 0,
+       [](custom_property& p, int, std::span<const _variant_t>) { return _variant_t(p.Name()); }},
+      {L"Type", invoke_kind::call, 0, 0,
+       [](custom_property& p, int, std::span<const _variant_t>) { return _variant_t::of_i4(p.Type()); }},
+      {L"Value", invoke_kind::call, 0, 0,
+       [](custom_property& p, int, std::span<const _variant_t>) { return p.Value(); }},
       {L"Value", invoke_kind::put, 1, 1,
        [](custom_property& p, int, std::span<const _variant_t> a) {
          p.Value(argument(a, 0));
@@ -103,13 +110,14 @@ _variant_t invoke_property_list(ICustomProperties& self, std::wstring_view name,
                                 std::span<const _variant_t> arguments) {
   static constexpr std::array<dispatch_member<ICustomProperties>, 4> members{{
       {L"Count", invoke_kind::call, 0, 0,
-       [](ICustomProperties& s, int, std::span<const _variant_t>) { return _variant_t(s.Count()); }},
+       [](ICustomProperties& s, int, std::span<const _variant_t>) { return _variant_t::of_i4(s.Count()); }},
       {L"Item", invoke_kind::call, 1, 1,
        [](ICustomProperties& s, int, std::span<const _variant_t> a) { return object_variant(s.Item(argument(a, 0))); }},
       {L"Add", invoke_kind::call, 3, 4,
        [](ICustomProperties& s, int, std::span<const _variant_t> a) {
          const _variant_t value = a.size() > 3 ? a[3] : _variant_t();
-         return object_variant(s.Add(argument(a, 0).to_text(), argument(a, 1).to_text(), argument(a, 2).to_int(), value));
+         return object_variant(
+             s.Add(argument(a, 0).to_text(), argument(a, 1).to_text(), argument(a, 2).to_int(), value));
        }},
       {L"Remove", invoke_kind::call, 1, 1,
        [](ICustomProperties& s, int, std::span<const _variant_t> a) {

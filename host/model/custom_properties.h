@@ -23,8 +23,7 @@ class property_list {
   platform::com::item_list<ICustomProperty> list_;
 };
 
-class custom_property final
-    : public platform::com::object<custom_property, ICustomProperty, ICustomProperties> {
+class custom_property final : public platform::com::object<custom_property, ICustomProperty, ICustomProperties> {
  public:
   // A new property; the type and value are checked as Add checks them.
   custom_property(std::wstring name, std::wstring caption, long type, const _variant_t& value);

@@ -27,10 +27,14 @@ json xyz(double x, double y, double z) { return json::array({x, y, z}); }
 
 json property_value(const _variant_t& value) {
   switch (value.vt()) {
-    case platform::VT_BSTR: return wide_to_utf8(value.text());
-    case platform::VT_EMPTY: return nullptr;
-    case platform::VT_R8: return value.real();
-    default: return value.to_i8();
+    case platform::VT_BSTR:
+      return wide_to_utf8(value.text());
+    case platform::VT_EMPTY:
+      return nullptr;
+    case platform::VT_R8:
+      return value.real();
+    default:
+      return value.to_i8();
   }
 }
 
@@ -38,7 +42,9 @@ json properties_json(const property_list& list) {
   json out = json::array();
   for (const auto& item : list.items()) {
     auto& p = static_cast<custom_property&>(*item);
-    json entry = {{"name", wide_to_utf8(p.Name())}, {"caption", wide_to_utf8(p.Caption())}, {"type", p.Type()},
+    json entry = {{"name", wide_to_utf8(p.Name())},
+                  {"caption", wide_to_utf8(p.Caption())},
+                  {"type", p.Type()},
                   {"visible", p.Visible()}};
     if (p.Type() == property_group)
       entry["properties"] = properties_json(p.children());
@@ -63,14 +69,21 @@ json tool_json(tool& t) {
     }
     if (t.modified(i)) modified.push_back(name);
   }
-  return {{"style", t.Style()},     {"unit", t.Unit()},
-          {"parameters", parameters}, {"modified", modified},
-          {"rebuildGraphics", t.rebuild_graphics()}, {"customProperties", properties_json(t.properties()->list())}};
+  return {{"style", t.Style()},
+          {"unit", t.Unit()},
+          {"parameters", parameters},
+          {"modified", modified},
+          {"rebuildGraphics", t.rebuild_graphics()},
+          {"customProperties", properties_json(t.properties()->list())}};
 }
 
 json station_json(IStation& s) {
-  return {{"number", s.Number()}, {"referenceKind", s.ReferenceKind()}, {"offset", s.Offset()},
-          {"d1", s.D1()},         {"d2", s.D2()},                       {"a", s.A()},
+  return {{"number", s.Number()},
+          {"referenceKind", s.ReferenceKind()},
+          {"offset", s.Offset()},
+          {"d1", s.D1()},
+          {"d2", s.D2()},
+          {"a", s.A()},
           {"b", s.B()}};
 }
 
@@ -97,16 +110,22 @@ json lathe_json(lathe_setup& lathe) {
     json solids = json::array();
     for (const auto& placed : t.solid_list->list) {
       const auto station = placed->Station();
-      solids.push_back({{"name", wide_to_utf8(placed->Name())}, {"color", placed->Color()},
-                        {"visible", placed->Visible()}, {"unmounted", placed->Unmounted()},
+      solids.push_back({{"name", wide_to_utf8(placed->Name())},
+                        {"color", placed->Color()},
+                        {"visible", placed->Visible()},
+                        {"unmounted", placed->Unmounted()},
                         {"modelFile", wide_to_utf8(placed->ModelFile())},
                         {"station", station ? json(station->Number()) : json(nullptr)}});
     }
-    turrets.push_back({{"name", wide_to_utf8(t.name)}, {"type", t.type}, {"origin", t.origin},
-                       {"stations", stations_json(*t.stations)}, {"solids", solids}});
+    turrets.push_back({{"name", wide_to_utf8(t.name)},
+                       {"type", t.type},
+                       {"origin", t.origin},
+                       {"stations", stations_json(*t.stations)},
+                       {"solids", solids}});
   }
   json programs = json::array();
-  for (const auto& p : lathe.programs->list) programs.push_back({{"name", wide_to_utf8(p->Name())}, {"number", p->Number()}});
+  for (const auto& p : lathe.programs->list)
+    programs.push_back({{"name", wide_to_utf8(p->Name())}, {"number", p->Number()}});
   return {{"settings", settings_json(lathe.settings)}, {"turrets", turrets}, {"programs", programs}};
 }
 
@@ -124,14 +143,19 @@ json drawing_json(drawing& d) {
   json segments = json::array();
   for (const auto& item : d.segments->list) {
     auto& s = static_cast<graphic_segment&>(*item);
-    segments.push_back({{"start", point_json(*s.StartPoint())}, {"end", point_json(*s.EndPoint())},
+    segments.push_back({{"start", point_json(*s.StartPoint())},
+                        {"end", point_json(*s.EndPoint())},
                         {"attributes", attributes_json(s.attributes)}});
   }
   json arcs = json::array();
   for (const auto& item : d.arcs->list) {
     auto& a = static_cast<graphic_arc&>(*item);
-    arcs.push_back({{"center", point_json(*a.CenterPoint())}, {"radius", a.Radius()}, {"startAngle", a.StartAngle()},
-                    {"endAngle", a.EndAngle()}, {"axes", a.axes}, {"attributes", attributes_json(a.attributes)}});
+    arcs.push_back({{"center", point_json(*a.CenterPoint())},
+                    {"radius", a.Radius()},
+                    {"startAngle", a.StartAngle()},
+                    {"endAngle", a.EndAngle()},
+                    {"axes", a.axes},
+                    {"attributes", attributes_json(a.attributes)}});
   }
   return {{"segments", segments}, {"arcs", arcs}};
 }
@@ -166,7 +190,8 @@ class node {
   std::vector<std::pair<std::string, node>> members() const {
     if (!value_->is_object()) wrong("an object is expected");
     std::vector<std::pair<std::string, node>> out;
-    for (auto it = value_->begin(); it != value_->end(); ++it) out.emplace_back(it.key(), node(it.value(), where_ + "/" + it.key()));
+    for (auto it = value_->begin(); it != value_->end(); ++it)
+      out.emplace_back(it.key(), node(it.value(), where_ + "/" + it.key()));
     return out;
   }
   long integer() const {
@@ -319,8 +344,8 @@ com_ptr<IGraphicPoint> graphic_point_at(vec3 p) { return make_object<graphic_poi
 
 void read_drawing(const node& at, drawing& into) {
   for (const auto& s : at["segments"].elements()) {
-    const auto made = make_object<graphic_segment>(graphic_point_at(s["start"].point()), graphic_point_at(s["end"].point()),
-                                                   into.active_layer);
+    const auto made = make_object<graphic_segment>(graphic_point_at(s["start"].point()),
+                                                   graphic_point_at(s["end"].point()), into.active_layer);
     read_attributes(s["attributes"], made->attributes);
     into.segments->list.add(made);
   }
@@ -366,7 +391,8 @@ std::string document_json(document& saved) {
   json operations = json::array();
   for (const auto& item : saved.operations->list) {
     auto& o = static_cast<operation&>(*item);
-    operations.push_back({{"name", wide_to_utf8(o.Name())}, {"toolId", wide_to_utf8(o.tool_id())}, {"minutes", o.OperatingTime()}});
+    operations.push_back(
+        {{"name", wide_to_utf8(o.Name())}, {"toolId", wide_to_utf8(o.tool_id())}, {"minutes", o.OperatingTime()}});
   }
   json tools = json::array();
   for (const auto& t : saved.tools->tools()) tools.push_back(tool_json(*t));
@@ -380,10 +406,15 @@ std::string document_json(document& saved) {
       {"tools", tools},
       {"operations", operations},
       {"latheSetup", lathe_json(*saved.lathe)},
-      {"millSetup", {{"settings", settings_json(saved.mill->settings)}, {"interfaceSize", saved.mill->interface_size},
-                     {"stations", stations_json(*saved.mill->stations)}}},
-      {"simulation", {{"shankColor", sim.shank_color}, {"shankTransparent", sim.shank_transparent},
-                      {"holderColor", sim.holder_color}, {"holderTransparent", sim.holder_transparent}}},
+      {"millSetup",
+       {{"settings", settings_json(saved.mill->settings)},
+        {"interfaceSize", saved.mill->interface_size},
+        {"stations", stations_json(*saved.mill->stations)}}},
+      {"simulation",
+       {{"shankColor", sim.shank_color},
+        {"shankTransparent", sim.shank_transparent},
+        {"holderColor", sim.holder_color},
+        {"holderTransparent", sim.holder_transparent}}},
       {"drawing", drawing_json(saved.graphics)},
   };
   return root.dump(1) + "\n";

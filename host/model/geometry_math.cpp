@@ -11,8 +11,8 @@ std::optional<arc_geometry> arc_through(vec3 a, vec3 b, vec3 c) {
   constexpr double tolerance = 1e-12;
   if (twice_area_squared <= tolerance * dot(ab, ab) * dot(ac, ac)) return std::nullopt;
   // The circumcentre, measured from a.
-  const vec3 offset = (1.0 / (2 * twice_area_squared)) *
-                      (dot(ac, ac) * cross(normal, ab) + dot(ab, ab) * cross(ac, normal));
+  const vec3 offset =
+      (1.0 / (2 * twice_area_squared)) * (dot(ac, ac) * cross(normal, ab) + dot(ab, ab) * cross(ac, normal));
   arc_geometry arc;
   arc.center = a + offset;
   arc.radius = length(offset);

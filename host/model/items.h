@@ -21,7 +21,8 @@ class items final : public platform::com::object<items<T>, IItems<T>> {
   static std::span<const platform::com::dispatch_member<items>> late_bound_members() {
     using platform::com::invoke_kind;
     static constexpr std::array<platform::com::dispatch_member<items>, 2> members{{
-        {L"Count", invoke_kind::call, 0, 0, [](items& self, int, std::span<const _variant_t>) { return _variant_t(self.Count()); }},
+        {L"Count", invoke_kind::call, 0, 0,
+         [](items& self, int, std::span<const _variant_t>) { return _variant_t::of_i4(self.Count()); }},
         {L"Item", invoke_kind::call, 1, 1,
          [](items& self, int, std::span<const _variant_t> a) {
            return platform::com::object_variant(self.Item(platform::com::argument(a, 0)));

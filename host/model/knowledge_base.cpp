@@ -30,9 +30,9 @@ void in_transaction(Connection& connection, Change&& change) {
 }  // namespace
 
 std::vector<std::wstring> knowledge_base_tables() {
-  return {L"tblIdentifierSequence",    L"tblPartMaterialStandard", L"tblPartMaterial",      L"tblPartMaterialClass",
-          L"tblPartMaterialCondition", L"tblPartMaterialGroup",    L"tblPartMaterialIndex", L"tblOperation",
-          L"tblCutterMaterial",        L"tblSpeedFeedData",        L"tblCuttingToolGroup",  L"tblCuttingTool",
+  return {L"tblIdentifierSequence",    L"tblPartMaterialStandard",  L"tblPartMaterial",      L"tblPartMaterialClass",
+          L"tblPartMaterialCondition", L"tblPartMaterialGroup",     L"tblPartMaterialIndex", L"tblOperation",
+          L"tblCutterMaterial",        L"tblSpeedFeedData",         L"tblCuttingToolGroup",  L"tblCuttingTool",
           L"tblCuttingToolParameter",  L"tblCuttingToolGroupMember"};
 }
 
@@ -116,8 +116,8 @@ constexpr named_item_table tool_groups{L"tblCuttingToolGroup", L"fldpkNameIdenti
 
 std::wstring insert_named_item(const named_item_table& t) {
   const std::wstring table = t.table;
-  return L"INSERT INTO " + table + L" (" + t.identifier_prefix + table + L", fldName_" + table + L", " + t.third_prefix +
-         table + L") VALUES (?, ?, ?)";
+  return L"INSERT INTO " + table + L" (" + t.identifier_prefix + table + L", fldName_" + table + L", " +
+         t.third_prefix + table + L") VALUES (?, ?, ?)";
 }
 }  // namespace
 
@@ -136,17 +136,27 @@ void knowledge_base::AddPartMaterialGroup(PartMaterialGroupRecord& record) {
   record.Identifier = insert_with_new_identifier(
       L"INSERT INTO tblPartMaterialGroup (fldpkID_tblPartMaterialGroup, fldfkPartMaterialClassID_tblPartMaterialGroup, "
       L"fldfkPartMaterialConditionID_tblPartMaterialGroup, fldStandard_tblPartMaterialGroup) VALUES (?, ?, ?, ?)",
-      {_variant_t(record.ClassIdentifier), _variant_t(record.ConditionIdentifier), _variant_t(record.StandardIdentifier)});
+      {_variant_t(record.ClassIdentifier), _variant_t(record.ConditionIdentifier),
+       _variant_t(record.StandardIdentifier)});
 }
 
 namespace {
 // The values of a speed-and-feed row after its identifier, in the table's column order.
 std::vector<_variant_t> speed_feed_values(const SpeedFeedRecord& r) {
-  return {_variant_t(r.OperationIdentifier), _variant_t(r.PartMaterialGroupIdentifier),
-          _variant_t(r.CutterMaterialIdentifier), _variant_t(r.InchDiameter), _variant_t(r.MetricDiameter),
-          _variant_t(r.InchDepth), _variant_t(r.MetricDepth), _variant_t(r.InchCuttingSpeed),
-          _variant_t(r.InchFeedPerFlute), _variant_t(r.Factor), _variant_t(r.Comment),
-          _variant_t(r.StandardIdentifier), _variant_t(r.MetricFeedPerFlute), _variant_t(r.MetricCuttingSpeed)};
+  return {_variant_t(r.OperationIdentifier),
+          _variant_t(r.PartMaterialGroupIdentifier),
+          _variant_t(r.CutterMaterialIdentifier),
+          _variant_t(r.InchDiameter),
+          _variant_t(r.MetricDiameter),
+          _variant_t(r.InchDepth),
+          _variant_t(r.MetricDepth),
+          _variant_t(r.InchCuttingSpeed),
+          _variant_t(r.InchFeedPerFlute),
+          _variant_t(r.Factor),
+          _variant_t(r.Comment),
+          _variant_t(r.StandardIdentifier),
+          _variant_t(r.MetricFeedPerFlute),
+          _variant_t(r.MetricCuttingSpeed)};
 }
 }  // namespace
 
@@ -154,23 +164,26 @@ void knowledge_base::AddSpeedFeed(const SpeedFeedRecord& record) {
   if (record.Identifier.empty()) fail(platform::E_INVALIDARG, L"A speed-and-feed row needs an identifier.");
   auto values = speed_feed_values(record);
   values.insert(values.begin(), _variant_t(record.Identifier));
-  execute(L"INSERT INTO tblSpeedFeedData (fldpkID_tblSpeedFeedData, fldfkOperationID_tblSpeedFeedData, "
-          L"fldfkPartMaterialGroupID_tblSpeedFeedData, fldfkCutterMaterialID_tblSpeedFeedData, "
-          L"fldInchDiameter_tblSpeedFeedData, fldMetricDiameter_tblSpeedFeedData, fldInchDepth_tblSpeedFeedData, "
-          L"fldMetricDepth_tblSpeedFeedData, fldInchCuttingSpeed_tblSpeedFeedData, "
-          L"fldInchFeedPerFlute_tblSpeedFeedData, fldFactor_tblSpeedFeedData, fldComment_tblSpeedFeedData, "
-          L"fldStandard_tblSpeedFeedData, fldMetricFeedPerFlute_tblSpeedFeedData, "
-          L"fldMetricCuttingSpeed_tblSpeedFeedData) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-          std::move(values));
+  execute(
+      L"INSERT INTO tblSpeedFeedData (fldpkID_tblSpeedFeedData, fldfkOperationID_tblSpeedFeedData, "
+      L"fldfkPartMaterialGroupID_tblSpeedFeedData, fldfkCutterMaterialID_tblSpeedFeedData, "
+      L"fldInchDiameter_tblSpeedFeedData, fldMetricDiameter_tblSpeedFeedData, fldInchDepth_tblSpeedFeedData, "
+      L"fldMetricDepth_tblSpeedFeedData, fldInchCuttingSpeed_tblSpeedFeedData, "
+      L"fldInchFeedPerFlute_tblSpeedFeedData, fldFactor_tblSpeedFeedData, fldComment_tblSpeedFeedData, "
+      L"fldStandard_tblSpeedFeedData, fldMetricFeedPerFlute_tblSpeedFeedData, "
+      L"fldMetricCuttingSpeed_tblSpeedFeedData) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+      std::move(values));
 }
 
 void knowledge_base::UpdateSpeedFeed(const SpeedFeedRecord& record) {
   auto values = speed_feed_values(record);
   values.push_back(_variant_t(record.Identifier));
   const long changed = execute(
-      L"UPDATE tblSpeedFeedData SET fldfkOperationID_tblSpeedFeedData = ?, fldfkPartMaterialGroupID_tblSpeedFeedData = ?, "
+      L"UPDATE tblSpeedFeedData SET fldfkOperationID_tblSpeedFeedData = ?, fldfkPartMaterialGroupID_tblSpeedFeedData = "
+      L"?, "
       L"fldfkCutterMaterialID_tblSpeedFeedData = ?, fldInchDiameter_tblSpeedFeedData = ?, "
-      L"fldMetricDiameter_tblSpeedFeedData = ?, fldInchDepth_tblSpeedFeedData = ?, fldMetricDepth_tblSpeedFeedData = ?, "
+      L"fldMetricDiameter_tblSpeedFeedData = ?, fldInchDepth_tblSpeedFeedData = ?, fldMetricDepth_tblSpeedFeedData = "
+      L"?, "
       L"fldInchCuttingSpeed_tblSpeedFeedData = ?, fldInchFeedPerFlute_tblSpeedFeedData = ?, "
       L"fldFactor_tblSpeedFeedData = ?, fldComment_tblSpeedFeedData = ?, fldStandard_tblSpeedFeedData = ?, "
       L"fldMetricFeedPerFlute_tblSpeedFeedData = ?, fldMetricCuttingSpeed_tblSpeedFeedData = ? "
@@ -183,10 +196,11 @@ void knowledge_base::UpdateSpeedFeed(const SpeedFeedRecord& record) {
 CuttingToolRecord knowledge_base::GetCuttingTool(const std::wstring& tool_id) {
   CuttingToolRecord record{L"", tool_id, 0};
   const auto rows = Recordset::create();
-  rows->Open(L"SELECT fldpkNameIdentifierID_tblCuttingTool, fldStyle_tblCuttingTool FROM tblCuttingTool "
-             L"WHERE fldToolID_tblCuttingTool = ?",
-             open(), platform::ado::adOpenForwardOnly, platform::ado::adLockReadOnly, platform::ado::adCmdText,
-             {_variant_t(tool_id)});
+  rows->Open(
+      L"SELECT fldpkNameIdentifierID_tblCuttingTool, fldStyle_tblCuttingTool FROM tblCuttingTool "
+      L"WHERE fldToolID_tblCuttingTool = ?",
+      open(), platform::ado::adOpenForwardOnly, platform::ado::adLockReadOnly, platform::ado::adCmdText,
+      {_variant_t(tool_id)});
   if (!rows->IsEOF()) {
     record.Identifier = rows->GetFields()->GetItem(0L)->GetValue().to_text();
     record.Style = rows->GetFields()->GetItem(1L)->GetValue().to_i2();
@@ -215,9 +229,10 @@ std::wstring knowledge_base::ParameterToolId(const std::wstring& tool_id) {
 
 void knowledge_base::insert_parameters(const std::vector<ToolParameterRecord>& parameters) {
   for (const auto& p : parameters)
-    execute(L"INSERT INTO tblCuttingToolParameter (fldfkCuttingToolID_tblCuttingToolParameter, "
-            L"fldParameterID_tblCuttingToolParameter, fldValue_tblCuttingToolParameter) VALUES (?, ?, ?)",
-            {_variant_t(p.CuttingToolIdentifier), _variant_t(p.ParameterId), _variant_t(p.Value)});
+    execute(
+        L"INSERT INTO tblCuttingToolParameter (fldfkCuttingToolID_tblCuttingToolParameter, "
+        L"fldParameterID_tblCuttingToolParameter, fldValue_tblCuttingToolParameter) VALUES (?, ?, ?)",
+        {_variant_t(p.CuttingToolIdentifier), _variant_t(p.ParameterId), _variant_t(p.Value)});
 }
 
 void knowledge_base::AddToolParameters(const std::vector<ToolParameterRecord>& parameters) {
@@ -241,9 +256,10 @@ void knowledge_base::AddToolToGroup(const CuttingToolRecord& tool, const std::ws
       L"AND fldfkCuttingToolID_tblCuttingToolGroupMember = ?",
       {_variant_t(group_identifier), _variant_t(tool.Identifier)});
   if (present.to_int() > 0) return;
-  execute(L"INSERT INTO tblCuttingToolGroupMember (fldfkCuttingToolGroupID_tblCuttingToolGroupMember, "
-          L"fldfkCuttingToolID_tblCuttingToolGroupMember) VALUES (?, ?)",
-          {_variant_t(group_identifier), _variant_t(tool.Identifier)});
+  execute(
+      L"INSERT INTO tblCuttingToolGroupMember (fldfkCuttingToolGroupID_tblCuttingToolGroupMember, "
+      L"fldfkCuttingToolID_tblCuttingToolGroupMember) VALUES (?, ?)",
+      {_variant_t(group_identifier), _variant_t(tool.Identifier)});
 }
 
 }  // namespace host::model

@@ -11,8 +11,8 @@ using platform::com::argument;
 using platform::com::dispatch_by_name;
 using platform::com::dispatch_member;
 using platform::com::invoke_kind;
-using platform::com::object_variant;
 using platform::com::make_object;
+using platform::com::object_variant;
 
 constexpr std::array<dispatch_member<setup_settings>, 9> setup_members{{
     {L"ProgramNumber", invoke_kind::call, 0, 0,
@@ -46,7 +46,9 @@ constexpr std::array<dispatch_member<setup_settings>, 9> setup_members{{
      },
      1, 10},
     {L"CustomMachineDefinition", invoke_kind::call, 0, 0,
-     [](setup_settings& s, int, std::span<const _variant_t>) { return object_variant(com_ptr<IMachineDefinition>(s.definition)); }},
+     [](setup_settings& s, int, std::span<const _variant_t>) {
+       return object_variant(com_ptr<IMachineDefinition>(s.definition));
+     }},
 }};
 
 template <int Axis>

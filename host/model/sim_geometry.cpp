@@ -38,7 +38,8 @@ frame frame_for(const com_ptr<ISimCoordinateSystem>& system, long mode) {
 }
 
 void check_which(long which, long last) {
-  if (which < 1 || which > last) fail(platform::E_INVALIDARG, L"No such point of the element: " + std::to_wstring(which) + L".");
+  if (which < 1 || which > last)
+    fail(platform::E_INVALIDARG, L"No such point of the element: " + std::to_wstring(which) + L".");
 }
 
 arc_geometry carried(arc_geometry arc, const frame& f, long mode) {
@@ -94,7 +95,9 @@ com_ptr<ISimElement> sim_line::Transform(const com_ptr<ISimCoordinateSystem>& sy
 // --- arcs and circles ----------------------------------------------------------------------------
 
 circle_parts::circle_parts()
-    : center(make_object<sim_point>()), u(make_object<sim_vector>(vec3{1, 0, 0})), v(make_object<sim_vector>(vec3{0, 1, 0})) {}
+    : center(make_object<sim_point>()),
+      u(make_object<sim_vector>(vec3{1, 0, 0})),
+      v(make_object<sim_vector>(vec3{0, 1, 0})) {}
 
 arc_geometry circle_parts::geometry() const {
   arc_geometry arc;

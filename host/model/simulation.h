@@ -59,8 +59,7 @@ class sim_parts final : public platform::com::object<sim_parts, ISimParts> {
   platform::com::item_list<ISimToolPart> list;
 };
 
-class sim_tool final
-    : public platform::com::object<sim_tool, sim_object_members<ISimTool>, ISimCuttingTool> {
+class sim_tool final : public platform::com::object<sim_tool, sim_object_members<ISimTool>, ISimCuttingTool> {
  public:
   explicit sim_tool(std::wstring name);
   com_ptr<ISimParts> Parts() override { return parts; }

@@ -68,7 +68,7 @@ class tool_parameters final : public platform::com::object<tool_parameters, IToo
   static std::span<const dispatch_member<tool_parameters>> late_bound_members() {
     static constexpr std::array<dispatch_member<tool_parameters>, 2> members{{
         {L"Count", invoke_kind::call, 0, 0,
-         [](tool_parameters& p, int, std::span<const _variant_t>) { return _variant_t(p.Count()); }},
+         [](tool_parameters& p, int, std::span<const _variant_t>) { return _variant_t::of_i4(p.Count()); }},
         {L"Item", invoke_kind::call, 1, 1,
          [](tool_parameters& p, int, std::span<const _variant_t> a) { return object_variant(p.Item(argument(a, 0))); }},
     }};
@@ -104,9 +104,12 @@ std::size_t tool::place_of(std::wstring_view name) const {
 _variant_t tool::value(std::size_t parameter) const {
   const auto& entry = style_->parameters.at(parameter);
   switch (entry.definition->type) {
-    case platform::VT_I4: return _variant_t::of_i4(static_cast<std::int32_t>(numbers_[entry.slot]));
-    case platform::VT_R8: return _variant_t(numbers_[entry.slot]);
-    default: return _variant_t(texts_[entry.slot]);
+    case platform::VT_I4:
+      return _variant_t::of_i4(static_cast<std::int32_t>(numbers_[entry.slot]));
+    case platform::VT_R8:
+      return _variant_t(numbers_[entry.slot]);
+    default:
+      return _variant_t(texts_[entry.slot]);
   }
 }
 
@@ -116,7 +119,9 @@ _variant_t tool::converted(std::size_t parameter, const _variant_t& value) const
     return value.converted(definition.type);
   } catch (const platform::_com_error& e) {
     fail(e.Error(), L"The parameter " + std::wstring(definition.name) + L" cannot take the value \"" +
-                        (value.vt() == platform::VT_BSTR ? value.text() : L"(" + platform::text::utf8_to_wide(platform::vartype_name(value.vt())) + L")") +
+                        (value.vt() == platform::VT_BSTR
+                             ? value.text()
+                             : L"(" + platform::text::utf8_to_wide(platform::vartype_name(value.vt())) + L")") +
                         L"\".");
   }
 }
@@ -126,7 +131,8 @@ void tool::store(std::size_t parameter, const _variant_t& value) {
   if (entry.definition->type == platform::VT_BSTR)
     texts_[entry.slot] = value.text();
   else
-    numbers_[entry.slot] = entry.definition->type == platform::VT_I4 ? static_cast<double>(value.integer()) : value.real();
+    numbers_[entry.slot] =
+        entry.definition->type == platform::VT_I4 ? static_cast<double>(value.integer()) : value.real();
 }
 
 void tool::load_value(std::size_t parameter, const _variant_t& value) { store(parameter, converted(parameter, value)); }
@@ -157,9 +163,7 @@ void tool::ToolShiftY(double shift) { set_named(L"ToolShiftY", shift); }
 double tool::ToolShiftZ() { return named(L"ToolShiftZ").real(); }
 void tool::ToolShiftZ(double shift) { set_named(L"ToolShiftZ", shift); }
 
-com_ptr<IToolParameters> tool::Parameters() {
-  return platform::com::make_object<tool_parameters>(com_ptr<tool>(this));
-}
+com_ptr<IToolParameters> tool::Parameters() { return platform::com::make_object<tool_parameters>(com_ptr<tool>(this)); }
 
 std::span<const dispatch_member<tool>> tool::late_bound_members() {
   static constexpr std::array<dispatch_member<tool>, 1> members{{
@@ -280,7 +284,7 @@ void tools_collection::tool_changed(tool& changed, const std::wstring& old_id, l
 std::span<const dispatch_member<tools_collection>> tools_collection::late_bound_members() {
   static constexpr std::array<dispatch_member<tools_collection>, 4> members{{
       {L"Count", invoke_kind::call, 0, 0,
-       [](tools_collection& t, int, std::span<const _variant_t>) { return _variant_t(t.Count()); }},
+       [](tools_collection& t, int, std::span<const _variant_t>) { return _variant_t::of_i4(t.Count()); }},
       {L"Item", invoke_kind::call, 1, 1,
        [](tools_collection& t, int, std::span<const _variant_t> a) { return object_variant(t.Item(argument(a, 0))); }},
       {L"Add", invoke_kind::call, 1, 1,

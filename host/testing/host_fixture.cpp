@@ -74,8 +74,7 @@ com_ptr<ITool> host_fixture::add_tool(long style, const std::wstring& tool_id, l
   return tool;
 }
 
-com_ptr<IOperation> host_fixture::add_operation(const std::wstring& name, const std::wstring& tool_id,
-                                                double minutes) {
+com_ptr<IOperation> host_fixture::add_operation(const std::wstring& name, const std::wstring& tool_id, double minutes) {
   return platform::com::com_cast<IHostDocument>(document())->AddOperation(name, tool_id, minutes);
 }
 

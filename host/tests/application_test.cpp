@@ -4,8 +4,8 @@
 #include "host/control/host_control.h"
 #include "host/interfaces/addin_registration.h"
 #include "host/interfaces/class_ids.h"
-#include "host/tests/host_test_support.h"
 #include "host/testing/host_fixture.h"
+#include "host/tests/host_test_support.h"
 #include "platform/com/activation.h"
 
 namespace host {
@@ -40,7 +40,7 @@ TEST(Application, DocumentEventsFollowNewOpenAndClose) {
   host.close_document();
   host.application()->Unadvise(c);
   EXPECT_EQ(events.log, (std::vector<std::wstring>{L"new", L"closing", L"closed", L"open " + file.wstring(), L"closed",
-                                                     L"template " + file.wstring(), L"closed"}));
+                                                   L"template " + file.wstring(), L"closed"}));
   EXPECT_FALSE(host.document());
 }
 
@@ -56,7 +56,9 @@ TEST(Application, TheGlobalApplicationIsTheRunningOne) {
 }
 
 struct command_sink : IAddInEvents {
-  void OnCommand(long cookie, long user) override { log.push_back(std::to_wstring(cookie) + L":" + std::to_wstring(user)); }
+  void OnCommand(long cookie, long user) override {
+    log.push_back(std::to_wstring(cookie) + L":" + std::to_wstring(user));
+  }
   void OnCommandUI(long, long user, bool& enabled, bool) override { enabled = user != 2; }
   std::vector<std::wstring> log;
 };
@@ -99,8 +101,8 @@ TEST(Application, CommandsRunFromMenuEntriesAndToolbarButtons) {
   add_in->Unadvise(sink_cookie);
   EXPECT_EQ(sink.log, (std::vector<std::wstring>{std::to_wstring(add_in_cookie) + L":1"}));
   EXPECT_EQ(before.log, (std::vector<std::wstring>{L"before qmesprit " + std::to_wstring(first) + L" 1",
-                                                     L"before ToolList -> Quillmark " + std::to_wstring(second) + L" 2",
-                                                     L"before Add-In Manager 40 0"}));
+                                                   L"before ToolList -> Quillmark " + std::to_wstring(second) + L" 2",
+                                                   L"before Add-In Manager 40 0"}));
 }
 
 TEST(Application, ToolbarsKeepTheirPlaceAndButtonsTheirBitmaps) {

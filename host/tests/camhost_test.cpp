@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "host/camhost/actions.h"
-#include "host/tests/host_test_support.h"
 #include "host/testing/host_fixture.h"
+#include "host/tests/host_test_support.h"
 #include "platform/process/process.h"
 
 namespace host::camhost {

@@ -1,8 +1,8 @@
 // Custom properties of tools and documents, and groups of them.
 #include <gtest/gtest.h>
 
-#include "host/tests/host_test_support.h"
 #include "host/testing/host_fixture.h"
+#include "host/tests/host_test_support.h"
 
 namespace host {
 namespace {
@@ -73,7 +73,7 @@ TEST_F(CustomPropertiesTest, AGroupIsACollectionOfItsOwn) {
   EXPECT_FALSE(plain.query<ICustomProperties>()) << "only groups are collections";
   EXPECT_EQ(error_of([&] { plain->Properties(); }), platform::E_NOINTERFACE);
   // Late-bound, a group is reached like any collection.
-  EXPECT_EQ(platform::com::invoke(group.get(), L"Count"), _variant_t(1L));
+  EXPECT_EQ(platform::com::invoke(group.get(), L"Count"), _variant_t::of_i4(1));
 }
 
 TEST_F(CustomPropertiesTest, DocumentsHaveCustomPropertiesToo) {

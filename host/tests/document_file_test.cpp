@@ -1,8 +1,8 @@
 // Documents saved as JSON and read back; bad files give a clear error and lose nothing.
 #include <gtest/gtest.h>
 
-#include "host/tests/host_test_support.h"
 #include "host/testing/host_fixture.h"
+#include "host/tests/host_test_support.h"
 
 namespace host {
 namespace {
@@ -10,8 +10,6 @@ namespace {
 using testing::content_of;
 using testing::error_of;
 using testing::write_file;
-
-
 
 class DocumentFileTest : public ::testing::Test {
  protected:
@@ -91,7 +89,8 @@ TEST_F(DocumentFileTest, SavingReplacesTheFileAndLeavesNoTemporaryFileBehind) {
   host_.save_document(file);
   EXPECT_NE(content_of(file), "old");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(host_.folder()), std::filesystem::directory_iterator()),
-            2) << "the registry folder, the document, and nothing else";
+            2)
+      << "the registry folder, the document, and nothing else";
   EXPECT_EQ(error_of([&] { host_.save_document(host_.folder() / "missing" / "doc.json"); }), platform::E_FAIL);
 }
 

@@ -5,8 +5,8 @@
 #include <numbers>
 
 #include "host/interfaces/class_ids.h"
-#include "host/tests/host_test_support.h"
 #include "host/testing/host_fixture.h"
+#include "host/tests/host_test_support.h"
 #include "platform/com/activation.h"
 
 namespace host {
@@ -65,7 +65,13 @@ TEST_F(GeometryTest, ArcThroughThreePoints) {
   const Case cases[] = {
       {"upper half circle, counter-clockwise", {1, 0, 0}, {0, 1, 0}, {-1, 0, 0}, {0, 0, 0}, 1, std::numbers::pi},
       {"lower half circle, clockwise seen from +Z", {1, 0, 0}, {0, -1, 0}, {-1, 0, 0}, {0, 0, 0}, 1, std::numbers::pi},
-      {"quarter around (2, 3)", {7, 3, 0}, {2 + 5 * half, 3 + 5 * half, 0}, {2, 8, 0}, {2, 3, 0}, 5, std::numbers::pi / 2},
+      {"quarter around (2, 3)",
+       {7, 3, 0},
+       {2 + 5 * half, 3 + 5 * half, 0},
+       {2, 8, 0},
+       {2, 3, 0},
+       5,
+       std::numbers::pi / 2},
       {"three quarters", {1, 0, 0}, {-1, 0, 0}, {0, -1, 0}, {0, 0, 0}, 1, 1.5 * std::numbers::pi},
   };
   for (const auto& c : cases) {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "host/interfaces/class_ids.h"
-#include "host/tests/host_test_support.h"
 #include "host/testing/host_fixture.h"
+#include "host/tests/host_test_support.h"
 #include "platform/com/activation.h"
 #include "platform/db/database_file.h"
 
@@ -15,7 +15,6 @@ using platform::ado::Recordset;
 using testing::content_of;
 using testing::error_of;
 using testing::write_file;
-
 
 class KnowledgeBaseTest : public ::testing::Test {
  protected:
@@ -49,15 +48,17 @@ TEST_F(KnowledgeBaseTest, AddedRecordsGetNewIdentifiersAndReadBackWithSql) {
   EXPECT_EQ(rows(L"select * from tblPartMaterialStandard where fldName_tblPartMaterialStandard='quillmark cc'"),
             (std::vector<std::wstring>{standard.Identifier + L"|Quillmark CC"}))
       << "names compare without regard to case";
-  EXPECT_EQ(rows(L"select fldpkNameIdentifierID_tblCutterMaterial, fldStandard_tblCutterMaterial from tblCutterMaterial "
-                 L"where fldName_tblCutterMaterial='1001'"),
-            (std::vector<std::wstring>{cutter.Identifier + L"|" + standard.Identifier}));
+  EXPECT_EQ(
+      rows(L"select fldpkNameIdentifierID_tblCutterMaterial, fldStandard_tblCutterMaterial from tblCutterMaterial "
+           L"where fldName_tblCutterMaterial='1001'"),
+      (std::vector<std::wstring>{cutter.Identifier + L"|" + standard.Identifier}));
   EXPECT_EQ(rows(L"select fldFlags_tblPartMaterial from tblPartMaterial"), (std::vector<std::wstring>{L"0"}));
 }
 
 TEST_F(KnowledgeBaseTest, ALinkOfAGroupAndAMaterialIsRefusedTheSecondTime) {
   const std::wstring insert =
-      L"insert into tblPartMaterialIndex (fldpkPartMaterialGroupId_tblPartMaterialIndex,fldStandard_tblPartMaterialIndex,"
+      L"insert into tblPartMaterialIndex "
+      L"(fldpkPartMaterialGroupId_tblPartMaterialIndex,fldStandard_tblPartMaterialIndex,"
       L"fldpkPartmaterialId_tblPartMaterialIndex) values ('5','1','7')";
   kb_->Connection()->Execute(insert);
   EXPECT_NE(error_of([&] { kb_->Connection()->Execute(insert); }), platform::S_OK);
@@ -76,9 +77,10 @@ TEST_F(KnowledgeBaseTest, SpeedFeedRowsAreAddedUnderTheirIdentifierAndOverwritte
   kb_->AddSpeedFeed(row);
   row.MetricCuttingSpeed = 60;
   kb_->UpdateSpeedFeed(row);
-  EXPECT_EQ(rows(L"select fldMetricCuttingSpeed_tblSpeedFeedData, fldComment_tblSpeedFeedData, fldFactor_tblSpeedFeedData "
-                 L"from tblSpeedFeedData where fldfkCutterMaterialID_tblSpeedFeedData='cutter'"),
-            (std::vector<std::wstring>{L"60|Through coolant 40 bar|1"}));
+  EXPECT_EQ(
+      rows(L"select fldMetricCuttingSpeed_tblSpeedFeedData, fldComment_tblSpeedFeedData, fldFactor_tblSpeedFeedData "
+           L"from tblSpeedFeedData where fldfkCutterMaterialID_tblSpeedFeedData='cutter'"),
+      (std::vector<std::wstring>{L"60|Through coolant 40 bar|1"}));
   row.Identifier = kb_->NewIdentifier();
   EXPECT_EQ(error_of([&] { kb_->UpdateSpeedFeed(row); }), platform::DISP_E_BADINDEX);
   EXPECT_NE(kb_->NewIdentifier(), kb_->NewIdentifier());
@@ -106,7 +108,8 @@ TEST_F(KnowledgeBaseTest, CuttingToolsTheirParametersAndGroups) {
   kb_->AddCuttingToolGroup(group);
   kb_->AddToolToGroup(tool, group.Identifier);
   kb_->AddToolToGroup(tool, group.Identifier);
-  EXPECT_EQ(rows(L"select * from tblCuttingToolGroupMember"), (std::vector<std::wstring>{group.Identifier + L"|" + tool.Identifier}));
+  EXPECT_EQ(rows(L"select * from tblCuttingToolGroupMember"),
+            (std::vector<std::wstring>{group.Identifier + L"|" + tool.Identifier}));
 }
 
 TEST_F(KnowledgeBaseTest, AFileWithoutOneOfTheTablesIsRefusedAndLeftAsItIs) {

@@ -1,8 +1,8 @@
 // The setups of new documents and the members both setups offer by name.
 #include <gtest/gtest.h>
 
-#include "host/tests/host_test_support.h"
 #include "host/testing/host_fixture.h"
+#include "host/tests/host_test_support.h"
 
 namespace host {
 namespace {
@@ -32,7 +32,8 @@ TEST(Setups, ALatheHasTurretsAndAMillingMachineAToolChanger) {
 TEST(Setups, BothSetupsAnswerTheirSettingsByName) {
   testing::host_fixture host;
   const auto document = host.new_document(unit_metric, machine_lathe);
-  for (const com_ptr<IDispatch>& setup : {com_ptr<IDispatch>(document->LatheSetup()), com_ptr<IDispatch>(document->MillSetup())}) {
+  for (const com_ptr<IDispatch>& setup :
+       {com_ptr<IDispatch>(document->LatheSetup()), com_ptr<IDispatch>(document->MillSetup())}) {
     invoke_put(setup.get(), L"ProgramNumber", {_variant_t(L"4711")});
     invoke_put(setup.get(), L"ProgramName", {_variant_t(L"O4711")});
     invoke_put(setup.get(), L"CustomSetting10", {_variant_t(L"2.5")});

@@ -5,8 +5,8 @@
 #include <numbers>
 
 #include "host/interfaces/class_ids.h"
-#include "host/tests/host_test_support.h"
 #include "host/testing/host_fixture.h"
+#include "host/tests/host_test_support.h"
 #include "platform/com/activation.h"
 
 namespace host {
@@ -42,7 +42,7 @@ TEST_F(SimulationTest, EventsComeInOrderAndTheMachineShowsTheDocument) {
   host_.run_simulation();
   simulation->Unadvise(c);
   EXPECT_EQ(sink.log, (std::vector<std::wstring>{L"OnBegin", L"AfterBegin", L"OnSimulateTool Turning #2001",
-                                                   L"OnSimulateTool Drill #1001", L"OnEnd"}));
+                                                 L"OnSimulateTool Drill #1001", L"OnEnd"}));
   const auto tools = simulation->Machine()->Tools();
   ASSERT_EQ(tools->Count(), 2);
   const auto drill = tools->Item(L"Drill #1001");
@@ -90,7 +90,8 @@ TEST_F(SimulationTest, SolidsStandAtTheirStationAndTurnAboutAnAxis) {
   solid->Name(L"2001.stl");
   solid->Station(station);
   EXPECT_EQ(error_of([&] { solid->Station(document_->LatheSetup()->Turrets()->Item(2)->Stations()->Item(3)); }),
-            platform::E_INVALIDARG) << "a station of another turret";
+            platform::E_INVALIDARG)
+      << "a station of another turret";
   host_.run_simulation();
   const auto simulated = document_->Simulation()->Machine()->Solids()->Item(1);
   EXPECT_EQ(simulated->Name(), L"2001.stl");

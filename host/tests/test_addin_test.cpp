@@ -3,8 +3,8 @@
 // the camhost program.
 #include <gtest/gtest.h>
 
-#include "host/tests/host_test_support.h"
 #include "host/testing/host_fixture.h"
+#include "host/tests/host_test_support.h"
 #include "platform/process/process.h"
 #include "platform/text/text.h"
 
@@ -42,9 +42,19 @@ TEST(TestAddIn, CamhostRunsItFromTheCommandLine) {
   host.register_server(QM_HOST_TEST_ADDIN);
   const auto document = host.folder() / "doc.json";
   const auto output = host.folder() / "out.txt";
-  platform::process::argument_vector command = {QM_CAMHOST, "--kb", (host.folder() / "kb.db").string(), "--new", "mm", "lathe",
-                                      "--connect", "--command", "Make test tool", "--save", document.string(),
-                                      "--report", output.string()};
+  platform::process::argument_vector command = {QM_CAMHOST,
+                                                "--kb",
+                                                (host.folder() / "kb.db").string(),
+                                                "--new",
+                                                "mm",
+                                                "lathe",
+                                                "--connect",
+                                                "--command",
+                                                "Make test tool",
+                                                "--save",
+                                                document.string(),
+                                                "--report",
+                                                output.string()};
   platform::process::start_options options;
   options.environment = {{"QM_REGISTRY_DIR", (host.folder() / "registry").string()}};
   const auto result = platform::process::run_and_wait(command, options);

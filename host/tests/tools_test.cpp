@@ -2,16 +2,16 @@
 #include <gtest/gtest.h>
 
 #include "host/interfaces/class_ids.h"
-#include "host/tests/host_test_support.h"
 #include "host/testing/host_fixture.h"
+#include "host/tests/host_test_support.h"
 #include "platform/com/activation.h"
 
 namespace host {
 namespace {
 
-using testing::error_of;
 using platform::com::invoke;
 using platform::com::object_variant;
+using testing::error_of;
 
 class ToolsTest : public ::testing::Test {
  protected:
@@ -75,9 +75,7 @@ TEST_F(ToolsTest, StylesCarryTheirOwnParameters) {
   EXPECT_EQ(error_of([&] { parameters->Item(parameters->Count() + 1); }), platform::DISP_E_BADINDEX);
   EXPECT_EQ(parameter(milling, L"ToolUnit")->Value(), _variant_t::of_i4(unit_metric));
   EXPECT_EQ(error_of([&] { make(154); }), platform::E_INVALIDARG);
-  EXPECT_EQ(error_of([&] {
-              platform::com::create_instance<IToolFactory>(CLSID_ToolFactory)->CreateTool(155, 72);
-            }),
+  EXPECT_EQ(error_of([&] { platform::com::create_instance<IToolFactory>(CLSID_ToolFactory)->CreateTool(155, 72); }),
             platform::E_INVALIDARG);
 }
 
@@ -144,9 +142,9 @@ TEST_F(ToolsTest, EventsComeInOrderForToolsOfTheDocumentOnly) {
   tool->Number(4);  // left the document: no event
   tools->Unadvise(c);
   const long number_id = tool->Parameters()->Item(L"ToolNumber")->Id();
-  EXPECT_EQ(sink.log, (std::vector<std::wstring>{L"create A #1", L"modify A #1 498 B #1",
-                                                   L"modify B #1 " + std::to_wstring(number_id) + L" B #1",
-                                                   L"delete B #1"}));
+  EXPECT_EQ(sink.log,
+            (std::vector<std::wstring>{L"create A #1", L"modify A #1 498 B #1",
+                                       L"modify B #1 " + std::to_wstring(number_id) + L" B #1", L"delete B #1"}));
 }
 
 TEST_F(ToolsTest, TheCollectionAndCustomPropertiesAnswerLateBoundCalls) {
@@ -154,7 +152,7 @@ TEST_F(ToolsTest, TheCollectionAndCustomPropertiesAnswerLateBoundCalls) {
   const auto tool = make(155);
   tool->ToolID(L"Late #5");
   invoke(tools.get(), L"Add", {object_variant(tool)});
-  EXPECT_EQ(invoke(tools.get(), L"count"), _variant_t(1L));
+  EXPECT_EQ(invoke(tools.get(), L"count"), _variant_t::of_i4(1));
   const _variant_t found = invoke(tools.get(), L"Item", {_variant_t(L"Late #5")});
   const _variant_t properties = invoke(found, L"CustomProperties");
   invoke(properties, L"Add", {_variant_t(L"ToolStyle"), _variant_t(L"ToolStyle"), _variant_t(3), _variant_t(L"16")});

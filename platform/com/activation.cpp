@@ -15,9 +15,7 @@ using registration_entry = HRESULT (*)();
 
 constexpr HRESULT library_not_loadable = make_hresult(0x8007007Eu);
 
-[[noreturn]] void fail(HRESULT hr, const std::wstring& description) {
-  throw _com_error(hr, std::nullopt, description);
-}
+[[noreturn]] void fail(HRESULT hr, const std::wstring& description) { throw _com_error(hr, std::nullopt, description); }
 
 std::wstring wide(const std::string& utf8) { return text::utf8_to_wide(utf8); }
 
@@ -25,16 +23,16 @@ shared_library load_server(const std::filesystem::path& file, const std::wstring
   std::string error;
   const auto library = shared_library::load(file, error);
   if (!library.loaded())
-    fail(library_not_loadable, L"The server library " + file.wstring() + L" of " + for_what +
-                                   L" cannot be loaded: " + wide(error));
+    fail(library_not_loadable,
+         L"The server library " + file.wstring() + L" of " + for_what + L" cannot be loaded: " + wide(error));
   return library;
 }
 
 void* entry_point(const shared_library& library, const std::filesystem::path& file, const char* name) {
   void* address = library.symbol(name);
   if (!address)
-    fail(CO_E_ERRORINDLL, L"The library " + file.wstring() + L" is no COM server: it lacks the entry point " +
-                              wide(name) + L".");
+    fail(CO_E_ERRORINDLL,
+         L"The library " + file.wstring() + L" is no COM server: it lacks the entry point " + wide(name) + L".");
   return address;
 }
 
@@ -71,8 +69,7 @@ namespace {
 void call_registration(const std::filesystem::path& library_file, const char* entry) {
   const auto library = load_server(library_file, L"a registration");
   const auto call = reinterpret_cast<registration_entry>(entry_point(library, library_file, entry));
-  if (const HRESULT hr = call(); failed(hr))
-    fail(hr, wide(entry) + L" of " + library_file.wstring() + L" failed.");
+  if (const HRESULT hr = call(); failed(hr)) fail(hr, wide(entry) + L" of " + library_file.wstring() + L" failed.");
 }
 }  // namespace
 

@@ -42,7 +42,7 @@ int match_member_name(std::wstring_view row_name, int first, int last, std::wstr
 }
 
 void throw_dispatch_error(HRESULT hr, std::wstring_view name) {
-  const wchar_t* what = hr == DISP_E_UNKNOWNNAME    ? L"Unknown name: "
+  const wchar_t* what = hr == DISP_E_UNKNOWNNAME     ? L"Unknown name: "
                         : hr == DISP_E_BADPARAMCOUNT ? L"Wrong number of arguments for "
                                                      : L"Member cannot be used this way: ";
   throw _com_error(hr, std::nullopt, std::wstring(what) + std::wstring(name));

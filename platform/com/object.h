@@ -49,7 +49,9 @@ class object : public Interfaces... {
   HRESULT QueryInterface(const IID& iid, void** out) override {
     if (!out) return E_POINTER;
     void* found = nullptr;
-    ((found = found ? found : detail::find_in_chain<Interfaces>(static_cast<Interfaces*>(static_cast<Self*>(this)), iid)), ...);
+    ((found =
+          found ? found : detail::find_in_chain<Interfaces>(static_cast<Interfaces*>(static_cast<Self*>(this)), iid)),
+     ...);
     *out = found;
     if (!found) return E_NOINTERFACE;
     AddRef();

@@ -31,9 +31,12 @@ int main(int argc, char** argv) {
   std::vector<std::string> files;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
-    if (is_switch(argument, 'u')) unregister = true;
-    else if (is_switch(argument, 's')) silent = true;
-    else files.push_back(argument);
+    if (is_switch(argument, 'u'))
+      unregister = true;
+    else if (is_switch(argument, 's'))
+      silent = true;
+    else
+      files.push_back(argument);
   }
   if (files.size() != 1) return usage();
 
@@ -47,8 +50,8 @@ int main(int argc, char** argv) {
   } catch (const platform::_com_error& e) {
     std::cerr << "qm-regsvr: " << entry << " in " << library.string() << " failed: ";
     if (e.Description()) std::cerr << platform::text::wide_to_utf8(*e.Description()) << " ";
-    std::cerr << "(0x" << std::hex << static_cast<std::uint32_t>(e.Error()) << std::dec << " "
-              << e.ErrorMessage() << ")\n";
+    std::cerr << "(0x" << std::hex << static_cast<std::uint32_t>(e.Error()) << std::dec << " " << e.ErrorMessage()
+              << ")\n";
     return 1;
   }
   if (!silent) std::cout << entry << " in " << library.string() << " succeeded.\n";

@@ -41,8 +41,7 @@ const server_class* find_class(std::span<const server_class> classes, const CLSI
 
 }  // namespace
 
-HRESULT server_get_class_object(std::span<const server_class> classes, const CLSID* clsid, const IID* iid,
-                                void** out) {
+HRESULT server_get_class_object(std::span<const server_class> classes, const CLSID* clsid, const IID* iid, void** out) {
   if (!out || !clsid || !iid) return E_POINTER;
   *out = nullptr;
   const server_class* entry = find_class(classes, *clsid);

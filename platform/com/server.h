@@ -63,19 +63,18 @@ HRESULT server_can_unload_now();
 
 #define QM_COM_EXPORT extern "C" __attribute__((visibility("default")))
 
-#define QM_COM_SERVER(...)                                                                          \
-  namespace {                                                                                       \
-  const ::platform::com::server_class qm_server_classes[] = {__VA_ARGS__};                          \
-  }                                                                                                 \
-  QM_COM_EXPORT ::platform::HRESULT DllGetClassObject(const ::platform::com::CLSID* clsid,          \
-                                                      const ::platform::com::IID* iid, void** out) { \
-    return ::platform::com::server_get_class_object(qm_server_classes, clsid, iid, out);            \
-  }                                                                                                 \
-  QM_COM_EXPORT ::platform::HRESULT DllRegisterServer() {                                           \
-    return ::platform::com::server_register(qm_server_classes, reinterpret_cast<const void*>(&DllRegisterServer)); \
-  }                                                                                                 \
-  QM_COM_EXPORT ::platform::HRESULT DllUnregisterServer() {                                         \
-    return ::platform::com::server_unregister(qm_server_classes,                                    \
-                                              reinterpret_cast<const void*>(&DllUnregisterServer)); \
-  }                                                                                                 \
+#define QM_COM_SERVER(...)                                                                                             \
+  namespace {                                                                                                          \
+  const ::platform::com::server_class qm_server_classes[] = {__VA_ARGS__};                                             \
+  }                                                                                                                    \
+  QM_COM_EXPORT ::platform::HRESULT DllGetClassObject(const ::platform::com::CLSID* clsid,                             \
+                                                      const ::platform::com::IID* iid, void** out) {                   \
+    return ::platform::com::server_get_class_object(qm_server_classes, clsid, iid, out);                               \
+  }                                                                                                                    \
+  QM_COM_EXPORT ::platform::HRESULT DllRegisterServer() {                                                              \
+    return ::platform::com::server_register(qm_server_classes, reinterpret_cast<const void*>(&DllRegisterServer));     \
+  }                                                                                                                    \
+  QM_COM_EXPORT ::platform::HRESULT DllUnregisterServer() {                                                            \
+    return ::platform::com::server_unregister(qm_server_classes, reinterpret_cast<const void*>(&DllUnregisterServer)); \
+  }                                                                                                                    \
   QM_COM_EXPORT ::platform::HRESULT DllCanUnloadNow() { return ::platform::com::server_can_unload_now(); }

@@ -22,12 +22,12 @@ namespace platform::com {
 
 // Names the interface's identifier and the interface it derives from, and keeps `delete` through
 // an interface pointer from compiling: objects end by Release only.
-#define QM_INTERFACE(name, base_interface, id_text)                   \
- protected:                                                           \
-  ~name() = default;                                                  \
-                                                                      \
- public:                                                              \
-  using interface_base = base_interface;                              \
+#define QM_INTERFACE(name, base_interface, id_text) \
+ protected:                                         \
+  ~name() = default;                                \
+                                                    \
+ public:                                            \
+  using interface_base = base_interface;            \
   static constexpr ::platform::com::IID iid = ::platform::com::guid(id_text)
 
 struct IUnknown {
@@ -65,11 +65,11 @@ class com_ptr {
   com_ptr(const com_ptr& other) noexcept : com_ptr(other.p_) {}
   com_ptr(com_ptr&& other) noexcept : p_(std::exchange(other.p_, nullptr)) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  com_ptr(const com_ptr<U>& other) noexcept : com_ptr(static_cast<T*>(other.get())) {}  // NOLINT
+  requires std::is_convertible_v<U*, T*> com_ptr(const com_ptr<U>& other)
+  noexcept : com_ptr(static_cast<T*>(other.get())) {}  // NOLINT
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  com_ptr(com_ptr<U>&& other) noexcept : p_(other.detach()) {}  // NOLINT
+  requires std::is_convertible_v<U*, T*> com_ptr(com_ptr<U>&& other)
+  noexcept : p_(other.detach()) {}  // NOLINT
 
   com_ptr& operator=(com_ptr other) noexcept {
     std::swap(p_, other.p_);

@@ -28,8 +28,10 @@ class test_addin final : public platform::com::object<test_addin, IDTExtensibili
                          private IApplicationEvents,
                          private IToolsEvents {
  public:
-  test_addin() : add_in_(static_cast<IAddInEvents*>(this)), application_(static_cast<IApplicationEvents*>(this)),
-                 tools_(static_cast<IToolsEvents*>(this)) {}
+  test_addin()
+      : add_in_(static_cast<IAddInEvents*>(this)),
+        application_(static_cast<IApplicationEvents*>(this)),
+        tools_(static_cast<IToolsEvents*>(this)) {}
 
   void OnConnection(const com_ptr<IDispatch>& application, long, const com_ptr<IDispatch>&,
                     std::vector<_variant_t>&) override {
@@ -112,4 +114,4 @@ class test_addin final : public platform::com::object<test_addin, IDTExtensibili
 }  // namespace
 
 QM_COM_SERVER(platform::com::server_class::of<test_addin>(L"QMHostTest.Connect", test_addin_clsid, L"Host test add-in",
-                                                         host::addin_registration_hook))
+                                                          host::addin_registration_hook))

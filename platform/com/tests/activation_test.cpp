@@ -27,8 +27,10 @@ class ActivationTest : public ::testing::Test {
     setenv("QM_REGISTRY_DIR", folder_.path().c_str(), 1);
   }
   ~ActivationTest() override {
-    if (previous_) setenv("QM_REGISTRY_DIR", previous_->c_str(), 1);
-    else unsetenv("QM_REGISTRY_DIR");
+    if (previous_)
+      setenv("QM_REGISTRY_DIR", previous_->c_str(), 1);
+    else
+      unsetenv("QM_REGISTRY_DIR");
   }
 
   static HRESULT error_of(auto&& call, std::wstring* description = nullptr) {
@@ -74,8 +76,7 @@ TEST_F(ActivationTest, TheServerCanUnloadOnlyWithoutLiveObjects) {
 
 TEST_F(ActivationTest, UnknownClassesFailWithClassNotRegistered) {
   std::wstring description;
-  EXPECT_EQ(error_of([] { create_instance<ICounter>(L"QMTest.Nothing"); }, &description),
-            make_hresult(0x80040154u));
+  EXPECT_EQ(error_of([] { create_instance<ICounter>(L"QMTest.Nothing"); }, &description), make_hresult(0x80040154u));
   EXPECT_NE(description.find(L"QMTest.Nothing"), std::wstring::npos);
   EXPECT_EQ(error_of([] { create_instance<ICounter>(testing::unregistered_clsid); }), REGDB_E_CLASSNOTREG);
 }

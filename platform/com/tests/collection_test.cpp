@@ -43,7 +43,8 @@ TEST_F(CollectionTest, PositionsCountFromOneAndKeysIgnoreCase) {
 }
 
 TEST_F(CollectionTest, IndexesThatNameNoItem) {
-  for (const _variant_t& index : {_variant_t(0), _variant_t(4), _variant_t(-1), _variant_t(L"Delta"), _variant_t(L"")}) {
+  for (const _variant_t& index :
+       {_variant_t(0), _variant_t(4), _variant_t(-1), _variant_t(L"Delta"), _variant_t(L"")}) {
     EXPECT_FALSE(list_.find(index));
     try {
       list_.item(index);

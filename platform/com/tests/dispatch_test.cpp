@@ -102,7 +102,8 @@ TEST(Dispatch, AMemberWithoutAPutRefusesOne) {
    public:
     _variant_t Invoke(std::wstring_view name, invoke_kind kind, std::span<const _variant_t> arguments) override {
       static constexpr std::array<dispatch_member<read_only>, 1> members{{
-          {L"Count", invoke_kind::call, 0, 0, [](read_only&, int, std::span<const _variant_t>) { return _variant_t(3); }},
+          {L"Count", invoke_kind::call, 0, 0,
+           [](read_only&, int, std::span<const _variant_t>) { return _variant_t(3); }},
       }};
       return dispatch_by_name<read_only>(*this, members, name, kind, arguments);
     }

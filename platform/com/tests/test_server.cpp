@@ -21,7 +21,8 @@ class counter final : public object<counter, ICounter> {
 };
 
 constexpr std::array<dispatch_member<counter>, 2> counter_members{{
-    {L"Value", invoke_kind::call, 0, 0, [](counter& c, int, std::span<const _variant_t>) { return _variant_t(c.Value()); }},
+    {L"Value", invoke_kind::call, 0, 0,
+     [](counter& c, int, std::span<const _variant_t>) { return _variant_t(c.Value()); }},
     {L"Increment", invoke_kind::call, 0, 0,
      [](counter& c, int, std::span<const _variant_t>) { return _variant_t(c.Increment()); }},
 }};

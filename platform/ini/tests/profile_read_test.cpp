@@ -22,7 +22,8 @@ class ProfileRead : public ::testing::Test, protected testing::IniTestFile {
         "Inner=\"a\" and \"b\"\r\n"
         "NoEquals\r\n"
         "Comment=value ; not a comment\r\n"
-        "Umlaut=Gr\xFC\xDF" "e\r\n"
+        "Umlaut=Gr\xFC\xDF"
+        "e\r\n"
         "Negative=-5\r\n"
         "Digits=12mm\r\n"
         "ResetShifts=9\r\n"
@@ -45,10 +46,10 @@ TEST_F(ProfileRead, ValuesAsTheProfileFunctionsGiveThem) {
     const wchar_t* expected;
   };
   const Case cases[] = {
-      {L"Default", L"ResetShifts", L"3"},           // the first of two entries counts
-      {L"DEFAULT", L"resetshifts", L"3"},           // names without regard to case
-      {L" Default ", L" TurretID ", L"2"},          // blanks around names and values
-      {L"Default", L"Empty", L""},                  // an empty value, not the default
+      {L"Default", L"ResetShifts", L"3"},                     // the first of two entries counts
+      {L"DEFAULT", L"resetshifts", L"3"},                     // names without regard to case
+      {L" Default ", L" TurretID ", L"2"},                    // blanks around names and values
+      {L"Default", L"Empty", L""},                            // an empty value, not the default
       {L"Default", L"Quoted", L"  C:\\Program Files\\QM  "},  // one pair of quotes, blanks inside kept
       {L"Default", L"Single", L"x"},
       {L"Default", L"Unbalanced", L"\"open"},

@@ -35,7 +35,8 @@ TEST_F(ProfileWrite, ChangesTouchOnlyTheirLine) {
   };
   const Case cases[] = {
       {"replace", L"default", L"turretid", L"4",
-       "; settings\r\n[Default]\r\nResetShifts = 3 ; kept as it was\r\nturretid=4\r\n\r\n[MSG]\r\nnotSet=\" not set!\"\r\n"},
+       "; settings\r\n[Default]\r\nResetShifts = 3 ; kept as it was\r\nturretid=4\r\n\r\n[MSG]\r\nnotSet=\" not "
+       "set!\"\r\n"},
       {"add after the section's last entry", L"Default", L"StationID", L"7",
        "; settings\r\n[Default]\r\nResetShifts = 3 ; kept as it was\r\nTurretID=1\r\nStationID=7\r\n\r\n[MSG]\r\n"
        "notSet=\" not set!\"\r\n"},
