@@ -1,6 +1,7 @@
 #include "host/model/setups.h"
 
 #include <algorithm>
+#include <numbers>
 
 #include "host/model/errors.h"
 
@@ -121,8 +122,17 @@ void add_stations(items<IStation>& list, long count) {
 }
 
 void fill_new_lathe(lathe_setup& setup) {
-  setup.turrets->list.add(make_object<turret>(L"Turret 1", 1, 12));
-  setup.turrets->list.add(make_object<turret>(L"Turret 2", 1, 12));
+  // Two disc turrets across the spindle, each with its 12 stations 100 mm out at every 30 degrees.
+  for (const auto& [name, x] : {std::pair{L"Turret 1", 200.0}, std::pair{L"Turret 2", -200.0}}) {
+    const auto made = make_object<turret>(name, 1, 12);
+    made->origin = {x, 0, 0};
+    for (const auto& item : made->stations->list) {
+      auto& s = static_cast<station&>(*item);
+      s.d1 = 100;
+      s.a = (s.Number() - 1) * std::numbers::pi / 6;
+    }
+    setup.turrets->list.add(made);
+  }
   setup.programs->list.add(make_object<program_entry>(L"Main", 1000));
 }
 

@@ -160,8 +160,9 @@ class mill_setup final : public platform::com::object<mill_setup, IMillSetup> {
   com_ptr<items<IStation>> stations;
 };
 
-// The setups of a new document: a lathe has two turrets of 12 stations, a milling machine a tool
-// changer of 24 stations with interface size 40.
+// The setups of a new document: a lathe has two turrets of 12 stations (at X 200 and -200, the
+// stations 100 out at every 30 degrees), a milling machine a tool changer of 24 stations with
+// interface size 40.
 void fill_new_lathe(lathe_setup& setup);
 void fill_new_mill(mill_setup& setup);
 // Stations numbered 1 to `count`.

@@ -19,6 +19,9 @@ TEST(Setups, ALatheHasTurretsAndAMillingMachineAToolChanger) {
   EXPECT_EQ(lathe->LatheSetup()->Turrets()->Count(), 2);
   EXPECT_EQ(lathe->LatheSetup()->Turrets()->Item(1)->Stations()->Count(), 12);
   EXPECT_EQ(lathe->LatheSetup()->Turrets()->Item(2)->Stations()->Item(12)->Number(), 12);
+  EXPECT_EQ(lathe->LatheSetup()->Turrets()->Item(1)->OriginX(), 200);
+  EXPECT_EQ(lathe->LatheSetup()->Turrets()->Item(2)->OriginX(), -200);
+  EXPECT_EQ(lathe->LatheSetup()->Turrets()->Item(1)->Stations()->Item(4)->D1(), 100);
   EXPECT_EQ(lathe->LatheSetup()->Programs()->Item(1)->Number(), 1000);
   EXPECT_EQ(lathe->MillSetup()->Stations()->Count(), 0);
   const auto mill = host.new_document(unit_inch, machine_mill);

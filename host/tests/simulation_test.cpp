@@ -85,7 +85,9 @@ TEST_F(SimulationTest, ToolsTakeProfilesAndParts) {
 TEST_F(SimulationTest, SolidsStandAtTheirStationAndTurnAboutAnAxis) {
   const auto turret = document_->LatheSetup()->Turrets()->Item(1);
   const auto station = turret->Stations()->Item(3);
-  station->D1(10);  // along the angle A = 0 in the turret's plane
+  EXPECT_NEAR(station->A(), std::numbers::pi / 3, 1e-15) << "a new lathe's stations sit every 30 degrees";
+  station->D1(10);  // along the angle A = 0 in the turret's plane, from the turret at X 200
+  station->A(0);
   const auto solid = turret->Solids()->Add();
   solid->Name(L"2001.stl");
   solid->Station(station);
@@ -95,23 +97,23 @@ TEST_F(SimulationTest, SolidsStandAtTheirStationAndTurnAboutAnAxis) {
   host_.run_simulation();
   const auto simulated = document_->Simulation()->Machine()->Solids()->Item(1);
   EXPECT_EQ(simulated->Name(), L"2001.stl");
-  EXPECT_EQ(simulated->Placement(), (std::vector<double>{1, 0, 0, 10, 0, 1, 0, 0, 0, 0, 1, 0}));
+  EXPECT_EQ(simulated->Placement(), (std::vector<double>{1, 0, 0, 210, 0, 1, 0, 0, 0, 0, 1, 0}));
   // A half turn about the Z axis through the station point leaves it there and turns X and Y round.
   const auto at = create_instance<ISimPoint>(CLSID_SimPoint);
-  at->SetXYZ(10, 0, 0);
+  at->SetXYZ(210, 0, 0);
   const auto z = create_instance<ISimVector>(CLSID_SimVector);
   z->SetXYZ(0, 0, 1);
   simulated->Rotate(at, z, std::numbers::pi);
   const auto placed = simulated->Placement();
-  const double expected[] = {-1, 0, 0, 10, 0, -1, 0, 0, 0, 0, 1, 0};
+  const double expected[] = {-1, 0, 0, 210, 0, -1, 0, 0, 0, 0, 1, 0};
   for (std::size_t i = 0; i < 12; ++i) EXPECT_NEAR(placed[i], expected[i], 1e-12) << i;
-  // A quarter turn about the Y axis through the origin carries the station point to (0, 0, -10).
+  // A quarter turn about the Y axis through the origin carries the station point to (0, 0, -210).
   const auto origin = create_instance<ISimPoint>(CLSID_SimPoint);
   const auto y = create_instance<ISimVector>(CLSID_SimVector);
   y->SetXYZ(0, 2, 0);
   simulated->Rotate(origin, y, std::numbers::pi / 2);
   EXPECT_NEAR(simulated->Placement()[3], 0, 1e-12);
-  EXPECT_NEAR(simulated->Placement()[11], -10, 1e-12);
+  EXPECT_NEAR(simulated->Placement()[11], -210, 1e-12);
   z->SetXYZ(0, 0, 0);
   EXPECT_EQ(error_of([&] { simulated->Rotate(at, z, 1); }), platform::E_INVALIDARG);
 }
