@@ -52,7 +52,8 @@ struct IMenu : IDispatch {
   virtual long Count() = 0;
   // By position or by caption (letter case ignored).
   virtual com_ptr<IMenuItem> Item(const _variant_t& index) = 0;
-  // Inserts an entry before `position` (from 1; beyond the last entry, or 0, appends).
+  // Inserts an entry of kind menu_command or menu_separator (another kind fails with
+  // E_INVALIDARG) before `position` (from 1; beyond the last entry, or 0, appends).
   virtual com_ptr<IMenuItem> Add(long kind, const std::wstring& caption, long command_id, long position) = 0;
   // By position or by caption.
   virtual void Remove(const _variant_t& index) = 0;
@@ -71,6 +72,7 @@ struct IMenuBar : IDispatch {
 // Button kinds.
 inline constexpr long button_command = 1;
 
+// A button starts hidden, without pictures, screen tip or help string.
 struct IToolbarButton : IDispatch {
   QM_INTERFACE(IToolbarButton, IDispatch, "{123C8565-C81C-44C6-BA44-BC82809FB43D}");
   virtual std::wstring Caption() = 0;

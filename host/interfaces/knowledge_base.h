@@ -1,9 +1,11 @@
 #pragma once
 // The knowledge base: the host's store of materials, operations, cutter materials, speeds and
-// feeds and cutting tools. It is a SQLite file (the running application's knowledge-base file,
-// see host/README section of the project README) whose tables a client reads with SQL through the
-// ADO connection, and into which it adds rows through the add operations, which give each new row
-// its identifier. Identifiers are texts. Every failure is a _com_error.
+// feeds and cutting tools. It is a SQLite file - the running application's knowledge-base file
+// (camhost --kb), else the registry value "KnowledgeBaseFile" of
+// HKCU\Software\D.P.Technology\Esprit - made with its tables when missing. A client reads its
+// tables with SQL through the ADO connection and adds rows through the add operations, which give
+// each new row its identifier. Identifiers are texts. Every failure is a _com_error; a file that
+// lacks one of the tables is refused, untouched, naming the table.
 //
 // Tables, with their identifier column first:
 //   tblPartMaterialStandard   fldNameIdentifierId_, fldName_
