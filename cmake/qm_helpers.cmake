@@ -31,7 +31,12 @@ function(qm_include_root target)
     file(MAKE_DIRECTORY ${parent})
     file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
   endforeach()
-  target_include_directories(${target} PUBLIC ${root})
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    target_include_directories(${target} INTERFACE ${root})
+  else()
+    target_include_directories(${target} PUBLIC ${root})
+  endif()
 endfunction()
 
 # qm_version_block(<target> DESCRIPTION <text>)
@@ -77,3 +82,13 @@ macro(qm_add_subfolders)
     endif()
   endforeach()
 endmacro()
+
+# qm_com_server(<target>): a shared library that is an in-process COM server. It exports its four
+# entry points (QM_COM_SERVER) and nothing else: the code it links stays its own, as a DLL's does,
+# so two servers never share or mix their copies of a helper library.
+function(qm_com_server target)
+  set_target_properties(${target} PROPERTIES
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
+  target_link_options(${target} PRIVATE -Wl,--exclude-libs,ALL -Wl,--no-undefined)
+endfunction()

@@ -41,6 +41,10 @@ _variant_t::_variant_t(std::wstring_view text) : vt_(VT_BSTR), text_(text) {}
 _variant_t::_variant_t(std::vector<std::uint8_t> bytes) noexcept
     : vt_(VT_BYTES), bytes_(std::move(bytes)) {}
 
+_variant_t::_variant_t(com::com_ptr<com::IUnknown> object, VARTYPE type) : vt_(type), object_(std::move(object)) {
+  if (type != VT_DISPATCH && type != VT_UNKNOWN) throw _com_error(E_INVALIDARG);
+}
+
 _variant_t _variant_t::of_i4(std::int32_t value, VARTYPE type) {
   if (type != VT_I4 && type != VT_INT && type != VT_UI4 && type != VT_UINT)
     throw _com_error(E_INVALIDARG);
@@ -89,6 +93,11 @@ const std::vector<std::uint8_t>& _variant_t::bytes() const {
   return bytes_;
 }
 
+const com::com_ptr<com::IUnknown>& _variant_t::object() const {
+  if (vt_ != VT_DISPATCH && vt_ != VT_UNKNOWN) throw_type_mismatch();
+  return object_;
+}
+
 void _variant_t::ChangeType(VARTYPE target) { *this = converted(target); }
 
 _variant_t _variant_t::converted(VARTYPE target) const {
@@ -134,6 +143,8 @@ bool operator==(const _variant_t& a, const _variant_t& b) {
       return a.text_ == b.text_;
     case VT_CY:
       return a.integer_ == b.integer_;
+    case VT_DISPATCH: case VT_UNKNOWN:
+      return com::same_object(a.object_, b.object_);
     default:
       if (is_integer_type(a.vt_)) return a.integer_ == b.integer_;
       throw _com_error(E_INVALIDARG);
@@ -146,6 +157,7 @@ std::string vartype_name(VARTYPE type) {
       Name{VT_EMPTY, "VT_EMPTY"}, Name{VT_NULL, "VT_NULL"}, Name{VT_I2, "VT_I2"},
       Name{VT_I4, "VT_I4"},       Name{VT_R4, "VT_R4"},     Name{VT_R8, "VT_R8"},
       Name{VT_CY, "VT_CY"},       Name{VT_DATE, "VT_DATE"}, Name{VT_BSTR, "VT_BSTR"},
+      Name{VT_DISPATCH, "VT_DISPATCH"}, Name{VT_UNKNOWN, "VT_UNKNOWN"},
       Name{VT_BOOL, "VT_BOOL"},   Name{VT_I1, "VT_I1"},     Name{VT_UI1, "VT_UI1"},
       Name{VT_UI2, "VT_UI2"},     Name{VT_UI4, "VT_UI4"},   Name{VT_I8, "VT_I8"},
       Name{VT_UI8, "VT_UI8"},     Name{VT_INT, "VT_INT"},   Name{VT_UINT, "VT_UINT"},

@@ -1,13 +1,15 @@
 #pragma once
 // The automation variant: a value tagged with its VARTYPE, as database fields, rule values and
 // automation arguments carry it. Conversions follow OLE Automation's coercion rules, except that
-// numbers are always written and read with "." as the decimal point, whatever the locale.
+// numbers are always written and read with "." as the decimal point, whatever the locale. An
+// object variant (VT_DISPATCH, VT_UNKNOWN) holds a reference to an object, or none ("Nothing").
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/com/com_error.h"
+#include "platform/com/unknown.h"
 
 namespace platform {
 
@@ -27,7 +29,9 @@ inline constexpr VARTYPE VT_R8 = 5;
 inline constexpr VARTYPE VT_CY = 6;
 inline constexpr VARTYPE VT_DATE = 7;
 inline constexpr VARTYPE VT_BSTR = 8;
+inline constexpr VARTYPE VT_DISPATCH = 9;
 inline constexpr VARTYPE VT_BOOL = 11;
+inline constexpr VARTYPE VT_UNKNOWN = 13;
 inline constexpr VARTYPE VT_I1 = 16;
 inline constexpr VARTYPE VT_UI1 = 17;
 inline constexpr VARTYPE VT_UI2 = 18;
@@ -68,6 +72,9 @@ class _variant_t {
   _variant_t(std::wstring text) noexcept;
   _variant_t(std::wstring_view text);
   explicit _variant_t(std::vector<std::uint8_t> bytes) noexcept;
+  // An object variant; `type` is VT_DISPATCH or VT_UNKNOWN (platform/com/dispatch.h chooses it
+  // from the interface with object_variant).
+  _variant_t(com::com_ptr<com::IUnknown> object, VARTYPE type);
 
   // A 32-bit integer of an explicit type: VT_I4, VT_INT, VT_UI4 or VT_UINT.
   static _variant_t of_i4(std::int32_t value, VARTYPE type = VT_I4);
@@ -84,6 +91,7 @@ class _variant_t {
   CY currency() const;
   const std::wstring& text() const;
   const std::vector<std::uint8_t>& bytes() const;
+  const com::com_ptr<com::IUnknown>& object() const;  // VT_DISPATCH, VT_UNKNOWN
 
   // VariantChangeType: the converted value, or the failure's HRESULT in `result`.
   HRESULT change_type(VARTYPE target, _variant_t& converted) const;
@@ -103,8 +111,8 @@ class _variant_t {
 
   void Clear() noexcept { *this = _variant_t(); }
 
-  // Strict comparison: equal only with the same type and the same value; a comparison whose type
-  // has no such rule (arrays) throws _com_error E_INVALIDARG.
+  // Strict comparison: equal only with the same type and the same value (objects: the same
+  // object); a comparison whose type has no such rule (arrays) throws _com_error E_INVALIDARG.
   friend bool operator==(const _variant_t& a, const _variant_t& b);
   friend bool operator!=(const _variant_t& a, const _variant_t& b) { return !(a == b); }
 
@@ -114,6 +122,7 @@ class _variant_t {
   double real_ = 0;           // VT_R4, VT_R8, VT_DATE
   std::wstring text_;
   std::vector<std::uint8_t> bytes_;
+  com::com_ptr<com::IUnknown> object_;
 };
 
 // The VT code's name ("VT_I4"), for messages.

@@ -156,6 +156,9 @@ HRESULT _variant_t::change_type(VARTYPE target, _variant_t& converted) const {
     return S_OK;
   }
   if (vt_ == VT_BYTES || target == VT_BYTES) return DISP_E_TYPEMISMATCH;
+  // Objects convert to nothing else (their default member is not called here).
+  if (vt_ == VT_DISPATCH || vt_ == VT_UNKNOWN || target == VT_DISPATCH || target == VT_UNKNOWN)
+    return DISP_E_TYPEMISMATCH;
 
   _variant_t out;
   out.vt_ = target;

@@ -61,10 +61,19 @@ inline constexpr HRESULT E_ACCESSDENIED = make_hresult(0x80070005u);
 inline constexpr HRESULT E_OUTOFMEMORY = make_hresult(0x8007000Eu);
 inline constexpr HRESULT E_INVALIDARG = make_hresult(0x80070057u);
 inline constexpr HRESULT DISP_E_MEMBERNOTFOUND = make_hresult(0x80020003u);
+inline constexpr HRESULT DISP_E_PARAMNOTFOUND = make_hresult(0x80020004u);
 inline constexpr HRESULT DISP_E_TYPEMISMATCH = make_hresult(0x80020005u);
+inline constexpr HRESULT DISP_E_UNKNOWNNAME = make_hresult(0x80020006u);
 inline constexpr HRESULT DISP_E_BADVARTYPE = make_hresult(0x80020008u);
 inline constexpr HRESULT DISP_E_OVERFLOW = make_hresult(0x8002000Au);
+inline constexpr HRESULT DISP_E_BADINDEX = make_hresult(0x8002000Bu);
+inline constexpr HRESULT DISP_E_BADPARAMCOUNT = make_hresult(0x8002000Eu);
 inline constexpr HRESULT DISP_E_DIVBYZERO = make_hresult(0x80020012u);
+inline constexpr HRESULT CONNECT_E_NOCONNECTION = make_hresult(0x80040200u);
+inline constexpr HRESULT CLASS_E_NOAGGREGATION = make_hresult(0x80040110u);
+inline constexpr HRESULT CLASS_E_CLASSNOTAVAILABLE = make_hresult(0x80040111u);
 inline constexpr HRESULT REGDB_E_CLASSNOTREG = make_hresult(0x80040154u);
+inline constexpr HRESULT SELFREG_E_CLASS = make_hresult(0x80040201u);
+inline constexpr HRESULT CO_E_ERRORINDLL = make_hresult(0x800401F9u);
 
 }  // namespace platform

@@ -63,11 +63,20 @@ constexpr std::array hresult_texts{
     HresultText{0x80004005u, "Unspecified error"},
     HresultText{0x8000FFFFu, "Catastrophic failure"},
     HresultText{0x80020003u, "Member not found."},
+    HresultText{0x80020004u, "Parameter not found."},
     HresultText{0x80020005u, "Type mismatch."},
+    HresultText{0x80020006u, "Unknown name."},
     HresultText{0x80020008u, "Bad variable type."},
     HresultText{0x8002000Au, "Out of present range."},
+    HresultText{0x8002000Bu, "Invalid index."},
+    HresultText{0x8002000Eu, "Invalid number of parameters."},
     HresultText{0x80020012u, "Division by zero."},
+    HresultText{0x80040110u, "Class does not support aggregation (or class object is remote)"},
+    HresultText{0x80040111u, "ClassFactory cannot supply requested class"},
     HresultText{0x80040154u, "Class not registered"},
+    HresultText{0x80040200u, "The client has no connection with this event source"},
+    HresultText{0x80040201u, "Error in registration of the server's classes"},
+    HresultText{0x800401F9u, "Error in the DLL"},
 };
 
 }  // namespace

@@ -1,0 +1,140 @@
+// camhost: the CAM host as a program, without a window. It registers its own server library
+// (libQMHost.so beside it) in the registry stand-in, makes the application through the registry as
+// any client would, and runs the actions of its command line in order (camhost --help).
+// The result is 0 when every action succeeded, 1 when one failed (the reason on standard error),
+// 2 for a command line it does not understand.
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "host/camhost/actions.h"
+#include "host/camhost/report.h"
+#include "host/control/host_control.h"
+#include "host/interfaces/class_ids.h"
+#include "platform/com/activation.h"
+#include "platform/process/process.h"
+#include "platform/text/text.h"
+
+namespace {
+
+using namespace host;
+using host::camhost::action;
+using platform::text::wide_to_utf8;
+
+void say(const std::wstring& line) { std::cout << wide_to_utf8(line) << std::endl; }
+void complain(const std::wstring& line) { std::cerr << "camhost: " << wide_to_utf8(line) << std::endl; }
+
+long whole_number(const std::wstring& text) {
+  const auto parsed = platform::text::parse_integer(wide_to_utf8(text));
+  if (!parsed) throw camhost::usage_error("\"" + wide_to_utf8(text) + "\" is no whole number");
+  return static_cast<long>(*parsed);
+}
+
+void new_document(IHostApplication& host, const std::vector<std::wstring>& values) {
+  const std::wstring& unit = values[0];
+  const std::wstring& machine = values[1];
+  if ((unit != L"mm" && unit != L"inch") || (machine != L"mill" && machine != L"lathe"))
+    throw camhost::usage_error("--new takes mm or inch, then mill or lathe");
+  host.NewDocument(unit == L"mm" ? unit_metric : unit_inch, machine == L"mill" ? machine_mill : machine_lathe);
+}
+
+void run(IHostApplication& host, IApplication& application, const action& next) {
+  const auto& v = next.values;
+  switch (next.what) {
+    case action::kind::knowledge_base:
+      host.SetKnowledgeBaseFile(std::filesystem::path(v[0]));
+      break;
+    case action::kind::language:
+      host.SetLanguage(whole_number(v[0]));
+      break;
+    case action::kind::version:
+      host.SetVersion(whole_number(v[0]));
+      break;
+    case action::kind::new_document:
+      new_document(host, v);
+      break;
+    case action::kind::open:
+      host.OpenDocument(std::filesystem::path(v[0]));
+      break;
+    case action::kind::open_template:
+      host.OpenTemplate(std::filesystem::path(v[0]));
+      break;
+    case action::kind::connect:
+      for (const auto& line : host.ConnectAddIns()) say(L"add-in " + line);
+      break;
+    case action::kind::command:
+      host.RunCommand(v[0]);
+      break;
+    case action::kind::operation: {
+      const auto document = application.ActiveDocument();
+      if (!document) throw _com_error(platform::E_UNEXPECTED, std::nullopt, L"No document is open.");
+      const auto minutes = platform::text::parse_double(wide_to_utf8(v[2]));
+      if (!minutes) throw camhost::usage_error("--operation needs its minutes as a number");
+      platform::com::com_cast<IHostDocument>(document)->AddOperation(v[0], v[1], *minutes);
+      break;
+    }
+    case action::kind::simulate:
+      host.RunSimulation();
+      break;
+    case action::kind::save:
+      host.SaveDocument(std::filesystem::path(v[0]));
+      break;
+    case action::kind::print:
+      std::cout << wide_to_utf8(camhost::report(application, host.KnowledgeBaseFile()));
+      break;
+    case action::kind::report: {
+      std::ofstream out(std::filesystem::path(v[0]), std::ios::binary);
+      out << wide_to_utf8(camhost::report(application, host.KnowledgeBaseFile()));
+      if (!out) throw _com_error(platform::E_FAIL, std::nullopt, L"The report " + v[0] + L" cannot be written.");
+      break;
+    }
+    case action::kind::close:
+      host.CloseDocument();
+      break;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  if (!arguments.empty() && (arguments[0] == "--help" || arguments[0] == "-h")) {
+    std::cout << camhost::usage_text;
+    return 0;
+  }
+  std::vector<action> actions;
+  try {
+    actions = camhost::parse_actions(arguments);
+  } catch (const camhost::usage_error& e) {
+    std::cerr << "camhost: " << e.what() << "\n" << camhost::usage_text;
+    return 2;
+  }
+
+  int result = 0;
+  try {
+    platform::com::register_server(platform::process::program_folder() / "libQMHost.so");
+    const auto host = platform::com::create_instance<IHostApplication>(CLSID_Application);
+    const auto application = platform::com::com_cast<IApplication>(host);
+    for (const auto& next : actions) {
+      try {
+        run(*host, *application, next);
+      } catch (const _com_error& e) {
+        complain(e.Description().value_or(platform::text::utf8_to_wide(e.ErrorMessage())));
+        result = 1;
+      } catch (const camhost::usage_error& e) {
+        std::cerr << "camhost: " << e.what() << "\n";
+        result = 2;
+      }
+      for (const auto& failure : host->TakeEventFailures()) complain(L"an event sink failed: " + failure);
+      if (result != 0) break;
+    }
+    host->DisconnectAddIns();
+    host->CloseDocument();
+    for (const auto& failure : host->TakeEventFailures()) complain(L"an event sink failed: " + failure);
+  } catch (const _com_error& e) {
+    complain(e.Description().value_or(platform::text::utf8_to_wide(e.ErrorMessage())));
+    return 1;
+  }
+  return result;
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The application: the one object through which everything else is reached, and what the host
+// program does with it (host_control.h).
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/control/host_control.h"
+#include "host/interfaces/extensibility.h"
+#include "host/model/commands.h"
+#include "host/model/document.h"
+#include "platform/com/object.h"
+
+namespace host::model {
+
+class application final : public platform::com::object<application, IApplication, IHostApplication> {
+ public:
+  application();
+  ~application() override;
+
+  cookie Advise(IApplicationEvents* sink) override { return events_.advise(sink); }
+  void Unadvise(cookie which) override { events_.unadvise(which); }
+  com_ptr<IAddIn> AddIn() override { return add_in_; }
+  com_ptr<IDocument> ActiveDocument() override { return document_; }
+  com_ptr<IMenuBar> MenuBar() override { return menu_bar_; }
+  com_ptr<IToolbars> Toolbars() override { return toolbars_; }
+  long Language() override { return language_; }
+  long Version() override { return version_; }
+
+  com_ptr<IDocument> NewDocument(long unit_code, long machine_type) override;
+  com_ptr<IDocument> OpenDocument(const std::filesystem::path& file) override;
+  com_ptr<IDocument> OpenTemplate(const std::filesystem::path& file) override;
+  void SaveDocument(const std::filesystem::path& file) override;
+  void CloseDocument() override;
+  std::vector<std::wstring> ConnectAddIns() override;
+  void DisconnectAddIns() override;
+  void RunCommand(const std::wstring& caption) override;
+  void RunSimulation() override;
+  void SetLanguage(long language) override { language_ = language; }
+  void SetVersion(long version) override { version_ = version; }
+  std::filesystem::path KnowledgeBaseFile() override { return knowledge_base_file_; }
+  void SetKnowledgeBaseFile(const std::filesystem::path& file) override { knowledge_base_file_ = file; }
+  std::vector<std::wstring> TakeEventFailures() override;
+
+ private:
+  struct connected_add_in {
+    std::wstring prog_id;
+    com_ptr<IDTExtensibility2> add_in;
+  };
+  // Closes the open document and makes `next` the active one.
+  void replace_document(const com_ptr<document>& next);
+  // The command id of the entry or button with that caption or screen tip.
+  std::optional<long> find_command(const std::wstring& caption) const;
+
+  platform::com::event_source<IApplicationEvents> events_;
+  std::shared_ptr<failure_log> log_ = std::make_shared<failure_log>();
+  com_ptr<add_in_object> add_in_;
+  com_ptr<menu_bar> menu_bar_;
+  com_ptr<toolbars> toolbars_;
+  com_ptr<document> document_;
+  std::vector<connected_add_in> add_ins_;
+  long language_ = 0;
+  long version_ = 17;
+  std::filesystem::path knowledge_base_file_;
+};
+
+// The application that runs in this process, or a new one when none does (CLSID_Application).
+com_ptr<IUnknown> running_application();
+// The knowledge-base file of the running application; without one (or without a file set there),
+// the registry value "KnowledgeBaseFile" of HKCU\Software\D.P.Technology\Esprit.
+std::filesystem::path knowledge_base_file();
+
+}  // namespace host::model

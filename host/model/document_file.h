@@ -1,0 +1,24 @@
+#pragma once
+// Documents as JSON files that a person or a test can read: unit and machine, custom properties,
+// tools (style, unit, the parameters that differ from 0 or the empty text, their custom
+// properties), operations, both setups, the simulation's settings and the drawing.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "host/model/document.h"
+
+namespace host::model {
+
+// A file that cannot be read, is no JSON or misses what a document holds fails with a
+// _com_error whose description names the file, the place in it and what is wrong.
+com_ptr<document> read_document(const std::filesystem::path& file, std::shared_ptr<failure_log> log);
+// Saves atomically (atomic_file.h).
+void write_document(document& saved, const std::filesystem::path& file);
+
+// The JSON text of a document, and a document from JSON text (`source` names it in messages).
+std::string document_json(document& saved);
+com_ptr<document> document_from_json(const std::string& text, const std::wstring& source,
+                                     std::shared_ptr<failure_log> log);
+
+}  // namespace host::model

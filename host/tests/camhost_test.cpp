@@ -1,0 +1,50 @@
+// camhost's command line, and how the program reports a document it cannot read.
+#include <gtest/gtest.h>
+
+#include "host/camhost/actions.h"
+#include "host/testing/host_fixture.h"
+#include "host/tests/host_test_support.h"
+#include "platform/process/process.h"
+
+namespace host::camhost {
+namespace {
+
+std::vector<action> parse(std::vector<std::string> arguments) { return parse_actions(arguments); }
+
+TEST(CamhostCommandLine, ActionsKeepTheirOrderAndValues) {
+  const auto actions = parse({"--new", "mm", "lathe", "--connect", "--command", "Tool from Quillmark", "--simulate",
+                              "--operation", "Rough", "T #1", "2.5", "--save", "/tmp/d.json", "--print"});
+  ASSERT_EQ(actions.size(), 7u);
+  EXPECT_EQ(actions[0].what, action::kind::new_document);
+  EXPECT_EQ(actions[0].values, (std::vector<std::wstring>{L"mm", L"lathe"}));
+  EXPECT_EQ(actions[2].values, (std::vector<std::wstring>{L"Tool from Quillmark"}));
+  EXPECT_EQ(actions[4].values, (std::vector<std::wstring>{L"Rough", L"T #1", L"2.5"}));
+  EXPECT_EQ(actions[6].what, action::kind::print);
+  // A value is never taken for a switch.
+  EXPECT_EQ(parse({"--command", "--print"})[0].values, (std::vector<std::wstring>{L"--print"}));
+}
+
+TEST(CamhostCommandLine, WhatItDoesNotUnderstand) {
+  for (const auto& arguments : std::vector<std::vector<std::string>>{
+           {}, {"--new", "mm"}, {"--save"}, {"--frobnicate"}, {"doc.json"}, {"--operation", "a", "b"}})
+    EXPECT_THROW(parse(arguments), usage_error) << (arguments.empty() ? "" : arguments[0]);
+}
+
+TEST(Camhost, ADocumentItCannotReadEndsTheRunWithTheReason) {
+  testing::host_fixture host;
+  const auto bad = host.folder() / "bad.json";
+  testing::write_file(bad, "{\"format\": \"camhost document\", \"version\": 1, \"unitCode\": 71");
+  const auto saved = host.folder() / "saved.json";
+  platform::process::start_options options;
+  options.environment = {{"QM_REGISTRY_DIR", (host.folder() / "registry").string()}};
+  const auto result =
+      platform::process::run_and_wait({QM_CAMHOST, "--open", bad.string(), "--save", saved.string()}, options);
+  ASSERT_TRUE(result.started);
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_FALSE(std::filesystem::exists(saved)) << "the actions after the failure do not run";
+  EXPECT_EQ(platform::process::run_and_wait({QM_CAMHOST, "--new", "cm", "mill"}, options).exit_code, 2);
+  EXPECT_EQ(platform::process::run_and_wait({QM_CAMHOST, "--bogus"}, options).exit_code, 2);
+}
+
+}  // namespace
+}  // namespace host::camhost

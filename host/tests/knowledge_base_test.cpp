@@ -1,0 +1,137 @@
+// The knowledge base: rows added through its records and read back with SQL, its unique index,
+// and a file that lacks a table.
+#include <gtest/gtest.h>
+
+#include "host/interfaces/class_ids.h"
+#include "host/testing/host_fixture.h"
+#include "host/tests/host_test_support.h"
+#include "platform/com/activation.h"
+#include "platform/db/database_file.h"
+
+namespace host {
+namespace {
+
+using platform::ado::Recordset;
+using testing::content_of;
+using testing::error_of;
+using testing::write_file;
+
+class KnowledgeBaseTest : public ::testing::Test {
+ protected:
+  // The rows of a statement, each as its fields' texts joined by "|".
+  std::vector<std::wstring> rows(const std::wstring& sql) {
+    const auto set = Recordset::create();
+    set->Open(sql, kb_->Connection());
+    std::vector<std::wstring> out;
+    for (; !set->IsEOF(); set->MoveNext()) {
+      std::wstring row;
+      for (long f = 0; f < set->GetFields()->Count(); ++f)
+        row += (f ? L"|" : L"") + set->GetFields()->GetItem(f)->GetValue().to_text();
+      out.push_back(row);
+    }
+    return out;
+  }
+
+  testing::host_fixture host_;
+  com_ptr<IKnowledgeBase> kb_ = host_.knowledge_base();
+};
+
+TEST_F(KnowledgeBaseTest, AddedRecordsGetNewIdentifiersAndReadBackWithSql) {
+  StandardRecord standard{L"Quillmark CC", L"stale"};
+  kb_->AddStandard(standard);
+  NamedItemRecord cutter{L"1001", L"", standard.Identifier};
+  kb_->AddCutterMaterial(cutter);
+  PartMaterialRecord material{L"1.0503     | C45                  | XC45", L"", standard.Identifier};
+  kb_->AddPartMaterial(material);
+  EXPECT_NE(standard.Identifier, L"stale");
+  EXPECT_NE(cutter.Identifier, standard.Identifier);
+  EXPECT_EQ(rows(L"select * from tblPartMaterialStandard where fldName_tblPartMaterialStandard='quillmark cc'"),
+            (std::vector<std::wstring>{standard.Identifier + L"|Quillmark CC"}))
+      << "names compare without regard to case";
+  EXPECT_EQ(
+      rows(L"select fldpkNameIdentifierID_tblCutterMaterial, fldStandard_tblCutterMaterial from tblCutterMaterial "
+           L"where fldName_tblCutterMaterial='1001'"),
+      (std::vector<std::wstring>{cutter.Identifier + L"|" + standard.Identifier}));
+  EXPECT_EQ(rows(L"select fldFlags_tblPartMaterial from tblPartMaterial"), (std::vector<std::wstring>{L"0"}));
+}
+
+TEST_F(KnowledgeBaseTest, ALinkOfAGroupAndAMaterialIsRefusedTheSecondTime) {
+  const std::wstring insert =
+      L"insert into tblPartMaterialIndex "
+      L"(fldpkPartMaterialGroupId_tblPartMaterialIndex,fldStandard_tblPartMaterialIndex,"
+      L"fldpkPartmaterialId_tblPartMaterialIndex) values ('5','1','7')";
+  kb_->Connection()->Execute(insert);
+  EXPECT_NE(error_of([&] { kb_->Connection()->Execute(insert); }), platform::S_OK);
+  EXPECT_EQ(rows(L"select * from tblPartMaterialIndex").size(), 1u);
+}
+
+TEST_F(KnowledgeBaseTest, SpeedFeedRowsAreAddedUnderTheirIdentifierAndOverwritten) {
+  SpeedFeedRecord row;
+  row.Identifier = kb_->NewIdentifier();
+  row.OperationIdentifier = L"op";
+  row.PartMaterialGroupIdentifier = L"group";
+  row.CutterMaterialIdentifier = L"cutter";
+  row.MetricCuttingSpeed = 110;
+  row.Factor = 1;
+  row.Comment = L"Through coolant 40 bar";
+  kb_->AddSpeedFeed(row);
+  row.MetricCuttingSpeed = 60;
+  kb_->UpdateSpeedFeed(row);
+  EXPECT_EQ(
+      rows(L"select fldMetricCuttingSpeed_tblSpeedFeedData, fldComment_tblSpeedFeedData, fldFactor_tblSpeedFeedData "
+           L"from tblSpeedFeedData where fldfkCutterMaterialID_tblSpeedFeedData='cutter'"),
+      (std::vector<std::wstring>{L"60|Through coolant 40 bar|1"}));
+  row.Identifier = kb_->NewIdentifier();
+  EXPECT_EQ(error_of([&] { kb_->UpdateSpeedFeed(row); }), platform::DISP_E_BADINDEX);
+  EXPECT_NE(kb_->NewIdentifier(), kb_->NewIdentifier());
+}
+
+TEST_F(KnowledgeBaseTest, CuttingToolsTheirParametersAndGroups) {
+  CuttingToolRecord tool = kb_->GetCuttingTool(L"Drill #1001");
+  EXPECT_TRUE(tool.Identifier.empty());
+  tool.Style = 155;
+  EXPECT_TRUE(kb_->AddCuttingTool(tool));
+  EXPECT_FALSE(tool.Identifier.empty());
+  CuttingToolRecord again{L"", L"Drill #1001", 155};
+  EXPECT_FALSE(kb_->AddCuttingTool(again)) << "one cutting tool per ToolID";
+  EXPECT_EQ(kb_->GetCuttingTool(L"Drill #1001").Identifier, tool.Identifier);
+
+  EXPECT_EQ(kb_->ParameterToolId(L"Drill #1001"), L"");
+  kb_->AddToolParameters({{tool.Identifier, L"8.5", 521}, {tool.Identifier, L"Drill", 519}});
+  EXPECT_EQ(kb_->ParameterToolId(L"Drill #1001"), L"Drill #1001");
+  kb_->UpdateToolParameters({{tool.Identifier, L"9", 521}});
+  EXPECT_EQ(rows(L"select fldParameterID_tblCuttingToolParameter, fldValue_tblCuttingToolParameter "
+                 L"from tblCuttingToolParameter"),
+            (std::vector<std::wstring>{L"521|9"}));
+
+  NamedItemRecord group{L"Quillmark - DMU 50", L"", L"Quillmark - Tools"};
+  kb_->AddCuttingToolGroup(group);
+  kb_->AddToolToGroup(tool, group.Identifier);
+  kb_->AddToolToGroup(tool, group.Identifier);
+  EXPECT_EQ(rows(L"select * from tblCuttingToolGroupMember"),
+            (std::vector<std::wstring>{group.Identifier + L"|" + tool.Identifier}));
+}
+
+TEST_F(KnowledgeBaseTest, AFileWithoutOneOfTheTablesIsRefusedAndLeftAsItIs) {
+  const auto file = host_.folder() / "partial.db";
+  platform::db::create_database(file, "CREATE TABLE tblOperation (fldName_tblOperation TEXT(255));");
+  const std::string before = content_of(file);
+  host_.set_knowledge_base_file(file);
+  const auto kb = host_.knowledge_base();
+  std::wstring why;
+  EXPECT_EQ(error_of([&] { kb->Connection(); }, &why), platform::E_FAIL);
+  EXPECT_NE(why.find(file.wstring() + L" lacks the table tblIdentifierSequence"), std::wstring::npos) << why;
+  StandardRecord standard{L"Quillmark CC", L""};
+  EXPECT_EQ(error_of([&] { kb->AddStandard(standard); }), platform::E_FAIL);
+  EXPECT_EQ(content_of(file), before);
+}
+
+TEST_F(KnowledgeBaseTest, WithoutAFileEveryUseSaysSo) {
+  host_.set_knowledge_base_file({});
+  std::wstring why;
+  EXPECT_EQ(error_of([&] { host_.knowledge_base()->NewIdentifier(); }, &why), platform::E_FAIL);
+  EXPECT_NE(why.find(L"No knowledge-base file"), std::wstring::npos) << why;
+}
+
+}  // namespace
+}  // namespace host

@@ -1,0 +1,79 @@
+#include "platform/com/activation.h"
+
+#include <string>
+
+#include "platform/com/class_registration.h"
+#include "platform/com/server.h"
+#include "platform/com/shared_library.h"
+#include "platform/text/text.h"
+
+namespace platform::com {
+namespace {
+
+using get_class_object_entry = HRESULT (*)(const CLSID*, const IID*, void**);
+using registration_entry = HRESULT (*)();
+
+constexpr HRESULT library_not_loadable = make_hresult(0x8007007Eu);
+
+[[noreturn]] void fail(HRESULT hr, const std::wstring& description) { throw _com_error(hr, std::nullopt, description); }
+
+std::wstring wide(const std::string& utf8) { return text::utf8_to_wide(utf8); }
+
+shared_library load_server(const std::filesystem::path& file, const std::wstring& for_what) {
+  std::string error;
+  const auto library = shared_library::load(file, error);
+  if (!library.loaded())
+    fail(library_not_loadable,
+         L"The server library " + file.wstring() + L" of " + for_what + L" cannot be loaded: " + wide(error));
+  return library;
+}
+
+void* entry_point(const shared_library& library, const std::filesystem::path& file, const char* name) {
+  void* address = library.symbol(name);
+  if (!address)
+    fail(CO_E_ERRORINDLL,
+         L"The library " + file.wstring() + L" is no COM server: it lacks the entry point " + wide(name) + L".");
+  return address;
+}
+
+}  // namespace
+
+void* create_instance(const CLSID& clsid, const IID& iid) {
+  const std::wstring class_name = L"the class " + to_wstring(clsid);
+  const auto file = registered_server(clsid);
+  if (!file) fail(REGDB_E_CLASSNOTREG, L"Class not registered: " + to_wstring(clsid));
+  const auto library = load_server(*file, class_name);
+  const auto get_class_object =
+      reinterpret_cast<get_class_object_entry>(entry_point(library, *file, "DllGetClassObject"));
+
+  void* raw_factory = nullptr;
+  HRESULT hr = get_class_object(&clsid, &IClassFactory::iid, &raw_factory);
+  if (failed(hr) || !raw_factory)
+    fail(failed(hr) ? hr : E_UNEXPECTED, L"The library " + file->wstring() + L" does not offer " + class_name + L".");
+  const auto factory = com_ptr<IClassFactory>::adopt(static_cast<IClassFactory*>(raw_factory));
+
+  void* object = nullptr;
+  hr = factory->CreateInstance(nullptr, iid, &object);
+  if (hr == E_NOINTERFACE) fail(hr, L"An object of " + class_name + L" lacks the interface " + to_wstring(iid) + L".");
+  if (failed(hr) || !object) fail(failed(hr) ? hr : E_UNEXPECTED, L"An object of " + class_name + L" cannot be made.");
+  return object;
+}
+
+void* create_instance(std::wstring_view prog_id, const IID& iid) {
+  const auto clsid = registered_clsid(prog_id);
+  if (!clsid) fail(REGDB_E_CLASSNOTREG, L"Class not registered: " + std::wstring(prog_id));
+  return create_instance(*clsid, iid);
+}
+
+namespace {
+void call_registration(const std::filesystem::path& library_file, const char* entry) {
+  const auto library = load_server(library_file, L"a registration");
+  const auto call = reinterpret_cast<registration_entry>(entry_point(library, library_file, entry));
+  if (const HRESULT hr = call(); failed(hr)) fail(hr, wide(entry) + L" of " + library_file.wstring() + L" failed.");
+}
+}  // namespace
+
+void register_server(const std::filesystem::path& library) { call_registration(library, "DllRegisterServer"); }
+void unregister_server(const std::filesystem::path& library) { call_registration(library, "DllUnregisterServer"); }
+
+}  // namespace platform::com
