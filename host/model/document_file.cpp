@@ -7,7 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "host/model/atomic_file.h"
+#include "platform/file/file.h"
+#include "platform/system/system_message.h"
 #include "platform/text/text.h"
 
 namespace host::model {
@@ -448,7 +449,13 @@ com_ptr<document> read_document(const std::filesystem::path& file, std::shared_p
 }
 
 void write_document(document& saved, const std::filesystem::path& file) {
-  replace_file_atomically(file, document_json(saved));
+  // A reader, or a crash while saving, finds the old document or the new one, never a part.
+  if (const platform::win32_error code = platform::file::replace_file(file, document_json(saved))) {
+    const std::string why = platform::system_message(code).value_or("error " + std::to_string(code));
+    fail(platform::E_FAIL,
+         L"The file " + std::filesystem::absolute(file).wstring() + L" cannot be saved: " +
+             platform::text::utf8_to_wide(why));
+  }
 }
 
 }  // namespace host::model
