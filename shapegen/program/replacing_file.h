@@ -1,7 +1,9 @@
 #pragma once
 // A shape file written under a temporary name beside its final name and renamed over it once
 // complete, so that a reader finds either the old file or the whole new one, never a part. Without
-// Commit the temporary file is removed and an existing file of the final name stays as it was.
+// Commit the temporary file is removed and an existing file of the final name stays as it was. A
+// generator killed while it writes leaves its temporary file; the next one writing that shape
+// removes it.
 #include <filesystem>
 #include <string_view>
 
