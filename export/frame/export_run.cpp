@@ -60,7 +60,9 @@ struct open_run {
         warnings(settings),
         definitions({settings.mode, settings.omit_comments, settings.default_tool_type},
                     program_rule_services(warnings), rules),
-        shapes(shapes_enabled(settings)) {}
+        shapes(shapes_enabled(settings)) {
+    if (shapes) clear_shape_folder(settings);
+  }
 
   static db_connection connected(app_settings& settings) {
     db_connection database;

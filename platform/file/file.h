@@ -35,11 +35,16 @@ win32_error replace_file(const std::filesystem::path& file, std::string_view con
 // The temporary name carries the writing process's number. A writer killed on its way leaves its
 // file behind; the next staged_file of the same target removes every such file whose process no
 // longer runs, and leaves those of writers that still run.
+// Whether a new staged_file first removes its target's leftovers. Looking for them reads the whole
+// folder; a writer of one file among thousands that starts anew for each file keeps them, and
+// whoever owns the folder clears them once with remove_leftovers.
+enum class leftovers { remove, keep };
+
 class staged_file {
  public:
-  // Removes the target's leftovers, then creates the temporary file; error() says why it could not
-  // be created.
-  explicit staged_file(std::filesystem::path target);
+  // Removes the target's leftovers (unless told to keep them), then creates the temporary file;
+  // error() says why it could not be created.
+  explicit staged_file(std::filesystem::path target, leftovers on_open = leftovers::remove);
   ~staged_file();
   staged_file(const staged_file&) = delete;
   staged_file& operator=(const staged_file&) = delete;
@@ -70,5 +75,9 @@ class staged_file {
   bool created_;
   bool committed_ = false;
 };
+
+// Removes the temporary files that writers which no longer run left in the folder, whatever their
+// targets; failures are ignored.
+void remove_leftovers(const std::filesystem::path& folder);
 
 }  // namespace platform::file

@@ -52,15 +52,15 @@ bool is_number(std::string_view digits) {
   return !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-// The writer's process number when the file name is one of the target's temporary names.
-std::optional<int> writer_of(std::string_view name, std::string_view target_name) {
-  if (name.size() <= target_name.size() + temporary_suffix.size() || !name.starts_with(target_name) ||
-      !name.ends_with(temporary_suffix))
-    return std::nullopt;
-  name.remove_prefix(target_name.size());
+// The writer's process number when the file name is a temporary name, "<target>.<process>-<count>.tmp",
+// of the target (of any target when `target_name` is null).
+std::optional<int> writer_of(std::string_view name, const std::string_view* target_name) {
+  if (!name.ends_with(temporary_suffix)) return std::nullopt;
   name.remove_suffix(temporary_suffix.size());
-  if (!name.starts_with('.')) return std::nullopt;
-  name.remove_prefix(1);
+  const auto dot = name.rfind('.');
+  if (dot == std::string_view::npos || dot == 0) return std::nullopt;
+  if (target_name && name.substr(0, dot) != *target_name) return std::nullopt;
+  name.remove_prefix(dot + 1);
   const auto dash = name.find('-');
   if (dash == std::string_view::npos || !is_number(name.substr(0, dash)) || !is_number(name.substr(dash + 1)))
     return std::nullopt;
@@ -88,10 +88,22 @@ fs::path claim_temporary_name(const fs::path& target) {
 
 void release_temporary_name(const fs::path& temporary) { in_use().remove(temporary.filename().string()); }
 
+namespace {
+
+bool writer_is_gone(std::string_view name, int writer) {
+  return writer == process::current_process_id() ? !in_use().contains(name) : !process::process_exists(writer);
+}
+
+}  // namespace
+
 bool is_leftover_temporary(std::string_view name, std::string_view target_name) {
-  const auto writer = writer_of(name, target_name);
-  if (!writer) return false;
-  return *writer == process::current_process_id() ? !in_use().contains(name) : !process::process_exists(*writer);
+  const auto writer = writer_of(name, &target_name);
+  return writer && writer_is_gone(name, *writer);
+}
+
+bool is_leftover_temporary(std::string_view name) {
+  const auto writer = writer_of(name, nullptr);
+  return writer && writer_is_gone(name, *writer);
 }
 
 }  // namespace platform::file

@@ -16,5 +16,7 @@ void release_temporary_name(const std::filesystem::path& temporary);
 // writer no longer runs. Those of running processes are not, nor are this process's own while it
 // writes them.
 bool is_leftover_temporary(std::string_view name, std::string_view target_name);
+// The same for a temporary file of any target.
+bool is_leftover_temporary(std::string_view name);
 
 }  // namespace platform::file

@@ -22,21 +22,28 @@ struct folder_closer {
   void operator()(DIR* listing) const noexcept { ::closedir(listing); }
 };
 
-// Removes what killed writers of the target left in its folder; failures are ignored. The names
-// are read straight from the folder: in a folder of thousands of shapes most are passed over
-// before anything is made of them.
-void remove_leftover_temporaries(const std::filesystem::path& target) {
-  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-  const std::string target_name = target.filename().string();
-  const std::unique_ptr<DIR, folder_closer> listing(::opendir(folder.c_str()));
+// Removes the files of the folder that `is_leftover` picks; failures are ignored. The names are read
+// straight from the folder: in a folder of thousands of shapes most are passed over before
+// anything is made of them.
+template <class Predicate>
+void remove_from_folder(const std::filesystem::path& folder, Predicate is_leftover) {
+  const std::unique_ptr<DIR, folder_closer> listing(::opendir(folder.empty() ? "." : folder.c_str()));
   if (!listing) return;
   while (const dirent* entry = ::readdir(listing.get()))
-    if (is_leftover_temporary(entry->d_name, target_name)) ::unlinkat(::dirfd(listing.get()), entry->d_name, 0);
+    if (is_leftover(entry->d_name)) ::unlinkat(::dirfd(listing.get()), entry->d_name, 0);
+}
+
+// Removes what killed writers of the target left in its folder.
+void remove_leftover_temporaries(const std::filesystem::path& target) {
+  const std::string target_name = target.filename().string();
+  remove_from_folder(target.parent_path(),
+                     [&](std::string_view name) { return is_leftover_temporary(name, target_name); });
 }
 
 // Creates a new temporary file beside `target`: its name in `temporary`, a failure in `error`.
-unique_fd create_temporary(const std::filesystem::path& target, std::filesystem::path& temporary, win32_error& error) {
-  remove_leftover_temporaries(target);
+unique_fd create_temporary(const std::filesystem::path& target, leftovers on_open, std::filesystem::path& temporary,
+                           win32_error& error) {
+  if (on_open == leftovers::remove) remove_leftover_temporaries(target);
   for (int attempt = 0;; ++attempt) {
     temporary = claim_temporary_name(target);
     // 0666 less the umask, as any new file; a replaced file's permissions come back on commit.
@@ -53,6 +60,10 @@ unique_fd create_temporary(const std::filesystem::path& target, std::filesystem:
 }
 
 }  // namespace
+
+void remove_leftovers(const std::filesystem::path& folder) {
+  remove_from_folder(folder, [](std::string_view name) { return is_leftover_temporary(name); });
+}
 
 win32_error read_file(const std::filesystem::path& file, std::string& content) {
   content.clear();
@@ -74,8 +85,8 @@ win32_error read_file(const std::filesystem::path& file, std::string& content) {
   }
 }
 
-staged_file::staged_file(std::filesystem::path target)
-    : target_(std::move(target)), fd_(create_temporary(target_, temporary_, error_)), created_(fd_.valid()) {}
+staged_file::staged_file(std::filesystem::path target, leftovers on_open)
+    : target_(std::move(target)), fd_(create_temporary(target_, on_open, temporary_, error_)), created_(fd_.valid()) {}
 
 staged_file::~staged_file() {
   fd_.reset();

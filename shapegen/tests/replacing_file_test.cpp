@@ -63,7 +63,9 @@ TEST_F(ReplacingFileTest, WithoutCommitNothingChanges) {
 
 // A generator killed while it writes leaves its temporary file behind; the next one that writes the
 // shape removes it.
-TEST_F(ReplacingFileTest, AKilledGeneratorsLeftoverGoesWithTheNextWrite) {
+// A generator reads no folder for its leftovers (a shape folder holds thousands of files and the
+// export starts a generator per tool); the export clears the folder once per run.
+TEST_F(ReplacingFileTest, AKilledGeneratorsLeftoverStaysUntilTheFolderIsCleared) {
   std::ofstream(target_) << "old";
   const fs::path target = target_;
   ASSERT_EQ(qm::testing::run_in_child([&target] {
@@ -81,6 +83,8 @@ TEST_F(ReplacingFileTest, AKilledGeneratorsLeftoverGoesWithTheNextWrite) {
     file.Commit();
   }
   EXPECT_EQ(Read(target_), "shape");
+  EXPECT_EQ(FileCount(folder_.path()), 2u) << "the killed generator's file stays";
+  platform::file::remove_leftovers(folder_.path());
   EXPECT_EQ(FileCount(folder_.path()), 1u) << "the killed generator's file is gone";
 }
 

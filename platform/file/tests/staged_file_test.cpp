@@ -208,6 +208,24 @@ TEST_F(StagedFile, OnlyTheTargetsFilesOfWritersThatAreGoneAreRemoved) {
   for (const auto& name : kept) EXPECT_TRUE(found.contains(name)) << name;
 }
 
+// A writer of one file among thousands keeps the leftovers; the folder's owner clears them once,
+// whatever their targets, and leaves the files of writers that still run.
+TEST_F(StagedFile, LeftoversKeptByAWriterGoWhenTheFolderIsCleared) {
+  const std::string gone = "2147483646";
+  write("1001.dxf." + gone + "-0.tmp");
+  write("1002.geo." + gone + "-3.tmp");
+  write("1003.dxf.1-0.tmp");  // its writer runs
+  write("1004.dxf");
+  {
+    staged_file file(folder_.path() / "1001.dxf", leftovers::keep);
+    file.write("shape");
+    ASSERT_EQ(file.commit(), win32::success);
+  }
+  EXPECT_TRUE(names().contains("1001.dxf." + gone + "-0.tmp")) << "kept by the writer";
+  remove_leftovers(folder_.path());
+  EXPECT_EQ(names(), (std::set<std::string>{"1001.dxf", "1003.dxf.1-0.tmp", "1004.dxf"}));
+}
+
 // A target named like a temporary file is no leftover of itself.
 TEST_F(StagedFile, ATargetEndingInTmpIsKept) {
   std::ofstream(folder_ / "notes.tmp") << "old";
