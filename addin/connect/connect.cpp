@@ -119,23 +119,22 @@ void Connect::OnBeginShutdown(std::vector<_variant_t>&) {
   // done.
   must(state_.ShapeLoader).EspritApplication(nullptr);
   state_.ShapeLoader = nullptr;
-  RemoveFromHost();
-  simulation_.unbind();
-  toolbar_ = nullptr;
-  add_in_.unbind();
-  document_.unbind();
-  application_.unbind();
-  state_.Application = nullptr;
+  TakeDown(true);
 }
 
 void Connect::OnDisconnection(long, std::vector<_variant_t>&) {
   // As the shutdown, every step skipped when it fails, and the document stays bound.
   skip_failure([&] { must(state_.ShapeLoader).EspritApplication(nullptr); });
   state_.ShapeLoader = nullptr;
+  TakeDown(false);
+}
+
+void Connect::TakeDown(bool release_document) {
   RemoveFromHost();
   simulation_.unbind();
   toolbar_ = nullptr;
   add_in_.unbind();
+  if (release_document) document_.unbind();
   application_.unbind();
   state_.Application = nullptr;
 }

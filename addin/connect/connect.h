@@ -79,6 +79,9 @@ class Connect final : public platform::com::object<Connect, host::IDTExtensibili
   void ToggleToolbar();
   // Saves the toolbar's position and takes the menu entry and the toolbar away.
   void RemoveFromHost();
+  // What the shutdown and the disconnection share after the loader is gone: out of the host's
+  // user interface, then every binding released (the document's only by the shutdown).
+  void TakeDown(bool release_document);
 
   module_state state_;
   std::unique_ptr<addin_handlers> handlers_;
