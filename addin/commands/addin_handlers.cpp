@@ -1,31 +1,28 @@
-// The add-in's own handlers. The tool-file import, the tool-list writer and the tool and
-// simulation handlers are not part of this build yet: the two commands tell the host so, and the
-// events change nothing.
+// The add-in's own handlers: each command and event goes to the module that does its work.
 #include "addin/connect/addin_handlers.h"
 
-#include "addin/services/run_time_errors.h"
-#include "platform/system/error_codes.h"
+#include "addin/import/import_tools.h"
+#include "addin/import/simulation_user_models.h"
+#include "addin/import/tool_events.h"
+#include "addin/toollist/export_tool_list.h"
 
 namespace qmaddin {
 namespace {
 
-class not_yet_built final : public addin_handlers {
+class handlers final : public addin_handlers {
  public:
-  void ImportTools(module_state&) override { unavailable(L"Tool from Quillmark"); }
-  void ExportToolList(module_state&) override { unavailable(L"ToolList -> Quillmark"); }
-  void ToolModified(module_state&, const com_ptr<host::ITool>&) override {}
-  void ToolDeleted(module_state&, const com_ptr<host::ITool>&) override {}
-  void ApplyPendingToolUpdate(module_state&) override {}
-  void SimulationBegan(module_state&, const com_ptr<host::ISimulation>&) override {}
-
- private:
-  [[noreturn]] static void unavailable(const std::wstring& command) {
-    raise_error(platform::E_NOTIMPL, L"The command \"" + command + L"\" is not available in this build.");
+  void ImportTools(module_state& state) override { qmaddin::ImportTools(state); }
+  void ExportToolList(module_state& state) override { qmaddin::ExportToolList(state); }
+  void ToolModified(module_state& state, const com_ptr<host::ITool>& tool) override { OnToolModified(state, tool); }
+  void ToolDeleted(module_state& state, const com_ptr<host::ITool>& tool) override { OnToolDeleted(state, tool); }
+  void ApplyPendingToolUpdate(module_state& state) override { qmaddin::ApplyPendingToolUpdate(state); }
+  void SimulationBegan(module_state& state, const com_ptr<host::ISimulation>& simulation) override {
+    AddUserModelsToSimulation(state, simulation);
   }
 };
 
 }  // namespace
 
-std::unique_ptr<addin_handlers> make_addin_handlers() { return std::make_unique<not_yet_built>(); }
+std::unique_ptr<addin_handlers> make_addin_handlers() { return std::make_unique<handlers>(); }
 
 }  // namespace qmaddin
