@@ -105,24 +105,29 @@ inline void write_bytes(const fs::path& file, const std::string& bytes) {
 
 // --- The real export program ---------------------------------------------------------------------
 
+// The registry values by which the export program and the picker find the database and the shape
+// generator, written into the registry folder given, or without one into the registry in force.
+inline void put_quillmark_registry(const qm::data::quillmark_files& database,
+                                   const std::optional<fs::path>& registry_folder = std::nullopt) {
+  namespace reg = platform::registry;
+  std::optional<reg::StoreOverride> scope;
+  if (registry_folder) scope.emplace(std::make_shared<reg::FileStore>(*registry_folder));
+  const auto put = [](std::wstring_view key_path, std::wstring_view name, const fs::path& value) {
+    reg::Key key;
+    ASSERT_EQ(reg::create_key(reg::Hive::current_user, key_path, reg::KEY_ALL_ACCESS, key), 0u);
+    ASSERT_EQ(reg::set_value(key, name, reg::REG_SZ, reg::string_data(value.wstring())), 0u);
+  };
+  put(L"Software\\Harlund\\Quillmark", L"QMAppPath", database.front_end.parent_path() / "");
+  put(L"Software\\Harlund\\Quillmark", L"QMDataPath", database.back_end);
+  put(L"Software\\Harlund\\QM-Esprit", L"ShapeAppPath", QM_BIN_DIR "/QMxTShape");
+}
+
 // The export folder after QM-Esprit-Interface exported every tool of a demo machine (1 the
 // machining centre "DMU 50", 2 the lathe "Index G200") from a fresh demo database, with the shape
 // generator beside it; the programs read a registry of their own below `folder`.
 inline fs::path export_demo_machine(const fs::path& folder, int machine) {
-  const qm::data::quillmark_files database = qm::data::build_quillmark(folder / "db");
   const fs::path registry = folder / "export-registry";
-  {
-    namespace reg = platform::registry;
-    reg::StoreOverride scope(std::make_shared<reg::FileStore>(registry));
-    const auto put = [](std::wstring_view key_path, std::wstring_view name, const fs::path& value) {
-      reg::Key key;
-      ASSERT_EQ(reg::create_key(reg::Hive::current_user, key_path, reg::KEY_ALL_ACCESS, key), 0u);
-      ASSERT_EQ(reg::set_value(key, name, reg::REG_SZ, reg::string_data(value.wstring())), 0u);
-    };
-    put(L"Software\\Harlund\\Quillmark", L"QMAppPath", database.front_end.parent_path() / "");
-    put(L"Software\\Harlund\\Quillmark", L"QMDataPath", database.back_end);
-    put(L"Software\\Harlund\\QM-Esprit", L"ShapeAppPath", QM_BIN_DIR "/QMxTShape");
-  }
+  put_quillmark_registry(qm::data::build_quillmark(folder / "db"), registry);
   const fs::path out = folder / "export";
   fs::create_directories(out);
   platform::process::start_options options;
