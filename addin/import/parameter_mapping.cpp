@@ -1,6 +1,7 @@
 #include "addin/import/parameter_mapping.h"
 
 #include <charconv>
+#include <unordered_map>
 
 #include "addin/import/tool_columns.h"
 #include "addin/import/tool_lookup.h"
@@ -194,6 +195,28 @@ std::optional<_variant_t> column_value(module_state& state, const parameter_colu
   return std::nullopt;
 }
 
+// The tool's parameters by name (letter case ignored, as the host finds them), taken in one pass: a
+// column whose parameter the tool's style lacks is passed over without a failed call for it.
+class parameters_by_name {
+ public:
+  explicit parameters_by_name(host::IToolParameters& parameters) noexcept {
+    skip_failure([&] {
+      const long count = parameters.Count();
+      for (long i = 1; i <= count; ++i) {
+        com_ptr<host::IParameter> parameter = parameters.Item(_variant_t::of_i4(i));
+        by_name_.emplace(platform::text::fold_case(must(parameter).Name()), std::move(parameter));
+      }
+    });
+  }
+  void write(std::wstring_view name, const _variant_t& value) noexcept {
+    const auto found = by_name_.find(platform::text::fold_case(name));
+    if (found != by_name_.end()) skip_failure([&] { found->second->Value(value); });
+  }
+
+ private:
+  std::unordered_map<std::wstring, com_ptr<host::IParameter>> by_name_;
+};
+
 }  // namespace
 
 _variant_t LatheOrientationValue(const std::wstring& column15, const std::wstring& column84) {
@@ -261,15 +284,16 @@ void WriteToolParameters(module_state& state, const com_ptr<host::ITool>& tool, 
                          const tool_file::row& row, const row_values& values, bool has_user_model) {
   WriteCustomProperty(tool, L"OldLatheToolOrientation", host::property_long, _variant_t::of_i4(0));
   WriteCustomProperty(tool, L"OldOrientation", host::property_long, _variant_t::of_i4(0));
+  parameters_by_name by_name(parameters);
   for (const parameter_column& c : parameter_columns) {
     std::optional<_variant_t> value;
     skip_failure([&] { value = column_value(state, c, row, values); });
-    if (value) WriteParameter(parameters, c.parameter, *value);
+    if (value) by_name.write(c.parameter, *value);
     if (c.how == source::text_then_redraw) skip_failure([&] { parameters.RebuildGraphics(true); });
   }
   if (has_user_model) {
-    WriteParameter(parameters, L"HolderDimensionA", _variant_t::of_i4(0));
-    WriteParameter(parameters, L"HolderDimensionD", _variant_t::of_i4(0));
+    by_name.write(L"HolderDimensionA", _variant_t::of_i4(0));
+    by_name.write(L"HolderDimensionD", _variant_t::of_i4(0));
   }
 }
 
