@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "addin/import/row_conversions.h"
 #include "addin/import/tool_file.h"
 #include "addin/services/module_state.h"
 #include "host/interfaces/tools.h"
@@ -23,15 +24,6 @@ struct row_values {
 };
 
 row_values ReadRowValues(const tool_file::row& row);
-
-// Column 15 when it holds neither the empty text nor "0": a numeric text as it is, an orientation
-// code ("1V" ... "4V", "1H" ... "4H", "A", "RA", "Z+", "Z-", "X-", "X+", "Y-", "Y+", exactly as
-// written) as its number, any other text as it is, for the host to refuse. Otherwise column 84.
-platform::_variant_t LatheOrientationValue(const std::wstring& column15, const std::wstring& column84);
-
-// The number the text begins with ("." the decimal point whatever the locale); 0 when it begins
-// with none.
-double LeadingNumber(std::wstring_view text);
 
 // One parameter write of the error-tolerant sequence: a parameter the tool lacks or a value the
 // host refuses is passed over.

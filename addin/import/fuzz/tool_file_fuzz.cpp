@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "addin/import/parameter_mapping.h"
+#include "addin/import/row_conversions.h"
 #include "addin/import/tool_columns.h"
 #include "addin/import/tool_file.h"
 #include "platform/com/com_error.h"
