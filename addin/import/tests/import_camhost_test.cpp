@@ -20,29 +20,17 @@ class ImportInCamhost : public ::testing::Test {
     for (const auto& folder : {export_folder(), models_folder()}) fs::create_directories(folder);
   }
 
-  struct run_result {
-    int exit_code = -1;
-    std::string report;
-  };
-  // camhost with the actions, then --report; the host shares the test's registry and the import
-  // finds its folders in the variables of the host's environment.
-  run_result camhost(const std::vector<std::string>& actions, const fs::path& install_folder = QM_STUB_PICKER_FOLDER) {
-    const auto report = host_.folder() / "report.txt";
-    fs::remove(report);
-    platform::process::argument_vector command{QM_CAMHOST, "--kb", (host_.folder() / "kb.db").string()};
-    command.insert(command.end(), actions.begin(), actions.end());
-    command.insert(command.end(), {"--report", report.string()});
-    platform::process::start_options options;
-    options.environment = {{"QM_REGISTRY_DIR", (host_.folder() / "registry").string()},
-                           {"QM_HEADLESS", "1"},
-                           {"QMEspritExportPath", export_folder().string()},
-                           {"QMEspritInstallPath", install_folder.string() + "/"},
-                           {"QMEspritUserModelsPath", models_folder().string()},
-                           {"QM_STUB_TOOL_FILE", (exported_ / "QM-Esprit-Export.csv").string()},
-                           {"QM_STUB_CUTTING_DATA_FILE", (exported_ / "QM-Esprit-KB-Integration.csv").string()}};
-    const auto result = platform::process::system_runner().run_and_wait(command, options);
-    EXPECT_TRUE(result.started) << result.error_text;
-    return {result.exit_code.value_or(-1), testing::read_bytes(report)};
+  // camhost with the actions, then --report; the import finds its folders in the variables of the
+  // host's environment, and the stub picker the demo machine's files.
+  testing::camhost_result camhost(const std::vector<std::string>& actions,
+                                  const fs::path& install_folder = QM_STUB_PICKER_FOLDER) {
+    return testing::run_camhost(QM_CAMHOST, host_, actions,
+                                {{"QM_HEADLESS", "1"},
+                                 {"QMEspritExportPath", export_folder().string()},
+                                 {"QMEspritInstallPath", install_folder.string() + "/"},
+                                 {"QMEspritUserModelsPath", models_folder().string()},
+                                 {"QM_STUB_TOOL_FILE", (exported_ / "QM-Esprit-Export.csv").string()},
+                                 {"QM_STUB_CUTTING_DATA_FILE", (exported_ / "QM-Esprit-KB-Integration.csv").string()}});
   }
   // The demo machine's files as the stub picker's export.
   void export_machine(int machine) { exported_ = testing::export_demo_machine(host_.folder() / "demo", machine); }
