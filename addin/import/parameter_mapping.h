@@ -27,7 +27,8 @@ row_values ReadRowValues(const tool_file::row& row);
 
 // One parameter write of the error-tolerant sequence: a parameter the tool lacks or a value the
 // host refuses is passed over.
-void WriteParameter(host::IToolParameters& parameters, std::wstring_view name, const platform::_variant_t& value) noexcept;
+void WriteParameter(host::IToolParameters& parameters, std::wstring_view name,
+                    const platform::_variant_t& value) noexcept;
 // The same for a custom property (made when missing, of the type asked for).
 void WriteCustomProperty(const com_ptr<host::ITool>& tool, const std::wstring& name, long type,
                          const platform::_variant_t& value) noexcept;

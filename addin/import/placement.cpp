@@ -56,7 +56,9 @@ void PlaceNewTool(module_state& state, kept_tools& tools, host::IDocument& docum
   });
   if (tool_number) WriteParameter(parameters, L"ToolNumber", *tool_number);
 
-  skip_failure([&] { WriteParameter(parameters, L"TurretID", configured_number(state, row[column::turret_id], L"TurretID")); });
+  skip_failure([&] {
+    WriteParameter(parameters, L"TurretID", configured_number(state, row[column::turret_id], L"TurretID"));
+  });
 
   const std::wstring station = mQuillmark::ZeroIfEmpty(row[column::station_id]);
   if (!stations_follow_numbers(document))

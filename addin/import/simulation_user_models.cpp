@@ -26,16 +26,17 @@ enum turn : unsigned { quarter = 1, half = 2, about_z = 4 };
 // By the difference d of the tool's orientation from the one its model was made in (rows -2 to 7)
 // and that orientation ("CustomSetting6"): columns 11 | 13, 14 or 17 | 16 | 12 | any other.
 constexpr long first_difference = -2;
+constexpr unsigned q = quarter, h = half, z = about_z;
 constexpr std::array<std::array<unsigned, 5>, 10> turns_by_difference{{
-    /* -2 */ {0, half | about_z, quarter | half, 0, 0},
-    /* -1 */ {0, about_z, half, 0, quarter | about_z},
-    /*  0 */ {quarter | half | about_z, 0, 0, half, quarter | half | about_z},
-    /*  1 */ {quarter | about_z, half, about_z, quarter | about_z, about_z},
-    /*  2 */ {quarter, quarter | about_z, half | about_z, quarter | half | about_z, quarter},
-    /*  3 */ {quarter | half, quarter | half | about_z, quarter | half | about_z, quarter | half | about_z, quarter | half},
-    /*  4 */ {about_z, quarter | half, quarter | about_z, quarter | about_z, quarter},
-    /*  5 */ {half | about_z, quarter, quarter, quarter, half | about_z},
-    /*  6 */ {half, 0, 0, quarter | half, about_z},
+    /* -2 */ {0, h | z, q | h, 0, 0},
+    /* -1 */ {0, z, h, 0, q | z},
+    /*  0 */ {q | h | z, 0, 0, h, q | h | z},
+    /*  1 */ {q | z, h, z, q | z, z},
+    /*  2 */ {q, q | z, h | z, q | h | z, q},
+    /*  3 */ {q | h, q | h | z, q | h | z, q | h | z, q | h},
+    /*  4 */ {z, q | h, q | z, q | z, q},
+    /*  5 */ {h | z, q, q, q, h | z},
+    /*  6 */ {h, 0, 0, q | h, z},
     /*  7 */ {0, 0, 0, 0, 0},
 }};
 

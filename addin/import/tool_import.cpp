@@ -29,7 +29,6 @@ constexpr std::array<std::wstring_view, 7> shape_less_types{L"16", L"17", L"18",
 
 }  // namespace
 
-
 tool_import::tool_import(module_state& state, com_ptr<host::IDocument> document, std::filesystem::path tool_file)
     : state_(state),
       document_(std::move(document)),

@@ -38,18 +38,17 @@ struct saved_shifts {
   }
 };
 
+// The saved shifts as the tables write them: Xs, -Xs, Ys ...
+constexpr saved Xs = saved::x, mXs = saved::minus_x, Ys = saved::y, mYs = saved::minus_y, Zs = saved::z,
+                mZs = saved::minus_z;
+
 // Milling tools: the three shifts by orientation.
 struct milling_row {
   long orientation;
   saved x, y, z;
 };
 constexpr milling_row milling_shifts[] = {
-    {1, saved::minus_x, saved::y, saved::minus_z},
-    {2, saved::x, saved::y, saved::z},
-    {3, saved::z, saved::minus_y, saved::x},
-    {4, saved::minus_z, saved::y, saved::x},
-    {6, saved::y, saved::minus_z, saved::x},
-    {7, saved::y, saved::z, saved::x},
+    {1, mXs, Ys, mZs}, {2, Xs, Ys, Zs}, {3, Zs, mYs, Xs}, {4, mZs, Ys, Xs}, {6, Ys, mZs, Xs}, {7, Ys, Zs, Xs},
 };
 
 // Turning tools: ToolShiftX and ToolShiftZ by the step s (rows -2 to 7) and the orientation the
@@ -60,16 +59,16 @@ struct x_and_z {
 using turning_row = std::array<x_and_z, 4>;
 constexpr long first_step = -2;
 constexpr turning_row turning_shifts[] = {
-    /* -2 */ {{{}, {saved::z, saved::minus_x}, {saved::minus_z, saved::x}, {}}},
-    /* -1 */ {{{}, {saved::z, saved::x}, {saved::x, saved::z}, {saved::z, saved::x}}},
-    /*  0 */ {{{saved::z, saved::minus_x}, {saved::minus_z, saved::x}, {saved::x, saved::minus_z}, {saved::z, saved::minus_x}}},
-    /*  1 */ {{{saved::z, saved::x}, {saved::minus_z, saved::x}, {saved::minus_x, saved::z}, {saved::minus_z, saved::x}}},
-    /*  2 */ {{{saved::minus_z, saved::x}, {saved::minus_x, saved::z}, {saved::minus_x, saved::z}, {saved::minus_z, saved::x}}},
-    /*  3 */ {{{saved::minus_z, saved::x}, {saved::minus_x, saved::z}, {saved::z, saved::x}, {saved::x, saved::z}}},
-    /*  4 */ {{{saved::minus_x, saved::z}, {saved::x, saved::minus_z}, {saved::z, saved::minus_x}, {saved::x, saved::minus_z}}},
-    /*  5 */ {{{saved::minus_x, saved::z}, {saved::x, saved::z}, {saved::minus_z, saved::x}, {saved::minus_x, saved::z}}},
-    /*  6 */ {{{saved::x, saved::minus_z}, {}, {}, {saved::minus_x, saved::z}}},
-    /*  7 */ {{{saved::x, saved::z}, {}, {}, {}}},
+    /* -2 */ {{{}, {Zs, mXs}, {mZs, Xs}, {}}},
+    /* -1 */ {{{}, {Zs, Xs}, {Xs, Zs}, {Zs, Xs}}},
+    /*  0 */ {{{Zs, mXs}, {mZs, Xs}, {Xs, mZs}, {Zs, mXs}}},
+    /*  1 */ {{{Zs, Xs}, {mZs, Xs}, {mXs, Zs}, {mZs, Xs}}},
+    /*  2 */ {{{mZs, Xs}, {mXs, Zs}, {mXs, Zs}, {mZs, Xs}}},
+    /*  3 */ {{{mZs, Xs}, {mXs, Zs}, {Zs, Xs}, {Xs, Zs}}},
+    /*  4 */ {{{mXs, Zs}, {Xs, mZs}, {Zs, mXs}, {Xs, mZs}}},
+    /*  5 */ {{{mXs, Zs}, {Xs, Zs}, {mZs, Xs}, {mXs, Zs}}},
+    /*  6 */ {{{Xs, mZs}, {}, {}, {mXs, Zs}}},
+    /*  7 */ {{{Xs, Zs}, {}, {}, {}}},
 };
 
 std::size_t turning_column(double custom_setting6) {

@@ -23,11 +23,12 @@ namespace {
 namespace fs = std::filesystem;
 using clock_type = std::chrono::steady_clock;
 
-// A tool row as the export program writes it (the demo drill), 127 values each followed by ";".
+// A tool row as the export program writes it (the demo drill), 127 values each followed by ";";
+// the first four come from the tool.
 const std::wstring row_tail =
-    L"71;1001;-1;1;;2;;;;;;TiAlN;R;;;1;Drill D8.5 carbide - HSK63 WD 8.5x43 - Stock;8.5;;36;;;0;2;;;;43;;;;;;8;63;160.5;;"
-    L"1;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;0;;116;;;;;;;;;DMU 50;0;;TiAlN;;;;;0;0;0;1;0;43;0;0;4.3;0;2;"
-    L"43;0;4;0;8;;0;";
+    L"71;1001;-1;1;;2;;;;;;TiAlN;R;;;1;Drill D8.5 carbide - HSK63 WD 8.5x43 - Stock;8.5;;36;;;0;2;;;;43;;;;;;8;63;"
+    L"160.5;;1;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;0;;116;;;;;;;;;DMU 50;0;;TiAlN;;;;;0;0;0;1;0;43;0;"
+    L"0;4.3;0;2;43;0;4;0;8;;0;";
 
 std::wstring tool_id(int i) { return L"Bench drill " + std::to_wstring(i) + L" #" + std::to_wstring(100000 + i); }
 

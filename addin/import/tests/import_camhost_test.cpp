@@ -74,7 +74,8 @@ TEST_F(ImportInCamhost, OnALatheTheToolsTakeTheirStationsAndShifts) {
             {"Tools: 5",
              "1. \"Turning tool PCLNR 2020 CNMG 120408 #2001\": number 1, style 167, type 15, turret 1, station 1, "
              "shifts X -32 Y 0 Z -125",
-             "2. \"Grooving tool 3 mm #2002\": number 2, style 137, type 16, turret 1, station 2, shifts X 32 Y 0 Z -125",
+             "2. \"Grooving tool 3 mm #2002\": number 2, style 137, type 16, turret 1, station 2, "
+             "shifts X 32 Y 0 Z -125",
              "5. \"Threading tool inside 11IR #2005\": number 5, style 261, type 19, turret 1, station 5"});
   const auto again = camhost({"--open", document("lathe.json").string(), "--connect", "--command",
                               "Tool from Quillmark", "--save", document("again.json").string()});
@@ -135,7 +136,8 @@ TEST_F(ImportInCamhost, TheRealPickerExportsTheMachineItIsSetTo) {
   expect_in(run.report, {"Tools: 4", "1. \"Drill D8.5 carbide #1001\": number 12, style 155",
                          "4. \"End mill D6 Z3 #1004\": number 14, style 156"});
   // The contours lie in the user-models folder, where the shape loader looks for them.
-  for (const char* shape : {"1001.dxf", "1002.dxf", "1003.dxf"}) EXPECT_TRUE(fs::exists(models_folder() / shape)) << shape;
+  for (const char* shape : {"1001.dxf", "1002.dxf", "1003.dxf"})
+    EXPECT_TRUE(fs::exists(models_folder() / shape)) << shape;
 }
 
 }  // namespace

@@ -217,7 +217,9 @@ class import_environment : public addin_environment {
     loader_->ClearCalls();
     return calls;
   }
-  com_ptr<host::ITool> tool(const std::wstring& tool_id) { return host_.document()->Tools()->Item(_variant_t(tool_id)); }
+  com_ptr<host::ITool> tool(const std::wstring& tool_id) {
+    return host_.document()->Tools()->Item(_variant_t(tool_id));
+  }
   static _variant_t parameter(const com_ptr<host::ITool>& tool, const wchar_t* name) {
     return tool->Parameters()->Item(_variant_t(name))->Value();
   }

@@ -103,7 +103,8 @@ TEST_F(ImportTools, ARowWithTheToolIdOfAnEarlierRowUpdatesItsTool) {
 
 TEST_F(ImportTools, OnALatheTheToolsTakeTheirStationsAndShifts) {
   host_.new_document(host::unit_metric, host::machine_lathe);
-  const tool_row grooving = tool_row::turning_tool().set(0, L"16").set(1, L"137").set(2, L"Grooving tool #2002").set(3, L"2");
+  const tool_row grooving =
+      tool_row::turning_tool().set(0, L"16").set(1, L"137").set(2, L"Grooving tool #2002").set(3, L"2");
   import({tool_row::turning_tool(), grooving});
   const auto turning = tool(L"Turning tool PCLNR 2020 CNMG 120408 #2001");
   EXPECT_EQ(turning->StationNumber(), 1);
@@ -150,13 +151,15 @@ TEST_F(ImportTools, AToolIdWithPathCharactersNamesNoModelOutsideTheFolder) {
 TEST_F(ImportTools, WithoutTheUserModelsFolderEachRowSaysSoTwice) {
   platform::process::test_support::environment_variable unset("QMEspritUserModelsPath", std::nullopt);
   import({tool_row::drill()});
-  EXPECT_EQ(testing::texts_of(boxes_), std::vector<std::wstring>(2, L"Enviorementvariable :QMEspritUserModelsPath not set!"));
+  EXPECT_EQ(testing::texts_of(boxes_),
+            std::vector<std::wstring>(2, L"Enviorementvariable :QMEspritUserModelsPath not set!"));
   EXPECT_EQ(tool_ids(), std::vector<std::wstring>{drill_id});
   EXPECT_EQ(loader_calls().size(), 1u);
 }
 
 TEST_F(ImportTools, NothingOfTheRowBeforeCarriesOver) {
-  import({tool_row::drill().set(3, L"7"), end_mill().set(3, L""), tool_row::drill().set(2, L"Tap #1005").set(3, L"x7")});
+  import({tool_row::drill().set(3, L"7"), end_mill().set(3, L""),
+          tool_row::drill().set(2, L"Tap #1005").set(3, L"x7")});
   EXPECT_EQ(tool(drill_id)->Number(), 7);
   for (const wchar_t* id : {L"End mill D12 Z4 #1002", L"Tap #1005"}) {
     EXPECT_EQ(tool(id)->Number(), 0) << id;
@@ -191,6 +194,14 @@ TEST_F(ImportTools, APickerClosedWithoutAChoiceLeavesNothingToImport) {
   EXPECT_FALSE(state_.ImportBusy);
 }
 
+TEST_F(ImportTools, AToolFileThatCannotBeDeletedStopsTheCommandBeforeThePicker) {
+  fs::create_directories(tool_file() / "inside");
+  qmaddin::ImportTools(state_);
+  EXPECT_EQ(testing::texts_of(boxes_), std::vector<std::wstring>{L"Path/File access error " + tool_file().wstring()});
+  EXPECT_TRUE(picker_.started().empty());
+  EXPECT_FALSE(state_.ImportBusy);
+}
+
 TEST_F(ImportTools, APickerThatCannotStartIsReported) {
   picker_.fails_to_start();
   qmaddin::ImportTools(state_);
@@ -204,7 +215,8 @@ TEST_F(ImportTools, WithoutTheExportFolderNothingIsDeletedStartedOrOpened) {
     platform::process::test_support::environment_variable unset("QMEspritExportPath", value);
     qmaddin::ImportTools(state_);
   }
-  EXPECT_EQ(testing::texts_of(boxes_), std::vector<std::wstring>(2, L"Enviorementvariable :QMEspritExportPath not set!"));
+  EXPECT_EQ(testing::texts_of(boxes_),
+            std::vector<std::wstring>(2, L"Enviorementvariable :QMEspritExportPath not set!"));
   EXPECT_TRUE(picker_.started().empty());
   EXPECT_FALSE(state_.ImportBusy);
 }
@@ -212,7 +224,8 @@ TEST_F(ImportTools, WithoutTheExportFolderNothingIsDeletedStartedOrOpened) {
 TEST_F(ImportTools, AShortRowEndsTheImportWithTheFormatMessage) {
   const std::wstring full = end_mill().line();
   picker_.will_write(testing::ansi_lines(testing::tool_file_lines({tool_row::drill()})) +
-                     testing::ansi_lines({full.substr(0, full.size() - 2), tool_row::drill().set(2, L"Late #9").line()}));
+                     testing::ansi_lines({full.substr(0, full.size() - 2),  // its last value lost
+                                          tool_row::drill().set(2, L"Late #9").line()}));
   qmaddin::ImportTools(state_);
   EXPECT_EQ(tool_ids(), std::vector<std::wstring>{drill_id}) << "the rows before stay";
   EXPECT_EQ(testing::texts_of(boxes_), std::vector<std::wstring>{in_the_tool_file(L" wrong Format!")});

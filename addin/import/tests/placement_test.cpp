@@ -36,8 +36,8 @@ class Placement : public ::testing::Test, protected testing::import_environment 
   }
   placed placed_by(const tool_row& row) {
     const auto tool = place(row);
-    return {tool->Number(), tool->TurretNumber(), tool->StationNumber(), parameter(tool, L"LengthCompRegister").to_int(),
-            parameter(tool, L"Orientation").to_int()};
+    return {tool->Number(), tool->TurretNumber(), tool->StationNumber(),
+            parameter(tool, L"LengthCompRegister").to_int(), parameter(tool, L"Orientation").to_int()};
   }
   static tool_row row(const wchar_t* number, const wchar_t* turret = L"", const wchar_t* station = L"",
                       const wchar_t* orientation = L"") {

@@ -53,8 +53,9 @@ std::vector<std::wstring> tool_ids(std::istream& in) {
 TEST(ToolFileReader, ReadsRowsOf127FieldsWhateverFollowsThem) {
   std::wstring long_row = tool_row::drill().set(2, L"Long #3").line();
   for (int extra = 127; extra < 200; ++extra) long_row += L"x;";
-  std::istringstream in(ansi_lines({L"FileVersion: 2.0", tool_row::drill().line(), L"", L"   ",
-                                    tool_row::turning_tool().line().substr(0, tool_row::turning_tool().line().size() - 1),
+  const std::wstring without_final_semicolon = tool_row::turning_tool().line().substr(
+      0, tool_row::turning_tool().line().size() - 1);
+  std::istringstream in(ansi_lines({L"FileVersion: 2.0", tool_row::drill().line(), L"", L"   ", without_final_semicolon,
                                     long_row}) +
                         "1;155;Only LF #4;" + std::string(124, ';') + "\n");
   EXPECT_EQ(tool_ids(in), (std::vector<std::wstring>{L"Drill D8.5 carbide #1001",
@@ -135,7 +136,8 @@ TEST(ToolFileReader, ReadsTheFilesTheExportProgramWrites) {
     int machine;
     std::vector<std::wstring> tool_ids;
   } machines[] = {
-      {1, {L"Drill D8.5 carbide #1001", L"End mill D12 Z4 #1002", L"Thread mill M10x1.5 #1003", L"End mill D6 Z3 #1004"}},
+      {1,
+       {L"Drill D8.5 carbide #1001", L"End mill D12 Z4 #1002", L"Thread mill M10x1.5 #1003", L"End mill D6 Z3 #1004"}},
       {2, {L"Turning tool PCLNR 2020 CNMG 120408 #2001", L"Grooving tool 3 mm #2002", L"Boring bar S16R SCLCR 09 #2003",
            L"Threading tool outside 16ER #2004", L"Threading tool inside 11IR #2005"}},
   };

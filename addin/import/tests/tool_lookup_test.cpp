@@ -23,7 +23,8 @@ class ToolLookup : public ::testing::Test, protected testing::import_environment
 };
 
 TEST_F(ToolLookup, ARowFindsItsToolByThePartAfterTheLastHash) {
-  for (const wchar_t* id : {L"Drill #12 ", L"Drill # 12", L"End mill #12", L"Tap #7#12", L"Plain 5", L"Ends in #", L"Reamer #R5"})
+  for (const wchar_t* id :
+       {L"Drill #12 ", L"Drill # 12", L"End mill #12", L"Tap #7#12", L"Plain 5", L"Ends in #", L"Reamer #R5"})
     host_.add_tool(155, id);
   const std::pair<const wchar_t*, const wchar_t*> cases[] = {
       {L"Drill D8 #12", L"End mill #12"},  // the first tool with that key, whatever stands before "#"

@@ -54,10 +54,14 @@ TEST_F(UserModels, TheModelIsLookedForInTheUserModelsFolderOnly) {
   EXPECT_FALSE(mQuillmark::ExistingUserModel(state_, L"../outside.stl"));
   EXPECT_FALSE(mQuillmark::ExistingUserModel(state_, L"..\\outside.stl"));
   EXPECT_TRUE(boxes_.requests().empty());
+  fs::remove_all(models_folder_);
+  EXPECT_FALSE(mQuillmark::ExistingUserModel(state_, L"17.stl")) << "a folder that is not there holds no model";
+  EXPECT_TRUE(boxes_.requests().empty());
 
   platform::process::test_support::environment_variable unset("QMEspritUserModelsPath", std::nullopt);
   EXPECT_FALSE(mQuillmark::ExistingUserModel(state_, L"17.stl"));
-  EXPECT_EQ(testing::texts_of(boxes_), std::vector<std::wstring>{L"Enviorementvariable :QMEspritUserModelsPath not set!"});
+  EXPECT_EQ(testing::texts_of(boxes_),
+            std::vector<std::wstring>{L"Enviorementvariable :QMEspritUserModelsPath not set!"});
 }
 
 TEST_F(UserModels, AttachingPutsTheModelsSolidOnTheToolsStation) {
