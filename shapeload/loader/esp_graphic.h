@@ -15,11 +15,12 @@
 
 namespace shapeload {
 
+// It is the sink of the host's events itself; the handlers are in esprit_binding.cpp.
 class QMEspGraphic final : public platform::com::object<QMEspGraphic, qmshape::_QMEspGraphic>,
-                           private host::IApplicationEvents,
-                           private host::IDocumentEvents,
-                           private host::IToolsEvents,
-                           private host::ISimulationEvents {
+                           public host::IApplicationEvents,
+                           public host::IDocumentEvents,
+                           public host::IToolsEvents,
+                           public host::ISimulationEvents {
  public:
   // QMEsprit.cfg is read from the library's own folder.
   QMEspGraphic();
@@ -70,6 +71,9 @@ class QMEspGraphic final : public platform::com::object<QMEspGraphic, qmshape::_
   // esprit_binding.cpp
   void BindDocument(int mode);
   void ReleaseDocumentBindings();
+
+ public:
+  // The host's events.
   void AfterNewDocumentOpen() override;
   void AfterTemplateOpen(const std::wstring& file_name) override;
   void AfterDocumentOpen(const std::wstring& file_name) override;
@@ -82,6 +86,7 @@ class QMEspGraphic final : public platform::com::object<QMEspGraphic, qmshape::_
   void OnBegin() override;
   void OnSimulateTool(const com_ptr<host::ITool>& tool) override;
 
+ private:
   const SharedSimObjects sim_ = std::make_shared<SimObjects>();
   com_ptr<QMEspToolGeometries> toolGeometries_ = platform::com::make_object<QMEspToolGeometries>(sim_);
   std::wstring transferDirectory_;
