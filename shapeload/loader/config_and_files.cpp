@@ -12,12 +12,6 @@ namespace {
 // The size of the buffer the configuration values are read into.
 constexpr std::size_t kValueBuffer = 255;
 
-std::wstring_view TrimSpaces(std::wstring_view text) {
-  while (!text.empty() && text.front() == L' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == L' ') text.remove_suffix(1);
-  return text;
-}
-
 }  // namespace
 
 std::filesystem::path PathOf(std::wstring_view path) {

@@ -3,15 +3,11 @@
 // an arc from them at each "ENDEntity". Elements are turned from the shape generator's
 // coordinates into the host's by a coordinate system; consecutive elements of one layer that meet
 // form one component.
-#include <cmath>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <string_view>
 
 #include "platform/file/file.h"
-#include "platform/text/text.h"
-#include "shapeload/dxf/dxf_error.h"
 #include "shapeload/dxf/functions.h"
 #include "shapeload/loader/loader_functions.h"
 #include "shapeload/loader/shape_readers.h"
@@ -24,27 +20,11 @@ namespace {
 constexpr long kLineType = 1;
 constexpr long kArcType = 2;
 
-std::string_view TrimSpaces(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
-
 std::string Upper(std::string_view text) {
   std::string upper(text);
   for (char& c : upper)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return upper;
-}
-
-// A number of the file rounded to a whole number of the given range, halves to the even one;
-// Overflow beyond it.
-template <class Integer>
-Integer Whole(double value) {
-  const double rounded = platform::text::round_half_even(value);
-  if (!(rounded >= std::numeric_limits<Integer>::min() && rounded <= std::numeric_limits<Integer>::max()))
-    throw DxfError(DxfErrorNumber::Overflow);
-  return static_cast<Integer>(rounded);
 }
 
 // The values of the record being read.
@@ -59,11 +39,11 @@ struct GeoRecord {
     const double number = Functions::Val(value);
     if (key == "TYPE") {
       *this = GeoRecord();
-      type = Whole<std::int16_t>(number);
+      type = Functions::WholeNumber<std::int16_t>(number);
       return;
     }
     if (key == "ISCUT") {
-      isCut = Whole<std::int32_t>(number);
+      isCut = Functions::WholeNumber<std::int32_t>(number);
       return;
     }
     struct Field {
@@ -110,19 +90,7 @@ class GeoShapeBuilder {
     const auto start = sim_.NewPoint(r.p1x, r.p1y, 0);
     const auto middle = sim_.NewPoint(r.pmidx, r.pmidy, 0);
     const auto end = sim_.NewPoint(r.p2x, r.p2y, 0);
-    com_ptr<host::ISimArc> arc;
-    try {
-      arc = utility_->ArcThroughPoints(start, start, middle, middle, end, end);
-    } catch (const platform::_com_error&) {
-      // Three points on one line give no arc; the straight line stands in for it below.
-    }
-    if (!arc) {
-      arcReplaced_ = true;
-      return sim_.NewLine(*start, *end);
-    }
-    const auto arcStart = utility_->ExtremityPoint(arc, 1);
-    if (Functions::SimPointDistance(*arcStart, *end) < Functions::SimPointDistance(*arcStart, *start)) arc->Reverse();
-    return arc;
+    return Functions::ArcOrLineThrough(*utility_, sim_, start, middle, end, arcReplaced_);
   }
 
   // Joins the last component when it has the layer and ends where the element starts; else the
@@ -173,12 +141,12 @@ long ReadGeoShape(const std::filesystem::path& file, QMEspToolComponents& into, 
   GeoRecord record;
   bool recordOpen = false;  // a key line was read since the last "ENDEntity"
   ForEachLine(text, [&](std::string_view rawLine) {
-    const std::string_view line = TrimSpaces(rawLine);
+    const std::string_view line = Functions::TrimSpaces(rawLine);
     const std::size_t equals = line.find('=');
     if (equals != std::string_view::npos) {
       recordOpen = true;
       if (line.find('=', equals + 1) != std::string_view::npos) return;  // two "=": no key line
-      record.Set(Upper(TrimSpaces(line.substr(0, equals))), line.substr(equals + 1));
+      record.Set(Upper(Functions::TrimSpaces(line.substr(0, equals))), line.substr(equals + 1));
     } else if (Upper(line) == "ENDENTITY") {
       recordOpen = false;
       builder.AddRecord(record);

@@ -5,15 +5,36 @@
 // simulation geometry.
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "host/interfaces/custom_properties.h"
 #include "host/interfaces/sim_geometry.h"
+#include "platform/text/text.h"
+#include "shapeload/dxf/dxf_error.h"
 #include "shapeload/loader/sim_objects.h"
 
 namespace shapeload::Functions {
+
+// The text without the spaces at both ends.
+template <class Char>
+std::basic_string_view<Char> TrimSpaces(std::basic_string_view<Char> text) {
+  while (!text.empty() && text.front() == Char(' ')) text.remove_prefix(1);
+  while (!text.empty() && text.back() == Char(' ')) text.remove_suffix(1);
+  return text;
+}
+
+// The value as a whole number of the type, rounded to the nearest with halves to the even one;
+// Overflow beyond the type's range.
+template <class Integer>
+Integer WholeNumber(double value) {
+  const double rounded = platform::text::round_half_even(value);
+  if (!(rounded >= std::numeric_limits<Integer>::min() && rounded <= std::numeric_limits<Integer>::max()))
+    throw DxfError(DxfErrorNumber::Overflow);
+  return static_cast<Integer>(rounded);
+}
 
 // The value of the key in the INI file's section, cut to 254 characters as a buffer of 255 cuts
 // it; the default when the file or the key is missing; an empty value stays empty.
@@ -53,6 +74,14 @@ double SimPointDistance(host::ISimPoint& a, host::ISimPoint& b);
 // The largest X of the end points of the profile's lines and arcs (not an arc's extreme point);
 // -1 when the profile has neither.
 double ProfileMaxX(host::ISimProfile& profile, SimObjects& sim);
+// The arc from `start` through `middle` to `end`, running from `start`; when the host builds none
+// (the points lie on one line or two coincide), the straight line from `start` to `end`, and
+// `replaced` is set.
+host::com_ptr<host::ISimElement> ArcOrLineThrough(host::ISimUtility& utility, SimObjects& sim,
+                                                  const host::com_ptr<host::ISimPoint>& start,
+                                                  const host::com_ptr<host::ISimPoint>& middle,
+                                                  const host::com_ptr<host::ISimPoint>& end, bool& replaced);
+
 // The step value a simulated tool or part whose profile reaches out to `maxX` needs instead of
 // `step` (a simulation cuts a profile in fewer than 10000 steps), or nothing when `step` will do.
 // A step that is not above 0 would take endless steps: it always needs one.

@@ -30,12 +30,6 @@ constexpr long kDocumentKind2 = 2;
 constexpr int kReadAttempts = 10;
 constexpr std::chrono::milliseconds kReadPause{10};
 
-std::wstring_view TrimSpaces(std::wstring_view text) {
-  while (!text.empty() && text.front() == L' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == L' ') text.remove_suffix(1);
-  return text;
-}
-
 std::optional<double> NumericValueOf(const std::wstring& text) {
   try {
     return Functions::NumericValue(platform::text::wide_to_utf8(text));
@@ -72,7 +66,7 @@ com_ptr<host::ITools> Required(const com_ptr<host::ITools>& tools) {
 std::wstring ShapeBaseName(const std::wstring& toolId) {
   const std::size_t hash = toolId.rfind(L'#');
   if (hash == std::wstring::npos) return toolId;
-  const std::wstring last(TrimSpaces(std::wstring_view(toolId).substr(hash + 1)));
+  const std::wstring last(Functions::TrimSpaces(std::wstring_view(toolId).substr(hash + 1)));
   if (last.empty()) return toolId;
   const std::int32_t open = Functions::FindDelimited(last, L"(", L")", false).OpenPos;
   return open >= 2 ? last.substr(0, static_cast<std::size_t>(open - 1)) : last;
@@ -96,9 +90,12 @@ bool QMEspGraphic::DebugGeometry() const { return NumericValueOf(ConfigValue(L"D
 void QMEspGraphic::ResetShifts(host::ITool& tool) {
   const auto value = NumericValueOf(ConfigValue(L"ResetShifts"));
   if (!value) return;
-  const double rounded = platform::text::round_half_even(*value);
-  if (!(rounded >= INT32_MIN && rounded <= INT32_MAX)) return;
-  const auto flags = static_cast<std::int32_t>(rounded);
+  std::int32_t flags = 0;
+  try {
+    flags = Functions::WholeNumber<std::int32_t>(*value);
+  } catch (const DxfError&) {
+    return;  // beyond any flags: not a setting that means anything
+  }
   // Without a flag the document's kind does not matter, so no document needs to be bound.
   if ((flags & (kResetOtherKinds | kResetKind2)) == 0) return;
   if (!document_) throw platform::_com_error(platform::E_POINTER, std::nullopt, L"No document is bound.");

@@ -2,13 +2,9 @@
 // "QuillmarkGeometry", one group "Component<i>" per component holding "IsCut" and one text
 // "Element<j>" per element ("1,S(x,y),E(x,y)" for a line, "2,S(..),E(..),M(..)" for an arc
 // through its middle point, "3,S(..),E(..),M(centre)" for a circle through S).
-#include <cmath>
-#include <limits>
-#include <optional>
 #include <string>
 
 #include "platform/text/text.h"
-#include "shapeload/dxf/dxf_error.h"
 #include "shapeload/dxf/functions.h"
 #include "shapeload/loader/loader_functions.h"
 #include "shapeload/loader/loader_messages.h"
@@ -65,20 +61,7 @@ std::wstring ElementText(const com_ptr<host::ISimElement>& element, SimObjects& 
 
 // --- reading -----------------------------------------------------------------------------------
 
-std::wstring_view TrimSpaces(std::wstring_view text) {
-  while (!text.empty() && text.front() == L' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == L' ') text.remove_suffix(1);
-  return text;
-}
-
 double ValOf(std::wstring_view text) { return Functions::Val(platform::text::wide_to_utf8(text)); }
-
-std::int32_t WholeOf(double value) {
-  const double rounded = platform::text::round_half_even(value);
-  if (!(rounded >= std::numeric_limits<std::int32_t>::min() && rounded <= std::numeric_limits<std::int32_t>::max()))
-    throw DxfError(DxfErrorNumber::Overflow);
-  return static_cast<std::int32_t>(rounded);
-}
 
 // One element text taken apart: its kind and the points named S, E and M.
 struct ElementParts {
@@ -94,16 +77,16 @@ ElementParts Parse(std::wstring text, SimObjects& sim) {
     parts.rest = text;
     return parts;
   }
-  parts.kind = WholeOf(ValOf(std::wstring_view(text).substr(0, comma)));
+  parts.kind = Functions::WholeNumber<std::int32_t>(ValOf(std::wstring_view(text).substr(0, comma)));
   std::size_t upTo = comma;  // the points start after this position
   while (upTo + 1 < text.size()) {
-    text = std::wstring(TrimSpaces(std::wstring_view(text).substr(upTo + 1)));
-    if (text.starts_with(L',')) text = std::wstring(TrimSpaces(std::wstring_view(text).substr(1)));
+    text = std::wstring(Functions::TrimSpaces(std::wstring_view(text).substr(upTo + 1)));
+    if (text.starts_with(L',')) text = std::wstring(Functions::TrimSpaces(std::wstring_view(text).substr(1)));
     const std::size_t open = text.find(L'(');
     if (open == std::wstring::npos || open == 0) break;
     const std::size_t close = text.find(L')');
     if (close == std::wstring::npos || open >= close) break;
-    const std::wstring key = platform::text::to_upper(TrimSpaces(std::wstring_view(text).substr(0, open)));
+    const std::wstring key = platform::text::to_upper(Functions::TrimSpaces(std::wstring_view(text).substr(0, open)));
     const auto point = TextToPoint(std::wstring_view(text).substr(open, close - open), sim);
     if (key == L"S") parts.start = point;
     else if (key == L"E") parts.end = point;
@@ -145,29 +128,12 @@ class PropertyShapeReader {
       return {};
     }
     if (!parts.middle) return {};
-    return ArcThrough(parts);
+    return Functions::ArcOrLineThrough(*utility_, sim_, parts.start, parts.middle, parts.end, arcReplaced_);
   }
 
   bool ArcReplaced() const { return arcReplaced_; }
 
  private:
-  com_ptr<host::ISimElement> ArcThrough(const ElementParts& parts) {
-    com_ptr<host::ISimArc> arc;
-    try {
-      arc = utility_->ArcThroughPoints(parts.start, parts.start, parts.middle, parts.middle, parts.end, parts.end);
-    } catch (const platform::_com_error&) {
-      // Points on one line give no arc; the straight line stands in for it below.
-    }
-    if (!arc) {
-      arcReplaced_ = true;
-      return sim_.NewLine(*parts.start, *parts.end);
-    }
-    const auto arcStart = utility_->ExtremityPoint(arc, 1);
-    if (Functions::SimPointDistance(*arcStart, *parts.end) < Functions::SimPointDistance(*arcStart, *parts.start))
-      arc->Reverse();
-    return arc;
-  }
-
   SimObjects& sim_;
   const com_ptr<host::ISimUtility> utility_ = sim_.NewUtility();
   bool arcReplaced_ = false;

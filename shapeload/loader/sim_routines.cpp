@@ -21,6 +21,25 @@ double SimPointDistance(host::ISimPoint& a, host::ISimPoint& b) {
   return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
+host::com_ptr<host::ISimElement> ArcOrLineThrough(host::ISimUtility& utility, SimObjects& sim,
+                                                  const host::com_ptr<host::ISimPoint>& start,
+                                                  const host::com_ptr<host::ISimPoint>& middle,
+                                                  const host::com_ptr<host::ISimPoint>& end, bool& replaced) {
+  host::com_ptr<host::ISimArc> arc;
+  try {
+    arc = utility.ArcThroughPoints(start, start, middle, middle, end, end);
+  } catch (const platform::_com_error&) {
+    // Points on one line give no arc; the straight line stands in for it below.
+  }
+  if (!arc) {
+    replaced = true;
+    return sim.NewLine(*start, *end);
+  }
+  const auto arcStart = utility.ExtremityPoint(arc, 1);
+  if (SimPointDistance(*arcStart, *end) < SimPointDistance(*arcStart, *start)) arc->Reverse();
+  return arc;
+}
+
 std::optional<double> CoarserStep(double maxX, double step) {
   constexpr double kMostSteps = 10000, kCoarserSteps = 9999;
   if (maxX <= 0) return std::nullopt;

@@ -40,12 +40,7 @@ TEST_F(LoaderTest, TheServerLibraryServesQMEspGraphicByProgIdAndClassId) {
   EXPECT_EQ(reopened->Components()->Count(), 2);
 
   // Errors of the library's own classes leave it as COM errors.
-  try {
-    reopened->LoadDxfFile((transfer_ / "missing.dxf").wstring());
-    ADD_FAILURE() << "no error";
-  } catch (const platform::_com_error& e) {
-    EXPECT_EQ(static_cast<std::uint32_t>(e.Error()), 0x800A0035u);
-  }
+  EXPECT_EQ(ErrorOf([&] { reopened->LoadDxfFile((transfer_ / "missing.dxf").wstring()); }), RunTimeError(53));
   loader->EspritApplication(nullptr);
 }
 

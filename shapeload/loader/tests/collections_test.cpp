@@ -8,15 +8,6 @@ namespace {
 
 using platform::com::make_object;
 
-platform::HRESULT ErrorOf(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const platform::_com_error& e) {
-    return e.Error();
-  }
-  return platform::S_OK;
-}
-
 class ComponentsTest : public LoaderTest {
  protected:
   SimObjects sim_;

@@ -107,18 +107,10 @@ TEST_F(DxfShapeTest, AFileWithoutACompleteShapeLeavesTheGeometryAsItWas) {
 TEST_F(DxfShapeTest, ErrorsOfTheFileReachTheCallerAndLeaveTheGeometryAsItWas) {
   ASSERT_EQ(Load(DxfShapeText().Line("CUT", 0, 1, -1, 1).Text()), 0);
   const std::string loaded = Describe(geometry_);
-  const auto errorOf = [&](const std::function<void()>& call) {
-    try {
-      call();
-    } catch (const platform::_com_error& e) {
-      return static_cast<std::uint32_t>(e.Error());
-    }
-    return 0u;
-  };
-  EXPECT_EQ(errorOf([&] { geometry_->LoadDxfFile((transfer_ / "missing.dxf").wstring()); }), 0x800A0035u)
+  EXPECT_EQ(ErrorOf([&] { geometry_->LoadDxfFile((transfer_ / "missing.dxf").wstring()); }), RunTimeError(53))
       << "file not found, as the run-time error 53";
-  EXPECT_EQ(errorOf([&] { Load("0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nLINE\r\n10\r\n1e999\r\n0\r\nEOF\r\n"); }),
-            0x800A0006u)
+  EXPECT_EQ(ErrorOf([&] { Load("0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nLINE\r\n10\r\n1e999\r\n0\r\nEOF\r\n"); }),
+            RunTimeError(6))
       << "overflow, as the run-time error 6";
   EXPECT_EQ(Describe(geometry_), loaded);
 }

@@ -100,12 +100,7 @@ TEST_F(GeoShapeTest, NumbersBeyondTheirTypeAreErrorsThatLeaveTheGeometryAsItWas)
   for (const std::string text : {"TYPE=40000\r\nENDEntity\r\n", "TYPE=1\r\nISCUT=1e12\r\nENDEntity\r\n",
                                  "TYPE=1\r\nP1X=1e999\r\nENDEntity\r\n"}) {
     SCOPED_TRACE(text);
-    try {
-      Load(text);
-      ADD_FAILURE() << "no error";
-    } catch (const platform::_com_error& e) {
-      EXPECT_EQ(static_cast<std::uint32_t>(e.Error()), 0x800A0006u) << "overflow";
-    }
+    EXPECT_EQ(ErrorOf([&] { Load(text); }), RunTimeError(6)) << "overflow";
     EXPECT_EQ(Describe(geometry_), kToolShape);
   }
 }

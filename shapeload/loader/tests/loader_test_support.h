@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,19 @@ namespace shapeload::testing {
 namespace fs = std::filesystem;
 using host::com_ptr;
 using platform::_variant_t;
+
+// The HRESULT a call fails with; S_OK when it does not fail.
+inline platform::HRESULT ErrorOf(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const platform::_com_error& e) {
+    return e.Error();
+  }
+  return platform::S_OK;
+}
+
+// The HRESULT of a run-time error of that number leaving a COM method.
+constexpr platform::HRESULT RunTimeError(std::uint32_t number) { return platform::make_hresult(0x800A0000u | number); }
 
 inline void WriteText(const fs::path& file, const std::string& text) {
   std::ofstream(file, std::ios::binary) << text;

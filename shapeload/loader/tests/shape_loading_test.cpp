@@ -224,12 +224,7 @@ TEST_F(LoaderTest, WithoutABoundDocumentOnlyAResetOfShiftsFails) {
   loader->KeepLoadedGeofiles(true);
   EXPECT_EQ(loader->GetQuillmarkShape(tool, true), 0) << "no shift to reset: no document needed";
   SetConfig(L"ResetShifts", L"3");
-  try {
-    loader->GetQuillmarkShape(tool, true);
-    ADD_FAILURE() << "no error";
-  } catch (const platform::_com_error& e) {
-    EXPECT_EQ(e.Error(), platform::E_POINTER);
-  }
+  EXPECT_EQ(ErrorOf([&] { loader->GetQuillmarkShape(tool, true); }), platform::E_POINTER);
 }
 
 TEST_F(ShapeLoadingTest, GetQuillmarkShapesGoesOnPastToolsThatFail) {
