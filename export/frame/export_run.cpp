@@ -14,8 +14,8 @@
 #include "export/frame/transfer_marks.h"
 #include "export/rules/ado_record.h"
 #include "export/rules/exceptions.h"
+#include "export/rules/export_file.h"
 #include "export/rules/export_writer.h"
-#include "export/rules/replacing_file.h"
 #include "foundation/errors/checked_retcode.h"
 #include "foundation/errors/error_text.h"
 #include "platform/text/text.h"
@@ -51,8 +51,8 @@ struct open_run {
         directory(settings.export_file_path.parent_path()),
         database(connected(settings)),
         marks(connect_backend_again(settings)),
-        tool_file(open_export_file(settings.export_file_path)),
-        kb_file(open_export_file(settings.kb_file_path)),
+        tool_file(settings.export_file_path),
+        kb_file(settings.kb_file_path),
         tools(open_export_query(tool_query_sql(settings), settings, database.backend)),
         components_right_to_left(open_export_query(parts_query_sql(settings, true), settings, database.backend)),
         components_left_to_right(open_export_query(parts_query_sql(settings, false), settings, database.backend)),
@@ -60,7 +60,9 @@ struct open_run {
         warnings(settings),
         definitions({settings.mode, settings.omit_comments, settings.default_tool_type},
                     program_rule_services(warnings), rules),
-        shapes(shapes_enabled(settings)) {}
+        shapes(shapes_enabled(settings)) {
+    if (shapes) clear_shape_folder(settings);
+  }
 
   static db_connection connected(app_settings& settings) {
     db_connection database;
@@ -75,8 +77,8 @@ struct open_run {
   // Committed when the run ends, also when it fails.
   transfer_mark_batch marks;
   // Written under temporary names; they take the place of the old files when the run ends.
-  replacing_file tool_file;
-  replacing_file kb_file;
+  export_file tool_file;
+  export_file kb_file;
   platform::ado::RecordsetPtr tools;
   platform::ado::RecordsetPtr components_right_to_left;
   platform::ado::RecordsetPtr components_left_to_right;
@@ -176,8 +178,8 @@ std::wstring failure_text(const std::exception_ptr& failure) {
 // run failed already: then that failure is raised and this one only logged.
 void end_run(open_run& run, const std::exception_ptr& failure) {
   try {
-    commit_export_file(run.tool_file);
-    commit_export_file(run.kb_file);
+    run.tool_file.commit();
+    run.kb_file.commit();
     run.marks.commit();
   } catch (...) {
     if (!failure) throw;

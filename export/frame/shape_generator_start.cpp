@@ -9,6 +9,7 @@
 #include "export/frame/logs.h"
 #include "export/frame/tool_records.h"
 #include "foundation/errors/error_text.h"
+#include "platform/file/file.h"
 #include "platform/process/process.h"
 #include "platform/text/text.h"
 
@@ -50,6 +51,8 @@ bool shapes_enabled(app_settings& settings) {
   settings.add_warning(frame_text("warn_shapeapp_invalid", {wide(settings.shape_app_path.string())}));
   return false;
 }
+
+void clear_shape_folder(const app_settings& settings) { platform::file::remove_leftovers(settings.shape_dir); }
 
 bool tool_needs_shape(int tool_type, const current_record& tool, const app_settings& settings) {
   const char* reason = nullptr;

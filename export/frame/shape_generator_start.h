@@ -15,6 +15,10 @@ namespace qmesprit {
 // SkipShapeGen; false with a warning for an empty ShapeAppPath or one that names no file; else true.
 bool shapes_enabled(app_settings& settings);
 
+// Removes from the shape folder the temporary files of shape generators that were killed while they
+// wrote: the generators themselves leave them, so that none reads the whole folder for one shape.
+void clear_shape_folder(const app_settings& settings);
+
 // Whether the tool gets a shape: not for tool type 16, not with "/ES" in Tool_C14 or Tool_C15, not
 // when it is marked transferred while the mark counts (ignore_TransferredFlag off), not when its
 // UserModel mark is set. Each reason is logged.

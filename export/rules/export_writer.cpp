@@ -43,23 +43,6 @@ void write_text(std::ostream& out, const std::string& text) {
 
 }  // namespace
 
-replacing_file open_export_file(const std::filesystem::path& path) {
-  try {
-    return replacing_file(path);
-  } catch (const std::filesystem::filesystem_error& failure) {
-    throw export_file_error("Cannot open the export file " + path.string() + ": " + failure.code().message());
-  }
-}
-
-void commit_export_file(replacing_file& file) {
-  try {
-    file.commit();
-  } catch (const std::filesystem::filesystem_error& failure) {
-    throw export_file_error("Cannot write to the export file " + file.target().string() + ": " +
-                            failure.code().message());
-  }
-}
-
 std::string export_value_text(const platform::_variant_t& value) {
   std::string text = variant_text(value);
   std::replace_if(text.begin(), text.end(), [](char c) { return c == ';' || c == '\r' || c == '\n'; }, ' ');

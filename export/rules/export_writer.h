@@ -3,25 +3,15 @@
 // header lines once per run before a table's first row (the title unless OmitComments, the version
 // whenever the table has one, "* " and the column names joined by ";" unless OmitComments), then
 // one row per call: each value followed by ";", CR LF at the end.
-#include <filesystem>
 #include <ostream>
 #include <string>
 
-#include "export/rules/replacing_file.h"
 #include "platform/com/variant.h"
 
 namespace qmesprit {
 
 class export_definitions;
 class export_file_table;
-
-// Opens an export file for writing in binary mode (the writer puts CR LF itself) under a
-// temporary name beside it: the file at `path` keeps its old content until the export file is
-// committed. Raises export_file_error when the file cannot be created.
-replacing_file open_export_file(const std::filesystem::path& path);
-// Puts the written export file, with what was written, in place of the old one. Raises
-// export_file_error, leaving the old file, when it cannot be put in place.
-void commit_export_file(replacing_file& file);
 
 // A value as a row shows it: write_variant_text into a fresh stream, then every ";", CR and LF
 // replaced by a blank so that no value splits a row or a line.

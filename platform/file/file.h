@@ -7,7 +7,7 @@
 //   std::string text;
 //   if (const win32_error code = platform::file::read_file(path, text)) ...
 //
-//   platform::file::staged_file out(target);   // "<target>.<unique>.tmp" beside the target
+//   platform::file::staged_file out(target);   // "<target>.<process>-<count>.tmp" beside the target
 //   out.write(header);
 //   out.write(rows);
 //   if (const win32_error code = out.commit()) ...   // renamed over the target, or nothing changed
@@ -31,10 +31,20 @@ win32_error replace_file(const std::filesystem::path& file, std::string_view con
 // A file written progressively under a temporary name in the target's folder, renamed over the
 // target on commit() and removed when its owner ends without one. The first failure sticks: later
 // writes and the commit do nothing and return it, and the target stays as it was.
+//
+// The temporary name carries the writing process's number. A writer killed on its way leaves its
+// file behind; the next staged_file of the same target removes every such file whose process no
+// longer runs, and leaves those of writers that still run.
+// Whether a new staged_file first removes its target's leftovers. Looking for them reads the whole
+// folder; a writer of one file among thousands that starts anew for each file keeps them, and
+// whoever owns the folder clears them once with remove_leftovers.
+enum class leftovers { remove, keep };
+
 class staged_file {
  public:
-  // Creates the temporary file; error() says why it could not be created.
-  explicit staged_file(std::filesystem::path target);
+  // Removes the target's leftovers (unless told to keep them), then creates the temporary file;
+  // error() says why it could not be created.
+  explicit staged_file(std::filesystem::path target, leftovers on_open = leftovers::remove);
   ~staged_file();
   staged_file(const staged_file&) = delete;
   staged_file& operator=(const staged_file&) = delete;
@@ -44,6 +54,11 @@ class staged_file {
   win32_error sync();
   // Gives the file its final name, replacing a file of that name and keeping its permissions.
   win32_error commit();
+  // The same after a failed write too, for a writer that leaves what it wrote whatever the outcome:
+  // the target then holds what the writes put in the file. Fails, leaving the target as it was, when
+  // the file could not be created or renamed, or when closing it loses bytes that no failed write
+  // announced.
+  win32_error commit_what_was_written();
 
   // The first failure so far; 0 while all went well.
   win32_error error() const noexcept { return error_; }
@@ -51,6 +66,7 @@ class staged_file {
 
  private:
   win32_error fail(win32_error code) noexcept;
+  win32_error put_in_place();
 
   std::filesystem::path target_;
   std::filesystem::path temporary_;
@@ -59,5 +75,9 @@ class staged_file {
   bool created_;
   bool committed_ = false;
 };
+
+// Removes the temporary files that writers which no longer run left in the folder, whatever their
+// targets; failures are ignored.
+void remove_leftovers(const std::filesystem::path& folder);
 
 }  // namespace platform::file

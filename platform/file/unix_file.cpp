@@ -1,14 +1,16 @@
 // Files on Unix: open(2), read(2) and write(2) on descriptors, a temporary file created with
 // O_EXCL beside the target and rename(2) over it, which replaces the target in one step.
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
+#include <memory>
 #include <string>
 
 #include "platform/file/file.h"
+#include "platform/file/temporary_files.h"
 #include "platform/system/errno_to_win32.h"
 
 namespace platform::file {
@@ -16,28 +18,52 @@ namespace {
 
 win32_error last_error() { return win32_error_from_errno(errno); }
 
-// A name no other writer in this or another process uses at the same time.
-std::filesystem::path temporary_name(const std::filesystem::path& target, int attempt) {
-  static std::atomic<unsigned> counter{0};
-  return target.string() + "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
-         std::to_string(attempt) + ".tmp";
+struct folder_closer {
+  void operator()(DIR* listing) const noexcept { ::closedir(listing); }
+};
+
+// Removes the files of the folder that `is_leftover` picks; failures are ignored. The names are read
+// straight from the folder: in a folder of thousands of shapes most are passed over before
+// anything is made of them.
+template <class Predicate>
+void remove_from_folder(const std::filesystem::path& folder, Predicate is_leftover) {
+  const std::unique_ptr<DIR, folder_closer> listing(::opendir(folder.empty() ? "." : folder.c_str()));
+  if (!listing) return;
+  while (const dirent* entry = ::readdir(listing.get()))
+    if (is_leftover(entry->d_name)) ::unlinkat(::dirfd(listing.get()), entry->d_name, 0);
+}
+
+// Removes what killed writers of the target left in its folder.
+void remove_leftover_temporaries(const std::filesystem::path& target) {
+  const std::string target_name = target.filename().string();
+  remove_from_folder(target.parent_path(),
+                     [&](std::string_view name) { return is_leftover_temporary(name, target_name); });
 }
 
 // Creates a new temporary file beside `target`: its name in `temporary`, a failure in `error`.
-unique_fd create_temporary(const std::filesystem::path& target, std::filesystem::path& temporary, win32_error& error) {
+unique_fd create_temporary(const std::filesystem::path& target, leftovers on_open, std::filesystem::path& temporary,
+                           win32_error& error) {
+  if (on_open == leftovers::remove) remove_leftover_temporaries(target);
   for (int attempt = 0;; ++attempt) {
-    temporary = temporary_name(target, attempt);
+    temporary = claim_temporary_name(target);
     // 0666 less the umask, as any new file; a replaced file's permissions come back on commit.
     unique_fd fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (fd.valid()) return fd;
-    if (errno != EEXIST || attempt >= 100) {
-      error = last_error();
+    const int reason = errno;
+    release_temporary_name(temporary);
+    // A file of that name that could not be removed: the next count gives another name.
+    if (reason != EEXIST || attempt >= 100) {
+      error = win32_error_from_errno(reason);
       return fd;
     }
   }
 }
 
 }  // namespace
+
+void remove_leftovers(const std::filesystem::path& folder) {
+  remove_from_folder(folder, [](std::string_view name) { return is_leftover_temporary(name); });
+}
 
 win32_error read_file(const std::filesystem::path& file, std::string& content) {
   content.clear();
@@ -59,12 +85,14 @@ win32_error read_file(const std::filesystem::path& file, std::string& content) {
   }
 }
 
-staged_file::staged_file(std::filesystem::path target)
-    : target_(std::move(target)), fd_(create_temporary(target_, temporary_, error_)), created_(fd_.valid()) {}
+staged_file::staged_file(std::filesystem::path target, leftovers on_open)
+    : target_(std::move(target)), fd_(create_temporary(target_, on_open, temporary_, error_)), created_(fd_.valid()) {}
 
 staged_file::~staged_file() {
   fd_.reset();
-  if (created_ && !committed_) ::unlink(temporary_.c_str());
+  if (!created_) return;
+  if (!committed_) ::unlink(temporary_.c_str());
+  release_temporary_name(temporary_);
 }
 
 win32_error staged_file::fail(win32_error code) noexcept {
@@ -93,11 +121,26 @@ win32_error staged_file::sync() {
 
 win32_error staged_file::commit() {
   if (error_ != win32::success) return error_;
+  return put_in_place();
+}
+
+win32_error staged_file::commit_what_was_written() {
+  if (!created_ || committed_) return error_;
+  return put_in_place();
+}
+
+win32_error staged_file::put_in_place() {
+  const bool complete = error_ == win32::success;
   struct stat replaced {};
   if (::stat(target_.c_str(), &replaced) == 0) ::fchmod(fd_.get(), replaced.st_mode & 07777);
-  // A full disk may only show when the last buffered bytes go out, so closing is checked too.
-  if (::close(fd_.release()) != 0) return fail(last_error());
-  if (::rename(temporary_.c_str(), target_.c_str()) != 0) return fail(last_error());
+  // A full disk may only show when the last buffered bytes go out, so closing is checked too,
+  // unless a failed write has already said the file is not complete.
+  if (::close(fd_.release()) != 0 && complete) return fail(last_error());
+  if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+    const win32_error code = last_error();
+    fail(code);
+    return code;
+  }
   committed_ = true;
   return win32::success;
 }

@@ -52,4 +52,10 @@ bool write_private_profile_string(std::wstring_view section, std::optional<std::
 bool write_private_profile_section(std::wstring_view section, const std::vector<std::wstring>& entries,
                                    const std::filesystem::path& file);
 
+// The Windows directory, where WIN.INI lies: the folder QM_WINDOWS_DIR names, else
+// ~/.quillmark/windows. The profile functions without a file (GetProfileString and its kin) are
+// the functions above on windows_directory() / "WIN.INI".
+std::filesystem::path windows_directory();
+std::filesystem::path win_ini_file();
+
 }  // namespace platform::ini

@@ -1,9 +1,8 @@
 #include <cstdlib>
-#include <pwd.h>
-#include <unistd.h>
 #include <utility>
 
 #include "platform/registry/store.h"
+#include "platform/system/user_name.h"
 
 namespace platform::registry {
 
@@ -59,13 +58,7 @@ win32_error MemoryStore::update(Hive hive, const Change& change) {
 
 std::filesystem::path default_registry_folder() {
   if (const char* dir = std::getenv("QM_REGISTRY_DIR"); dir && *dir) return dir;
-  std::filesystem::path home;
-  if (const char* env = std::getenv("HOME"); env && *env) {
-    home = env;
-  } else if (const passwd* user = getpwuid(getuid()); user && user->pw_dir) {
-    home = user->pw_dir;
-  }
-  return home / ".quillmark" / "registry";
+  return home_folder() / ".quillmark" / "registry";
 }
 
 namespace {

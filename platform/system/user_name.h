@@ -1,5 +1,7 @@
 #pragma once
-// The name of the user the program runs for, as GetUserName gives it on the original platform.
+// The user the program runs for: the name GetUserName gives on the original platform, and the
+// home folder where the stand-ins keep what the original kept in the user's profile.
+#include <filesystem>
 #include <string>
 
 namespace platform {
@@ -7,5 +9,9 @@ namespace platform {
 // The login name of the process's effective user (UTF-8); the empty text when the system has no
 // name for that user or cannot say.
 std::string login_name();
+
+// HOME when it is set and not empty, else the home folder the user database names for the
+// process's effective user (empty when it names none).
+std::filesystem::path home_folder();
 
 }  // namespace platform

@@ -2,10 +2,11 @@
 // File permissions do not bind the superuser, and the tests run as root on CI: a test of what a
 // user without rights sees runs its body in a child process that gives up root first.
 #include <grp.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <functional>
+
+#include "platform/testing/forked_child.h"
 
 namespace qm::testing {
 
@@ -15,16 +16,12 @@ inline constexpr uid_t unprivileged_user = 65534;
 // Runs `body` in a forked child, as "nobody" when the test runs as root, and returns the child's
 // exit status (the body's result); 100 when root could not be given up, 200 when the child died.
 inline int run_unprivileged(const std::function<int()>& body) {
-  const pid_t pid = fork();
-  if (pid == 0) {
+  return run_in_child([&body] {
     if (geteuid() == 0 &&
         (setgroups(0, nullptr) != 0 || setgid(unprivileged_user) != 0 || setuid(unprivileged_user) != 0))
-      _exit(100);
-    _exit(body());
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 200;
+      return 100;
+    return body();
+  });
 }
 
 }  // namespace qm::testing

@@ -22,7 +22,8 @@ RunTimeError WriteError(platform::win32_error code) {
 
 }  // namespace
 
-ReplacingFile::ReplacingFile(std::filesystem::path target) : file_(std::move(target)) {
+ReplacingFile::ReplacingFile(std::filesystem::path target)
+    : file_(std::move(target), platform::file::leftovers::keep) {
   if (const platform::win32_error code = file_.error()) throw OpenError(code);
 }
 

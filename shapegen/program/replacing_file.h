@@ -1,7 +1,10 @@
 #pragma once
 // A shape file written under a temporary name beside its final name and renamed over it once
 // complete, so that a reader finds either the old file or the whole new one, never a part. Without
-// Commit the temporary file is removed and an existing file of the final name stays as it was.
+// Commit the temporary file is removed and an existing file of the final name stays as it was. A
+// generator killed while it writes leaves its temporary file behind: the export program, which
+// starts a generator for each tool, clears the shape folder of such files once per run, so that no
+// generator reads the whole folder of thousands of shapes for one file.
 #include <filesystem>
 #include <string_view>
 

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
+#include "platform/testing/forked_child.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/testing/unprivileged_child.h"
 #include "shapegen/geometry/run_time_error.h"
@@ -57,6 +59,33 @@ TEST_F(ReplacingFileTest, WithoutCommitNothingChanges) {
   { ReplacingFile unused(folder_.path() / "new.dxf"); }
   EXPECT_FALSE(fs::exists(folder_.path() / "new.dxf"));
   EXPECT_EQ(FileCount(folder_.path()), 1u);
+}
+
+// A generator killed while it writes leaves its temporary file behind; the next one that writes the
+// shape removes it.
+// A generator reads no folder for its leftovers (a shape folder holds thousands of files and the
+// export starts a generator per tool); the export clears the folder once per run.
+TEST_F(ReplacingFileTest, AKilledGeneratorsLeftoverStaysUntilTheFolderIsCleared) {
+  std::ofstream(target_) << "old";
+  const fs::path target = target_;
+  ASSERT_EQ(qm::testing::run_in_child([&target] {
+              ReplacingFile file(target);
+              file.Write("half a sha");
+              std::_Exit(0);  // no destructor runs, as when the generator is killed
+              return 1;
+            }),
+            0);
+  EXPECT_EQ(Read(target_), "old");
+  EXPECT_EQ(FileCount(folder_.path()), 2u);
+  {
+    ReplacingFile file(target_);
+    file.Write("shape");
+    file.Commit();
+  }
+  EXPECT_EQ(Read(target_), "shape");
+  EXPECT_EQ(FileCount(folder_.path()), 2u) << "the killed generator's file stays";
+  platform::file::remove_leftovers(folder_.path());
+  EXPECT_EQ(FileCount(folder_.path()), 1u) << "the killed generator's file is gone";
 }
 
 TEST_F(ReplacingFileTest, AMissingFolderIsPathNotFound) {

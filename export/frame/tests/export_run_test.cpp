@@ -258,6 +258,19 @@ TEST_F(ExportRunTest, AToolWhoseShapeWasNotMadeIsWarnedAboutAndNotMarked) {
   EXPECT_EQ(settings_.export_status, status_completed) << platform::text::wide_to_utf8(warnings());
 }
 
+// Shape generators killed while they wrote leave temporary files that they do not look for
+// themselves; a run that makes shapes clears them from the shape folder once.
+TEST_F(ExportRunTest, ARunThatMakesShapesClearsTheShapeFolderOfKilledGeneratorsFiles) {
+  const fs::path leftover = settings_.shape_dir / "1007.dxf.2147483646-0.tmp";
+  std::ofstream(leftover) << "half a sha";
+  run(mode_tool, 1001, small_tables());
+  EXPECT_TRUE(fs::exists(leftover)) << "shapes skipped: the folder is not the run's business";
+  enable_shapes();
+  run(mode_tool, 1001, small_tables());
+  EXPECT_FALSE(fs::exists(leftover));
+  EXPECT_TRUE(fs::exists(settings_.shape_dir / "1001.dxf"));
+}
+
 TEST_F(ExportRunTest, TheShapeFileIsLookedForUnderThePrefixAndFormat) {
   enable_shapes();
   settings_.shape_prefix = " T ";

@@ -8,8 +8,10 @@
 #include <streambuf>
 
 #include "export/rules/exceptions.h"
+#include "export/rules/export_file.h"
 #include "export/rules/export_writer.h"
 #include "export/rules/tests/rule_test_support.h"
+#include "platform/testing/forked_child.h"
 #include "platform/testing/temp_folder.h"
 
 namespace qmesprit {
@@ -141,11 +143,39 @@ TEST_F(ExportWriterTest, StreamFailuresAreReported) {
   EXPECT_FALSE(definitions().tool_file_fields.header_written());
 
   platform::test_support::temp_folder folder;
-  EXPECT_THROW(open_export_file(folder.path() / "missing" / "QM-Esprit-Export.csv"), export_file_error);
+  EXPECT_THROW(export_file(folder.path() / "missing" / "QM-Esprit-Export.csv"), export_file_error);
   // A file that cannot be put in place: its name is taken by a folder.
   std::filesystem::create_directories(folder.path() / "QM-Esprit-Export.csv" / "x");
-  replacing_file blocked = open_export_file(folder.path() / "QM-Esprit-Export.csv");
-  EXPECT_THROW(commit_export_file(blocked), export_file_error);
+  export_file blocked(folder.path() / "QM-Esprit-Export.csv");
+  EXPECT_THROW(blocked.commit(), export_file_error);
+}
+
+// A disk that fills up fails the row; the file still takes the old one's place with what reached
+// it, as a failed run leaves what it wrote.
+TEST_F(ExportWriterTest, AFileThatFillsUpIsPutInPlaceWithWhatWasWritten) {
+  build_small();
+  definitions().set_tool_type(3);
+  definitions().prepare_tool_tables(memory_record{{L"Tool Description", L"Drill"}, {L"ToolNr", 1}});
+  platform::test_support::temp_folder folder;
+  const auto path = folder.path() / "QM-Esprit-Export.csv";
+  std::ofstream(path) << "old content";
+  const int outcome = qm::testing::run_with_file_size_limit(20, [&] {
+    export_file file(path);
+    try {
+      write_export_row(definitions(), definitions().tool_file_fields, file.stream());
+      return 1;
+    } catch (const export_file_error&) {
+    }
+    try {
+      file.commit();
+      return 0;
+    } catch (const export_file_error&) {
+      return 2;
+    }
+  });
+  EXPECT_EQ(outcome, 0);
+  EXPECT_EQ(read_file(path), "*------- Quillmark-E");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
 // Two tools in a real pair of files: the tool file's rows and the cutting-data file's rows of each.
@@ -156,8 +186,8 @@ TEST_F(ExportWriterTest, ACompleteRoundThroughBothFiles) {
   const auto kb_path = folder.path() / "QM-Esprit-KB-Integration.csv";
   {
     std::ofstream(tool_path) << "old content";
-    replacing_file tool_file = open_export_file(tool_path);
-    replacing_file kb_file = open_export_file(kb_path);
+    export_file tool_file(tool_path);
+    export_file kb_file(kb_path);
     struct tool {
       int number;
       const wchar_t* type_text;
@@ -172,8 +202,8 @@ TEST_F(ExportWriterTest, ACompleteRoundThroughBothFiles) {
     }
     EXPECT_EQ(read_file(tool_path), "old content");  // until the files are committed
     EXPECT_FALSE(std::filesystem::exists(kb_path));
-    commit_export_file(tool_file);
-    commit_export_file(kb_file);
+    tool_file.commit();
+    kb_file.commit();
   }
   EXPECT_EQ(read_file(tool_path),
             "*------- Quillmark-ESPRIT-Interface File -------\r\n"

@@ -1,10 +1,15 @@
-// Files that appear whole or not at all.
+// Files that appear whole or not at all, and the temporary files of writers killed on their way.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <string>
 
 #include "platform/file/file.h"
+#include "platform/process/process.h"
+#include "platform/testing/forked_child.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/testing/unprivileged_child.h"
 
@@ -23,6 +28,12 @@ class StagedFile : public ::testing::Test {
   std::size_t file_count() const {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder_.path()), fs::directory_iterator()));
   }
+  void write(const std::string& name) const { std::ofstream(folder_ / name) << "x"; }
+  std::set<std::string> names() const {
+    std::set<std::string> found;
+    for (const auto& entry : fs::directory_iterator(folder_.path())) found.insert(entry.path().filename().string());
+    return found;
+  }
   test_support::temp_folder folder_;
   const fs::path target_ = folder_ / "QM-Esprit-Export.csv";
 };
@@ -34,7 +45,13 @@ TEST_F(StagedFile, TheTargetChangesOnlyOnCommit) {
     EXPECT_EQ(file.write("new "), win32::success);
     EXPECT_EQ(file.write("rows"), win32::success);
     EXPECT_EQ(content_of(target_), "old");
-    EXPECT_EQ(file_count(), 2u) << "the new content waits beside the target";
+    // The new content waits beside the target, under a name that carries the writing process.
+    const std::set<std::string> found = names();
+    ASSERT_EQ(found.size(), 2u);
+    const std::string temporary = *found.begin() == "QM-Esprit-Export.csv" ? *found.rbegin() : *found.begin();
+    EXPECT_TRUE(temporary.starts_with("QM-Esprit-Export.csv." + std::to_string(process::current_process_id()) + "-"))
+        << temporary;
+    EXPECT_TRUE(temporary.ends_with(".tmp")) << temporary;
     EXPECT_EQ(file.commit(), win32::success);
   }
   EXPECT_EQ(content_of(target_), "new rows");
@@ -62,6 +79,53 @@ TEST_F(StagedFile, ACommittedFileKeepsThePermissionsOfTheFileItReplaces) {
   EXPECT_EQ(fs::status(target_).permissions(), kept);
 }
 
+TEST_F(StagedFile, TwoWritersOfOneTargetEachLeaveAWholeFile) {
+  staged_file first(target_);
+  staged_file second(target_);
+  first.write(std::string(100000, 'a'));
+  second.write("short");
+  EXPECT_EQ(second.commit(), win32::success);
+  EXPECT_EQ(content_of(target_), "short");
+  EXPECT_EQ(first.commit(), win32::success);
+  EXPECT_EQ(content_of(target_), std::string(100000, 'a'));
+  EXPECT_EQ(file_count(), 1u);
+}
+
+TEST_F(StagedFile, ATargetThatCannotBeReplacedStaysAndTheTemporaryFileGoes) {
+  fs::create_directories(target_ / "inside");  // a folder holds the name
+  {
+    staged_file file(target_);
+    file.write("rows");
+    EXPECT_EQ(file.commit(), win32::access_denied);
+    EXPECT_EQ(file.commit_what_was_written(), win32::access_denied);
+  }
+  EXPECT_EQ(names(), std::set<std::string>{"QM-Esprit-Export.csv"});
+  EXPECT_TRUE(fs::is_directory(target_ / "inside"));
+}
+
+// A size limit fails the writes part way, as a full disk does: the file is incomplete. Only a
+// writer that keeps what it wrote whatever happens puts it in place.
+TEST_F(StagedFile, AfterAFailedWriteOnlyCommitWhatWasWrittenReplacesTheTarget) {
+  struct Case {
+    bool keep_what_was_written;
+    int outcome;  // 0 committed, 1 refused, 2 the write did not fail
+    std::string content;
+  };
+  for (const Case& c : {Case{false, 1, "old"}, Case{true, 0, "rows"}}) {
+    std::ofstream(target_) << "old";
+    const fs::path target = target_;
+    const int outcome = qm::testing::run_with_file_size_limit(4, [&target, &c] {
+      staged_file file(target);
+      if (file.write("rows that do not fit") == win32::success) return 2;
+      const win32_error code = c.keep_what_was_written ? file.commit_what_was_written() : file.commit();
+      return code == win32::success ? 0 : 1;
+    });
+    EXPECT_EQ(outcome, c.outcome) << c.keep_what_was_written;
+    EXPECT_EQ(content_of(target_), c.content);
+    EXPECT_EQ(file_count(), 1u);
+  }
+}
+
 TEST_F(StagedFile, TheFirstFailureSticksAndChangesNothing) {
   std::ofstream(folder_ / "plain") << "a file, not a folder";
   struct Case {
@@ -78,6 +142,7 @@ TEST_F(StagedFile, TheFirstFailureSticksAndChangesNothing) {
     EXPECT_EQ(file.write("rows"), c.code);
     EXPECT_EQ(file.sync(), c.code);
     EXPECT_EQ(file.commit(), c.code);
+    EXPECT_EQ(file.commit_what_was_written(), c.code);
     EXPECT_EQ(replace_file(c.target, "rows"), c.code);
   }
   EXPECT_EQ(file_count(), 1u);
@@ -91,6 +156,86 @@ TEST_F(StagedFile, AFolderThatCannotBeWrittenIsAccessDenied) {
   const int code = qm::testing::run_unprivileged([&target] { return static_cast<int>(replace_file(target, "rows")); });
   EXPECT_EQ(code, static_cast<int>(win32::access_denied));
   EXPECT_EQ(file_count(), 0u);
+}
+
+// A writer killed on its way: the file it wrote stays behind until the next writer of the target.
+TEST_F(StagedFile, AKilledWritersFileGoesWithTheNextWriter) {
+  std::ofstream(target_) << "old";
+  const fs::path target = target_;
+  ASSERT_EQ(qm::testing::run_in_child([&target] {
+              staged_file file(target);
+              file.write("half a ro");
+              std::_Exit(0);  // no destructor runs, as when the process is killed
+              return 1;
+            }),
+            0);
+  std::set<std::string> left = names();
+  ASSERT_EQ(left.size(), 2u);
+  left.erase("QM-Esprit-Export.csv");
+  const std::string leftover = *left.begin();
+  EXPECT_TRUE(leftover.starts_with("QM-Esprit-Export.csv.")) << leftover;
+  EXPECT_FALSE(leftover.starts_with("QM-Esprit-Export.csv." + std::to_string(process::current_process_id()) + "-"))
+      << "the child's number, not this process's: " << leftover;
+
+  staged_file next(target_);
+  EXPECT_EQ(next.commit(), win32::success);
+  EXPECT_EQ(names(), std::set<std::string>{"QM-Esprit-Export.csv"});
+}
+
+TEST_F(StagedFile, OnlyTheTargetsFilesOfWritersThatAreGoneAreRemoved) {
+  const std::string gone = "2147483646";  // above every process number the system gives
+  const std::set<std::string> kept = {
+      "QM-Esprit-Export.csv.1-0.tmp",                     // its writer runs
+      "QM-Esprit-KB-Integration.csv." + gone + "-0.tmp",  // another target's
+      "QM-Esprit-Export.csv2." + gone + "-0.tmp",
+      "QM-Esprit-Export.csv.tmp",
+      "QM-Esprit-Export.csv.x-0.tmp",
+      "QM-Esprit-Export.csv.-0.tmp",
+      "QM-Esprit-Export.csv." + gone + ".tmp",
+      "QM-Esprit-Export.csv." + gone + "-.tmp",
+      "QM-Esprit-Export.csv." + gone + "-0.bak",
+      "QM-Esprit-Export.csv",
+  };
+  for (const auto& name : kept) write(name);
+  write("QM-Esprit-Export.csv." + gone + "-0.tmp");
+  write("QM-Esprit-Export.csv." + gone + "-17.tmp");
+  // An earlier process of this one's number: this process does not write it.
+  write("QM-Esprit-Export.csv." + std::to_string(process::current_process_id()) + "-4000000000.tmp");
+
+  staged_file file(target_);
+  std::set<std::string> found = names();
+  EXPECT_EQ(found.size(), kept.size() + 1) << "the new temporary file";
+  for (const auto& name : kept) EXPECT_TRUE(found.contains(name)) << name;
+}
+
+// A writer of one file among thousands keeps the leftovers; the folder's owner clears them once,
+// whatever their targets, and leaves the files of writers that still run.
+TEST_F(StagedFile, LeftoversKeptByAWriterGoWhenTheFolderIsCleared) {
+  const std::string gone = "2147483646";
+  write("1001.dxf." + gone + "-0.tmp");
+  write("1002.geo." + gone + "-3.tmp");
+  write("1003.dxf.1-0.tmp");  // its writer runs
+  write("1004.dxf");
+  {
+    staged_file file(folder_.path() / "1001.dxf", leftovers::keep);
+    file.write("shape");
+    ASSERT_EQ(file.commit(), win32::success);
+  }
+  EXPECT_TRUE(names().contains("1001.dxf." + gone + "-0.tmp")) << "kept by the writer";
+  remove_leftovers(folder_.path());
+  EXPECT_EQ(names(), (std::set<std::string>{"1001.dxf", "1003.dxf.1-0.tmp", "1004.dxf"}));
+}
+
+// A target named like a temporary file is no leftover of itself.
+TEST_F(StagedFile, ATargetEndingInTmpIsKept) {
+  std::ofstream(folder_ / "notes.tmp") << "old";
+  write("notes.tmp.2147483646-0.tmp");
+  staged_file file(folder_ / "notes.tmp");
+  EXPECT_EQ(names().size(), 2u);
+  EXPECT_TRUE(names().contains("notes.tmp"));
+  file.write("new");
+  EXPECT_EQ(file.commit(), win32::success);
+  EXPECT_EQ(names(), std::set<std::string>{"notes.tmp"});
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <stdlib.h>
 #include <unistd.h>
+
+#include <optional>
+#include <string>
 
 #include "platform/testing/unprivileged_child.h"
 
@@ -24,6 +28,32 @@ TEST(LoginName, FollowsTheUserTheProcessBecomes) {
     return nobody != nullptr && login_name() == nobody->pw_name ? 0 : 1;
   });
   EXPECT_EQ(status, 0);
+}
+
+// Sets or unsets HOME for its scope.
+class home_variable {
+ public:
+  explicit home_variable(const char* value) {
+    if (const char* old = ::getenv("HOME")) old_ = old;
+    value ? ::setenv("HOME", value, 1) : ::unsetenv("HOME");
+  }
+  ~home_variable() { old_ ? ::setenv("HOME", old_->c_str(), 1) : ::unsetenv("HOME"); }
+
+ private:
+  std::optional<std::string> old_;
+};
+
+TEST(HomeFolder, IsHomeElseTheUserDatabasesFolder) {
+  const passwd* entry = ::getpwuid(::geteuid());
+  ASSERT_NE(entry, nullptr);
+  {
+    home_variable home("/srv/elsewhere");
+    EXPECT_EQ(home_folder(), std::filesystem::path("/srv/elsewhere"));
+  }
+  for (const char* unset_or_empty : {static_cast<const char*>(nullptr), ""}) {
+    home_variable home(unset_or_empty);
+    EXPECT_EQ(home_folder(), std::filesystem::path(entry->pw_dir));
+  }
 }
 
 }  // namespace

@@ -1,0 +1,14 @@
+#pragma once
+// The add-in's message boxes: every box that names no title of its own carries "QMEsprit".
+#include <string>
+
+#include "platform/window/message_box.h"
+
+namespace qmaddin {
+
+inline constexpr wchar_t addin_title[] = L"QMEsprit";
+
+// Shows the box through the current message sink and gives its answer.
+int show_message(const std::wstring& text, platform::window::box_style style = platform::window::MB_OK);
+
+}  // namespace qmaddin

@@ -1,0 +1,25 @@
+#include "addin/services/programs.h"
+
+#include <system_error>
+
+#include "platform/com/com_error.h"
+#include "platform/process/process.h"
+#include "platform/text/text.h"
+
+namespace qmaddin::global {
+
+bool FileExists(const std::filesystem::path& path) {
+  std::error_code ignored;
+  return std::filesystem::exists(path, ignored);
+}
+
+void ShellAndWait(const std::vector<std::wstring>& command) {
+  platform::process::argument_vector argv;
+  for (const auto& piece : command) argv.push_back(platform::text::wide_to_utf8(piece));
+  const auto result = platform::process::run_and_wait(argv);
+  if (!result.started)
+    throw platform::_com_error(platform::hresult_from_win32(result.error), std::wstring(L"QMEsprit"),
+                               platform::text::utf8_to_wide(result.error_text));
+}
+
+}  // namespace qmaddin::global

@@ -1,0 +1,53 @@
+#include "addin/services/settings.h"
+
+#include <array>
+
+#include "addin/services/run_time_errors.h"
+#include "addin/services/trim.h"
+
+namespace qmaddin::global {
+namespace {
+
+// Codes by language number, from 1 on.
+constexpr std::array<std::wstring_view, 12> language_codes{L"Fre", L"Ita", L"Spa", L"Ger", L"Jap", L"ChT",
+                                                           L"ChP", L"Tur", L"Kor", L"Pol", L"Cze", L"Swe"};
+
+}  // namespace
+
+clsIniFile& PointLanguageIni(module_state& state, const std::filesystem::path& file, const std::wstring& section) {
+  clsIniFile& ini = state.LanguageIni();
+  ini.FileName(file.wstring());
+  ini.SectionName(section);
+  return ini;
+}
+
+std::wstring_view LanguageCode(long language_number) {
+  if (language_number >= 1 && language_number <= static_cast<long>(language_codes.size()))
+    return language_codes[static_cast<std::size_t>(language_number - 1)];
+  return L"Eng";
+}
+
+std::filesystem::path GetLanguageFile(module_state& state) {
+  const long language = must(state.Application).Language();
+  return state.addin_directory() / (state.AddInName + std::wstring(LanguageCode(language)) + L".txt");
+}
+
+std::filesystem::path ConfigurationFile(const module_state& state) { return state.addin_directory() / "QMEsprit.cfg"; }
+
+std::wstring ConfigValue(module_state& state, const std::wstring& key, const std::wstring& default_value) {
+  return PointLanguageIni(state, ConfigurationFile(state), L"Default").GetString(key, default_value);
+}
+
+std::wstring LanguageText(module_state& state, const std::wstring& section, const std::wstring& key,
+                          const std::wstring& english_default) {
+  return PointLanguageIni(state, GetLanguageFile(state), section).GetString(key, english_default);
+}
+
+std::wstring ValueOrCfg(module_state& state, const platform::_variant_t& value, const std::wstring& key,
+                        const std::wstring& default_value) {
+  const std::wstring text = value.is_empty() || value.is_null() ? std::wstring() : value.to_text();
+  if (text != L"0" && !trim_blanks(text).empty()) return text;
+  return ConfigValue(state, key, default_value);
+}
+
+}  // namespace qmaddin::global

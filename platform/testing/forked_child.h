@@ -1,0 +1,34 @@
+#pragma once
+// A test body run in a forked child process, for what a test cannot do to its own process: limits
+// that stay, giving up root, or ending without clean-up as a killed program does.
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <functional>
+
+namespace qm::testing {
+
+// Runs `body` in a forked child and returns the child's exit status (the body's result); 200 when
+// the child died of a signal. The child has ended and been waited for when this returns.
+inline int run_in_child(const std::function<int()>& body) {
+  const pid_t pid = fork();
+  if (pid == 0) _exit(body());
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 200;
+}
+
+// The same in a child whose files cannot grow beyond `bytes`: a write past the limit fails, as on
+// a full disk. 100 when the limit could not be set.
+inline int run_with_file_size_limit(std::size_t bytes, const std::function<int()>& body) {
+  return run_in_child([bytes, &body] {
+    const rlimit limit{bytes, bytes};
+    if (signal(SIGXFSZ, SIG_IGN) == SIG_ERR || setrlimit(RLIMIT_FSIZE, &limit) != 0) return 100;
+    return body();
+  });
+}
+
+}  // namespace qm::testing
