@@ -227,6 +227,26 @@ TEST_F(LoaderTest, WithoutABoundDocumentOnlyAResetOfShiftsFails) {
   EXPECT_EQ(ErrorOf([&] { loader->GetQuillmarkShape(tool, true); }), platform::E_POINTER);
 }
 
+TEST_F(LoaderTest, LoadEspritToolShapesGoesOnPastToolsThatFail) {
+  host_.new_document();
+  for (const wchar_t* toolId : {L"A #11", L"B #12", L"C #13"}) {
+    const auto tool = host_.add_tool(155, toolId);
+    tool->CustomProperties()->Add(L"KBM_ToolGuid", L"", host::property_text, _variant_t(L"{7}"));
+  }
+  for (const char* name : {"11.dxf", "12.dxf", "13.dxf"}) WriteText(transfer_ / name, kShape);
+  // Not bound to a document, the loader cannot reset the shifts that this setting asks for: the
+  // fallback to the shape file fails with an error for every tool.
+  const auto loader = NewLoader();
+  loader->TransferDirectory(TransferDirectory());
+  SetConfig(L"ResetShifts", L"3");
+  EXPECT_EQ(loader->LoadEspritToolShapes(host_.document()->Tools(), false), 1);
+  EXPECT_EQ(Boxes(), std::vector<std::string>{"Error in loading Quillmark-Shapes:\r\n\r\n"
+                                              "Tool: A #11  Errorcode: -2147467261\r\n"
+                                              "Tool: B #12  Errorcode: -2147467261\r\n"
+                                              "Tool: C #13  Errorcode: -2147467261"});
+  EXPECT_TRUE(fs::exists(transfer_ / "13.dxf"));
+}
+
 TEST_F(ShapeLoadingTest, GetQuillmarkShapesGoesOnPastToolsThatFail) {
   host_.add_tool(155, L"A #11");
   host_.add_tool(155, L"B #12");
