@@ -18,6 +18,7 @@ constexpr switch_row switches[] = {
     {"--open", action::kind::open, 1},           {"--template", action::kind::open_template, 1},
     {"--connect", action::kind::connect, 0},     {"--command", action::kind::command, 1},
     {"--operation", action::kind::operation, 3}, {"--simulate", action::kind::simulate, 0},
+    {"--svg", action::kind::picture, 2},
     {"--save", action::kind::save, 1},           {"--print", action::kind::print, 0},
     {"--report", action::kind::report, 1},       {"--close", action::kind::close, 0},
 };
@@ -35,6 +36,7 @@ const char* const usage_text =
     "  --command CAPTION               run a menu entry or toolbar button (caption or screen tip)\n"
     "  --operation NAME TOOLID MINUTES add an operation using a tool\n"
     "  --simulate                      run a simulation of the document\n"
+    "  --svg TOOLID FILE               draw the tool as the last simulation shows it (SVG)\n"
     "  --save FILE                     save the document (atomically)\n"
     "  --print                         print tools, shapes, knowledge base, menus and toolbars\n"
     "  --report FILE                   the same into a file (UTF-8)\n"

@@ -19,6 +19,7 @@ struct action {
     command,         // --command CAPTION
     operation,       // --operation NAME TOOLID MINUTES
     simulate,        // --simulate
+    picture,         // --svg TOOLID FILE
     save,            // --save FILE
     print,           // --print
     report,          // --report FILE
