@@ -50,6 +50,7 @@ void StartToolListImport(module_state& state, const std::wstring& install_folder
 void ExportToolList(module_state& state) { ExportToolList(state, must(state.Application).ActiveDocument()); }
 
 void ExportToolList(module_state& state, const com_ptr<host::IDocument>& document) {
+  must(document);  // the host enables the command only with a document open
   const header_parameters parameters = ReadHeaderParameters(state);
   // Both places are needed before anything is written: each unset one shows its message, and the
   // command stops instead of writing or starting at the root of the file system.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "addin/services/run_time_errors.h"
 #include "addin/toollist/tests/tool_list_test_support.h"
 #include "platform/com/object.h"
 
@@ -330,6 +331,12 @@ TEST_F(ExportToolList, AHeaderIdentifierThatIsNoNumberFailsBeforeAnythingIsWritt
   EXPECT_EQ(failure, platform::DISP_E_TYPEMISMATCH);
   EXPECT_FALSE(std::filesystem::exists(list_file()));
   EXPECT_TRUE(testing::texts_of(boxes_).empty()) << "not even the variables were read";
+}
+
+TEST_F(ExportToolList, WithoutADocumentTheHostHearsOfIt) {
+  EXPECT_EQ(testing::error_of([&] { run(); }), error_object_not_set);
+  EXPECT_TRUE(testing::texts_of(boxes_).empty());
+  EXPECT_FALSE(std::filesystem::exists(list_file()));
 }
 
 TEST_F(ExportToolList, OtherIdentifiersFillTheHeader) {
