@@ -18,7 +18,7 @@ constexpr switch_row switches[] = {
     {"--open", action::kind::open, 1},           {"--template", action::kind::open_template, 1},
     {"--connect", action::kind::connect, 0},     {"--command", action::kind::command, 1},
     {"--operation", action::kind::operation, 3}, {"--simulate", action::kind::simulate, 0},
-    {"--svg", action::kind::picture, 2},
+    {"--svg", action::kind::picture, 2},         {"--setup", action::kind::setup, 2},
     {"--save", action::kind::save, 1},           {"--print", action::kind::print, 0},
     {"--report", action::kind::report, 1},       {"--close", action::kind::close, 0},
 };
@@ -35,6 +35,8 @@ const char* const usage_text =
     "  --connect                       connect the add-ins registered for the host\n"
     "  --command CAPTION               run a menu entry or toolbar button (caption or screen tip)\n"
     "  --operation NAME TOOLID MINUTES add an operation using a tool\n"
+    "  --setup NAME VALUE              set a member of the document's machine setup by name\n"
+    "                                  (ProgramNumber, ProgramName, CustomSetting1, CustomSettingStr2 ...)\n"
     "  --simulate                      run a simulation of the document\n"
     "  --svg TOOLID FILE               draw the tool as the last simulation shows it (SVG)\n"
     "  --save FILE                     save the document (atomically)\n"

@@ -18,6 +18,7 @@ struct action {
     connect,         // --connect
     command,         // --command CAPTION
     operation,       // --operation NAME TOOLID MINUTES
+    setup,           // --setup NAME VALUE
     simulate,        // --simulate
     picture,         // --svg TOOLID FILE
     save,            // --save FILE

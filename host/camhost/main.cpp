@@ -91,6 +91,15 @@ void run(IHostApplication& host, IApplication& application, const action& next) 
       platform::com::com_cast<IHostDocument>(document)->AddOperation(v[0], v[1], *minutes);
       break;
     }
+    case action::kind::setup: {
+      const auto document = application.ActiveDocument();
+      if (!document) throw _com_error(platform::E_UNEXPECTED, std::nullopt, L"No document is open.");
+      // The setup the document's machine uses, set by name as a client of the setup does.
+      const com_ptr<IDispatch> setup =
+          document->MachineType() == machine_lathe ? com_ptr<IDispatch>(document->LatheSetup()) : document->MillSetup();
+      platform::com::invoke_put(setup.get(), v[0], {_variant_t(v[1])});
+      break;
+    }
     case action::kind::simulate:
       host.RunSimulation();
       break;
