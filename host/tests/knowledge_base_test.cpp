@@ -1,12 +1,14 @@
 // The knowledge base: rows added through its records and read back with SQL, its unique index,
 // and a file that lacks a table.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "host/interfaces/class_ids.h"
 #include "host/testing/host_fixture.h"
 #include "host/tests/host_test_support.h"
 #include "platform/com/activation.h"
 #include "platform/db/database_file.h"
+#include "platform/db/session.h"
 
 namespace host {
 namespace {
@@ -110,6 +112,36 @@ TEST_F(KnowledgeBaseTest, CuttingToolsTheirParametersAndGroups) {
   kb_->AddToolToGroup(tool, group.Identifier);
   EXPECT_EQ(rows(L"select * from tblCuttingToolGroupMember"),
             (std::vector<std::wstring>{group.Identifier + L"|" + tool.Identifier}));
+}
+
+// An import looks its rows up by name or by key for every record it reads; each look-up must
+// search an index, not scan its table, or an import of many records costs more than linearly.
+TEST_F(KnowledgeBaseTest, LookUpsByNameAndByKeySearchAnIndex) {
+  const char* look_ups[] = {
+      "tblPartMaterialStandard WHERE fldName_tblPartMaterialStandard = ?",
+      "tblPartMaterial WHERE fldName_tblPartMaterial = ? AND fldfkPartMaterialStandardId_tblPartMaterial = ?",
+      "tblPartMaterialClass WHERE fldName_tblPartMaterialClass = ? AND fldStandard_tblPartMaterialClass = ?",
+      "tblPartMaterialCondition WHERE fldName_tblPartMaterialCondition = ?",
+      "tblPartMaterialGroup WHERE fldfkPartMaterialClassID_tblPartMaterialGroup = ? "
+      "AND fldfkPartMaterialConditionID_tblPartMaterialGroup = ? AND fldStandard_tblPartMaterialGroup = ?",
+      "tblOperation WHERE fldName_tblOperation = ?",
+      "tblCutterMaterial WHERE fldName_tblCutterMaterial = ?",
+      "tblSpeedFeedData WHERE fldfkOperationID_tblSpeedFeedData = ? AND fldfkPartMaterialGroupID_tblSpeedFeedData = ? "
+      "AND fldfkCutterMaterialID_tblSpeedFeedData = ? AND fldStandard_tblSpeedFeedData = ?",
+      "tblCuttingToolGroup WHERE fldName_tblCuttingToolGroup = ?",
+      "tblCuttingTool WHERE fldToolID_tblCuttingTool = ?",
+  };
+  sqlite3* db = kb_->Connection()->open_session()->handle();
+  for (const char* look_up : look_ups) {
+    const std::string sql = std::string("EXPLAIN QUERY PLAN SELECT * FROM ") + look_up;
+    sqlite3_stmt* plan = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &plan, nullptr), SQLITE_OK) << sql;
+    std::string steps;
+    while (sqlite3_step(plan) == SQLITE_ROW) steps += reinterpret_cast<const char*>(sqlite3_column_text(plan, 3)) + std::string("; ");
+    sqlite3_finalize(plan);
+    EXPECT_NE(steps.find("SEARCH"), std::string::npos) << look_up << ": " << steps;
+    EXPECT_EQ(steps.find("SCAN"), std::string::npos) << look_up << ": " << steps;
+  }
 }
 
 TEST_F(KnowledgeBaseTest, AFileWithoutOneOfTheTablesIsRefusedAndLeftAsItIs) {
