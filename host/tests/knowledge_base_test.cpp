@@ -5,6 +5,7 @@
 
 #include "host/interfaces/class_ids.h"
 #include "host/testing/host_fixture.h"
+#include "host/testing/knowledge_base_rows.h"
 #include "host/tests/host_test_support.h"
 #include "platform/com/activation.h"
 #include "platform/db/database_file.h"
@@ -13,26 +14,13 @@
 namespace host {
 namespace {
 
-using platform::ado::Recordset;
 using testing::content_of;
 using testing::error_of;
 using testing::write_file;
 
 class KnowledgeBaseTest : public ::testing::Test {
  protected:
-  // The rows of a statement, each as its fields' texts joined by "|".
-  std::vector<std::wstring> rows(const std::wstring& sql) {
-    const auto set = Recordset::create();
-    set->Open(sql, kb_->Connection());
-    std::vector<std::wstring> out;
-    for (; !set->IsEOF(); set->MoveNext()) {
-      std::wstring row;
-      for (long f = 0; f < set->GetFields()->Count(); ++f)
-        row += (f ? L"|" : L"") + set->GetFields()->GetItem(f)->GetValue().to_text();
-      out.push_back(row);
-    }
-    return out;
-  }
+  std::vector<std::wstring> rows(const std::wstring& sql) { return testing::knowledge_base_rows(*kb_, sql); }
 
   testing::host_fixture host_;
   com_ptr<IKnowledgeBase> kb_ = host_.knowledge_base();
