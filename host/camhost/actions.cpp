@@ -19,6 +19,7 @@ constexpr switch_row switches[] = {
     {"--connect", action::kind::connect, 0},     {"--command", action::kind::command, 1},
     {"--operation", action::kind::operation, 3}, {"--simulate", action::kind::simulate, 0},
     {"--svg", action::kind::picture, 2},         {"--setup", action::kind::setup, 2},
+    {"--property", action::kind::property, 2},
     {"--save", action::kind::save, 1},           {"--print", action::kind::print, 0},
     {"--report", action::kind::report, 1},       {"--close", action::kind::close, 0},
 };
@@ -37,6 +38,8 @@ const char* const usage_text =
     "  --operation NAME TOOLID MINUTES add an operation using a tool\n"
     "  --setup NAME VALUE              set a member of the document's machine setup by name\n"
     "                                  (ProgramNumber, ProgramName, CustomSetting1, CustomSettingStr2 ...)\n"
+    "  --property NAME VALUE           set a custom property of the document (a new one is a text),\n"
+    "                                  as the knowledge base's material choice sets KBM_StandardName ...\n"
     "  --simulate                      run a simulation of the document\n"
     "  --svg TOOLID FILE               draw the tool as the last simulation shows it (SVG)\n"
     "  --save FILE                     save the document (atomically)\n"

@@ -19,6 +19,7 @@ struct action {
     command,         // --command CAPTION
     operation,       // --operation NAME TOOLID MINUTES
     setup,           // --setup NAME VALUE
+    property,        // --property NAME VALUE
     simulate,        // --simulate
     picture,         // --svg TOOLID FILE
     save,            // --save FILE

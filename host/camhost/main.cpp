@@ -100,6 +100,19 @@ void run(IHostApplication& host, IApplication& application, const action& next) 
       platform::com::invoke_put(setup.get(), v[0], {_variant_t(v[1])});
       break;
     }
+    case action::kind::property: {
+      const auto document = application.ActiveDocument();
+      if (!document) throw _com_error(platform::E_UNEXPECTED, std::nullopt, L"No document is open.");
+      const auto properties = document->CustomProperties();
+      com_ptr<ICustomProperty> property;
+      for (long i = 1; i <= properties->Count() && !property; ++i)
+        if (platform::text::iequals(properties->Item(i)->Name(), v[0])) property = properties->Item(i);
+      if (property)
+        property->Value(_variant_t(v[1]));
+      else
+        properties->Add(v[0], v[0], property_text, _variant_t(v[1]));
+      break;
+    }
     case action::kind::simulate:
       host.RunSimulation();
       break;
