@@ -5,7 +5,12 @@
 
 namespace qmaddin {
 
-// Reports its own failures and always returns normally.
+// Reads QM-Esprit-KB-Integration.csv from the folder QMEspritExportPath names, writes each record
+// into the knowledge base (one transaction a record) and points the ToolMaterial of the active
+// document's tools at the cutter material of their number. A failure (a missing file, a short
+// record, a failing knowledge base) ends the import with one message; the records before it stay.
+// At the end of the file, with OutputMSG 1, reminds the user when the document has no material
+// selected. Always returns normally.
 void ImportKnowledgeBase(module_state& state);
 
 }  // namespace qmaddin

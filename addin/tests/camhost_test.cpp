@@ -21,7 +21,7 @@ class AddInInCamhost : public ::testing::Test {
  protected:
   AddInInCamhost() {
     host_.register_server(QM_ADDIN_LIBRARY);
-    host_.register_server(QM_SHAPE_LOADER_STANDIN);
+    host_.register_server(QM_SHAPE_LOADER);
     for (const auto& [name, value] : environment_)
       platform::environment::set_variable(std::string_view(name), std::string_view(value));
   }

@@ -105,3 +105,20 @@ CREATE TABLE tblCuttingToolGroupMember (
 CREATE UNIQUE INDEX idxCuttingToolGroupMember
   ON tblCuttingToolGroupMember (fldfkCuttingToolGroupID_tblCuttingToolGroupMember,
                                 fldfkCuttingToolID_tblCuttingToolGroupMember);
+
+-- Look-ups by name and by key, which an import makes for every record: with these indexes each
+-- costs the same however many rows the knowledge base holds.
+CREATE INDEX idxPartMaterialStandardName ON tblPartMaterialStandard (fldName_tblPartMaterialStandard);
+CREATE INDEX idxPartMaterialName
+  ON tblPartMaterial (fldName_tblPartMaterial, fldfkPartMaterialStandardId_tblPartMaterial);
+CREATE INDEX idxPartMaterialClassName ON tblPartMaterialClass (fldName_tblPartMaterialClass);
+CREATE INDEX idxPartMaterialConditionName ON tblPartMaterialCondition (fldName_tblPartMaterialCondition);
+CREATE INDEX idxPartMaterialGroupKeys
+  ON tblPartMaterialGroup (fldfkPartMaterialClassID_tblPartMaterialGroup,
+                           fldfkPartMaterialConditionID_tblPartMaterialGroup, fldStandard_tblPartMaterialGroup);
+CREATE INDEX idxOperationName ON tblOperation (fldName_tblOperation);
+CREATE INDEX idxCutterMaterialName ON tblCutterMaterial (fldName_tblCutterMaterial);
+CREATE INDEX idxSpeedFeedKeys
+  ON tblSpeedFeedData (fldfkOperationID_tblSpeedFeedData, fldfkPartMaterialGroupID_tblSpeedFeedData,
+                       fldfkCutterMaterialID_tblSpeedFeedData, fldStandard_tblSpeedFeedData);
+CREATE INDEX idxCuttingToolGroupName ON tblCuttingToolGroup (fldName_tblCuttingToolGroup);

@@ -18,6 +18,8 @@ constexpr switch_row switches[] = {
     {"--open", action::kind::open, 1},           {"--template", action::kind::open_template, 1},
     {"--connect", action::kind::connect, 0},     {"--command", action::kind::command, 1},
     {"--operation", action::kind::operation, 3}, {"--simulate", action::kind::simulate, 0},
+    {"--svg", action::kind::picture, 2},         {"--setup", action::kind::setup, 2},
+    {"--property", action::kind::property, 2},
     {"--save", action::kind::save, 1},           {"--print", action::kind::print, 0},
     {"--report", action::kind::report, 1},       {"--close", action::kind::close, 0},
 };
@@ -34,7 +36,12 @@ const char* const usage_text =
     "  --connect                       connect the add-ins registered for the host\n"
     "  --command CAPTION               run a menu entry or toolbar button (caption or screen tip)\n"
     "  --operation NAME TOOLID MINUTES add an operation using a tool\n"
+    "  --setup NAME VALUE              set a member of the document's machine setup by name\n"
+    "                                  (ProgramNumber, ProgramName, CustomSetting1, CustomSettingStr2 ...)\n"
+    "  --property NAME VALUE           set a custom property of the document (a new one is a text),\n"
+    "                                  as the knowledge base's material choice sets KBM_StandardName ...\n"
     "  --simulate                      run a simulation of the document\n"
+    "  --svg TOOLID FILE               draw the tool as the last simulation shows it (SVG)\n"
     "  --save FILE                     save the document (atomically)\n"
     "  --print                         print tools, shapes, knowledge base, menus and toolbars\n"
     "  --report FILE                   the same into a file (UTF-8)\n"

@@ -18,7 +18,10 @@ struct action {
     connect,         // --connect
     command,         // --command CAPTION
     operation,       // --operation NAME TOOLID MINUTES
+    setup,           // --setup NAME VALUE
+    property,        // --property NAME VALUE
     simulate,        // --simulate
+    picture,         // --svg TOOLID FILE
     save,            // --save FILE
     print,           // --print
     report,          // --report FILE

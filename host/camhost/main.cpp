@@ -10,9 +10,11 @@
 
 #include "host/camhost/actions.h"
 #include "host/camhost/report.h"
+#include "host/camhost/tool_picture.h"
 #include "host/control/host_control.h"
 #include "host/interfaces/class_ids.h"
 #include "platform/com/activation.h"
+#include "platform/file/file.h"
 #include "platform/process/process.h"
 #include "platform/text/text.h"
 
@@ -37,6 +39,21 @@ void new_document(IHostApplication& host, const std::vector<std::wstring>& value
   if ((unit != L"mm" && unit != L"inch") || (machine != L"mill" && machine != L"lathe"))
     throw camhost::usage_error("--new takes mm or inch, then mill or lathe");
   host.NewDocument(unit == L"mm" ? unit_metric : unit_inch, machine == L"mill" ? machine_mill : machine_lathe);
+}
+
+// The simulated tool named `tool_id` of the last simulation, drawn into the file.
+void draw_tool(IApplication& application, const std::wstring& tool_id, const std::filesystem::path& file) {
+  const auto document = application.ActiveDocument();
+  if (!document) throw _com_error(platform::E_UNEXPECTED, std::nullopt, L"No document is open.");
+  const auto machine = document->Simulation()->Machine();
+  if (!machine) throw _com_error(platform::E_UNEXPECTED, std::nullopt, L"No simulation has run: --simulate first.");
+  const auto tools = machine->Tools();
+  com_ptr<ISimTool> tool;
+  for (long i = 1; i <= tools->Count() && !tool; ++i)
+    if (tools->Item(i)->Name() == tool_id) tool = tools->Item(i);
+  if (!tool) throw _com_error(platform::E_INVALIDARG, std::nullopt, L"The simulation has no tool " + tool_id + L".");
+  if (const platform::win32_error code = platform::file::replace_file(file, camhost::tool_picture(*tool)))
+    throw _com_error(platform::hresult_from_win32(code), std::nullopt, L"The picture " + file.wstring() + L" cannot be written.");
 }
 
 void run(IHostApplication& host, IApplication& application, const action& next) {
@@ -74,8 +91,33 @@ void run(IHostApplication& host, IApplication& application, const action& next) 
       platform::com::com_cast<IHostDocument>(document)->AddOperation(v[0], v[1], *minutes);
       break;
     }
+    case action::kind::setup: {
+      const auto document = application.ActiveDocument();
+      if (!document) throw _com_error(platform::E_UNEXPECTED, std::nullopt, L"No document is open.");
+      // The setup the document's machine uses, set by name as a client of the setup does.
+      const com_ptr<IDispatch> setup =
+          document->MachineType() == machine_lathe ? com_ptr<IDispatch>(document->LatheSetup()) : document->MillSetup();
+      platform::com::invoke_put(setup.get(), v[0], {_variant_t(v[1])});
+      break;
+    }
+    case action::kind::property: {
+      const auto document = application.ActiveDocument();
+      if (!document) throw _com_error(platform::E_UNEXPECTED, std::nullopt, L"No document is open.");
+      const auto properties = document->CustomProperties();
+      com_ptr<ICustomProperty> property;
+      for (long i = 1; i <= properties->Count() && !property; ++i)
+        if (platform::text::iequals(properties->Item(i)->Name(), v[0])) property = properties->Item(i);
+      if (property)
+        property->Value(_variant_t(v[1]));
+      else
+        properties->Add(v[0], v[0], property_text, _variant_t(v[1]));
+      break;
+    }
     case action::kind::simulate:
       host.RunSimulation();
+      break;
+    case action::kind::picture:
+      draw_tool(application, v[0], std::filesystem::path(v[1]));
       break;
     case action::kind::save:
       host.SaveDocument(std::filesystem::path(v[0]));

@@ -269,7 +269,8 @@ void read_properties(const node& list, ICustomProperties& into) {
 com_ptr<tool> read_tool(const node& at) {
   com_ptr<tool> made;
   refused_unless(at, [&] { made = make_tool(at["style"].integer(), at["unit"].integer()); });
-  for (const auto& [name, value] : at["parameters"].members()) {
+  for (const auto& [name, stored] : at["parameters"].members()) {
+    const auto& value = stored;  // a structured binding cannot be captured before clang 16
     const auto place = made->style().find(utf8_to_wide(name));
     if (!place) value.wrong("a tool of style " + std::to_string(made->Style()) + " has no such parameter");
     refused_unless(value, [&] { made->load_value(*place, json_value(value)); });

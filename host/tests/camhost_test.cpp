@@ -46,5 +46,34 @@ TEST(Camhost, ADocumentItCannotReadEndsTheRunWithTheReason) {
   EXPECT_EQ(platform::process::run_and_wait({QM_CAMHOST, "--bogus"}, options).exit_code, 2);
 }
 
+// The machine setup's members that a document's header values come from are set by name, on the
+// setup the document's machine uses, and kept with the document.
+TEST(Camhost, SetsTheMachineSetupByName) {
+  testing::host_fixture host;
+  const auto saved = host.folder() / "4711.json";
+  platform::process::start_options options;
+  options.environment = {{"QM_REGISTRY_DIR", (host.folder() / "registry").string()}};
+  const auto run = [&](std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), QM_CAMHOST);
+    return platform::process::run_and_wait(arguments, options).exit_code;
+  };
+  EXPECT_EQ(run({"--new", "mm", "mill", "--setup", "ProgramName", "Housing, OP 30", "--setup", "CustomSetting10", "1.5",
+                 "--setup", "programnumber", "4711", "--save", saved.string()}),
+            0);
+  const auto setup = host.open_document(saved)->MillSetup();
+  EXPECT_EQ(platform::com::invoke(setup.get(), L"ProgramName").text(), L"Housing, OP 30");
+  EXPECT_EQ(platform::com::invoke(setup.get(), L"CustomSetting10").to_double(), 1.5);
+  EXPECT_EQ(platform::com::invoke(setup.get(), L"ProgramNumber").to_int(), 4711);
+  EXPECT_EQ(run({"--new", "mm", "mill", "--setup", "NoSuchMember", "1"}), 1);
+  // The document's own custom properties, as the knowledge base's material choice leaves them.
+  EXPECT_EQ(run({"--open", saved.string(), "--property", "KBM_PartMaterialConditionName", "annealed {P1}",
+                 "--property", "kbm_partmaterialconditionname", "hardened {P2}", "--save", saved.string()}),
+            0);
+  const auto properties = host.open_document(saved)->CustomProperties();
+  ASSERT_EQ(properties->Count(), 1) << "set again, not added twice";
+  EXPECT_EQ(properties->Item(1)->Value().text(), L"hardened {P2}");
+  EXPECT_EQ(run({"--new", "mm", "mill", "--setup", "ProgramNumber", "many"}), 1) << "a whole number it is not";
+}
+
 }  // namespace
 }  // namespace host::camhost

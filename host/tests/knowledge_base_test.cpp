@@ -1,36 +1,26 @@
 // The knowledge base: rows added through its records and read back with SQL, its unique index,
 // and a file that lacks a table.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "host/interfaces/class_ids.h"
 #include "host/testing/host_fixture.h"
+#include "host/testing/knowledge_base_rows.h"
 #include "host/tests/host_test_support.h"
 #include "platform/com/activation.h"
 #include "platform/db/database_file.h"
+#include "platform/db/session.h"
 
 namespace host {
 namespace {
 
-using platform::ado::Recordset;
 using testing::content_of;
 using testing::error_of;
 using testing::write_file;
 
 class KnowledgeBaseTest : public ::testing::Test {
  protected:
-  // The rows of a statement, each as its fields' texts joined by "|".
-  std::vector<std::wstring> rows(const std::wstring& sql) {
-    const auto set = Recordset::create();
-    set->Open(sql, kb_->Connection());
-    std::vector<std::wstring> out;
-    for (; !set->IsEOF(); set->MoveNext()) {
-      std::wstring row;
-      for (long f = 0; f < set->GetFields()->Count(); ++f)
-        row += (f ? L"|" : L"") + set->GetFields()->GetItem(f)->GetValue().to_text();
-      out.push_back(row);
-    }
-    return out;
-  }
+  std::vector<std::wstring> rows(const std::wstring& sql) { return testing::knowledge_base_rows(*kb_, sql); }
 
   testing::host_fixture host_;
   com_ptr<IKnowledgeBase> kb_ = host_.knowledge_base();
@@ -110,6 +100,36 @@ TEST_F(KnowledgeBaseTest, CuttingToolsTheirParametersAndGroups) {
   kb_->AddToolToGroup(tool, group.Identifier);
   EXPECT_EQ(rows(L"select * from tblCuttingToolGroupMember"),
             (std::vector<std::wstring>{group.Identifier + L"|" + tool.Identifier}));
+}
+
+// An import looks its rows up by name or by key for every record it reads; each look-up must
+// search an index, not scan its table, or an import of many records costs more than linearly.
+TEST_F(KnowledgeBaseTest, LookUpsByNameAndByKeySearchAnIndex) {
+  const char* look_ups[] = {
+      "tblPartMaterialStandard WHERE fldName_tblPartMaterialStandard = ?",
+      "tblPartMaterial WHERE fldName_tblPartMaterial = ? AND fldfkPartMaterialStandardId_tblPartMaterial = ?",
+      "tblPartMaterialClass WHERE fldName_tblPartMaterialClass = ? AND fldStandard_tblPartMaterialClass = ?",
+      "tblPartMaterialCondition WHERE fldName_tblPartMaterialCondition = ?",
+      "tblPartMaterialGroup WHERE fldfkPartMaterialClassID_tblPartMaterialGroup = ? "
+      "AND fldfkPartMaterialConditionID_tblPartMaterialGroup = ? AND fldStandard_tblPartMaterialGroup = ?",
+      "tblOperation WHERE fldName_tblOperation = ?",
+      "tblCutterMaterial WHERE fldName_tblCutterMaterial = ?",
+      "tblSpeedFeedData WHERE fldfkOperationID_tblSpeedFeedData = ? AND fldfkPartMaterialGroupID_tblSpeedFeedData = ? "
+      "AND fldfkCutterMaterialID_tblSpeedFeedData = ? AND fldStandard_tblSpeedFeedData = ?",
+      "tblCuttingToolGroup WHERE fldName_tblCuttingToolGroup = ?",
+      "tblCuttingTool WHERE fldToolID_tblCuttingTool = ?",
+  };
+  sqlite3* db = kb_->Connection()->open_session()->handle();
+  for (const char* look_up : look_ups) {
+    const std::string sql = std::string("EXPLAIN QUERY PLAN SELECT * FROM ") + look_up;
+    sqlite3_stmt* plan = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &plan, nullptr), SQLITE_OK) << sql;
+    std::string steps;
+    while (sqlite3_step(plan) == SQLITE_ROW) steps += reinterpret_cast<const char*>(sqlite3_column_text(plan, 3)) + std::string("; ");
+    sqlite3_finalize(plan);
+    EXPECT_NE(steps.find("SEARCH"), std::string::npos) << look_up << ": " << steps;
+    EXPECT_EQ(steps.find("SCAN"), std::string::npos) << look_up << ": " << steps;
+  }
 }
 
 TEST_F(KnowledgeBaseTest, AFileWithoutOneOfTheTablesIsRefusedAndLeftAsItIs) {

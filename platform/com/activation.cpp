@@ -38,22 +38,25 @@ void* entry_point(const shared_library& library, const std::filesystem::path& fi
 
 }  // namespace
 
-void* create_instance(const CLSID& clsid, const IID& iid) {
+com_ptr<IClassFactory> get_class_object(const CLSID& clsid) {
   const std::wstring class_name = L"the class " + to_wstring(clsid);
   const auto file = registered_server(clsid);
   if (!file) fail(REGDB_E_CLASSNOTREG, L"Class not registered: " + to_wstring(clsid));
   const auto library = load_server(*file, class_name);
-  const auto get_class_object =
-      reinterpret_cast<get_class_object_entry>(entry_point(library, *file, "DllGetClassObject"));
+  const auto entry = reinterpret_cast<get_class_object_entry>(entry_point(library, *file, "DllGetClassObject"));
 
   void* raw_factory = nullptr;
-  HRESULT hr = get_class_object(&clsid, &IClassFactory::iid, &raw_factory);
+  const HRESULT hr = entry(&clsid, &IClassFactory::iid, &raw_factory);
   if (failed(hr) || !raw_factory)
     fail(failed(hr) ? hr : E_UNEXPECTED, L"The library " + file->wstring() + L" does not offer " + class_name + L".");
-  const auto factory = com_ptr<IClassFactory>::adopt(static_cast<IClassFactory*>(raw_factory));
+  return com_ptr<IClassFactory>::adopt(static_cast<IClassFactory*>(raw_factory));
+}
 
+void* create_instance(const CLSID& clsid, const IID& iid) {
+  const std::wstring class_name = L"the class " + to_wstring(clsid);
+  const auto factory = get_class_object(clsid);
   void* object = nullptr;
-  hr = factory->CreateInstance(nullptr, iid, &object);
+  const HRESULT hr = factory->CreateInstance(nullptr, iid, &object);
   if (hr == E_NOINTERFACE) fail(hr, L"An object of " + class_name + L" lacks the interface " + to_wstring(iid) + L".");
   if (failed(hr) || !object) fail(failed(hr) ? hr : E_UNEXPECTED, L"An object of " + class_name + L" cannot be made.");
   return object;

@@ -14,9 +14,15 @@
 #include <filesystem>
 #include <string_view>
 
+#include "platform/com/server.h"
 #include "platform/com/unknown.h"
 
 namespace platform::com {
+
+// The class object of a registered class, as CoGetClassObject gives it: a client that makes many
+// objects of one class finds the class once and keeps its class object, whose CreateInstance then
+// costs no look-up. Fails as create_instance does.
+com_ptr<IClassFactory> get_class_object(const CLSID& clsid);
 
 // The new object as the interface `iid`, with one reference for the caller.
 void* create_instance(const CLSID& clsid, const IID& iid);

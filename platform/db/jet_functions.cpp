@@ -19,37 +19,14 @@ void nz(sqlite3_context* context, int count, sqlite3_value** values) {
   }
 }
 
-// Basic's Val: blanks anywhere are skipped, reading stops at the first character that cannot
-// continue the number.
+// Basic's Val (platform::text::leading_number); NULL stays NULL.
 void val(sqlite3_context* context, int, sqlite3_value** values) {
   if (sqlite3_value_type(values[0]) == SQLITE_NULL) {
     sqlite3_result_null(context);
     return;
   }
   const auto* raw = reinterpret_cast<const char*>(sqlite3_value_text(values[0]));
-  std::string number;
-  bool digits = false, point = false, exponent = false;
-  for (const char* p = raw; *p; ++p) {
-    const char c = *p;
-    if (c == ' ' || c == '\t') continue;
-    if (c >= '0' && c <= '9') {
-      digits = true;
-    } else if ((c == '+' || c == '-') && (number.empty() || number.back() == 'e')) {
-    } else if (c == '.' && !point && !exponent) {
-      point = true;
-    } else if ((c == 'e' || c == 'E' || c == 'd' || c == 'D') && digits && !exponent) {
-      exponent = true;
-      number += 'e';
-      continue;
-    } else {
-      break;
-    }
-    number += c;
-  }
-  while (!number.empty() && (number.back() == 'e' || number.back() == '+' || number.back() == '-'))
-    number.pop_back();
-  const auto value = digits ? text::parse_double(number) : std::nullopt;
-  sqlite3_result_double(context, value.value_or(0.0));
+  sqlite3_result_double(context, text::leading_number(raw));
 }
 
 }  // namespace

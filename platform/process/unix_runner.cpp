@@ -63,8 +63,8 @@ std::optional<std::vector<std::string>> child_environment(const start_options& o
   for (char** entry = environ; entry && *entry; ++entry) entries.emplace_back(*entry);
   for (const auto& [name, value] : options.environment) {
     if (name.empty() || name.find('=') != std::string::npos) return std::nullopt;
-    std::erase_if(entries, [&name](const std::string& entry) {
-      return text::iequals(variable_name(entry), name);
+    std::erase_if(entries, [&variable = name](const std::string& entry) {
+      return text::iequals(variable_name(entry), variable);
     });
     entries.push_back(name + '=' + value);
   }

@@ -40,6 +40,31 @@ std::optional<long long> parse_integer(std::string_view text) {
   return value;
 }
 
+double leading_number(std::string_view text) {
+  std::string number;
+  bool digits = false, point = false, exponent = false;
+  for (const char c : text) {
+    if (c == ' ' || c == '\t') continue;
+    if (c >= '0' && c <= '9') {
+      digits = true;
+    } else if ((c == '+' || c == '-') && (number.empty() || number.back() == 'e')) {
+    } else if (c == '.' && !point && !exponent) {
+      point = true;
+    } else if ((c == 'e' || c == 'E' || c == 'd' || c == 'D') && digits && !exponent) {
+      exponent = true;
+      number += 'e';
+      continue;
+    } else {
+      break;
+    }
+    number += c;
+  }
+  while (!number.empty() && (number.back() == 'e' || number.back() == '+' || number.back() == '-'))
+    number.pop_back();
+  const auto value = digits ? parse_double(number) : std::nullopt;
+  return value.value_or(0.0);
+}
+
 double round_half_even(double value) {
   const double below = std::floor(value);
   const double fraction = value - below;

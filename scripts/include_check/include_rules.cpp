@@ -27,7 +27,9 @@ constexpr std::array folder_rules{
     // The COM libraries see the CAM host through its interfaces only; the loader's interface is the
     // add-in's one door into the loader.
     folder_rule{"shapeload/", "platform/ foundation/ shapeload/ host/interfaces/", "data/ host/testing/"},
-    folder_rule{"addin/", "platform/ foundation/ addin/ shapeload/interface/ host/interfaces/", "data/ host/testing/"},
+    // Its tests read the tool-list file back through the import's reader.
+    folder_rule{"addin/", "platform/ foundation/ addin/ shapeload/interface/ host/interfaces/",
+                "data/ host/testing/ makelist/core/ makelist/reader/"},
     // The tool-list import shares the shape generator's registry class.
     folder_rule{"makelist/", "platform/ foundation/ makelist/ shapegen/registry/", "data/"},
     folder_rule{"host/", "platform/ foundation/ host/", "data/"},

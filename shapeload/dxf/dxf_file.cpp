@@ -28,8 +28,9 @@ DxfFile::~DxfFile() {
 std::int32_t DxfFile::OpenFile(const std::filesystem::path& fileName) {
   layers_->RemoveAll();
   entities_->RemoveAll();
+  isComplete_ = false;
   const std::string text = ReadWholeFile(fileName);
-  ReadDxfText(text, *layers_, *entities_);
+  isComplete_ = ReadDxfText(text, *layers_, *entities_);
   return 0;
 }
 

@@ -29,11 +29,14 @@ class DxfFile {
   // be opened or read raises FileNotFound or FileAccessError and leaves both collections empty;
   // other errors of the reading leave what was read before them.
   std::int32_t OpenFile(const std::filesystem::path& fileName);
+  // Whether the last OpenFile read up to the file's closing "0 EOF"; false for a file cut short.
+  bool IsComplete() const { return isComplete_; }
 
  private:
   const std::shared_ptr<DxfUtility> utility_ = std::make_shared<DxfUtility>();
   const std::shared_ptr<DxfEntities> entities_ = std::make_shared<DxfEntities>();
   const std::shared_ptr<DxfLayers> layers_ = std::make_shared<DxfLayers>();
+  bool isComplete_ = false;
 };
 
 }  // namespace shapeload

@@ -71,15 +71,16 @@ class DxfTextReader {
 
   // The section loop: "0 SECTION" makes a section name expected, and a group 2 naming one of the
   // four known sections then starts it. Any other name keeps the expectation, so a later group 2
-  // naming a known section, even inside the unknown one, starts that section.
-  void Read() {
+  // naming a known section, even inside the unknown one, starts that section. True when "0 EOF"
+  // ended the reading.
+  bool Read() {
     bool nameExpected = false;
     std::int32_t code = 0;
     std::string_view value;
     while (NextPair(code, value)) {
       if (code == 0) {
         if (IsKeyword(value, "SECTION")) nameExpected = true;
-        else if (IsKeyword(value, "EOF")) return;
+        else if (IsKeyword(value, "EOF")) return true;
       } else if (code == 2 && nameExpected) {
         if (IsKeyword(value, "HEADER")) SkipHeaderSection();
         else if (IsKeyword(value, "TABLES")) ReadTablesSection();
@@ -89,6 +90,7 @@ class DxfTextReader {
         nameExpected = false;
       }
     }
+    return false;
   }
 
  private:
@@ -236,8 +238,8 @@ class DxfTextReader {
 
 }  // namespace
 
-void ReadDxfText(std::string_view text, DxfLayers& layers, DxfEntities& entities) {
-  DxfTextReader(text, layers, entities).Read();
+bool ReadDxfText(std::string_view text, DxfLayers& layers, DxfEntities& entities) {
+  return DxfTextReader(text, layers, entities).Read();
 }
 
 }  // namespace shapeload

@@ -26,11 +26,15 @@ double DirectionAngle360(double dy, double dx);
 // The distance in space between two points.
 double GeomPointDistance(const GeomPoint& a, const GeomPoint& b);
 
-// The leading decimal number of a text (optional sign, fraction and exponent, "." as the decimal
-// point whatever the locale); blanks, tabs and line feeds anywhere in it are skipped; reading stops
+// The leading decimal number of a text (optional sign, fraction and exponent with the letter E or
+// D, "." as the decimal point whatever the locale); blanks, tabs and line feeds anywhere in it are skipped; reading stops
 // at the first character that cannot continue the number; a text that does not begin with a number
 // reads as 0. A number too large for a double raises Overflow.
 double Val(std::string_view text);
+
+// The value of a numeric text: the whole text, blanks around it aside, one decimal number as Val
+// reads it; none when the text is not numeric. A number too large for a double raises Overflow.
+std::optional<double> NumericValue(std::string_view text);
 
 // A numeric text (the whole text one decimal number, as Val reads it but without blanks) as a
 // 32-bit integer, rounded to the nearest whole number with halves to the even one; none when the

@@ -81,7 +81,7 @@ class LeadingNumber {
   void ScanExponent() {
     const std::size_t mark = position_;
     char c = 0;
-    if (!(Peek(c) && (c == 'e' || c == 'E'))) return;
+    if (!(Peek(c) && (c == 'e' || c == 'E' || c == 'd' || c == 'D'))) return;
     ++position_;
     std::string exponent = "e";
     bool negative = false;
@@ -132,6 +132,14 @@ class LeadingNumber {
 }  // namespace
 
 double Val(std::string_view text) { return LeadingNumber(text, true).Value(); }
+
+std::optional<double> NumericValue(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  const LeadingNumber number(text, false);
+  if (!number.HasDigits() || !number.TookAll()) return std::nullopt;
+  return number.Value();
+}
 
 std::optional<std::int32_t> LongValue(std::string_view text) {
   // Plain digits are by far the most frequent group-code text: read them without the general scan.

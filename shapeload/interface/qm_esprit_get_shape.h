@@ -111,7 +111,8 @@ struct _QMEspGraphic : IDispatch {
   virtual void ShapeCreationProgram(const std::wstring& program) = 0;
   virtual std::wstring ShapeCreationProgram() = 0;
   virtual com_ptr<_QMEspToolGeometries> ToolGeometries() = 0;
-  // Stored with "\" appended when it does not end in one.
+  // Stored with the folder separator "/" appended when it does not end in one ("\" counts as
+  // "/"); an empty text is stored as "/", which the loading methods take for no directory.
   virtual void TransferDirectory(const std::wstring& directory) = 0;
   virtual std::wstring TransferDirectory() = 0;
   // GetQuillmarkShapes over the bound document's tools, silenced; 0 without a document.

@@ -61,6 +61,19 @@ TEST_F(ActivationTest, ARegisteredServerMakesObjectsByProgIdAndClassId) {
   EXPECT_EQ(invoke(by_prog_id.get(), L"value"), _variant_t(2L)) << "late binding reaches the server's table";
 }
 
+TEST_F(ActivationTest, AKeptClassObjectMakesObjectsAfterTheRegistrationIsGone) {
+  register_server(QM_COM_TEST_SERVER);
+  const auto factory = get_class_object(counter_clsid);
+  ASSERT_TRUE(factory);
+  unregister_server(QM_COM_TEST_SERVER);
+  void* made = nullptr;
+  ASSERT_EQ(factory->CreateInstance(nullptr, ICounter::iid, &made), S_OK);
+  const auto counter = com_ptr<ICounter>::adopt(static_cast<ICounter*>(made));
+  counter->Increment();
+  EXPECT_EQ(counter->Value(), 1);
+  EXPECT_EQ(error_of([] { get_class_object(counter_clsid); }), REGDB_E_CLASSNOTREG);
+}
+
 TEST_F(ActivationTest, TheServerCanUnloadOnlyWithoutLiveObjects) {
   register_server(QM_COM_TEST_SERVER);
   std::string error;

@@ -49,5 +49,14 @@ TEST(Numbers, ParsesWholeTextOnly) {
   EXPECT_FALSE(parse_integer("99999999999999999999"));
 }
 
+TEST(Numbers, LeadingNumberReadsAsFarAsTheNumberGoes) {
+  const std::pair<const char*, double> cases[] = {
+      {"12.5", 12.5},   {"12.5mm", 12.5}, {" 1 2 ", 12},    {"-0.25", -0.25}, {"+3", 3},     {".5", 0.5},
+      {"1.5e2", 150},   {"2d1", 20},      {"3e", 3},        {"4e-", 4},       {"1.2.3", 1.2}, {"2,75", 2},
+      {"1-2", 1},       {"abc", 0},       {"", 0},          {"-", 0},         {"e5", 0},      {"--5", 0},
+  };
+  for (const auto& [text, number] : cases) EXPECT_EQ(leading_number(text), number) << text;
+}
+
 }  // namespace
 }  // namespace platform::text

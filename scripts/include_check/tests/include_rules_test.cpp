@@ -32,6 +32,9 @@ TEST(IncludeRules, EachFolderIncludesOnlyWhatItMay) {
       {"addin/connect.cpp", "shapeload/dxf/dxf_file.h", false, false},
       {"addin/connect.cpp", "host/interfaces/application.h", false, true},
       {"addin/connect.cpp", "host/document.h", false, false},
+      {"addin/toollist/tests/list_test.cpp", "makelist/reader/tool_list_file.h", false, true},
+      {"addin/toollist/list_file.cpp", "makelist/reader/tool_list_file.h", false, false},  // only its tests
+      {"addin/toollist/tests/list_test.cpp", "makelist/window/main_presenter.h", false, false},
       {"shapeload/tests/load_test.cpp", "host/testing/host_fixture.h", false, true},
       {"shapeload/graphic.cpp", "host/testing/host_fixture.h", false, false},  // only its tests
       {"picker/tests/run_test.cpp", "host/testing/host_fixture.h", false, false},

@@ -67,11 +67,25 @@ TEST(Functions, ValReadsTheLeadingNumber) {
       {"abc", 0},          {"", 0},            {"-", 0},            {".", 0},
       {"--1", 0},          {"21 A", 21},       {"0x10", 0},         {"1e-400", 0},
       {"\t3\n4", 34},
+      {"1.5D2", 150},      {"2d-1", 0.2},     // D marks an exponent as E does
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.value) << '"' << c.text << '"';
   EXPECT_TRUE(std::signbit(Val("-1e-400")));
   ExpectDxfError(DxfErrorNumber::Overflow, [] { Val("1e400"); });
   ExpectDxfError(DxfErrorNumber::Overflow, [] { Val("-9" + std::string(400, '9')); });
+}
+
+TEST(Functions, NumericValueWantsTheWholeText) {
+  struct Case {
+    const char* text;
+    std::optional<double> value;
+  } cases[] = {
+      {"1", 1},     {" 1 ", 1},   {"1.0", 1},   {"-.5", -0.5},  {"2e0", 2},
+      {"yes", std::nullopt},      {"1x", std::nullopt},         {"", std::nullopt},
+      {"1 0", std::nullopt},      {".", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(NumericValue(c.text), c.value) << '"' << c.text << '"';
+  ExpectDxfError(DxfErrorNumber::Overflow, [] { NumericValue("1e400"); });
 }
 
 TEST(Functions, LongValueOfNumericTexts) {

@@ -141,6 +141,25 @@ TEST(DxfReader, Cases) {
   }
 }
 
+TEST(DxfReader, TellsWhetherTheTextEndedAtItsEof) {
+  const struct {
+    const char* what;
+    Lines lines;
+    bool complete;
+  } cases[] = {
+      {"closing EOF", Concat({Entities({"0", "POINT"}), {"0", "EOF"}}), true},
+      {"EOF in lower case, text after it", {"0", "eof", "0", "SECTION"}, true},
+      {"no EOF", Entities({"0", "POINT"}), false},
+      {"cut short inside a section", {"0", "SECTION", "2", "ENTITIES", "0", "LINE", "10"}, false},
+      {"empty", {}, false},
+  };
+  for (const auto& c : cases) {
+    DxfLayers layers;
+    DxfEntities entities;
+    EXPECT_EQ(ReadDxfText(JoinLines(c.lines), layers, entities), c.complete) << c.what;
+  }
+}
+
 TEST(DxfReader, LineFeedOnlyTextReadsLikeCrLf) {
   for (const auto& c : kReaderCases) {
     SCOPED_TRACE(c.name);

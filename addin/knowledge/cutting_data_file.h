@@ -1,0 +1,50 @@
+#pragma once
+// The export program's cutting-data file "QM-Esprit-KB-Integration.csv": ANSI lines, each record
+// 18 fields each followed by ";" (Standard; Esprit-Class; Esprit-Condition; Esprit-Operation;
+// Tool; Esprit-Mat1; Esprit-Mat2; Esprit-Mat3; units; CalcStyle; Diam.; ae; ZDepth; Flutes; pitch;
+// Vc; Feed/fl.; Comment), the column-name line first, beginning with "*".
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qmaddin {
+
+inline constexpr wchar_t cutting_data_file_name[] = L"QM-Esprit-KB-Integration.csv";
+
+// The fields of one record that the import uses; numbers are read in the record's own units.
+struct cutting_data_record {
+  std::wstring standard;
+  std::wstring esprit_class;
+  std::wstring esprit_condition;
+  std::wstring esprit_operation;
+  std::wstring tool;  // the tool's number, as its ToolID carries it after the "#"
+  std::wstring mat1;
+  std::wstring mat2;
+  std::wstring mat3;
+  std::wstring units;  // "metric", or anything else for inch
+  double diameter = 0;
+  double depth = 0;
+  double cutting_speed = 0;
+  double feed_per_flute = 0;
+  std::wstring comment;
+};
+
+// The file's lines as text, without their line ends. A missing or unreadable file fails with
+// run-time error 53 naming it.
+std::vector<std::wstring> read_cutting_data_file(const std::filesystem::path& file);
+
+// Lines the import passes over: the column-name line (and any other beginning with "*") and an
+// empty line.
+bool is_skipped_line(std::wstring_view line);
+
+// The record of a line, split at every ";" as it stands (no trimming, no quotes); fields after the
+// 18th are ignored. Fewer than 18 fields fail with run-time error 9. A number that does not begin
+// the text of its field reads as 0.
+cutting_data_record parse_cutting_data_line(std::wstring_view line);
+
+// The knowledge base's name of a part material: Mat1 padded with blanks to 10 characters (a
+// longer Mat1 whole), " | ", Mat2 cut or padded to 20, " | ", Mat3 cut to 20.
+std::wstring material_name(std::wstring_view mat1, std::wstring_view mat2, std::wstring_view mat3);
+
+}  // namespace qmaddin

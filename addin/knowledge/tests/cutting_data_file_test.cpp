@@ -1,0 +1,93 @@
+// The cutting-data file's lines: which are passed over, how a record splits into its fields and
+// numbers, the part-material names built from its three designations, and the file read as ANSI.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "addin/knowledge/cutting_data_file.h"
+#include "addin/services/run_time_errors.h"
+#include "addin/tests/addin_test_support.h"
+#include "platform/testing/temp_folder.h"
+
+namespace qmaddin {
+namespace {
+
+using testing::error_of;
+
+TEST(CuttingDataLine, FieldsByPosition) {
+  const cutting_data_record record = parse_cutting_data_line(
+      L"Quillmark CC;Unalloyed steel;annealed {P1};Any;1001;1.0503;C45;XC45;metric;Sol-DRL;8.5;8.5;42.5;2;0;110;0.18;"
+      L"Through coolant 40 bar;");
+  EXPECT_EQ(record.standard, L"Quillmark CC");
+  EXPECT_EQ(record.esprit_class, L"Unalloyed steel");
+  EXPECT_EQ(record.esprit_condition, L"annealed {P1}");
+  EXPECT_EQ(record.esprit_operation, L"Any");
+  EXPECT_EQ(record.tool, L"1001");
+  EXPECT_EQ(record.mat1 + L"|" + record.mat2 + L"|" + record.mat3, L"1.0503|C45|XC45");
+  EXPECT_EQ(record.units, L"metric");
+  EXPECT_EQ(record.diameter, 8.5);
+  EXPECT_EQ(record.depth, 42.5);
+  EXPECT_EQ(record.cutting_speed, 110);
+  EXPECT_EQ(record.feed_per_flute, 0.18);
+  EXPECT_EQ(record.comment, L"Through coolant 40 bar");
+}
+
+TEST(CuttingDataLine, FieldsStayAsTheyStandAndNumbersReadAsFarAsTheyGo) {
+  const cutting_data_record record =
+      parse_cutting_data_line(L" S ;\"C\";;Any; 12;a;b;c;inch;x;12.5mm;x;abc;x;x;;1,5;last;extra;more");
+  EXPECT_EQ(record.standard, L" S ");
+  EXPECT_EQ(record.esprit_class, L"\"C\"");
+  EXPECT_EQ(record.esprit_condition, L"");
+  EXPECT_EQ(record.tool, L" 12");
+  EXPECT_EQ(record.diameter, 12.5);
+  EXPECT_EQ(record.depth, 0) << "a text that begins with no number";
+  EXPECT_EQ(record.cutting_speed, 0) << "an empty field";
+  EXPECT_EQ(record.feed_per_flute, 1) << "the decimal point is always \".\"";
+  EXPECT_EQ(record.comment, L"last") << "fields after the 18th are ignored";
+}
+
+TEST(CuttingDataLine, ARecordOfFewerThanEighteenFieldsFails) {
+  const wchar_t* short_records[] = {L"Quillmark CC;Steel;annealed", L"a;b;c;d;e;f;g;h;i;j;k;l;m;n;o;p;q", L" "};
+  for (const wchar_t* line : short_records)
+    EXPECT_EQ(error_of([&] { parse_cutting_data_line(line); }), static_cast<platform::HRESULT>(0x800A0009)) << line;
+  EXPECT_NO_THROW(parse_cutting_data_line(L"a;b;c;d;e;f;g;h;i;j;k;l;m;n;o;p;q;r"));
+}
+
+TEST(CuttingDataLine, OnlyCommentAndEmptyLinesArePassedOver) {
+  EXPECT_TRUE(is_skipped_line(L"* Standard;Esprit-Class"));
+  EXPECT_TRUE(is_skipped_line(L"*"));
+  EXPECT_TRUE(is_skipped_line(L""));
+  EXPECT_FALSE(is_skipped_line(L" * Standard"));
+  EXPECT_FALSE(is_skipped_line(L" "));
+}
+
+TEST(MaterialName, PaddedCutAndJoined) {
+  struct Case {
+    const wchar_t* mat1;
+    const wchar_t* mat2;
+    const wchar_t* mat3;
+    const wchar_t* name;
+  };
+  const Case cases[] = {
+      {L"1.0503", L"C45", L"XC45", L"1.0503     | C45                  | XC45"},
+      {L"", L"", L"", L"           |                      | "},
+      {L"1.4301", L"X5CrNi18-10-abcdefghijk", L"Z7CN18-09-abcdefghijkl", L"1.4301     | X5CrNi18-10-abcdefgh | Z7CN18-09-abcdefghij"},
+      {L"1234567890", L"A", L"B", L"1234567890 | A                    | B"},
+      {L"EN-AW-5083-O", L"A", L"B", L"EN-AW-5083-O | A                    | B"},  // longer Mat1: whole, unpadded
+  };
+  for (const Case& c : cases) EXPECT_EQ(material_name(c.mat1, c.mat2, c.mat3), c.name) << c.mat1;
+}
+
+TEST(CuttingDataFile, ReadAsAnsiLinesWithoutTheirEnds) {
+  platform::test_support::temp_folder folder;
+  const auto file = folder.path() / "QM-Esprit-KB-Integration.csv";
+  std::ofstream(file, std::ios::binary) << "* header\r\nStahl \xE4hnlich;x\r\n\r\nlast without end";
+  EXPECT_EQ(read_cutting_data_file(file),
+            (std::vector<std::wstring>{L"* header", L"Stahl \u00E4hnlich;x", L"", L"last without end"}));
+  std::ofstream(file, std::ios::binary) << "";
+  EXPECT_TRUE(read_cutting_data_file(file).empty());
+  EXPECT_EQ(error_of([&] { read_cutting_data_file(folder.path() / "missing.csv"); }), error_file_not_found);
+}
+
+}  // namespace
+}  // namespace qmaddin

@@ -1,0 +1,98 @@
+// "ToolList -> Quillmark" with the real QMMakeList behind it, on a fresh demo database: the list
+// the command writes becomes a tool list of the database, header values with the file's own
+// separators in them included. QMMakeList runs headless, in quiet mode "TRUE" from its
+// configuration, which presses OK once every header field is filled.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "addin/toollist/export_tool_list.h"
+#include "addin/toollist/tests/tool_list_test_support.h"
+#include "data/quillmark/tests/quillmark_fixture.h"
+#include "platform/registry/registry.h"
+
+namespace qmaddin {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::_variant_t;
+using platform::com::invoke_put;
+
+class ListIntoTheDatabase : public qm::data::testing::demo_database, protected testing::tool_list_environment {
+ protected:
+  ListIntoTheDatabase() {
+    // QMMakeList in the install folder, with its language file and a configuration of its own.
+    fs::remove(program());
+    fs::copy_file(QM_MAKELIST_PROGRAM, program());
+    fs::copy_file(fs::path(QM_SOURCE_DIR) / "data/resources/QM-MakeList.Eng.res", install_ / "QM-MakeList.res");
+    std::ofstream(install_ / "QM-MakeList.cfg", std::ios::binary)
+        << "QuillmarkUserName=admin\r\nQuillmarkUserPass=\r\nQuietMode=TRUE\r\n";
+    // The database's folder, as the database program leaves it in the registry QMMakeList reads.
+    platform::registry::Key key;
+    EXPECT_EQ(platform::registry::create_key(platform::registry::Hive::current_user, L"Software\\Harlund\\Quillmark",
+                                             platform::registry::KEY_ALL_ACCESS, key),
+              0u);
+    EXPECT_EQ(platform::registry::set_value(
+                  key, L"QMAppPath", platform::registry::REG_SZ,
+                  platform::registry::string_data(demo_database::folder_.wstring() + L"/")),
+              0u);
+  }
+
+  // The list's header row and its tool rows, as "ToolNr/Pos/T/D/Revolver/OperatingTime/Station/Orientation".
+  std::vector<std::wstring> header_row(const std::wstring& ident) const {
+    std::vector<std::wstring> values;
+    for (const auto& row : rows(connect(), L"SELECT * FROM ToolLists WHERE Ident = ?",
+                                {L"Descript", L"Who", L"NCP", L"MachineNr", L"MatClassNr"}, {_variant_t(ident)}))
+      for (const auto& value : row) values.push_back(value.is_null() ? L"NULL" : value.to_text());
+    return values;
+  }
+  std::vector<std::wstring> tool_rows(const std::wstring& ident) const {
+    std::vector<std::wstring> lines;
+    for (const auto& row :
+         rows(connect(),
+              L"SELECT ToolList.* FROM ToolList INNER JOIN ToolLists ON ToolList.ToolListNr = ToolLists.Nr "
+              L"WHERE ToolLists.Ident = ? ORDER BY Pos",
+              {L"ToolNr", L"Pos", L"T", L"D", L"Revolver", L"OperatingTime", L"Station", L"Orientation"},
+              {_variant_t(ident)})) {
+      std::wstring line;
+      for (const auto& value : row) line += (line.empty() ? L"" : L"/") + (value.is_null() ? L"NULL" : value.to_text());
+      lines.push_back(line);
+    }
+    return lines;
+  }
+
+  testing::environment_variable headless_{"QM_HEADLESS", "1"};
+};
+
+TEST_F(ListIntoTheDatabase, AMillingDocumentBecomesAToolList) {
+  host_.new_document(host::unit_metric, host::machine_mill);
+  const auto setup = host_.document()->MillSetup();
+  // Values holding the file's separators: ":" and "=" and ";" reach the database unchanged.
+  invoke_put(setup.get(), L"ProgramName", {_variant_t(L"Housing = OP30: rough; finish")});
+  invoke_put(setup.get(), L"ProgramNumber", {_variant_t::of_i4(4711)});
+  invoke_put(setup.get(), L"CustomSettingStr2", {_variant_t(L"DMU 50")});
+  invoke_put(setup.get(), L"CustomSetting10", {_variant_t(1.0)});
+  invoke_put(setup.get(), L"CustomSettingStr3", {_variant_t(L"maria:cam=1")});
+  set_material(L"Quillmark CC", L"Alloyed steel {P2}");
+  add_tool({.style = 155, .type = 1, .tool_id = L"Drill D8.5 carbide #1001", .number = 12, .station = 3,
+            .length_comp = 12, .orientation = 1});
+  add_tool({.style = 156, .type = 2, .tool_id = L"End mill D6 Z3 #1004", .number = 4, .station = 4,
+            .length_comp = 4, .orientation = 2});
+  host_.add_operation(L"Pocket", L"End mill D6 Z3 #1004", 1.125);
+  host_.add_operation(L"Drill", L"Drill D8.5 carbide #1001", 2.5);
+  host_.add_operation(L"Finish", L"End mill D6 Z3 #1004", 1.5);
+  host_.save_and_reopen(L"4711.json");
+
+  ExportToolList(state_);
+
+  EXPECT_FALSE(fs::exists(list_file())) << "QMMakeList deletes the list it has read to its end";
+  EXPECT_EQ(header_row(L"4711"),
+            (std::vector<std::wstring>{L"Housing = OP30: rough; finish", L"maria:cam=1", L"4711", L"1", L"2"}));
+  EXPECT_EQ(tool_rows(L"4711"), (std::vector<std::wstring>{L"1004/1/1004/4/1/2.62/4/2", L"1001/2/1001/12/1/2.5/3/1"}));
+  // "P2" is the demo's material code: a code that is no number is shown, and written all the same.
+  EXPECT_EQ(testing::texts_of(boxes_),
+            std::vector<std::wstring>{L"not the right HarlundMaterialCode in the interfacefile!"});
+}
+
+}  // namespace
+}  // namespace qmaddin

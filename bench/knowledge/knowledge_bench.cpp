@@ -1,0 +1,107 @@
+// The cutting-data import at scale: writes a cutting-data file of N records (four per tool, over
+// 20 materials in 10 classes and 5 conditions) for a document of N/4 tools, imports it into a
+// fresh knowledge base, then imports it again (every row found and overwritten), and prints the
+// microseconds per record of both, for N/10 and for N records: per-record times that stay the same
+// as N grows show that the import costs no more than linearly.
+// Usage: knowledge_bench [records, default 10000]
+// Exits with 1 when an import leaves other than N speed-and-feed rows or shows a message.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "addin/knowledge/knowledge_base_import.h"
+#include "host/interfaces/document.h"
+#include "host/testing/host_fixture.h"
+#include "platform/db/ado.h"
+#include "platform/environment/environment.h"
+#include "platform/window/message_box.h"
+
+namespace {
+
+using clock_type = std::chrono::steady_clock;
+
+double micros_per_record(clock_type::time_point start, int records) {
+  return std::chrono::duration<double, std::micro>(clock_type::now() - start).count() / records;
+}
+
+std::string tool_number(int tool) { return std::to_string(100000 + tool); }
+
+void write_cutting_data(const std::filesystem::path& file, int records) {
+  std::ofstream out(file, std::ios::binary);
+  out << "* Standard;Esprit-Class;Esprit-Condition;Esprit-Operation;Tool;Esprit-Mat1;Esprit-Mat2;Esprit-Mat3;units;"
+         "CalcStyle;Diam.;ae;ZDepth;Flutes;pitch;Vc;Feed/fl.;Comment\r\n";
+  for (int i = 0; i < records; ++i) {
+    const int material = (i * 7) % 20;
+    out << "Quillmark CC;Class " << material % 10 << ";Condition " << material % 5 << ";Any;" << tool_number(i / 4)
+        << ";1." << 4000 + material << ";Name " << material << ";Other " << material << ";"
+        << (i % 3 ? "metric" : "inch") << ";End-EML;12;6;" << i % 17 << ";4;0;" << 100 + i % 50 << ";0.0" << i % 9
+        << ";Record " << i << ";\r\n";
+  }
+}
+
+long speed_feed_rows(const host::testing::host_fixture& host) {
+  const auto set = platform::ado::Recordset::create();
+  set->Open(L"select count(*) from tblSpeedFeedData", host.knowledge_base()->Connection());
+  return set->GetFields()->GetItem(0L)->GetValue().to_int();
+}
+
+// One run over `records` records; false when a check fails.
+bool run(int records) {
+  host::testing::host_fixture host;
+  host.new_document(host::unit_metric, host::machine_mill);
+  for (int tool = 0; tool < (records + 3) / 4; ++tool)
+    host.add_tool(155, L"Bench tool " + std::to_wstring(tool) + L" #" + std::to_wstring(100000 + tool));
+  const auto folder = host.folder() / "export";
+  std::filesystem::create_directories(folder);
+  platform::environment::set_variable(std::wstring_view(L"QMEspritExportPath"), std::wstring_view(folder.wstring()));
+  write_cutting_data(folder / "QM-Esprit-KB-Integration.csv", records);
+
+  qmaddin::module_state state(host.folder() / "libQMEsprit.so");
+  state.AddInName = L"QMEsprit";
+  state.Application = host.application();
+  platform::window::recording_sink boxes;
+  platform::window::scoped_message_sink boxes_scope(boxes);
+
+  auto start = clock_type::now();
+  qmaddin::ImportKnowledgeBase(state);
+  const double first = micros_per_record(start, records);
+  const long after_first = speed_feed_rows(host);
+
+  start = clock_type::now();
+  qmaddin::ImportKnowledgeBase(state);
+  const double again = micros_per_record(start, records);
+  const long after_again = speed_feed_rows(host);
+
+  std::printf("%7d records: first import %7.1f us, import again %7.1f us per record\n", records, first, again);
+  bool sound = true;
+  if (after_first != records || after_again != records) {
+    std::printf("speed-and-feed rows: %ld after the first import, %ld after the second, %d expected\n", after_first,
+                after_again, records);
+    sound = false;
+  }
+  for (const auto& box : boxes.requests()) {
+    std::printf("message: %ls\n", box.text.c_str());
+    sound = false;
+  }
+  return sound;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int records = argc > 1 ? std::atoi(argv[1]) : 10000;
+  if (records < 10) {
+    std::fprintf(stderr, "usage: knowledge_bench [records, at least 10]\n");
+    return 2;
+  }
+  try {
+    const bool small = run(records / 10);
+    const bool large = run(records);
+    return small && large ? 0 : 1;
+  } catch (const platform::_com_error& e) {
+    std::fprintf(stderr, "knowledge_bench: 0x%08X\n", static_cast<unsigned>(e.Error()));
+    return 1;
+  }
+}

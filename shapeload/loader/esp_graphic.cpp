@@ -1,0 +1,45 @@
+#include "shapeload/loader/esp_graphic.h"
+
+#include <algorithm>
+
+#include "platform/process/process.h"
+
+namespace shapeload {
+namespace {
+
+// The folder of the file this code was loaded from: the server library, or a program that links
+// the loader.
+std::filesystem::path LibraryFolder() {
+  static const int marker = 0;
+  const auto file = platform::process::module_path(&marker);
+  return file ? file->parent_path() : std::filesystem::path();
+}
+
+}  // namespace
+
+QMEspGraphic::QMEspGraphic() : QMEspGraphic(LibraryFolder()) {}
+
+QMEspGraphic::QMEspGraphic(std::filesystem::path configurationDirectory)
+    : configurationDirectory_(std::move(configurationDirectory)) {}
+
+QMEspGraphic::~QMEspGraphic() {
+  toolGeometries_->RemoveAll();
+  toolGeometries_.reset();
+  tools_.unbind();
+  simulation_.unbind();
+  document_.unbind();
+  application_.unbind();
+}
+
+void QMEspGraphic::FileFormat(long format) {
+  if (format >= qmshape::QMGeometry_GEO && format <= qmshape::QMGeometry_DXF) fileFormat_ = format;
+}
+
+void QMEspGraphic::TransferDirectory(const std::wstring& directory) {
+  std::wstring folder = directory;
+  std::replace(folder.begin(), folder.end(), L'\\', L'/');
+  if (!folder.ends_with(L'/')) folder += L'/';
+  transferDirectory_ = folder;
+}
+
+}  // namespace shapeload

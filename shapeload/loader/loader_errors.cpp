@@ -1,0 +1,61 @@
+#include "shapeload/loader/loader_errors.h"
+
+#include <stdexcept>
+
+#include "platform/com/com_error.h"
+#include "platform/text/text.h"
+#include "shapeload/dxf/dxf_error.h"
+
+namespace shapeload {
+namespace {
+
+constexpr wchar_t kSource[] = L"QMEspritGetShape";
+// The HRESULTs of run-time errors: this pattern with the error's number in the low word.
+constexpr std::uint32_t kRunTimeErrorFacility = 0x800A0000u;
+
+platform::HRESULT RunTimeErrorResult(DxfErrorNumber number) {
+  return platform::make_hresult(kRunTimeErrorFacility | static_cast<std::uint32_t>(number));
+}
+
+}  // namespace
+
+std::int32_t ErrorNumber(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const DxfError& e) {
+    return static_cast<std::int32_t>(e.Number());
+  } catch (const platform::_com_error& e) {
+    // A run-time error that left a COM method keeps its own number, as a client reads it.
+    const auto bits = static_cast<std::uint32_t>(e.Error());
+    if ((bits & 0xFFFF0000u) == kRunTimeErrorFacility) return static_cast<std::int32_t>(bits & 0xFFFFu);
+    return static_cast<std::int32_t>(bits);
+  } catch (...) {
+    return static_cast<std::int32_t>(platform::E_FAIL);
+  }
+}
+
+std::wstring ErrorDescription(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const platform::_com_error& e) {
+    return e.Description().value_or(platform::text::utf8_to_wide(e.ErrorMessage()));
+  } catch (const std::exception& e) {
+    return platform::text::utf8_to_wide(e.what());
+  } catch (...) {
+    return L"Unknown error";
+  }
+}
+
+void RethrowAsComError(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const platform::_com_error&) {
+    throw;
+  } catch (const DxfError& e) {
+    throw platform::_com_error(RunTimeErrorResult(e.Number()), kSource, ErrorDescription(error));
+  } catch (...) {
+    throw platform::_com_error(platform::E_FAIL, kSource, ErrorDescription(error));
+  }
+}
+
+}  // namespace shapeload

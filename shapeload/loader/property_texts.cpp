@@ -1,0 +1,43 @@
+#include "shapeload/loader/property_texts.h"
+
+#include <charconv>
+#include <cmath>
+#include <vector>
+
+#include "platform/text/text.h"
+#include "shapeload/dxf/functions.h"
+#include "shapeload/loader/sim_objects.h"
+
+namespace shapeload {
+
+std::wstring NumberToText(double value) {
+  std::string digits = platform::text::format_double(std::fabs(value), std::chars_format::fixed, 8);
+  const bool zero = digits.find_first_not_of("0.") == std::string::npos;
+  // No digit before the point below 1, except for a text that would begin with the point.
+  const bool negative = value < 0 && !zero;
+  if (negative && digits.starts_with("0.")) digits.erase(0, 1);
+  std::string text = negative ? "-" + digits : digits;
+  while (text.ends_with('0')) text.pop_back();
+  return platform::text::utf8_to_wide(text);
+}
+
+std::wstring PointToText(host::ISimPoint& point) {
+  return L"(" + NumberToText(point.X()) + L"," + NumberToText(point.Y()) + L")";
+}
+
+host::com_ptr<host::ISimPoint> TextToPoint(std::wstring_view text, SimObjects& sim) {
+  std::string bare;
+  for (wchar_t c : text)
+    if (c != L'(' && c != L')') bare += platform::text::wide_to_utf8(std::wstring_view(&c, 1));
+  double xyz[3] = {0, 0, 0};
+  std::size_t part = 0, from = 0;
+  while (part < 3) {
+    const std::size_t comma = bare.find(',', from);
+    xyz[part++] = Functions::Val(std::string_view(bare).substr(from, comma == std::string::npos ? comma : comma - from));
+    if (comma == std::string::npos) break;
+    from = comma + 1;
+  }
+  return sim.NewPoint(xyz[0], xyz[1], xyz[2]);
+}
+
+}  // namespace shapeload

@@ -1,0 +1,79 @@
+// Custom properties by name, and distances and extremes of the host's simulation geometry.
+#include <cmath>
+
+#include "shapeload/loader/loader_functions.h"
+#include "shapeload/loader/sim_objects.h"
+
+namespace shapeload::Functions {
+
+host::com_ptr<host::ICustomProperty> GetPropertyByName(const host::com_ptr<host::ICustomProperties>& properties,
+                                                       std::wstring_view name) {
+  if (!properties) return {};
+  try {
+    return properties->Item(platform::_variant_t(name));
+  } catch (...) {
+    return {};  // no such property, or a collection that cannot be asked: either way none
+  }
+}
+
+double SimPointDistance(host::ISimPoint& a, host::ISimPoint& b) {
+  const double dx = b.X() - a.X(), dy = b.Y() - a.Y(), dz = b.Z() - a.Z();
+  return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+host::com_ptr<host::ISimElement> ArcOrLineThrough(host::ISimUtility& utility, SimObjects& sim,
+                                                  const host::com_ptr<host::ISimPoint>& start,
+                                                  const host::com_ptr<host::ISimPoint>& middle,
+                                                  const host::com_ptr<host::ISimPoint>& end, bool& replaced) {
+  host::com_ptr<host::ISimArc> arc;
+  try {
+    arc = utility.ArcThroughPoints(start, start, middle, middle, end, end);
+  } catch (const platform::_com_error&) {
+    // Points on one line give no arc; the straight line stands in for it below.
+  }
+  if (!arc) {
+    replaced = true;
+    return sim.NewLine(*start, *end);
+  }
+  const auto arcStart = utility.ExtremityPoint(arc, 1);
+  if (SimPointDistance(*arcStart, *end) < SimPointDistance(*arcStart, *start)) arc->Reverse();
+  return arc;
+}
+
+std::optional<double> CoarserStep(double maxX, double step) {
+  constexpr double kMostSteps = 10000, kCoarserSteps = 9999;
+  if (maxX <= 0) return std::nullopt;
+  if (step > 0 && maxX / step < kMostSteps) return std::nullopt;
+  return maxX / kCoarserSteps;
+}
+
+double ProfileMaxX(host::ISimProfile& profile, SimObjects& sim) {
+  double low = 10000000, high = -10000000;
+  const auto take = [&](double x) {
+    if (x < low) low = x;
+    if (x > high) high = x;
+  };
+  for (long i = 1; i <= profile.Count(); ++i) {
+    const auto element = profile.Item(i);
+    switch (element->ElementType()) {
+      case host::element_line: {
+        const auto line = platform::com::com_cast<host::ISimLine>(element);
+        take(line->StartPoint()->X());
+        take(line->EndPoint()->X());
+        break;
+      }
+      case host::element_arc: {
+        const auto start = sim.NewPoint(0, 0, 0), end = sim.NewPoint(0, 0, 0);
+        platform::com::com_cast<host::ISimArc>(element)->GetEndPoints(start, end);
+        take(start->X());
+        take(end->X());
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  return high >= low ? high : -1;
+}
+
+}  // namespace shapeload::Functions

@@ -1,0 +1,212 @@
+#pragma once
+// What the loader's tests share: the host in process with a document, a loader whose
+// configuration folder is the test's own, message boxes recorded, DXF and .geo texts built in a
+// few lines, and loaded shapes described in one line of text so that cases say briefly what they
+// expect.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host/testing/host_fixture.h"
+#include "platform/ini/profile.h"
+#include "platform/testing/temp_folder.h"
+#include "platform/text/text.h"
+#include "platform/window/message_box.h"
+#include "shapeload/loader/esp_graphic.h"
+#include "shapeload/loader/tool_components.h"
+
+namespace shapeload::testing {
+
+namespace fs = std::filesystem;
+using host::com_ptr;
+using platform::_variant_t;
+
+// The HRESULT a call fails with; S_OK when it does not fail.
+inline platform::HRESULT ErrorOf(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const platform::_com_error& e) {
+    return e.Error();
+  }
+  return platform::S_OK;
+}
+
+// The HRESULT of a run-time error of that number leaving a COM method.
+constexpr platform::HRESULT RunTimeError(std::uint32_t number) { return platform::make_hresult(0x800A0000u | number); }
+
+inline void WriteText(const fs::path& file, const std::string& text) {
+  std::ofstream(file, std::ios::binary) << text;
+}
+
+inline std::string ReadText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A number with at most 4 decimals and no trailing zeros ("-0" as "0").
+inline std::string Short(double value) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.4f", std::fabs(value) < 5e-5 ? 0.0 : value);
+  std::string text = buffer;
+  while (text.back() == '0') text.pop_back();
+  if (text.back() == '.') text.pop_back();
+  return text;
+}
+
+inline std::string At(host::ISimPoint& p) {
+  std::string text("(");
+  text.append(Short(p.X())).append(",").append(Short(p.Y())).append(")");
+  return text;
+}
+
+inline std::string Joined(std::initializer_list<std::string> pieces) {
+  std::string text;
+  for (const auto& piece : pieces) text.append(piece);
+  return text;
+}
+
+// "L(x,y)-(x,y)" for a line, "A(start)-(end)c(centre)" for an arc, "C(centre)r" for a circle.
+inline std::string Describe(const com_ptr<host::ISimElement>& element) {
+  switch (element->ElementType()) {
+    case host::element_line: {
+      const auto line = platform::com::com_cast<host::ISimLine>(element);
+      return Joined({"L", At(*line->StartPoint()), "-", At(*line->EndPoint())});
+    }
+    case host::element_arc: {
+      const auto arc = platform::com::com_cast<host::ISimArc>(element);
+      return Joined({"A", At(*arc->ExtremityPoint(1)), "-", At(*arc->ExtremityPoint(2)), "c", At(*arc->CenterPoint())});
+    }
+    case host::element_circle: {
+      const auto circle = platform::com::com_cast<host::ISimCircle>(element);
+      return Joined({"C", At(*circle->CenterPoint()), Short(circle->Radius())});
+    }
+    default:
+      return Joined({"?", std::to_string(element->ElementType())});
+  }
+}
+
+inline std::string Describe(host::ISimProfile& profile) {
+  std::string text;
+  for (long i = 1; i <= profile.Count(); ++i) {
+    if (i > 1) text.push_back(' ');
+    text.append(Describe(profile.Item(i)));
+  }
+  return text;
+}
+
+// "<IsCut>: <elements>" per component, joined by " | ".
+inline std::string Describe(qmshape::_QMEspToolComponents& components) {
+  std::string text;
+  for (long i = 1; i <= components.Count(); ++i) {
+    const auto content = ContentOf(components.Item(_variant_t(static_cast<int>(i))));
+    if (i > 1) text += " | ";
+    text += std::to_string(content->IsCut()) + ": " + (content->profile() ? Describe(*content->profile()) : "none");
+  }
+  return text;
+}
+
+inline std::string Describe(const com_ptr<qmshape::_QMEspToolGeometry>& geometry) {
+  return geometry ? Describe(*geometry->Components()) : "no geometry";
+}
+
+// A DXF shape file as the shape generator writes it: a LAYER table and the entities, in the
+// generator's coordinates.
+class DxfShapeText {
+ public:
+  DxfShapeText& Line(const std::string& layer, double x1, double y1, double x2, double y2) {
+    entities_ += Pairs({"0", "LINE", "8", layer, "10", Num(x1), "20", Num(y1), "30", "0", "11", Num(x2), "21", Num(y2),
+                        "31", "0"});
+    return *this;
+  }
+  DxfShapeText& Arc(const std::string& layer, double cx, double cy, double r, double startDegrees, double endDegrees) {
+    entities_ += Pairs({"0", "ARC", "8", layer, "10", Num(cx), "20", Num(cy), "30", "0", "40", Num(r), "50",
+                        Num(startDegrees), "51", Num(endDegrees)});
+    return *this;
+  }
+  DxfShapeText& Circle(const std::string& layer, double cx, double cy, double r) {
+    entities_ += Pairs({"0", "CIRCLE", "8", layer, "10", Num(cx), "20", Num(cy), "30", "0", "40", Num(r)});
+    return *this;
+  }
+  DxfShapeText& Point(const std::string& layer, double x, double y) {
+    entities_ += Pairs({"0", "POINT", "8", layer, "10", Num(x), "20", Num(y), "30", "0"});
+    return *this;
+  }
+  // The whole file; without its closing "0 EOF" when `complete` is false.
+  std::string Text(bool complete = true, const std::vector<std::string>& layers = {"CUT", "SHANK", "NOCUT"}) const {
+    std::string table = Pairs({"0", "SECTION", "2", "TABLES", "0", "TABLE", "2", "LAYER"});
+    for (const auto& layer : layers) table += Pairs({"0", "LAYER", "2", layer, "70", "0", "62", "7"});
+    table += Pairs({"0", "ENDTAB", "0", "ENDSEC"});
+    return table + Pairs({"0", "SECTION", "2", "ENTITIES"}) + entities_ + Pairs({"0", "ENDSEC"}) +
+           (complete ? Pairs({"0", "EOF"}) : "");
+  }
+
+ private:
+  static std::string Num(double value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.6f", value);
+    return buffer;
+  }
+  static std::string Pairs(std::initializer_list<std::string> lines) {
+    std::string text;
+    for (const auto& line : lines) text += line + "\r\n";
+    return text;
+  }
+  std::string entities_;
+};
+
+// One record of a .geo file: "TYPE=", the points, "ISCUT=", the arc's middle point, "ENDEntity".
+inline std::string GeoLine(double x1, double y1, double x2, double y2, int isCut) {
+  char buffer[256];
+  std::snprintf(buffer, sizeof buffer,
+                "TYPE=1\r\nP1X=%.6f\r\nP1Y=%.6f\r\nP2X=%.6f\r\nP2Y=%.6f\r\nISCUT=%d\r\nENDEntity\r\n", x1, y1, x2, y2,
+                isCut);
+  return buffer;
+}
+
+inline std::string GeoArc(double x1, double y1, double x2, double y2, double mx, double my, int isCut) {
+  char buffer[512];
+  std::snprintf(buffer, sizeof buffer,
+                "TYPE=2\r\nP1X=%.6f\r\nP1Y=%.6f\r\nP2X=%.6f\r\nP2Y=%.6f\r\nISCUT=%d\r\nPMIDX=%.6f\r\nPMIDY=%.6f\r\n"
+                "MIDX=0.000000\r\nMIDY=0.000000\r\nSA=0.000000\r\nEA=0.000000\r\nRAD=0.000000\r\nENDEntity\r\n",
+                x1, y1, x2, y2, isCut, mx, my);
+  return buffer;
+}
+
+// The host with a document and the loader with its configuration in the test's folder; message
+// boxes are recorded.
+class LoaderTest : public ::testing::Test {
+ protected:
+  LoaderTest() { fs::create_directories(transfer_); }
+
+  // A loader bound to nothing, reading QMEsprit.cfg from the test's folder.
+  static com_ptr<QMEspGraphic> NewLoader(const fs::path& configuration) {
+    return platform::com::make_object<QMEspGraphic>(configuration);
+  }
+  com_ptr<QMEspGraphic> NewLoader() const { return NewLoader(host_.folder()); }
+
+  void SetConfig(const std::wstring& key, const std::wstring& value) const {
+    platform::ini::write_private_profile_string(L"Default", key, value, host_.folder() / "QMEsprit.cfg");
+  }
+
+  // The transfer directory as the loader is given it.
+  std::wstring TransferDirectory() const { return transfer_.wstring(); }
+
+  std::vector<std::string> Boxes() const {
+    std::vector<std::string> texts;
+    for (const auto& box : sink_.requests()) texts.push_back(platform::text::wide_to_utf8(box.text));
+    return texts;
+  }
+
+  host::testing::host_fixture host_;
+  const fs::path transfer_ = host_.folder() / "transfer";
+  platform::window::recording_sink sink_;
+  platform::window::scoped_message_sink sinkScope_{sink_};
+};
+
+}  // namespace shapeload::testing

@@ -1,0 +1,46 @@
+#include "shapeload/loader/tool_geometries.h"
+
+namespace shapeload {
+
+std::wstring KeyOf(const com_ptr<_QMEspToolGeometry>& geometry) {
+  return platform::com::com_cast<IGeometryKey>(geometry)->ToolID();
+}
+
+void SetKey(const com_ptr<_QMEspToolGeometry>& geometry, const std::wstring& toolId) {
+  platform::com::com_cast<IGeometryKey>(geometry)->ToolID(toolId);
+}
+
+QMEspToolGeometries::QMEspToolGeometries(SharedSimObjects sim)
+    : sim_(std::move(sim)),
+      list_([](_QMEspToolGeometry& geometry) { return KeyOf(com_ptr<_QMEspToolGeometry>(&geometry)); }) {}
+
+void QMEspToolGeometries::Add(const com_ptr<_QMEspToolGeometry>& newGeometry) {
+  if (!newGeometry) throw platform::_com_error(platform::E_POINTER);
+  const std::wstring key = KeyOf(newGeometry);
+  if (list_.find_key(key)) return;
+  list_.add(newGeometry);
+}
+
+com_ptr<_QMEspToolGeometry> QMEspToolGeometries::AddToolGeometry(const std::wstring& ToolID) {
+  if (ToolID.empty()) return {};
+  com_ptr<_QMEspToolGeometry> geometry = platform::com::make_object<QMEspToolGeometry>(sim_);
+  SetKey(geometry, ToolID);
+  Add(geometry);
+  return geometry;
+}
+
+com_ptr<_QMEspToolGeometry> QMEspToolGeometries::Item(const platform::_variant_t& index) {
+  try {
+    return list_.find(index);
+  } catch (...) {
+    return {};  // an index that is neither position nor key finds nothing either
+  }
+}
+
+void QMEspToolGeometries::Remove(const platform::_variant_t& index) { list_.remove(index); }
+
+void QMEspToolGeometries::RemoveAll() {
+  while (Count() >= 1) list_.remove_at(0);
+}
+
+}  // namespace shapeload

@@ -1,0 +1,224 @@
+// The shape generator's files for the demo tools loaded into host tools: every contour element of
+// a file is an element of the tool's shape turned by -90 degrees about Z ((x, y) becomes
+// (y, -x)), the shape is what the simulation shows, and it survives saving and reopening the
+// document.
+#include <cmath>
+#include <map>
+#include <sstream>
+
+#include "shapeload/dxf/dxf_arc.h"
+#include "shapeload/dxf/dxf_file.h"
+#include "shapeload/dxf/dxf_line.h"
+#include "shapeload/loader/tests/loader_test_support.h"
+#include "shapeload/tests/demo_shapes.h"
+
+namespace shapeload::testing {
+namespace {
+
+constexpr double kTolerance = 0.0001;
+
+struct Xy {
+  double x = 0, y = 0;
+};
+bool Near(Xy a, Xy b) { return std::hypot(a.x - b.x, a.y - b.y) <= kTolerance; }
+// The shape generator's point in the host's coordinates.
+Xy Turned(double x, double y) { return {y, -x}; }
+Xy Of(host::ISimPoint& p) { return {p.X(), p.Y()}; }
+
+// A contour element as both sides can state it: its ends, and an arc's centre.
+struct Element {
+  long isCut = 0;
+  bool arc = false;
+  Xy start, end, centre;
+};
+
+bool SameElement(const Element& a, const Element& b) {
+  if (a.isCut != b.isCut || a.arc != b.arc) return false;
+  const bool ends = (Near(a.start, b.start) && Near(a.end, b.end)) || (Near(a.start, b.end) && Near(a.end, b.start));
+  return ends && (!a.arc || Near(a.centre, b.centre));
+}
+
+std::vector<Element> ElementsOf(const com_ptr<qmshape::_QMEspToolGeometry>& geometry) {
+  std::vector<Element> elements;
+  const auto components = geometry->Components();
+  for (long i = 1; i <= components->Count(); ++i) {
+    const auto content = ContentOf(components->Item(_variant_t(static_cast<int>(i))));
+    const auto profile = content->profile();
+    for (long j = 1; j <= profile->Count(); ++j) {
+      const auto curve = platform::com::com_cast<host::ISimCurve>(profile->Item(j));
+      Element e{content->IsCut(), curve->ElementType() == host::element_arc, Of(*curve->ExtremityPoint(1)),
+                Of(*curve->ExtremityPoint(2)), {}};
+      if (e.arc) e.centre = Of(*platform::com::com_cast<host::ISimArc>(curve)->CenterPoint());
+      elements.push_back(e);
+    }
+  }
+  return elements;
+}
+
+// Every element of the file is in the shape; what else the shape holds are the lines that close
+// its contours towards the axis X = 0.
+void ExpectShapeOfFile(const std::vector<Element>& file, const std::vector<Element>& shape) {
+  ASSERT_FALSE(file.empty());
+  std::vector<bool> matched(shape.size(), false);
+  for (const auto& element : file) {
+    bool found = false;
+    for (std::size_t i = 0; i < shape.size() && !found; ++i)
+      if (!matched[i] && SameElement(element, shape[i])) matched[i] = found = true;
+    EXPECT_TRUE(found) << "an element of the file is missing: " << element.start.x << "," << element.start.y << " - "
+                       << element.end.x << "," << element.end.y;
+  }
+  for (std::size_t i = 0; i < shape.size(); ++i) {
+    if (matched[i]) continue;
+    const auto& e = shape[i];
+    EXPECT_TRUE(!e.arc && (std::fabs(e.start.x) <= kTolerance || std::fabs(e.end.x) <= kTolerance))
+        << "an element beyond the file that is no line to the axis: " << e.start.x << "," << e.start.y;
+  }
+}
+
+std::vector<Element> DxfElements(const fs::path& file) {
+  DxfFile dxf;
+  dxf.OpenFile(file);
+  std::vector<Element> elements;
+  const std::pair<const wchar_t*, long> layers[] = {{L"CUT", 1}, {L"SHANK", 2}, {L"NOCUT", 3}};
+  for (const auto& [name, isCut] : layers) {
+    const auto onLayer = dxf.Entities()->GetEntitiesByLayer(dxf.Layers()->GetLayer(name));
+    for (const auto& entity : *onLayer) {
+      const auto points = dxf.Utility()->GetEntityWCSPoints(*entity);
+      if (entity->EntityType() == DxfEntityType::Line) {
+        if (static_cast<DxfLine&>(*entity).Length() == 0) continue;
+        elements.push_back({isCut, false, Turned(points[0]->X(), points[0]->Y()), Turned(points[1]->X(), points[1]->Y()), {}});
+      } else if (entity->EntityType() == DxfEntityType::Arc) {
+        elements.push_back({isCut, true, Turned(points[1]->X(), points[1]->Y()), Turned(points[2]->X(), points[2]->Y()),
+                            Turned(points[0]->X(), points[0]->Y())});
+      }
+    }
+  }
+  return elements;
+}
+
+// The lines and arcs of a .geo file, read record by record; an arc's centre is where its three
+// points are equally far.
+std::vector<Element> GeoElements(const fs::path& file) {
+  std::vector<Element> elements;
+  std::istringstream in(ReadText(file));
+  std::map<std::string, double> record;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const auto equals = line.find('=');
+    if (equals != std::string::npos) {
+      record[line.substr(0, equals)] = std::stod(line.substr(equals + 1));
+      continue;
+    }
+    if (line != "ENDEntity") continue;
+    const Xy s = Turned(record["P1X"], record["P1Y"]), e = Turned(record["P2X"], record["P2Y"]);
+    const long isCut = static_cast<long>(record["ISCUT"]);
+    if (record["TYPE"] == 1 && !Near(s, e)) elements.push_back({isCut, false, s, e, {}});
+    if (record["TYPE"] == 2) {
+      const Xy m = Turned(record["PMIDX"], record["PMIDY"]);
+      const double d = 2 * (s.x * (m.y - e.y) + m.x * (e.y - s.y) + e.x * (s.y - m.y));
+      const auto sq = [](Xy p) { return p.x * p.x + p.y * p.y; };
+      const Xy c{(sq(s) * (m.y - e.y) + sq(m) * (e.y - s.y) + sq(e) * (s.y - m.y)) / d,
+                 (sq(s) * (e.x - m.x) + sq(m) * (s.x - e.x) + sq(e) * (m.x - s.x)) / d};
+      elements.push_back({isCut, true, s, e, c});
+    }
+    record.clear();
+  }
+  return elements;
+}
+
+class ShapeRoundTrip : public LoaderTest {
+ protected:
+  ShapeRoundTrip() {
+    document_ = host_.new_document(host::unit_metric, host::machine_mill);
+    loader_->EspritApplication(host_.application());
+    loader_->TransferDirectory(TransferDirectory());
+    loader_->KeepLoadedGeofiles(true);
+  }
+
+  static std::wstring ToolId(int number) { return L"Demo #" + std::to_wstring(number); }
+  com_ptr<qmshape::_QMEspToolGeometry> Geometry(int number) const {
+    return loader_->ToolGeometries()->Item(_variant_t(ToolId(number)));
+  }
+
+  // Every demo tool in the document with its shape loaded from the transfer directory.
+  void LoadAll(bool geo) {
+    DemoShapes(host_.folder() / "demo", QM_SHAPE_GENERATOR).Write(transfer_, geo);
+    loader_->FileFormat(geo ? qmshape::QMGeometry_GEO : qmshape::QMGeometry_DXF);
+    for (const int number : DemoShapes::kTools) host_.add_tool(155, ToolId(number), number);
+    ASSERT_EQ(loader_->GetQuillmarkShapes(document_->Tools(), false), 0);
+    EXPECT_TRUE(sink_.requests().empty());
+  }
+
+  com_ptr<QMEspGraphic> loader_ = NewLoader();
+  com_ptr<host::IDocument> document_;
+};
+
+TEST_F(ShapeRoundTrip, DxfFilesBecomeTheirContoursTurnedIntoTheHostsCoordinates) {
+  LoadAll(false);
+  for (const int number : DemoShapes::kTools) {
+    SCOPED_TRACE(number);
+    ExpectShapeOfFile(DxfElements(transfer_ / (std::to_string(number) + ".dxf")), ElementsOf(Geometry(number)));
+  }
+}
+
+TEST_F(ShapeRoundTrip, GeoFilesBecomeTheirContoursTurnedIntoTheHostsCoordinates) {
+  LoadAll(true);
+  for (const int number : DemoShapes::kTools) {
+    SCOPED_TRACE(number);
+    ExpectShapeOfFile(GeoElements(transfer_ / (std::to_string(number) + ".geo")), ElementsOf(Geometry(number)));
+  }
+}
+
+TEST_F(ShapeRoundTrip, TheSimulationShowsTheLoadedShapes) {
+  LoadAll(false);
+  host_.run_simulation();
+  EXPECT_TRUE(host_.event_failures().empty());
+  int cuttingTools = 0;
+  for (const int number : DemoShapes::kTools) {
+    SCOPED_TRACE(number);
+    const auto components = Geometry(number)->Components();
+    const auto simulated = document_->Simulation()->Machine()->Tools()->Item(_variant_t(ToolId(number)));
+    long partsFromShape = 0;
+    com_ptr<host::ISimProfile> cutting;
+    for (long i = 1; i <= components->Count(); ++i) {
+      const auto content = ContentOf(components->Item(_variant_t(static_cast<int>(i))));
+      if (content->IsCut() != kCut) ++partsFromShape;
+      else if (!cutting) cutting = content->profile();
+    }
+    const auto simulatedCutting = simulated.query<host::ISimCuttingTool>()->CuttingProfile();
+    if (cutting) {
+      ++cuttingTools;
+      EXPECT_TRUE(platform::com::same_object(simulatedCutting, cutting));
+    } else {
+      EXPECT_FALSE(simulatedCutting) << "a shape without CUT contour leaves the tool without cutting profile";
+    }
+    if (partsFromShape > 0) {
+      EXPECT_EQ(simulated->Parts()->Count(), partsFromShape);
+    }
+  }
+  EXPECT_GE(cuttingTools, 5) << "most demo tools cut";
+}
+
+TEST_F(ShapeRoundTrip, StoredShapesSurviveSavingAndReopening) {
+  LoadAll(false);
+  std::map<int, std::vector<Element>> before;
+  for (const int number : DemoShapes::kTools) before[number] = ElementsOf(Geometry(number));
+  fs::remove_all(transfer_);
+  fs::create_directories(transfer_);
+
+  host_.save_and_reopen();
+  ASSERT_EQ(loader_->ToolGeometries()->Count(), static_cast<long>(std::size(DemoShapes::kTools)));
+  for (const int number : DemoShapes::kTools) {
+    SCOPED_TRACE(number);
+    const auto after = ElementsOf(Geometry(number));
+    ASSERT_EQ(after.size(), before[number].size());
+    for (std::size_t i = 0; i < after.size(); ++i) {
+      EXPECT_TRUE(SameElement(after[i], before[number][i])) << "element " << i;
+      EXPECT_TRUE(Near(after[i].start, before[number][i].start)) << "element " << i << " keeps its direction";
+    }
+  }
+  EXPECT_TRUE(sink_.requests().empty());
+}
+
+}  // namespace
+}  // namespace shapeload::testing

@@ -1,0 +1,55 @@
+// The shape loader as the add-in meets it: the server library registered in the host's registry,
+// its object made by ProgID and used only through the loader's interface.
+#include "platform/com/activation.h"
+#include "platform/com/class_registration.h"
+#include "platform/ini/profile.h"
+#include "shapeload/interface/qm_esprit_get_shape.h"
+#include "shapeload/loader/tests/loader_test_support.h"
+
+namespace shapeload::testing {
+namespace {
+
+TEST_F(LoaderTest, TheServerLibraryServesQMEspGraphicByProgIdAndClassId) {
+  host_.register_server(QM_SHAPE_LOADER);
+  EXPECT_EQ(platform::com::registered_clsid(qmshape::progid_QMEspGraphic), qmshape::CLSID_QMEspGraphic);
+  const auto loader = platform::com::create_instance<qmshape::_QMEspGraphic>(qmshape::progid_QMEspGraphic);
+  ASSERT_TRUE(loader);
+  EXPECT_TRUE(platform::com::create_instance<qmshape::_QMEspGraphic>(qmshape::CLSID_QMEspGraphic));
+  EXPECT_EQ(loader->FileFormat(), qmshape::QMGeometry_DXF);
+  EXPECT_EQ(loader->ShankColor(), host::rgb(150, 150, 150));
+  EXPECT_EQ(loader->ToolGeometries()->Count(), 0);
+
+  const auto document = host_.new_document();
+  loader->EspritApplication(host_.application());
+  loader->TransferDirectory(TransferDirectory());
+  const auto tool = host_.add_tool(155, L"Drill #12");
+  WriteText(transfer_ / "12.dxf",
+            DxfShapeText().Line("CUT", 0, 0, 0, 5).Line("CUT", 0, 5, -20, 5).Line("SHANK", -20, 5, -50, 5).Text());
+  EXPECT_EQ(loader->GetQuillmarkShape(tool, true), 0);
+  EXPECT_FALSE(fs::exists(transfer_ / "12.dxf"));
+  const auto geometry = loader->ToolGeometries()->Item(_variant_t(L"drill #12"));
+  ASSERT_TRUE(geometry);
+  EXPECT_EQ(geometry->Components()->Count(), 2);
+  EXPECT_EQ(tool->CustomProperties()->Item(_variant_t(L"QuillmarkGeometry"))->Properties()->Count(), 2);
+
+  // The stored shape comes back when the document is opened again.
+  host_.save_and_reopen();
+  const auto reopened = loader->ToolGeometries()->Item(_variant_t(L"Drill #12"));
+  ASSERT_TRUE(reopened);
+  EXPECT_NE(reopened, geometry);
+  EXPECT_EQ(reopened->Components()->Count(), 2);
+
+  // Errors of the library's own classes leave it as COM errors.
+  EXPECT_EQ(ErrorOf([&] { reopened->LoadDxfFile((transfer_ / "missing.dxf").wstring()); }), RunTimeError(53));
+  loader->EspritApplication(nullptr);
+}
+
+TEST(ServerLibrary, ItsConfigurationLiesBesideIt) {
+  const auto file = fs::path(QM_SHAPE_LOADER).parent_path() / "QMEsprit.cfg";
+  ASSERT_TRUE(fs::exists(file));
+  EXPECT_EQ(platform::ini::get_private_profile_string(L"Default", L"ResetShifts", L"-", 255, file), L"0");
+  EXPECT_EQ(platform::ini::get_private_profile_string(L"Default", L"DebugQuillmarkGeometry", L"-", 255, file), L"0");
+}
+
+}  // namespace
+}  // namespace shapeload::testing
