@@ -240,9 +240,13 @@ void WriteToolParameters(module_state& state, const com_ptr<host::ITool>& tool, 
 
 void WriteSavedValues(const com_ptr<host::ITool>& tool, const tool_file::row& row) {
   namespace column = tool_file::column;
-  WriteCustomProperty(tool, L"ToolShiftXSave", host::property_double, LeadingNumber(row[column::tool_shift_x]));
-  WriteCustomProperty(tool, L"ToolShiftYSave", host::property_double, LeadingNumber(row[column::tool_shift_y]));
-  WriteCustomProperty(tool, L"ToolShiftZSave", host::property_double, LeadingNumber(row[column::tool_shift_z]));
+  // The number a field begins with, "." the decimal point whatever the locale.
+  const auto leading_number = [](const std::wstring& field) {
+    return platform::text::leading_number(platform::text::wide_to_utf8(field));
+  };
+  WriteCustomProperty(tool, L"ToolShiftXSave", host::property_double, leading_number(row[column::tool_shift_x]));
+  WriteCustomProperty(tool, L"ToolShiftYSave", host::property_double, leading_number(row[column::tool_shift_y]));
+  WriteCustomProperty(tool, L"ToolShiftZSave", host::property_double, leading_number(row[column::tool_shift_z]));
   WriteCustomProperty(tool, L"ToolStyle", host::property_long, _variant_t(row[column::tool_style]));
   WriteCustomProperty(tool, L"UserModelFlag", host::property_long, _variant_t(row[column::user_model_flag]));
 }

@@ -1,6 +1,5 @@
 #include "addin/import/row_conversions.h"
 
-#include <charconv>
 #include <string>
 
 namespace qmaddin {
@@ -31,41 +30,6 @@ _variant_t LatheOrientationValue(const std::wstring& column15, const std::wstrin
     for (const auto& entry : orientation_codes)
       if (column15 == entry.code) return _variant_t(entry.number);
   return _variant_t(column15);
-}
-
-double LeadingNumber(std::wstring_view text) {
-  // The longest start of the form [sign] digits [. digits] [e|d [sign] digits], after blanks.
-  std::size_t i = text.find_first_not_of(L" \t");
-  if (i == std::wstring_view::npos) return 0;
-  std::string number;
-  const auto is_digit = [&](std::size_t at) { return at < text.size() && text[at] >= L'0' && text[at] <= L'9'; };
-  const auto take_digits = [&] {
-    std::size_t taken = 0;
-    for (; is_digit(i); ++i, ++taken) number += static_cast<char>(text[i]);
-    return taken;
-  };
-  if (text[i] == L'-') number += '-';
-  if (text[i] == L'+' || text[i] == L'-') ++i;
-  std::size_t mantissa = take_digits();
-  if (i < text.size() && text[i] == L'.') {
-    number += '.';
-    ++i;
-    mantissa += take_digits();
-  }
-  if (mantissa == 0) return 0;
-  if (i < text.size() && std::wstring_view(L"eEdD").find(text[i]) != std::wstring_view::npos) {
-    std::size_t j = i + 1;
-    const bool negative = j < text.size() && text[j] == L'-';
-    if (j < text.size() && (text[j] == L'+' || text[j] == L'-')) ++j;
-    if (is_digit(j)) {
-      number += negative ? "e-" : "e";
-      i = j;
-      take_digits();
-    }
-  }
-  double value = 0;
-  const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-  return result.ec == std::errc() ? value : 0;
 }
 
 }  // namespace qmaddin

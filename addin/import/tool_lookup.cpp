@@ -27,15 +27,6 @@ std::wstring ZeroIfEmpty(const std::wstring& text) { return text.empty() ? L"0" 
 
 }  // namespace mQuillmark
 
-namespace mDatei {
-
-std::wstring StripExtension(std::wstring_view text) {
-  const auto point = text.rfind(L'.');
-  return std::wstring(point == std::wstring_view::npos ? text : text.substr(0, point));
-}
-
-}  // namespace mDatei
-
 kept_tools::kept_tools(com_ptr<host::ITools> tools) : tools_(std::move(tools)) { must(tools_); }
 
 void kept_tools::refresh() {

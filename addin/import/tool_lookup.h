@@ -1,6 +1,5 @@
 #pragma once
-// Finding the document tool that a tool-file row stands for, and the small text helpers of the
-// import. A ToolID, as the export program writes it, is the tool's description, " #" and its
+// Finding the document tool that a tool-file row stands for. A ToolID, as the export program writes it, is the tool's description, " #" and its
 // number; a row finds its tool by the part after the last "#", whatever stands before it.
 #include <string>
 #include <string_view>
@@ -27,13 +26,6 @@ com_ptr<host::ITool> FindToolById(host::ITools& tools, const std::wstring& ident
 std::wstring ZeroIfEmpty(const std::wstring& text);
 
 }  // namespace mQuillmark
-
-namespace mDatei {
-
-// The text before its last "."; the whole text when it holds none.
-std::wstring StripExtension(std::wstring_view text);
-
-}  // namespace mDatei
 
 // The document's tools as one import run keeps them (the collection taken at its start). Looking a
 // row's tool up and searching a free tool number go through indexes made in one pass over the

@@ -38,15 +38,6 @@ TEST(LatheOrientationValue, ComesFromColumn15ByItsCodeOrFromColumn84) {
     EXPECT_EQ(LatheOrientationValue(c.column15, c.column84), c.value) << platform::text::wide_to_utf8(c.column15);
 }
 
-TEST(LeadingNumber, IsTheNumberATextBeginsWith) {
-  const std::pair<const wchar_t*, double> cases[] = {
-      {L"12.5", 12.5}, {L"  -3.25 mm", -3.25}, {L"+2", 2},    {L".5", 0.5},   {L"12,5", 12},
-      {L"1e3", 1000},  {L"2.5E-1x", 0.25},     {L"1e", 1},    {L"7d2", 700},  {L"abc", 0},
-      {L"", 0},        {L"-", 0},              {L".", 0},     {L"1e999", 0},
-  };
-  for (const auto& [text, number] : cases) EXPECT_EQ(LeadingNumber(text), number) << platform::text::wide_to_utf8(text);
-}
-
 class ParameterMapping : public ::testing::Test, protected testing::import_environment {
  protected:
   ParameterMapping() { host_.new_document(host::unit_metric, host::machine_lathe); }

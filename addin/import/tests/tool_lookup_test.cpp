@@ -1,5 +1,5 @@
 // Finding a row's tool by the part of its ToolID after the last "#", the run's indexes that give
-// the same answers as a walk over the tools, the free tool number, and the small text helpers.
+// the same answers as a walk over the tools, the free tool number, and ZeroIfEmpty.
 #include "addin/import/tool_lookup.h"
 
 #include <gtest/gtest.h>
@@ -88,13 +88,10 @@ TEST_F(ToolLookup, TheFreeNumberIsTheSmallestNoToolCarries) {
   EXPECT_EQ(numbered.SmallestFreeNumber(), 5);
 }
 
-TEST(ImportTexts, ZeroIfEmptyAndStripExtension) {
+TEST(ZeroIfEmpty, OnlyTheEmptyTextBecomesZero) {
   EXPECT_EQ(mQuillmark::ZeroIfEmpty(L""), L"0");
   EXPECT_EQ(mQuillmark::ZeroIfEmpty(L" "), L" ");
   EXPECT_EQ(mQuillmark::ZeroIfEmpty(L"12"), L"12");
-  EXPECT_EQ(mDatei::StripExtension(L"list.2024.tls"), L"list.2024");
-  EXPECT_EQ(mDatei::StripExtension(L".stl"), L"");
-  EXPECT_EQ(mDatei::StripExtension(L"QMEspritList"), L"QMEspritList");
 }
 
 }  // namespace
