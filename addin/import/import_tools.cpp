@@ -1,13 +1,70 @@
-// The tool-file import is not part of this build yet: the command tells the host so.
 #include "addin/import/import_tools.h"
 
+#include <memory>
+
+#include "addin/import/error_description.h"
+#include "addin/import/tool_file.h"
+#include "addin/import/tool_import.h"
+#include "addin/services/environment.h"
+#include "addin/services/messages.h"
+#include "addin/services/programs.h"
 #include "addin/services/run_time_errors.h"
-#include "platform/system/error_codes.h"
 
 namespace qmaddin {
+namespace {
 
-void ImportTools(module_state&) {
-  raise_error(platform::E_NOTIMPL, L"The command \"Tool from Quillmark\" is not available in this build.");
+namespace fs = std::filesystem;
+
+// ImportBusy for as long as the command runs, cleared on every way out of it: a tool-modify handler
+// switched off for good would leave every later edit of a tool without its shifts.
+class import_busy {
+ public:
+  explicit import_busy(module_state& state) : state_(state) { state_.ImportBusy = true; }
+  ~import_busy() { state_.ImportBusy = false; }
+  import_busy(const import_busy&) = delete;
+  import_busy& operator=(const import_busy&) = delete;
+
+ private:
+  module_state& state_;
+};
+
+// A tool file of an earlier run is never imported.
+void remove_earlier_tool_file(const fs::path& path) {
+  if (!global::FileExists(path)) return;
+  std::error_code error;
+  if (fs::is_directory(path, error) || !fs::remove(path, error))
+    raise_error(error_path_access, L"Path/File access error");
+}
+
+}  // namespace
+
+void ImportTools(module_state& state) {
+  const import_busy busy(state);
+  // Without the folders nothing is deleted, started or opened (no tool file at the root).
+  const auto export_folder = global::RequireEnvironmentValue(state, L"QMEspritExportPath");
+  if (!export_folder) return;
+  const auto install_folder = global::RequireEnvironmentValue(state, L"QMEspritInstallPath");
+  if (!install_folder) return;
+  const fs::path path = fs::path(*export_folder) / tool_file::file_name;
+
+  com_ptr<host::IDocument> document;
+  std::unique_ptr<tool_file::open_file> file;
+  try {
+    document = must(state.Application).ActiveDocument();
+    must(document);
+    remove_earlier_tool_file(path);
+    // The picker, and the export it starts, have ended when it returns: the files are complete.
+    global::ShellAndWait({*install_folder + L"QM-ToolExport"});
+    file = std::make_unique<tool_file::open_file>(path);
+  } catch (const platform::_com_error& e) {
+    show_message(ErrorDescription(e) + L" " + path.wstring());
+    return;
+  }
+
+  tool_import run(state, document, path);
+  const bool whole = run.ReadRows(file->rows());
+  file.reset();
+  if (whole) run.Finish();
 }
 
 }  // namespace qmaddin

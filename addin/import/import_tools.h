@@ -6,7 +6,10 @@
 
 namespace qmaddin {
 
-// With the active document bound; reports its own failures.
+// With the active document bound; reports its own failures in messages. Without the export or the
+// install folder (QMEspritExportPath, QMEspritInstallPath) it stops before it deletes or starts
+// anything. A tool the host cannot make (a style it does not know) fails the command back to the
+// host. On every way out ImportBusy is cleared and the tool file closed.
 void ImportTools(module_state& state);
 
 }  // namespace qmaddin

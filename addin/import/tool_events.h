@@ -1,7 +1,8 @@
 #pragma once
-// The add-in's handling of the bound document's tool events: a tool whose orientation a person
-// changed gets its shifts anew once the host asks for the command states, and a deleted tool's user
-// model leaves the simulation.
+// The add-in's handling of the bound document's tool events: a tool a person changed gets its
+// shifts for its orientation and its user model at once, and its orientation recorded once the host
+// asks for the command states; a deleted tool's user model comes off its station. The import's own
+// changes, and the handlers' own, raise events that are left alone (ImportBusy).
 #include "addin/services/module_state.h"
 #include "host/interfaces/tools.h"
 

@@ -3,13 +3,17 @@
 // installed configuration and language files copied into it), recorded message boxes, and the
 // add-in's module state on that folder.
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "addin/services/module_state.h"
 #include "host/testing/host_fixture.h"
 #include "platform/com/com_error.h"
+#include "platform/process/process.h"
 #include "platform/window/message_box.h"
 
 namespace qmaddin::testing {
@@ -42,6 +46,31 @@ inline platform::HRESULT error_of(const std::function<void()>& call) {
     return e.Error();
   }
   return platform::S_OK;
+}
+
+// What camhost reported (--report) after the actions, and its exit code.
+struct camhost_result {
+  int exit_code = -1;
+  std::string report;
+};
+
+// The program camhost with the actions, then --report into the host's folder; it shares the test's
+// registry and knowledge base and gets the variables given besides.
+inline camhost_result run_camhost(const std::filesystem::path& camhost, const host::testing::host_fixture& host,
+                                  const std::vector<std::string>& actions,
+                                  std::vector<std::pair<std::string, std::string>> environment) {
+  const auto report = host.folder() / "report.txt";
+  std::filesystem::remove(report);
+  platform::process::argument_vector command{camhost.string(), "--kb", (host.folder() / "kb.db").string()};
+  command.insert(command.end(), actions.begin(), actions.end());
+  command.insert(command.end(), {"--report", report.string()});
+  platform::process::start_options options;
+  options.environment = std::move(environment);
+  options.environment.emplace_back("QM_REGISTRY_DIR", (host.folder() / "registry").string());
+  const auto result = platform::process::run_and_wait(command, options);
+  if (!result.started) return {};
+  std::ifstream in(report, std::ios::binary);
+  return {result.exit_code.value_or(-1), {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}};
 }
 
 // The host, an add-in folder and the module state over it, with boxes recorded.

@@ -3,13 +3,10 @@
 // position saved and restored on the next run, and in the host's language.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "addin/registry/registry_helpers.h"
+#include "addin/tests/addin_test_support.h"
 #include "host/testing/host_fixture.h"
 #include "platform/environment/environment.h"
-#include "platform/process/process.h"
 #include "platform/text/text.h"
 
 namespace qmaddin {
@@ -29,24 +26,9 @@ class AddInInCamhost : public ::testing::Test {
       platform::environment::set_variable(std::string_view(name), std::string_view(value));
   }
 
-  struct run_result {
-    int exit_code = -1;
-    std::string report;
-  };
   // camhost with the actions, then --report; the host shares the test's registry.
-  run_result camhost(std::vector<std::string> actions) {
-    const auto report = host_.folder() / "report.txt";
-    fs::remove(report);
-    platform::process::argument_vector command{QM_CAMHOST, "--kb", (host_.folder() / "kb.db").string()};
-    command.insert(command.end(), actions.begin(), actions.end());
-    command.insert(command.end(), {"--report", report.string()});
-    platform::process::start_options options;
-    options.environment = environment_;
-    options.environment.emplace_back("QM_REGISTRY_DIR", (host_.folder() / "registry").string());
-    const auto result = platform::process::run_and_wait(command, options);
-    EXPECT_TRUE(result.started) << result.error_text;
-    std::ifstream in(report, std::ios::binary);
-    return {result.exit_code.value_or(-1), {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}};
+  testing::camhost_result camhost(const std::vector<std::string>& actions) {
+    return testing::run_camhost(QM_CAMHOST, host_, actions, environment_);
   }
   static void expect_in(const std::string& report, const std::vector<std::string>& lines) {
     for (const auto& line : lines) EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;

@@ -14,7 +14,7 @@ struct IRecordedCalls : platform::com::IUnknown {
   // "ShapeCreationProgram(<text>)", "TransferDirectory(<text>)", "ShankColor(<n>)",
   // "ShankTransparency(<n>)", "KeepLoadedGeofiles(true|false)", "FileFormat(<n>)",
   // "ToolGeometries.RemoveAll", "LoadEspritToolShapes(<count>, messages|silent)",
-  // "GetQuillmarkShapes(<count>, messages|silent)".
+  // "GetQuillmarkShapes(<count>, messages|silent)", "GetQuillmarkShape(<ToolID>, messages|silent)".
   virtual std::vector<std::wstring> Calls() = 0;
   virtual void ClearCalls() = 0;
   virtual void SetShapesResult(long result) = 0;

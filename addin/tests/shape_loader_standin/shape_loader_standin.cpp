@@ -42,7 +42,11 @@ class standin final : public platform::com::object<standin, _QMEspGraphic, qmadd
   com_ptr<host::IApplication> EspritApplication() override { return application_; }
   void FileFormat(long format) override { log_.push_back(L"FileFormat(" + std::to_wstring(format) + L")"); }
   long FileFormat() override { return QMGeometry_DXF; }
-  long GetQuillmarkShape(const com_ptr<host::ITool>&, bool) override { return 0; }
+  long GetQuillmarkShape(const com_ptr<host::ITool>& tool, bool suppress) override {
+    log_.push_back(L"GetQuillmarkShape(" + (tool ? tool->ToolID() : std::wstring(L"nothing")) + L", " +
+                   messages(suppress) + L")");
+    return 0;
+  }
   long GetQuillmarkShapes(const com_ptr<host::ITools>& tools, bool suppress) override {
     log_.push_back(L"GetQuillmarkShapes(" + std::to_wstring(tools->Count()) + L", " + messages(suppress) + L")");
     return shapes_result_;

@@ -1,0 +1,31 @@
+// Fuzzes the tool-file row reader: whatever bytes a tool file holds, the reader gives rows of 127
+// fields, a short row or a read failure, and the row's conversions take any field.
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+#include "addin/import/row_conversions.h"
+#include "addin/import/tool_columns.h"
+#include "addin/import/tool_file.h"
+#include "platform/com/com_error.h"
+#include "platform/text/text.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+  qmaddin::tool_file::reader rows(in);
+  try {
+    while (const auto row = rows.next_row()) {
+      if (row->size() != qmaddin::tool_file::column_count) __builtin_trap();
+      namespace column = qmaddin::tool_file::column;
+      qmaddin::LatheOrientationValue((*row)[column::custom_setting6], (*row)[column::lathe_tool_orientation]);
+      for (const std::size_t c : {column::tool_shift_x, column::tool_shift_y, column::tool_shift_z})
+        platform::text::leading_number(platform::text::wide_to_utf8((*row)[c]));
+    }
+  } catch (const qmaddin::tool_file::short_row& e) {
+    if (e.values >= qmaddin::tool_file::column_count) __builtin_trap();
+  } catch (const platform::_com_error&) {
+    // A stream that cannot be read: not with a string.
+  }
+  return 0;
+}

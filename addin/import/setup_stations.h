@@ -1,0 +1,18 @@
+#pragma once
+// The station of the document's machine setup that a tool sits on: on a lathe the station of the
+// tool's turret, on a milling machine the station of the tool changer. A turret or station number
+// out of range counts as 1.
+#include "host/interfaces/document.h"
+
+namespace qmaddin {
+
+using host::com_ptr;
+
+// The number when it lies between 1 and the count, else 1.
+long number_or_first(long number, long count);
+
+// Each fails with the host's error when the setup, turret or station cannot be reached.
+com_ptr<host::IStation> LatheStation(host::IDocument& document, host::ITool& tool);
+com_ptr<host::IStation> MillStation(host::IDocument& document, host::ITool& tool);
+
+}  // namespace qmaddin

@@ -1,0 +1,292 @@
+// The command "Tool from Quillmark" in the host: the picker started and waited for, each row of
+// the tool file made into a tool or updating one, the contours asked of the shape loader, and every
+// way the command can end: the picker without a choice, a picker that cannot start, a missing export
+// folder, a short row, a file that cannot be read on, a tool the host cannot make.
+#include "addin/import/import_tools.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "addin/import/tests/import_test_support.h"
+#include "addin/import/tool_import.h"
+
+namespace qmaddin {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::_variant_t;
+using testing::tool_row;
+
+constexpr wchar_t drill_id[] = L"Drill D8.5 carbide #1001";
+
+tool_row end_mill() {
+  return tool_row::drill()
+      .set(0, L"2")
+      .set(1, L"156")
+      .set(2, L"End mill D12 Z4 #1002")
+      .set(3, L"5")
+      .set(21, L"12");
+}
+
+class ImportTools : public ::testing::Test, protected testing::import_environment {
+ protected:
+  ImportTools() { host_.new_document(host::unit_metric, host::machine_mill); }
+
+  void import(const std::vector<tool_row>& rows) { import_bytes(testing::tool_file_bytes(rows)); }
+  void import_bytes(std::string bytes) {
+    picker_.will_write(std::move(bytes));
+    qmaddin::ImportTools(state_);
+  }
+  fs::path tool_file() const { return export_folder_ / "QM-Esprit-Export.csv"; }
+  std::vector<std::wstring> tool_ids() {
+    std::vector<std::wstring> ids;
+    for (const auto& t : host_.document()->Tools()->Items()) ids.push_back(t->ToolID());
+    return ids;
+  }
+  // Whether this process holds the file open.
+  static bool held_open(const fs::path& file) {
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+      std::error_code ignored;
+      if (fs::read_symlink(entry.path(), ignored) == file) return true;
+    }
+    return false;
+  }
+  std::wstring in_the_tool_file(const std::wstring& text) { return text + tool_file().wstring(); }
+
+  testing::picker_standin picker_{export_folder_};
+  platform::process::runner_override picker_scope_{picker_};
+};
+
+TEST_F(ImportTools, EveryRowBecomesAToolOfTheDocument) {
+  import({tool_row::drill(), end_mill()});
+  ASSERT_EQ(picker_.started().size(), 1u);
+  EXPECT_EQ(picker_.started()[0], platform::process::argument_vector{(install_folder_ / "QM-ToolExport").string()})
+      << "the picker, without arguments";
+  EXPECT_EQ(tool_ids(), (std::vector<std::wstring>{drill_id, L"End mill D12 Z4 #1002"}));
+  const auto drill = tool(drill_id);
+  EXPECT_EQ(drill->Style(), 155);
+  EXPECT_EQ(drill->ToolType(), 1);
+  EXPECT_EQ(drill->Number(), 12);
+  EXPECT_EQ(drill->StationNumber(), 1) << "configured on a milling machine";
+  EXPECT_EQ(parameter(drill, L"ToolDiameter").to_double(), 8.5);
+  EXPECT_EQ(parameter(drill, L"LengthCompRegister").to_int(), 12);
+  EXPECT_EQ(property(drill, L"ToolShiftZSave"), _variant_t(116.0));
+  EXPECT_EQ(tool(L"End mill D12 Z4 #1002")->Number(), 5);
+  EXPECT_EQ(loader_calls(), (std::vector<std::wstring>{L"GetQuillmarkShape(" + std::wstring(drill_id) + L", messages)",
+                                                       L"GetQuillmarkShape(End mill D12 Z4 #1002, messages)"}));
+  EXPECT_TRUE(boxes_.requests().empty()) << platform::text::wide_to_utf8(testing::texts_of(boxes_).front());
+  EXPECT_FALSE(state_.ImportBusy);
+  EXPECT_FALSE(held_open(tool_file()));
+}
+
+TEST_F(ImportTools, ImportingAgainUpdatesTheSameTools) {
+  import({tool_row::drill(), end_mill()});
+  // The user moves a tool; the database changes a diameter and the description before "#".
+  const auto drill = tool(drill_id);
+  drill->Number(30);
+  drill->StationNumber(7);
+  import({tool_row::drill().set(2, L"Drill D8.5 carbide new #1001").set(21, L"8.6").set(3, L"0"), end_mill()});
+  EXPECT_EQ(tool_ids(), (std::vector<std::wstring>{L"Drill D8.5 carbide new #1001", L"End mill D12 Z4 #1002"}));
+  EXPECT_EQ(drill->ToolID(), L"Drill D8.5 carbide new #1001") << "the same tool, updated in place";
+  EXPECT_EQ(parameter(drill, L"ToolDiameter").to_double(), 8.6);
+  EXPECT_EQ(drill->Number(), 30) << "number and station stay as the user left them";
+  EXPECT_EQ(drill->StationNumber(), 7);
+  EXPECT_FALSE(state_.ImportBusy);
+}
+
+TEST_F(ImportTools, ARowWithTheToolIdOfAnEarlierRowUpdatesItsTool) {
+  import({tool_row::drill(), tool_row::drill().set(21, L"9"), tool_row::drill().set(2, L"Other #1001").set(3, L"0")});
+  EXPECT_EQ(tool_ids(), std::vector<std::wstring>{L"Other #1001"});
+  EXPECT_EQ(tool(L"Other #1001")->Number(), 12) << "the number of the first row's new tool";
+}
+
+TEST_F(ImportTools, OnALatheTheToolsTakeTheirStationsAndShifts) {
+  host_.new_document(host::unit_metric, host::machine_lathe);
+  const tool_row grooving =
+      tool_row::turning_tool().set(0, L"16").set(1, L"137").set(2, L"Grooving tool #2002").set(3, L"2");
+  import({tool_row::turning_tool(), grooving});
+  const auto turning = tool(L"Turning tool PCLNR 2020 CNMG 120408 #2001");
+  EXPECT_EQ(turning->StationNumber(), 1);
+  EXPECT_EQ(parameter(turning, L"LatheToolOrientation").to_int(), 17) << "from column 84";
+  EXPECT_EQ(parameter(turning, L"CustomSetting6"), _variant_t(L"17"));
+  // Type 15 is no turning type: its shifts go by the milling table, orientation 1.
+  EXPECT_EQ(turning->ToolShiftX(), -32);
+  EXPECT_EQ(turning->ToolShiftZ(), -125);
+  // Type 16 is: orientation 17 saved for 17 is a step of 4.
+  const auto groove = tool(L"Grooving tool #2002");
+  EXPECT_EQ(groove->StationNumber(), 2);
+  EXPECT_EQ(groove->ToolShiftX(), 32);
+  EXPECT_EQ(groove->ToolShiftZ(), -125);
+  EXPECT_EQ(property(groove, L"OldLatheToolOrientation"), _variant_t::of_i4(0));
+}
+
+TEST_F(ImportTools, UserModelsAndShapeLessTypesGetNoContour) {
+  host_.new_document(host::unit_metric, host::machine_lathe);
+  put_model(L"2001.stl");
+  import({tool_row::turning_tool().set(48, L"12"),
+          tool_row::turning_tool().set(0, L"16").set(1, L"137").set(2, L"Grooving #2002").set(3, L"2"),
+          tool_row::turning_tool().set(0, L" 16").set(1, L"137").set(2, L"Blank #2003").set(3, L"3"),
+          tool_row::turning_tool().set(2, L"Plain #2004").set(3, L"4")});
+  EXPECT_EQ(loader_calls(), (std::vector<std::wstring>{L"GetQuillmarkShape(Blank #2003, messages)",
+                                                       L"GetQuillmarkShape(Plain #2004, messages)"}));
+  const auto modelled = tool(L"Turning tool PCLNR 2020 CNMG 120408 #2001");
+  EXPECT_EQ(parameter(modelled, L"HolderDimensionA").to_double(), 0);
+  EXPECT_EQ(parameter(modelled, L"HolderDimensionD").to_double(), 0);
+  const auto solids = host_.document()->LatheSetup()->Turrets()->Item(_variant_t::of_i4(1))->Solids();
+  ASSERT_EQ(solids->Count(), 1);
+  EXPECT_EQ(solids->Item(_variant_t::of_i4(1))->Name(), L"2001.stl");
+  EXPECT_EQ(solids->Item(_variant_t::of_i4(1))->Station()->Number(), 1);
+}
+
+TEST_F(ImportTools, AToolIdWithPathCharactersNamesNoModelOutsideTheFolder) {
+  host_.new_document(host::unit_metric, host::machine_lathe);
+  testing::write_bytes(host_.folder() / "outside.stl", "solid\n");
+  import({tool_row::turning_tool().set(2, L"Bad #../outside")});
+  EXPECT_EQ(tool_ids(), std::vector<std::wstring>{L"Bad #../outside"});
+  EXPECT_EQ(host_.document()->LatheSetup()->Turrets()->Item(_variant_t::of_i4(1))->Solids()->Count(), 0);
+  EXPECT_EQ(loader_calls(), std::vector<std::wstring>{L"GetQuillmarkShape(Bad #../outside, messages)"});
+}
+
+TEST_F(ImportTools, WithoutTheUserModelsFolderEachRowSaysSoTwice) {
+  platform::process::test_support::environment_variable unset("QMEspritUserModelsPath", std::nullopt);
+  import({tool_row::drill()});
+  EXPECT_EQ(testing::texts_of(boxes_),
+            std::vector<std::wstring>(2, L"Enviorementvariable :QMEspritUserModelsPath not set!"));
+  EXPECT_EQ(tool_ids(), std::vector<std::wstring>{drill_id});
+  EXPECT_EQ(loader_calls().size(), 1u);
+}
+
+TEST_F(ImportTools, NothingOfTheRowBeforeCarriesOver) {
+  import({tool_row::drill().set(3, L"7"), end_mill().set(3, L""),
+          tool_row::drill().set(2, L"Tap #1005").set(3, L"x7")});
+  EXPECT_EQ(tool(drill_id)->Number(), 7);
+  for (const wchar_t* id : {L"End mill D12 Z4 #1002", L"Tap #1005"}) {
+    EXPECT_EQ(tool(id)->Number(), 0) << id;
+    EXPECT_EQ(parameter(tool(id), L"LengthCompRegister").to_int(), 0) << id;
+  }
+}
+
+TEST_F(ImportTools, EmptyToolIdsDoNotEndTheImport) {
+  host_.add_tool(155, L"");
+  import({tool_row::drill().set(2, L""), tool_row::drill()});
+  EXPECT_EQ(tool_ids(), (std::vector<std::wstring>{L"", L"", drill_id})) << "the row's tool is made, not another's";
+  EXPECT_EQ(host_.document()->Tools()->Item(_variant_t::of_i4(2))->Number(), 12);
+  EXPECT_FALSE(state_.ImportBusy);
+}
+
+TEST_F(ImportTools, AFileOfOnlyItsHeaderChangesNothing) {
+  host_.add_tool(155, L"Kept #1");
+  import({});
+  EXPECT_EQ(tool_ids(), std::vector<std::wstring>{L"Kept #1"});
+  EXPECT_TRUE(boxes_.requests().empty());
+  EXPECT_FALSE(state_.ImportBusy);
+}
+
+TEST_F(ImportTools, APickerClosedWithoutAChoiceLeavesNothingToImport) {
+  testing::write_bytes(tool_file(), testing::tool_file_bytes({tool_row::drill()}));
+  picker_.writes_nothing();
+  qmaddin::ImportTools(state_);
+  EXPECT_FALSE(fs::exists(tool_file())) << "the file of an earlier run is deleted first";
+  EXPECT_EQ(testing::texts_of(boxes_), std::vector<std::wstring>{L"File not found " + tool_file().wstring()});
+  EXPECT_EQ(boxes_.requests()[0].caption, L"QMEsprit");
+  EXPECT_TRUE(tool_ids().empty());
+  EXPECT_FALSE(state_.ImportBusy);
+}
+
+TEST_F(ImportTools, AToolFileThatCannotBeDeletedStopsTheCommandBeforeThePicker) {
+  fs::create_directories(tool_file() / "inside");
+  qmaddin::ImportTools(state_);
+  EXPECT_EQ(testing::texts_of(boxes_), std::vector<std::wstring>{L"Path/File access error " + tool_file().wstring()});
+  EXPECT_TRUE(picker_.started().empty());
+  EXPECT_FALSE(state_.ImportBusy);
+}
+
+TEST_F(ImportTools, APickerThatCannotStartIsReported) {
+  picker_.fails_to_start();
+  qmaddin::ImportTools(state_);
+  EXPECT_EQ(testing::texts_of(boxes_),
+            std::vector<std::wstring>{L"The system cannot find the file specified. " + tool_file().wstring()});
+  EXPECT_FALSE(state_.ImportBusy);
+}
+
+TEST_F(ImportTools, WithoutTheExportFolderNothingIsDeletedStartedOrOpened) {
+  for (const std::optional<std::string>& value : {std::optional<std::string>(), std::optional<std::string>("")}) {
+    platform::process::test_support::environment_variable unset("QMEspritExportPath", value);
+    qmaddin::ImportTools(state_);
+  }
+  EXPECT_EQ(testing::texts_of(boxes_),
+            std::vector<std::wstring>(2, L"Enviorementvariable :QMEspritExportPath not set!"));
+  EXPECT_TRUE(picker_.started().empty());
+  EXPECT_FALSE(state_.ImportBusy);
+}
+
+TEST_F(ImportTools, AShortRowEndsTheImportWithTheFormatMessage) {
+  const std::wstring full = end_mill().line();
+  picker_.will_write(testing::ansi_lines(testing::tool_file_lines({tool_row::drill()})) +
+                     testing::ansi_lines({full.substr(0, full.size() - 2),  // its last value lost
+                                          tool_row::drill().set(2, L"Late #9").line()}));
+  qmaddin::ImportTools(state_);
+  EXPECT_EQ(tool_ids(), std::vector<std::wstring>{drill_id}) << "the rows before stay";
+  EXPECT_EQ(testing::texts_of(boxes_), std::vector<std::wstring>{in_the_tool_file(L" wrong Format!")});
+  EXPECT_FALSE(state_.ImportBusy);
+  EXPECT_FALSE(held_open(tool_file()));
+
+  host_.set_language(4);
+  picker_.will_write(testing::ansi_lines({L"fileversion: 2.0"}));
+  qmaddin::ImportTools(state_);
+  EXPECT_EQ(testing::texts_of(boxes_).back(), in_the_tool_file(L" falsches Format!"));
+}
+
+TEST_F(ImportTools, AFileThatCannotBeReadIsReported) {
+  // The picker leaves a "file" whose first read fails: the process's own memory at address 0.
+  picker_.will_write("");
+  picker_.will_also([&] {
+    fs::remove(tool_file());
+    fs::create_symlink("/proc/self/mem", tool_file());
+  });
+  qmaddin::ImportTools(state_);
+  EXPECT_EQ(testing::texts_of(boxes_), std::vector<std::wstring>{L"Device I/O error " + tool_file().wstring()});
+  EXPECT_FALSE(state_.ImportBusy);
+}
+
+TEST_F(ImportTools, AFailureAfterTheFirstToolIsReportedAndTheToolsBeforeStay) {
+  // A stream that fails once the first row has been read.
+  class failing_after : public std::streambuf {
+   public:
+    explicit failing_after(std::string bytes) : bytes_(std::move(bytes)) {
+      setg(bytes_.data(), bytes_.data(), bytes_.data() + bytes_.size());
+    }
+   protected:
+    int_type underflow() override { throw std::ios_base::failure("read error"); }
+   private:
+    std::string bytes_;
+  } buffer(testing::tool_file_bytes({tool_row::drill()}));
+  std::istream in(&buffer);
+  tool_file::reader rows(in);
+  tool_import run(state_, host_.document(), tool_file());
+  EXPECT_FALSE(run.ReadRows(rows));
+  EXPECT_EQ(tool_ids(), std::vector<std::wstring>{drill_id});
+  EXPECT_EQ(testing::texts_of(boxes_), std::vector<std::wstring>{L"Device I/O error " + tool_file().wstring()});
+}
+
+TEST_F(ImportTools, AToolTheHostCannotMakeGoesBackToTheHost) {
+  const tool_row unknown = end_mill().set(1, L"999");
+  picker_.will_write(testing::tool_file_bytes({tool_row::drill(), unknown, end_mill()}));
+  try {
+    qmaddin::ImportTools(state_);
+    ADD_FAILURE() << "the failure did not reach the caller";
+  } catch (const platform::_com_error& e) {
+    EXPECT_EQ(e.Error(), platform::E_INVALIDARG);
+    EXPECT_NE(e.Description().value_or(L"").find(L"End mill D12 Z4 #1002"), std::wstring::npos);
+  }
+  EXPECT_EQ(tool_ids(), std::vector<std::wstring>{drill_id});
+  EXPECT_FALSE(state_.ImportBusy) << "the tool-modify handler works again";
+  EXPECT_FALSE(held_open(tool_file()));
+
+  picker_.will_write(testing::tool_file_bytes({end_mill().set(1, L"abc")}));
+  EXPECT_EQ(testing::error_of([&] { qmaddin::ImportTools(state_); }), platform::DISP_E_TYPEMISMATCH);
+}
+
+}  // namespace
+}  // namespace qmaddin

@@ -1,0 +1,157 @@
+// Reading the tool file: which lines carry tools, how a line splits into fields, rows of the wrong
+// length, a file that cannot be read on, and the files the real export program writes.
+#include "addin/import/tool_file.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <streambuf>
+
+#include "addin/import/tests/import_test_support.h"
+#include "addin/import/tool_columns.h"
+
+namespace qmaddin {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ansi_lines;
+using testing::tool_row;
+
+TEST(ToolFileLines, OnlyLinesThatCarryAToolAreRows) {
+  const std::pair<const wchar_t*, bool> lines[] = {
+      {L"", true},
+      {L"    ", true},
+      {L"*------- Quillmark-ESPRIT-Interface File -------", true},
+      {L"   * Tool Style;Operation", true},
+      {L"FileVersion: 2.0", true},
+      {L"  FileVersion:2.1", true},
+      {L"fileversion: 2.0", false},  // the version line is compared as written
+      {L"File Version: 2.0", false},
+      {L"\t*", false},  // only blanks are passed over
+      {L"1;155;Drill #1001;", false},
+  };
+  for (const auto& [line, skipped] : lines) EXPECT_EQ(tool_file::IsSkippedLine(line), skipped) << line;
+}
+
+TEST(ToolFileLines, SplitAtEverySemicolonWithNothingTrimmed) {
+  using fields = std::vector<std::wstring>;
+  EXPECT_EQ(tool_file::SplitLine(L"a; b ;\"c\";"), (fields{L"a", L" b ", L"\"c\"", L""}));
+  EXPECT_EQ(tool_file::SplitLine(L""), fields{L""});
+  EXPECT_EQ(tool_file::SplitLine(L";;"), (fields{L"", L"", L""}));
+}
+
+std::vector<std::wstring> tool_ids(std::istream& in) {
+  tool_file::reader rows(in);
+  std::vector<std::wstring> ids;
+  while (const auto row = rows.next_row()) {
+    EXPECT_EQ(row->size(), tool_file::column_count);
+    ids.push_back((*row)[tool_file::column::tool_id]);
+  }
+  return ids;
+}
+
+TEST(ToolFileReader, ReadsRowsOf127FieldsWhateverFollowsThem) {
+  std::wstring long_row = tool_row::drill().set(2, L"Long #3").line();
+  for (int extra = 127; extra < 200; ++extra) long_row += L"x;";
+  const std::wstring without_final_semicolon = tool_row::turning_tool().line().substr(
+      0, tool_row::turning_tool().line().size() - 1);
+  std::istringstream in(ansi_lines({L"FileVersion: 2.0", tool_row::drill().line(), L"", L"   ", without_final_semicolon,
+                                    long_row}) +
+                        "1;155;Only LF #4;" + std::string(124, ';') + "\n");
+  EXPECT_EQ(tool_ids(in), (std::vector<std::wstring>{L"Drill D8.5 carbide #1001",
+                                                     L"Turning tool PCLNR 2020 CNMG 120408 #2001", L"Long #3",
+                                                     L"Only LF #4"}));
+}
+
+TEST(ToolFileReader, DecodesTheAnsiCodePage) {
+  std::istringstream in(std::string("1;155;Bohrer \xD8" "8 Gr\xFC\xDF" "e #7;") + std::string(124, ';') + "\r\n");
+  tool_file::reader rows(in);
+  EXPECT_EQ((*rows.next_row())[tool_file::column::tool_id], L"Bohrer \u00D88 Gr\u00FC\u00DFe #7");
+}
+
+TEST(ToolFileReader, AShortRowStopsTheReadingAfterTheRowsBeforeIt) {
+  const std::wstring full = tool_row::drill().set(125, L"7").line();  // ends in "7;0;"
+  const struct {
+    std::wstring line;
+    std::size_t values;
+  } cases[] = {
+      {full.substr(0, full.size() - 2), 126},  // the last value lost, the ";" before it not
+      {full.substr(0, full.size() - 3), 126},  // ... and that ";" as well
+      {L"fileversion: 2.0", 1},
+      {L"1;155;Cut off #9", 3},  // a file that ends in the middle of a row
+  };
+  for (const auto& c : cases) {
+    std::istringstream in(ansi_lines({full, c.line, full}));
+    tool_file::reader rows(in);
+    ASSERT_TRUE(rows.next_row());
+    try {
+      rows.next_row();
+      ADD_FAILURE() << "no short row for " << platform::text::wide_to_utf8(c.line);
+    } catch (const tool_file::short_row& e) {
+      EXPECT_EQ(e.values, c.values);
+    }
+  }
+}
+
+// A file whose reading fails after its first `readable` bytes, as a disk or a network share can.
+class failing_buffer : public std::streambuf {
+ public:
+  failing_buffer(std::string bytes, std::size_t readable) : bytes_(std::move(bytes)) {
+    setg(bytes_.data(), bytes_.data(), bytes_.data() + readable);
+  }
+
+ protected:
+  int_type underflow() override { throw std::ios_base::failure("read error"); }
+
+ private:
+  std::string bytes_;
+};
+
+TEST(ToolFileReader, AFileThatCannotBeReadOnFailsWithAnError) {
+  const std::string first = ansi_lines({tool_row::drill().line()});
+  failing_buffer buffer(first + first, first.size() + 10);
+  std::istream in(&buffer);
+  tool_file::reader rows(in);
+  EXPECT_TRUE(rows.next_row());
+  try {
+    rows.next_row();
+    ADD_FAILURE() << "the failure was not reported";
+  } catch (const platform::_com_error& e) {
+    EXPECT_EQ(e.Error(), static_cast<platform::HRESULT>(0x800A0039));
+    EXPECT_EQ(e.Description(), L"Device I/O error");
+  }
+}
+
+TEST(ToolFileReader, OpeningSaysWhatIsWrongWithThePath) {
+  platform::test_support::temp_folder folder;
+  EXPECT_EQ(testing::error_of([&] { tool_file::open_file file(folder / "missing.csv"); }),
+            static_cast<platform::HRESULT>(0x800A0035));
+  EXPECT_EQ(testing::error_of([&] { tool_file::open_file file(folder.path()); }),
+            static_cast<platform::HRESULT>(0x800A004B));
+}
+
+TEST(ToolFileReader, ReadsTheFilesTheExportProgramWrites) {
+  platform::test_support::temp_folder folder;
+  const struct {
+    int machine;
+    std::vector<std::wstring> tool_ids;
+  } machines[] = {
+      {1,
+       {L"Drill D8.5 carbide #1001", L"End mill D12 Z4 #1002", L"Thread mill M10x1.5 #1003", L"End mill D6 Z3 #1004"}},
+      {2, {L"Turning tool PCLNR 2020 CNMG 120408 #2001", L"Grooving tool 3 mm #2002", L"Boring bar S16R SCLCR 09 #2003",
+           L"Threading tool outside 16ER #2004", L"Threading tool inside 11IR #2005"}},
+  };
+  for (const auto& m : machines) {
+    const fs::path exported = testing::export_demo_machine(folder / std::to_string(m.machine), m.machine);
+    tool_file::open_file file(exported / tool_file::file_name);
+    std::vector<std::wstring> ids;
+    while (const auto row = file.rows().next_row()) {
+      ids.push_back((*row)[tool_file::column::tool_id]);
+      EXPECT_EQ((*row)[tool_file::column::machine_name], m.machine == 1 ? L"DMU 50" : L"Index G200");
+    }
+    EXPECT_EQ(ids, m.tool_ids);
+  }
+}
+
+}  // namespace
+}  // namespace qmaddin

@@ -1,0 +1,111 @@
+#include "addin/import/tool_import.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "addin/import/error_description.h"
+#include "addin/import/parameter_mapping.h"
+#include "addin/import/placement.h"
+#include "addin/import/tool_columns.h"
+#include "addin/import/tool_orientation.h"
+#include "addin/import/user_models.h"
+#include "addin/knowledge/kbm.h"
+#include "addin/knowledge/knowledge_base_import.h"
+#include "addin/services/messages.h"
+#include "addin/services/run_time_errors.h"
+#include "addin/services/settings.h"
+#include "host/interfaces/class_ids.h"
+#include "platform/com/activation.h"
+
+namespace qmaddin {
+namespace {
+
+using platform::_variant_t;
+namespace column = tool_file::column;
+
+// The tool types whose tools get no contour from the shape loader, compared as text, exactly.
+constexpr std::array<std::wstring_view, 7> shape_less_types{L"16", L"17", L"18", L"19", L"22", L"23", L"24"};
+
+}  // namespace
+
+tool_import::tool_import(module_state& state, com_ptr<host::IDocument> document, std::filesystem::path tool_file)
+    : state_(state),
+      document_(std::move(document)),
+      tool_file_(std::move(tool_file)),
+      tools_(must(document_).Tools()) {}
+
+bool tool_import::ReadRows(tool_file::reader& rows) {
+  for (;;) {
+    std::optional<tool_file::row> row;
+    try {
+      row = rows.next_row();
+    } catch (const tool_file::short_row&) {
+      show_message(global::LanguageText(state_, L"MSG", L"ErrFormat", L" wrong Format!") + tool_file_.wstring());
+      return false;
+    } catch (const platform::_com_error& e) {
+      show_message(ErrorDescription(e) + L" " + tool_file_.wstring());
+      return false;
+    }
+    if (!row) return true;
+    ImportRow(*row);
+  }
+}
+
+void tool_import::Finish() {
+  skip_failure([&] { document_->Refresh(); });
+  factory_ = nullptr;
+  ImportKnowledgeBase(state_);
+}
+
+com_ptr<host::ITool> tool_import::MakeTool(const tool_file::row& row) {
+  try {
+    if (!factory_) factory_ = platform::com::create_instance<host::IToolFactory>(host::CLSID_ToolFactory);
+    com_ptr<host::ITool> tool = factory_->CreateTool(_variant_t(row[column::operation]).to_int(), host::unit_metric);
+    must(tool);
+    return tool;
+  } catch (const platform::_com_error& e) {
+    raise_error(e.Error(), L"The tool \"" + row[column::tool_id] + L"\" cannot be made with the style \"" +
+                               row[column::operation] + L"\": " + ErrorDescription(e));
+  }
+}
+
+bool tool_import::HasUserModel(const std::wstring& model) noexcept {
+  bool exists = false;
+  skip_failure([&] { exists = mQuillmark::ExistingUserModel(state_, model).has_value(); });
+  return exists;
+}
+
+void tool_import::ImportRow(const tool_file::row& row) {
+  const row_values values = ReadRowValues(row);
+  com_ptr<host::ITool> tool = tools_.FindToolById(row[column::tool_id]);
+  const bool is_new = !tool;
+  if (is_new) tool = MakeTool(row);
+
+  // From here on a failing step is skipped and the next one runs.
+  com_ptr<host::IToolParameters> parameters;
+  skip_failure([&] { parameters = tool->Parameters(); });
+  if (parameters) {
+    WriteParameter(*parameters, L"ToolStyle", _variant_t(row[column::tool_style]));
+    WriteParameter(*parameters, L"ToolID", _variant_t(row[column::tool_id]));
+    if (is_new) PlaceNewTool(state_, tools_, *document_, *parameters, row, values);
+    const bool has_model = HasUserModel(mQuillmark::UserModelName(row[column::tool_id]));
+    WriteToolParameters(state_, tool, *parameters, row, values, has_model);
+  }
+  if (is_new) skip_failure([&] { tools_.Add(tool); });
+  WriteSavedValues(tool, row);
+  WriteHolderBase(state_, *document_, *tool);
+  mQuillmark::UpdateToolOrientation(state_, tool);
+  AttachModelOrContour(tool, row);
+  skip_failure([&] { kbm::AddToolToCuttingToolGroup(tool, row[column::machine_name]); });
+}
+
+void tool_import::AttachModelOrContour(const com_ptr<host::ITool>& tool, const tool_file::row& row) {
+  if (mQuillmark::PlaceUserModel(state_, tool, mQuillmark::UserModelName(row[column::tool_id]))) return;
+  const std::wstring& type = row[column::tool_style];
+  if (std::find(shape_less_types.begin(), shape_less_types.end(), type) != shape_less_types.end()) return;
+  // The shape loader reports its own failures; its result is not used.
+  skip_failure([&] { must(state_.ShapeLoader).GetQuillmarkShape(tool, false); });
+}
+
+}  // namespace qmaddin
