@@ -16,7 +16,7 @@ class ImportInCamhost : public ::testing::Test {
  protected:
   ImportInCamhost() {
     host_.register_server(QM_ADDIN_LIBRARY);
-    host_.register_server(QM_SHAPE_LOADER_STANDIN);
+    host_.register_server(QM_SHAPE_LOADER);
     for (const auto& folder : {export_folder(), models_folder()}) fs::create_directories(folder);
   }
 

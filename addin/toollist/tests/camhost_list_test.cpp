@@ -13,7 +13,7 @@ class ListFromCamhost : public ::testing::Test, protected testing::tool_list_env
 
 TEST_F(ListFromCamhost, TheCommandWritesTheListAndStartsTheImport) {
   host_.register_server(QM_ADDIN_LIBRARY);
-  host_.register_server(QM_SHAPE_LOADER_STANDIN);
+  host_.register_server(QM_SHAPE_LOADER);
   host_.new_document(host::unit_metric, host::machine_lathe);
   add_tool({.style = 157, .type = 17, .tool_id = L"Boring bar #2003", .number = 3, .turret = 2, .station = 4,
             .length_comp = 3, .orientation = 7});
