@@ -1,6 +1,8 @@
 // The file store on Unix: plain files, flock(2) between writers, and each hive replaced as a whole.
 #include <cerrno>
 #include <fcntl.h>
+#include <map>
+#include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,17 +23,63 @@ win32_error code_for(int error, win32_error otherwise) {
   return code == win32::access_denied ? code : otherwise;
 }
 
+// Which version of a hive file a parse was made from. Writers replace a hive file as a whole by a
+// rename, so a file that still has its device, inode, size and change time is the file parsed.
+struct file_version {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  timespec changed{};
+  bool operator==(const file_version& other) const {
+    return device == other.device && inode == other.inode && size == other.size &&
+           changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
+  }
+};
+
+// The hives this process parsed last, by file: looking a class up for every object a program
+// creates reads the registry each time, and parsing the hive was most of that.
+class parsed_hives {
+ public:
+  bool find(const std::string& file, const file_version& version, KeyNode& root) {
+    const std::lock_guard lock(mutex_);
+    const auto found = hives_.find(file);
+    if (found == hives_.end() || !(found->second.first == version)) return false;
+    root = found->second.second;
+    return true;
+  }
+  void keep(const std::string& file, const file_version& version, const KeyNode& root) {
+    const std::lock_guard lock(mutex_);
+    hives_.insert_or_assign(file, std::pair{version, root});
+  }
+
+ private:
+  std::mutex mutex_;
+  std::map<std::string, std::pair<file_version, KeyNode>> hives_;
+};
+
+parsed_hives& parsed() {
+  static parsed_hives hives;
+  return hives;
+}
+
 // A missing file (or folder) is an empty hive.
 win32_error read_hive_file(const std::filesystem::path& file, Hive hive, KeyNode& root) {
+  // Taken before the read: a file replaced in between is newer than its version here, so the next
+  // look sees a change and parses it again.
+  struct stat status {};
+  const bool known = ::stat(file.c_str(), &status) == 0;
+  const file_version version{status.st_dev, status.st_ino, status.st_size, status.st_ctim};
+  if (known && parsed().find(file.string(), version, root)) return win32::success;
   std::string content;
   if (const win32_error read = file::read_file(file, content); read != win32::success) {
     if (read != win32::file_not_found) return read == win32::access_denied ? read : win32::cantread;
     root = KeyNode{};
     return win32::success;
   }
-  auto parsed = read_hive_text(hive, content);
-  if (!parsed) return win32::cantread;
-  root = std::move(*parsed);
+  auto text = read_hive_text(hive, content);
+  if (!text) return win32::cantread;
+  root = std::move(*text);
+  if (known) parsed().keep(file.string(), version, root);
   return win32::success;
 }
 

@@ -87,6 +87,34 @@ TEST_F(FileStoreTest, ACorruptHiveGivesAnErrorAndIsLeftAsItWas) {
   EXPECT_EQ(query_value(Hive::local_machine, "Machine", nullptr, nullptr, &size), 0u);
 }
 
+// A hive this process read is read again once another program has changed its file, whether it
+// replaced the file or wrote into it.
+TEST_F(FileStoreTest, AHiveChangedByAnotherProgramIsReadAgain) {
+  const auto value_now = [] {
+    data_type type = REG_NONE;
+    std::vector<std::uint8_t> data;
+    Key key;
+    EXPECT_EQ(open_key(Hive::current_user, L"Software", KEY_READ, key), 0u);
+    EXPECT_EQ(get_value(key, L"Where", type, data), 0u);
+    return data;
+  };
+  Key key;
+  ASSERT_EQ(create_key(Hive::current_user, L"Software", KEY_ALL_ACCESS, key), 0u);
+  ASSERT_EQ(set_value(key, L"Where", REG_SZ, string_data(L"first", true)), 0u);
+  ASSERT_EQ(value_now(), string_data(L"first", true));
+
+  const fs::path file = store_->hive_file(Hive::current_user);
+  std::string text = file_text(file);
+  text.replace(text.find("first"), 5, "later");
+  std::ofstream(file.string() + ".new", std::ios::binary) << text;
+  fs::rename(file.string() + ".new", file);
+  EXPECT_EQ(value_now(), string_data(L"later", true)) << "a file put in the hive's place";
+
+  text.replace(text.find("later"), 5, "last!");
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+  EXPECT_EQ(value_now(), string_data(L"last!", true)) << "the same file written over";
+}
+
 TEST_F(FileStoreTest, FilesTheUserMayNotReadOrWriteGiveAccessDenied) {
   ASSERT_EQ(set_value(Hive::current_user, L"Value", REG_DWORD, dword_data(7)), 0u);
   ASSERT_EQ(set_value(Hive::local_machine, L"Value", REG_DWORD, dword_data(8)), 0u);
