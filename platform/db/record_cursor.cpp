@@ -27,7 +27,7 @@ void record_cursor::execute() {
   std::optional<std::string> sql;
   if (want_updates_) sql = translate_updatable_select(jet_sql_);
   row_identity_ = sql.has_value();
-  if (!sql) sql = translate_jet_sql(jet_sql_);
+  if (!sql) sql = owner_->sqlite_text(jet_sql_);
   statement_ = owner_->prepare(*sql);
   owner_->bind(statement_.get(), parameters_);
   describe_columns();

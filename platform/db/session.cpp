@@ -94,14 +94,27 @@ void session::bind(sqlite3_stmt* statement, std::span<const _variant_t> paramete
     if (const int rc = bind_variant(statement, i + 1, parameters[static_cast<std::size_t>(i)]); rc != SQLITE_OK) fail(rc);
 }
 
+const std::string& session::sqlite_text(std::wstring_view jet_sql) const {
+  // The programs run a few dozen distinct statements; a session that is given many more (texts
+  // with values pasted in) starts its collection again rather than keep them all.
+  constexpr std::size_t most_kept = 256;
+  if (const auto found = translations_.find(std::wstring(jet_sql)); found != translations_.end()) return found->second;
+  if (translations_.size() >= most_kept) translations_.clear();
+  return translations_.emplace(std::wstring(jet_sql), translate_jet_sql(jet_sql)).first->second;
+}
+
 long long session::execute(std::wstring_view jet_sql, std::span<const _variant_t> parameters) {
-  auto statement = prepare(translate_jet_sql(jet_sql));
+  auto statement = prepare(sqlite_text(jet_sql));
   bind(statement.get(), parameters);
   int rc;
   while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
   }
   if (rc != SQLITE_DONE) fail(rc);
   return sqlite3_changes64(db_.get());
+}
+
+void session::sync_commits(commit_sync when) {
+  run(when == commit_sync::every_commit ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
 }
 
 void session::fail(int result_code) const { raise_engine_error(dialect_, db_.get(), result_code); }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/com/variant.h"
@@ -56,6 +57,9 @@ class session {
   sqlite_statement prepare(const std::string& sqlite_sql) const;
   // Binds the "?" parameters in order; too few values is Jet's "parameter without value".
   void bind(sqlite3_stmt* statement, std::span<const _variant_t> parameters) const;
+  // The SQLite text of a Jet SQL text. The translations are kept: a statement that runs once per
+  // record is translated once per session.
+  const std::string& sqlite_text(std::wstring_view jet_sql) const;
   // Runs a Jet SQL statement that returns no rows; the result is the number of rows it changed.
   long long execute(std::wstring_view jet_sql, std::span<const _variant_t> parameters = {});
   [[noreturn]] void fail(int result_code) const;
@@ -66,6 +70,13 @@ class session {
   void commit_transaction();
   void rollback_transaction();
   int transaction_level() const noexcept { return transaction_level_; }
+
+  // How hard a commit waits for the disk. Every commit by default: a commit that returned survives a
+  // power cut. Checkpoints only (in a file with a write-ahead log): the file stays whole whatever
+  // happens, but a power cut may take back the last commits; for a file whose contents can be made
+  // again, written in many small transactions.
+  enum class commit_sync { every_commit, checkpoints };
+  void sync_commits(commit_sync when);
 
   std::vector<catalog_entry> catalog() const;
   const std::vector<link_entry>& links() const noexcept { return links_; }
@@ -79,6 +90,7 @@ class session {
   std::filesystem::path file_;
   sqlite_connection db_;
   mutable statement_cache statements_;  // declared after db_: its statements end first
+  mutable std::unordered_map<std::wstring, std::string> translations_;
   std::vector<link_entry> links_;
   bool read_only_;
   int transaction_level_ = 0;
