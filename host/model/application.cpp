@@ -71,6 +71,20 @@ std::filesystem::path knowledge_base_file() {
   return std::filesystem::path(reg::text_of(data));
 }
 
+platform::ado::ConnectionPtr shared_knowledge_base_connection(
+    const std::filesystem::path& file, const std::function<platform::ado::ConnectionPtr()>& open) {
+  return running ? running->KnowledgeBaseConnection(file, open) : open();
+}
+
+platform::ado::ConnectionPtr application::KnowledgeBaseConnection(
+    const std::filesystem::path& file, const std::function<platform::ado::ConnectionPtr()>& open) {
+  if (!knowledge_base_connection_ || knowledge_base_connection_file_ != file) {
+    knowledge_base_connection_ = open();
+    knowledge_base_connection_file_ = file;
+  }
+  return knowledge_base_connection_;
+}
+
 application::application()
     : add_in_(make_object<add_in_object>(log_)),
       menu_bar_(make_object<menu_bar>()),

@@ -2,6 +2,7 @@
 // The application: the one object through which everything else is reached, and what the host
 // program does with it (host_control.h).
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "host/model/commands.h"
 #include "host/model/document.h"
 #include "platform/com/object.h"
+#include "platform/db/ado.h"
 
 namespace host::model {
 
@@ -40,7 +42,15 @@ class application final : public platform::com::object<application, IApplication
   void SetLanguage(long language) override { language_ = language; }
   void SetVersion(long version) override { version_ = version; }
   std::filesystem::path KnowledgeBaseFile() override { return knowledge_base_file_; }
-  void SetKnowledgeBaseFile(const std::filesystem::path& file) override { knowledge_base_file_ = file; }
+  void SetKnowledgeBaseFile(const std::filesystem::path& file) override {
+    knowledge_base_file_ = file;
+    knowledge_base_connection_ = nullptr;
+  }
+  // The connection to the knowledge-base file, opened by `open` the first time and kept while the
+  // application runs, as the host keeps its knowledge base open: every knowledge-base object of
+  // the session works on it. Another file takes the kept connection's place.
+  platform::ado::ConnectionPtr KnowledgeBaseConnection(const std::filesystem::path& file,
+                                                       const std::function<platform::ado::ConnectionPtr()>& open);
   std::vector<std::wstring> TakeEventFailures() override;
 
  private:
@@ -63,6 +73,8 @@ class application final : public platform::com::object<application, IApplication
   long language_ = 0;
   long version_ = 17;
   std::filesystem::path knowledge_base_file_;
+  std::filesystem::path knowledge_base_connection_file_;
+  platform::ado::ConnectionPtr knowledge_base_connection_;
 };
 
 // The application that runs in this process, or a new one when none does (CLSID_Application).
@@ -70,5 +82,9 @@ com_ptr<IUnknown> running_application();
 // The knowledge-base file of the running application; without one (or without a file set there),
 // the registry value "KnowledgeBaseFile" of HKCU\Software\D.P.Technology\Esprit.
 std::filesystem::path knowledge_base_file();
+// The running application's kept connection to the knowledge-base file (see
+// application::KnowledgeBaseConnection), or a new one from `open` when no application runs.
+platform::ado::ConnectionPtr shared_knowledge_base_connection(
+    const std::filesystem::path& file, const std::function<platform::ado::ConnectionPtr()>& open);
 
 }  // namespace host::model

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "host/model/application.h"
 #include "host/model/errors.h"
 #include "platform/db/database_file.h"
 #include "platform/db/session.h"
@@ -37,7 +38,11 @@ std::vector<std::wstring> knowledge_base_tables() {
 }
 
 platform::ado::ConnectionPtr knowledge_base::open() {
-  if (connection_) return connection_;
+  if (!connection_) connection_ = shared_knowledge_base_connection(file_, [this] { return open_file(); });
+  return connection_;
+}
+
+platform::ado::ConnectionPtr knowledge_base::open_file() {
   if (file_.empty())
     fail(platform::E_FAIL,
          L"No knowledge-base file is set (camhost --kb <file>, or the registry value KnowledgeBaseFile).");
@@ -50,8 +55,10 @@ platform::ado::ConnectionPtr knowledge_base::open() {
   for (const auto& table : knowledge_base_tables())
     if (!present.contains(platform::text::fold_case(table)))
       fail(platform::E_FAIL, L"The knowledge base " + file_.wstring() + L" lacks the table " + table + L".");
-  connection_ = std::move(connection);
-  return connection_;
+  // An import writes each record in a transaction of its own, thousands of them; what it writes
+  // can be imported again, so a power cut may take back the last ones as long as the file stays whole.
+  connection->open_session()->sync_commits(platform::db::session::commit_sync::checkpoints);
+  return connection;
 }
 
 long knowledge_base::execute(std::wstring_view sql, std::vector<_variant_t> values) {

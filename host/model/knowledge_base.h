@@ -37,7 +37,9 @@ class knowledge_base final : public platform::com::object<knowledge_base, IKnowl
   void AddToolToGroup(const CuttingToolRecord& tool, const std::wstring& group_identifier) override;
 
  private:
+  // The application's kept connection (opened by open_file the first time).
   platform::ado::ConnectionPtr open();
+  platform::ado::ConnectionPtr open_file();
   long execute(std::wstring_view sql, std::vector<_variant_t> values);
   // The first column of the first row, or empty when there is none.
   _variant_t scalar(std::wstring_view sql, std::vector<_variant_t> values);

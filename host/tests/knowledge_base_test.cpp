@@ -155,3 +155,29 @@ TEST_F(KnowledgeBaseTest, WithoutAFileEveryUseSaysSo) {
 
 }  // namespace
 }  // namespace host
+
+namespace host {
+namespace {
+
+// The host keeps its knowledge base open while it runs: the knowledge-base objects a client makes
+// one after another work on one connection, which commits without waiting for the disk, until the
+// host is given another file.
+TEST(KnowledgeBaseConnection, TheObjectsOfARunShareOneConnectionToTheirFile) {
+  testing::host_fixture host;
+  const auto first = host.knowledge_base()->Connection();
+  EXPECT_EQ(host.knowledge_base()->Connection(), first);
+  sqlite3_stmt* statement = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(first->open_session()->handle(), "PRAGMA synchronous", -1, &statement, nullptr),
+            SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int(statement, 0), 1) << "NORMAL: commits wait for checkpoints only";
+  sqlite3_finalize(statement);
+
+  host.set_knowledge_base_file(host.folder() / "other.db");
+  const auto other = host.knowledge_base()->Connection();
+  EXPECT_NE(other, first);
+  EXPECT_EQ(host.knowledge_base()->Connection(), other);
+}
+
+}  // namespace
+}  // namespace host
