@@ -194,7 +194,13 @@ class parameters_by_name {
   }
   void write(std::wstring_view name, const _variant_t& value) noexcept {
     const auto found = by_name_.find(platform::text::fold_case(name));
-    if (found != by_name_.end()) skip_failure([&] { found->second->Value(value); });
+    if (found == by_name_.end()) return;
+    skip_failure([&] {
+      // The host refuses an empty text for a number and the parameter keeps its value: most of a
+      // row's fields are empty, and the refusal is the costly part of the row, so it is not asked.
+      if (value.vt() == platform::VT_BSTR && value.text().empty() && found->second->Type() != platform::VT_BSTR) return;
+      found->second->Value(value);
+    });
   }
 
  private:
