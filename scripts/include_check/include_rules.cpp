@@ -34,6 +34,8 @@ constexpr std::array folder_rules{
     folder_rule{"makelist/", "platform/ foundation/ makelist/ shapegen/registry/", "data/"},
     folder_rule{"host/", "platform/ foundation/ host/", "data/"},
     folder_rule{"data/", "platform/ data/", "*"},
+    // Both roads end to end: the programs are run, never included.
+    folder_rule{"e2e/", "platform/ e2e/ data/", ""},
     folder_rule{"bench/", "*", ""},
     folder_rule{"scripts/", "platform/ scripts/", ""},
 };

@@ -1,0 +1,54 @@
+#pragma once
+// A workstation on which both roads run, as a user's machine has them: a fresh demo Quillmark
+// database found through the registry, the deliverables installed in a folder of their own (the
+// picker set to export demo machine 1, the tool-list import in quiet mode), the add-in and the shape
+// loader registered for the host, and the folders the programs meet in named by the variables the
+// host is started with. Every program runs headless, on a registry of the workstation's own.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/process/process.h"
+#include "platform/testing/temp_folder.h"
+
+namespace qm::e2e {
+
+namespace fs = std::filesystem;
+
+struct run_result {
+  int exit_code = -1;
+  std::string report;  // what camhost --report wrote (its failures go to standard error)
+};
+
+class workstation {
+ public:
+  workstation();
+
+  // camhost of the installation with the actions, the knowledge base and --report.
+  run_result camhost(std::vector<std::string> actions) const;
+  // A program of the installation (or any program by its absolute path) with its arguments.
+  platform::process::start_result run(const std::string& program, std::vector<std::string> arguments) const;
+
+  fs::path root() const { return root_.path(); }
+  fs::path database() const { return root() / "quillmark"; }
+  fs::path install() const { return root() / "install"; }
+  fs::path exported() const { return root() / "export"; }
+  fs::path shapes() const { return root() / "shapes"; }
+  fs::path exchange() const { return root() / "exchange"; }
+  fs::path knowledge_base() const { return root() / "KnowledgeBase.db"; }
+
+  // Rows of a query on the database's back-end, each row's values joined by "|".
+  std::vector<std::string> quillmark_rows(const std::string& sql) const;
+
+ private:
+  void install_programs() const;
+  void put_registry() const;
+  platform::process::start_options options() const;
+
+  platform::test_support::temp_folder root_;
+};
+
+std::string read_text(const fs::path& file);
+std::vector<std::string> lines_of(const std::string& text);
+
+}  // namespace qm::e2e
