@@ -1,42 +1,89 @@
 #!/bin/sh
-# Installs what is missing, builds everything and runs the main job on the demo data: the export
-# program QM-Esprit-Interface writes the tool file and the cutting-data file of every tool of the
-# demo machine 1 ("DMU 50") into demo-output/export/, and the shape generator QMxTShape writes the
-# contour file of each tool that needs one beside them. Nothing waits for a person: message boxes
-# and the result dialog are written to the terminal.
+# Installs what is missing, builds everything and runs both roads of the system on the demo data,
+# in demo-output/, as a user at an ESPRIT workstation would, but with nobody at it:
+#  1. "Tool from Quillmark": camhost (the CAM host) with the add-in runs the command; the add-in
+#     starts the tool picker, set to the demo machine 1 ("DMU 50"), which starts the export program,
+#     which has the shape generator draw each tool's contour; the add-in makes the tools in the
+#     document, the shape loader gives them their shapes and the cutting data go into the knowledge
+#     base.
+#  2. "ToolList -> Quillmark": on that document, with three operations, the add-in writes the tool
+#     list file and starts the tool-list import, which writes the list into the database.
+# Message boxes and dialogs are written to the terminal and answered with their default button.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/build.sh
 
 root=$(pwd)
-bin="$root/build/bin"
-database="$root/build/demo"
 out="$root/demo-output"
+install="$out/install"
 rm -rf "$out"
-mkdir -p "$out/export" "$out/registry"
+mkdir -p "$out/export" "$out/shapes" "$out/exchange" "$out/registry"
 
-# The programs find the database and the shape generator in the registry, as on a workstation
-# where the Quillmark database program is installed. Here the registry is a folder of the demo's
-# own, so the demo changes nothing outside demo-output/.
-shape_app="$bin/QMxTShape"
-export QM_REGISTRY_DIR="$out/registry"
-"$bin/qm-reg" set HKCU 'Software\Harlund\Quillmark' QMAppPath REG_SZ "$database/"
-"$bin/qm-reg" set HKCU 'Software\Harlund\Quillmark' QMDataPath REG_SZ "$database/QMData.mdb"
-"$bin/qm-reg" set HKCU 'Software\Harlund\QM-Esprit' ShapeAppPath REG_SZ "$shape_app"
+# The workstation: the deliverables installed in a folder of their own, the picker set to the demo
+# machine and the tool-list import confirming complete lists by itself; a fresh demo database,
+# found through a registry of the demo's own, so the demo changes nothing outside demo-output/.
+cp -r "$root/build/bin" "$install"
+printf 'PortName=QM-Esprit-Interface\nMachine=1\n' > "$install/QM-ToolExport.cfg"
+printf 'QuillmarkUserName=admin\nQuillmarkUserPass=\nQuietMode=TRUE\n' > "$install/QM-MakeList.cfg"
+"$root/build/data/quillmark/qm-make-demo-db" "$out/quillmark" > /dev/null
 
-set -- /M 1 /OutputPath "$out/export" /log /LogFile "$out/QM-Esprit-Interface.log"
+export QM_REGISTRY_DIR="$out/registry" QM_HEADLESS=1
+export QMEspritExportPath="$out/export" QMEspritUserModelsPath="$out/shapes" QMMakeListPath="$out/exchange"
+export QMEspritInstallPath="$install/"
+"$install/qm-reg" set HKCU 'Software\Harlund\Quillmark' QMAppPath REG_SZ "$out/quillmark/"
+"$install/qm-reg" set HKCU 'Software\Harlund\Quillmark' QMDataPath REG_SZ "$out/quillmark/QMData.mdb"
+"$install/qm-reg" set HKCU 'Software\Harlund\QM-Esprit' ShapeAppPath REG_SZ "$install/QMxTShape"
+"$install/qm-regsvr" /s "$install/libQMEsprit.so"
+"$install/qm-regsvr" /s "$install/libQMEspritGetShape.so"
 
-echo "Exporting all tools of demo machine 1 from $database/Quillmark.mde:"
-echo "  QM-Esprit-Interface $*"
-QM_HEADLESS=1 "$bin/QM-Esprit-Interface" "$@"
+document="$out/4711.json"
+knowledge_base="$out/KnowledgeBase.db"
+camhost() { "$install/camhost" --kb "$knowledge_base" "$@"; }
+heading() { printf '\n== %s\n' "$1"; }
+# The part of a camhost report that begins with the line $1, up to the next line at the margin.
+report_section() { awk -v h="$1" 'index($0, h) == 1 { on = 1; print; next } on && /^[^ ]/ { on = 0 } on' "$2"; }
 
-echo
-echo "The files are in $out/export:"
-ls -l "$out/export"
+heading 'Tool from Quillmark'
+camhost --new mm mill \
+  --setup ProgramName 'Housing, operation 30' --setup ProgramNumber 4711 \
+  --setup CustomSettingStr2 'DMU 50' --setup CustomSetting10 1 --setup CustomSettingStr3 cam \
+  --property KBM_StandardName 'Quillmark CC' \
+  --property KBM_PartMaterialConditionName 'hardened and tempered {P2}' \
+  --connect --command 'Tool from Quillmark' --simulate \
+  --svg 'End mill D12 Z4 #1002' "$out/end-mill-1002.svg" \
+  --save "$document" --report "$out/tool-from-quillmark.txt"
+
+heading "The export program's files in $out/export (lines cut at 160 characters)"
 for file in "$out/export/QM-Esprit-Export.csv" "$out/export/QM-Esprit-KB-Integration.csv"; do
-  echo
-  echo "First lines of $(basename "$file") (the lines are long; cut at 160 characters):"
-  head -n 5 "$file" | cut -c 1-160
+  echo "$(basename "$file"):"
+  cut -c 1-160 "$file"
 done
+heading "The shapes the shape generator drew, in $out/shapes"
+ls -l "$out/shapes"
+heading "The document's tools, saved in $document"
+# The tools with their custom properties; the contents of the "QuillmarkGeometry" groups, where
+# the shape loader keeps each shape, are left to the whole report.
+report_section 'Tools:' "$out/tool-from-quillmark.txt" | grep -v '^         '
+heading 'The shape of the end mill as the simulation shows it (the shank and holder from its file)'
+awk '/^  tool "End mill D12 Z4 #1002"/ { on = 1; print; next } on && /^  [^ ]/ { on = 0 } on' \
+  "$out/tool-from-quillmark.txt"
+echo "(a picture of it: $out/end-mill-1002.svg; the whole report: $out/tool-from-quillmark.txt)"
+heading "The knowledge base $knowledge_base"
+report_section 'Knowledge base' "$out/tool-from-quillmark.txt"
+
+heading 'ToolList -> Quillmark'
+set --
+for tool in 'Drill D8.5 carbide #1001:Drill:2.5' 'End mill D12 Z4 #1002:Pocket:4' 'Thread mill M10x1.5 #1003:Thread:1.25'; do
+  set -- "$@" --operation "$(echo "$tool" | cut -d: -f2)" "$(echo "$tool" | cut -d: -f1)" "$(echo "$tool" | cut -d: -f3)"
+done
+camhost --open "$document" --connect "$@" --command 'ToolList -> Quillmark' --save "$document" \
+  --report "$out/toollist-to-quillmark.txt"
+
+heading "The tool list read back from the database $out/quillmark"
+sqlite3 -header -column "$out/quillmark/QMData.mdb" \
+  "SELECT Nr, Ident, Descript, MachineNr, NCP, MSign FROM ToolLists WHERE Ident = '4711'"
 echo
-echo "The run's log is $out/QM-Esprit-Interface.log."
+sqlite3 -header -column "$out/quillmark/QMData.mdb" \
+  "SELECT l.Pos, l.ToolNr, t.Descript, l.T, l.D, l.Revolver, l.OperatingTime, l.Station
+   FROM ToolList l JOIN ToolLists h ON h.Nr = l.ToolListNr JOIN Tools t ON t.Nr = l.ToolNr
+   WHERE h.Ident = '4711' ORDER BY l.Pos"

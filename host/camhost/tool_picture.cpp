@@ -152,21 +152,27 @@ std::string tool_picture(ISimTool& tool) {
     }
   if (box.empty()) box = {-1, 1, -1, 1};
 
+  // The tool stands on its tip: Y, which runs from the tip up the tool, is drawn upwards, so the
+  // picture's vertical coordinate is -Y.
   const double width = box.right - box.left, height = box.bottom - box.top;
   const double margin = 0.08 * std::max(width, height) + 1e-3;
   const double text_size = 0.05 * std::max(width, height) + 1e-3;
-  const double x0 = box.left - margin, y0 = box.top - margin - 1.5 * text_size;
-  const double w = width + 2 * margin, h = height + 2 * margin + 1.5 * text_size;
+  const std::string title = escaped(tool.Name());
+  // Room for the title too, at about six tenths of a letter's size per letter.
+  const double w = std::max(width + 2 * margin, 0.6 * text_size * static_cast<double>(title.size()) + margin);
+  const double h = height + 2 * margin + 1.5 * text_size;
+  const double x0 = (box.left + box.right) / 2 - w / 2, y0 = -box.bottom - margin - 1.5 * text_size;
+  const double scale = 480 / std::max(w, h);
 
   std::ostringstream svg;
   svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" << number(x0) << " " << number(y0) << " " << number(w)
-      << " " << number(h) << "\" width=\"" << number(std::max(240.0, std::min(640.0, 480 * w / h))) << "\" height=\""
-      << number(std::max(240.0, std::min(640.0, 480 * h / w) )) << "\">\n"
+      << " " << number(h) << "\" width=\"" << number(w * scale) << "\" height=\"" << number(h * scale) << "\">\n"
       << "  <rect x=\"" << number(x0) << "\" y=\"" << number(y0) << "\" width=\"" << number(w) << "\" height=\""
       << number(h) << "\" fill=\"white\"/>\n"
-      << "  <text x=\"" << number(x0 + margin / 2) << "\" y=\"" << number(y0 + 1.2 * text_size) << "\" font-family=\"sans-serif\" font-size=\""
-      << number(text_size) << "\">" << escaped(tool.Name()) << "</text>\n"
+      << "  <text x=\"" << number(x0 + margin / 2) << "\" y=\"" << number(y0 + 1.2 * text_size)
+      << "\" font-family=\"sans-serif\" font-size=\"" << number(text_size) << "\">" << title << "</text>\n"
+      << "  <g transform=\"scale(1,-1)\">\n"
       << "  <line x1=\"0\" y1=\"" << number(box.top - margin / 2) << "\" x2=\"0\" y2=\"" << number(box.bottom + margin / 2)
       << "\" stroke=\"#999999\" stroke-dasharray=\"4 3\" vector-effect=\"non-scaling-stroke\"/>\n";
   for (const auto& profile : drawn) {
@@ -176,6 +182,7 @@ std::string tool_picture(ISimTool& tool) {
         << "    <path d=\"" << profile.path << "\" transform=\"scale(-1,1)\" stroke-opacity=\"0.45\"/>\n"
         << "  </g>\n";
   }
+  svg << "  </g>\n";
   svg << "</svg>\n";
   return svg.str();
 }
