@@ -17,24 +17,9 @@ root=$(pwd)
 out="$root/demo-output"
 install="$out/install"
 rm -rf "$out"
-mkdir -p "$out/export" "$out/shapes" "$out/exchange" "$out/registry"
-
-# The workstation: the deliverables installed in a folder of their own, the picker set to the demo
-# machine and the tool-list import confirming complete lists by itself; a fresh demo database,
-# found through a registry of the demo's own, so the demo changes nothing outside demo-output/.
-cp -r "$root/build/bin" "$install"
-printf 'PortName=QM-Esprit-Interface\nMachine=1\n' > "$install/QM-ToolExport.cfg"
-printf 'QuillmarkUserName=admin\nQuillmarkUserPass=\nQuietMode=TRUE\n' > "$install/QM-MakeList.cfg"
+. "$root/scripts/workstation.sh"
 "$root/build/data/quillmark/qm-make-demo-db" "$out/quillmark" > /dev/null
-
-export QM_REGISTRY_DIR="$out/registry" QM_HEADLESS=1
-export QMEspritExportPath="$out/export" QMEspritUserModelsPath="$out/shapes" QMMakeListPath="$out/exchange"
-export QMEspritInstallPath="$install/"
-"$install/qm-reg" set HKCU 'Software\Harlund\Quillmark' QMAppPath REG_SZ "$out/quillmark/"
-"$install/qm-reg" set HKCU 'Software\Harlund\Quillmark' QMDataPath REG_SZ "$out/quillmark/QMData.mdb"
-"$install/qm-reg" set HKCU 'Software\Harlund\QM-Esprit' ShapeAppPath REG_SZ "$install/QMxTShape"
-"$install/qm-regsvr" /s "$install/libQMEsprit.so"
-"$install/qm-regsvr" /s "$install/libQMEspritGetShape.so"
+workstation "$out" "$out/quillmark"
 
 document="$out/4711.json"
 knowledge_base="$out/KnowledgeBase.db"

@@ -1,0 +1,76 @@
+#!/bin/sh
+# The whole "Tool from Quillmark" road for machines of N synthetic tools (default 100 and 1000),
+# time per tool split by step: picker start, export, shapes, import, knowledge base.
+# Usage: bench/road/road_bench.sh [N ...]   (after scripts/build.sh)
+#
+# Each step is the difference between two runs of the road that differ in that step only: the
+# picker's port program (its PortName) is the export program, the export program without shapes,
+# or a stand-in that copies the files of the first run into place (with or without cutting data).
+# Wall-clock times of whole runs, the fastest of three; the machine should be otherwise idle.
+set -eu
+cd "$(dirname "$0")/../.."
+root=$(pwd)
+. "$root/scripts/workstation.sh"
+[ $# -gt 0 ] || set -- 100 1000
+
+now() { date +%s.%N; }
+calc() { awk "BEGIN { printf \"%.3f\", $1 }"; }
+# The fastest of three runs of the command, in seconds. Exit codes carry no results here (the
+# picker ends with its dialog's), so what a run did is checked by what it leaves.
+fastest() {
+  best=""
+  for _ in 1 2 3; do
+    start=$(now)
+    "$@" > /dev/null 2>&1 || true
+    took=$(calc "$(now) - $start")
+    if [ -z "$best" ] || [ "$(calc "$took < $best")" = "1.000" ]; then best=$took; fi
+  done
+  echo "$best"
+}
+
+for tools in "$@"; do
+  work=$(mktemp -d)
+  "$root/build/bench/dbgen/qm-dbgen" "$work/quillmark" "$tools" > /dev/null
+  workstation "$work" "$work/quillmark"
+  install="$work/install"
+  # The tools of machine 1: the demo's four and the synthetic ones.
+  count=$((tools + 4))
+
+  # Port programs that stand in for parts of the road.
+  printf '#!/bin/sh\nexec "%s/QM-Esprit-Interface" "$@" /SkipShapeGen\n' "$install" > "$work/export-without-shapes"
+  printf '#!/bin/sh\ncp "%s/saved/"*.csv "%s/export/"\n' "$work" "$work" > "$work/files-of-the-first-run"
+  printf '#!/bin/sh\ncp "%s/saved/QM-Esprit-Export.csv" "%s/export/"\nhead -n 1 "%s/saved/QM-Esprit-KB-Integration.csv" > "%s/export/QM-Esprit-KB-Integration.csv"\n' \
+    "$work" "$work" "$work" "$work" > "$work/tools-without-cutting-data"
+  chmod +x "$work/export-without-shapes" "$work/files-of-the-first-run" "$work/tools-without-cutting-data"
+  port() { printf 'PortName=%s\nMachine=1\n' "$1" > "$install/QM-ToolExport.cfg"; }
+
+  # One road: a new document each time, the shapes and the knowledge base of the run before gone.
+  road() {
+    rm -rf "$work/shapes"/* "$work/KnowledgeBase.db"*
+    "$install/camhost" --kb "$work/KnowledgeBase.db" --new mm mill --connect --command 'Tool from Quillmark'
+  }
+  picker_alone() { "$install/QM-ToolExport"; }
+  host_alone() { "$install/camhost" --kb "$work/KnowledgeBase.db" --new mm mill --connect; }
+
+  port QM-Esprit-Interface
+  road > /dev/null 2>&1 || true
+  rows=$(grep -c '#' "$work/export/QM-Esprit-Export.csv")
+  [ "$rows" -eq "$count" ] || { echo "the road exported $rows tools of $count" >&2; exit 1; }
+  mkdir -p "$work/saved" && cp "$work/export/"*.csv "$work/saved/"
+  whole=$(fastest road)
+  port "$work/export-without-shapes"; without_shapes=$(fastest road)
+  port "$work/files-of-the-first-run"; without_export=$(fastest road)
+  port "$work/tools-without-cutting-data"; without_cutting_data=$(fastest road)
+  port /bin/true; picker=$(fastest picker_alone)
+  host=$(fastest host_alone)
+
+  per_tool() { calc "($1) * 1000 / $count"; }
+  echo "Machine of $count tools: the whole road $(per_tool "$whole") ms per tool ($(calc "$whole") s)"
+  echo "  picker start     $(per_tool "$picker") ms per tool"
+  echo "  export           $(per_tool "$without_shapes - $without_export") ms per tool"
+  echo "  shapes           $(per_tool "$whole - $without_shapes") ms per tool (drawn by the shape generator and loaded)"
+  echo "  import           $(per_tool "$without_cutting_data - $picker - $host") ms per tool"
+  echo "  knowledge base   $(per_tool "$without_export - $without_cutting_data") ms per tool"
+  echo "  host and add-in  $(per_tool "$host") ms per tool (start, document, connection)"
+  rm -rf "$work"
+done
