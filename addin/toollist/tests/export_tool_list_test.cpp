@@ -15,7 +15,7 @@ namespace {
 using platform::_variant_t;
 using platform::com::invoke_put;
 using testing::header_lines;
-using testing::tool_spec;
+using testing::tool_setup;
 
 class ExportToolList : public ::testing::Test, protected testing::tool_list_environment {
  protected:

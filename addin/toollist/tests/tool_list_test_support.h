@@ -25,7 +25,7 @@ using platform::process::test_support::write_file;
 
 // A tool as the import leaves it: its ToolID "<description> #<number>", its tool type in
 // "ToolStyle", its numbers, and the import's own custom properties.
-struct tool_spec {
+struct tool_setup {
   long style = 155;  // the host's tool style: 155 a drill, 137 a grooving tool, 157 a boring bar
   long type = 1;     // the tool type: up to 14 milling, 16 to 19 turning
   std::wstring tool_id;
@@ -85,15 +85,15 @@ class tool_list_environment : public addin_environment {
     ASSERT_TRUE(platform::ini::write_private_profile_string(L"Default", key, value, folder_ / "QMEsprit.cfg"));
   }
 
-  com_ptr<host::ITool> add_tool(const tool_spec& spec) {
-    const com_ptr<host::ITool> tool = host_.add_tool(spec.style, spec.tool_id, spec.number);
-    set_parameter(tool, L"ToolStyle", _variant_t::of_i4(spec.type));
-    tool->TurretNumber(spec.turret);
-    tool->StationNumber(spec.station);
-    set_parameter(tool, L"LengthCompRegister", _variant_t::of_i4(spec.length_comp));
+  com_ptr<host::ITool> add_tool(const tool_setup& wanted) {
+    const com_ptr<host::ITool> tool = host_.add_tool(wanted.style, wanted.tool_id, wanted.number);
+    set_parameter(tool, L"ToolStyle", _variant_t::of_i4(wanted.type));
+    tool->TurretNumber(wanted.turret);
+    tool->StationNumber(wanted.station);
+    set_parameter(tool, L"LengthCompRegister", _variant_t::of_i4(wanted.length_comp));
     set_parameter(tool, global::IsMillTool(tool) ? L"Orientation" : L"LatheToolOrientation",
-                  _variant_t::of_i4(spec.orientation));
-    global::EnsureCustomProperty(tool, L"ToolStyle", host::property_long)->Value(_variant_t::of_i4(spec.type));
+                  _variant_t::of_i4(wanted.orientation));
+    global::EnsureCustomProperty(tool, L"ToolStyle", host::property_long)->Value(_variant_t::of_i4(wanted.type));
     global::EnsureCustomProperty(tool, L"UserModelFlag", host::property_long);
     return tool;
   }
