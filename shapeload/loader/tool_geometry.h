@@ -16,7 +16,7 @@ struct IGeometryKey : platform::com::IUnknown {
   virtual void ToolID(const std::wstring& id) = 0;
 };
 
-// What the readers return beside their Part's codes.
+// The codes the readers return.
 namespace load_result {
 inline constexpr long kLoaded = 0;
 // LoadDxfFile: the file holds no shape on the layers CUT, SHANK and NOCUT, or ends without its
