@@ -20,6 +20,12 @@ class DxfShapeTest : public LoaderTest {
   }
 };
 
+// The same text with a line feed alone ending each line.
+std::string LineFeedsOnly(std::string text) {
+  std::erase(text, '\r');
+  return text;
+}
+
 TEST_F(DxfShapeTest, Cases) {
   const struct {
     const char* what;
@@ -81,6 +87,14 @@ TEST_F(DxfShapeTest, AClosedContourNeedsNoLineToTheAxis) {
   EXPECT_EQ(Describe(geometry_), "3: L(0,0)-(2,0) L(2,0)-(2,3) L(2,3)-(0,3) L(0,3)-(0,0)");
 }
 
+TEST_F(DxfShapeTest, AFileWithLineFeedsOnlyLoadsLikeOneWithCrLf) {
+  const DxfShapeText shape = DxfShapeText().Line("CUT", 0, 1, -1, 1);
+  ASSERT_EQ(Load(shape.Text()), 0);
+  const std::string crlf = Describe(geometry_);
+  EXPECT_EQ(Load(LineFeedsOnly(shape.Text())), 0);
+  EXPECT_EQ(Describe(geometry_), crlf);
+}
+
 TEST_F(DxfShapeTest, AFileWithoutACompleteShapeLeavesTheGeometryAsItWas) {
   const std::string good = DxfShapeText().Line("CUT", 0, 1, -1, 1).Text();
   ASSERT_EQ(Load(good), 0);
@@ -95,7 +109,7 @@ TEST_F(DxfShapeTest, AFileWithoutACompleteShapeLeavesTheGeometryAsItWas) {
       {"cut short before its EOF", DxfShapeText().Line("CUT", 0, 2, -2, 2).Text(false)},
       {"cut short in the middle", good.substr(0, good.size() / 2)},
       {"no contour on the three layers", DxfShapeText().Line("OTHER", 0, 2, -2, 2).Text(true, {"OTHER"})},
-      {"LF line ends, cut short", DxfShapeText().Line("CUT", 0, 2, -2, 2).Text(false)},
+      {"LF line ends, cut short", LineFeedsOnly(DxfShapeText().Line("CUT", 0, 2, -2, 2).Text(false))},
   };
   for (const auto& c : refused) {
     SCOPED_TRACE(c.what);
