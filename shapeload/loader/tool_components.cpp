@@ -31,7 +31,7 @@ com_ptr<_QMEspToolComponent> QMEspToolComponents::Item(const platform::_variant_
 void QMEspToolComponents::Remove(const platform::_variant_t& index) { list_.remove(index); }
 
 void QMEspToolComponents::RemoveAll() {
-  while (Count() >= 1) list_.remove_at(0);
+  list_.clear();
 }
 
 com_ptr<_QMEspToolComponent> QMEspToolComponents::Last() const {

@@ -40,7 +40,7 @@ com_ptr<_QMEspToolGeometry> QMEspToolGeometries::Item(const platform::_variant_t
 void QMEspToolGeometries::Remove(const platform::_variant_t& index) { list_.remove(index); }
 
 void QMEspToolGeometries::RemoveAll() {
-  while (Count() >= 1) list_.remove_at(0);
+  list_.clear();
 }
 
 }  // namespace shapeload
