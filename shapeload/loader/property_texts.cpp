@@ -26,9 +26,8 @@ std::wstring PointToText(host::ISimPoint& point) {
 }
 
 host::com_ptr<host::ISimPoint> TextToPoint(std::wstring_view text, SimObjects& sim) {
-  std::string bare;
-  for (wchar_t c : text)
-    if (c != L'(' && c != L')') bare += platform::text::wide_to_utf8(std::wstring_view(&c, 1));
+  std::string bare = platform::text::wide_to_utf8(text);
+  std::erase_if(bare, [](char c) { return c == '(' || c == ')'; });
   double xyz[3] = {0, 0, 0};
   std::size_t part = 0, from = 0;
   while (part < 3) {
