@@ -3,9 +3,12 @@
 // degrees, distances and the reading of numbers from text. The loader's other module routines
 // (configuration, files, custom properties) join this namespace where the loader is built.
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
 
+#include "platform/text/text.h"
+#include "shapeload/dxf/dxf_error.h"
 #include "shapeload/dxf/geom_point.h"
 
 namespace shapeload::Functions {
@@ -25,6 +28,16 @@ double DirectionAngle360(double dy, double dx);
 
 // The distance in space between two points.
 double GeomPointDistance(const GeomPoint& a, const GeomPoint& b);
+
+// The value as a whole number of the type, rounded to the nearest with halves to the even one;
+// Overflow beyond the type's range.
+template <class Integer>
+Integer WholeNumber(double value) {
+  const double rounded = platform::text::round_half_even(value);
+  if (!(rounded >= std::numeric_limits<Integer>::min() && rounded <= std::numeric_limits<Integer>::max()))
+    throw DxfError(DxfErrorNumber::Overflow);
+  return static_cast<Integer>(rounded);
+}
 
 // The leading decimal number of a text (optional sign, fraction and exponent with the letter E or
 // D, "." as the decimal point whatever the locale); blanks, tabs and line feeds anywhere in it are skipped; reading stops

@@ -1,11 +1,10 @@
 // Reading numbers from DXF value and group-code texts.
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include "shapeload/dxf/functions.h"
-#include "platform/text/text.h"
+#include "shapeload/dxf/dxf_error.h"
 
 namespace shapeload::Functions {
 namespace {
@@ -151,10 +150,7 @@ std::optional<std::int32_t> LongValue(std::string_view text) {
   }
   const LeadingNumber number(text, false);
   if (!number.HasDigits() || !number.TookAll()) return std::nullopt;
-  const double rounded = platform::text::round_half_even(number.Value());
-  if (rounded < std::numeric_limits<std::int32_t>::min() || rounded > std::numeric_limits<std::int32_t>::max())
-    throw DxfError(DxfErrorNumber::Overflow);
-  return static_cast<std::int32_t>(rounded);
+  return WholeNumber<std::int32_t>(number.Value());
 }
 
 }  // namespace shapeload::Functions

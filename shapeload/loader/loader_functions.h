@@ -5,15 +5,13 @@
 // simulation geometry.
 #include <cstdint>
 #include <filesystem>
-#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "host/interfaces/custom_properties.h"
 #include "host/interfaces/sim_geometry.h"
-#include "platform/text/text.h"
-#include "shapeload/dxf/dxf_error.h"
+#include "shapeload/dxf/functions.h"
 #include "shapeload/loader/sim_objects.h"
 
 namespace shapeload::Functions {
@@ -24,16 +22,6 @@ std::basic_string_view<Char> TrimSpaces(std::basic_string_view<Char> text) {
   while (!text.empty() && text.front() == Char(' ')) text.remove_prefix(1);
   while (!text.empty() && text.back() == Char(' ')) text.remove_suffix(1);
   return text;
-}
-
-// The value as a whole number of the type, rounded to the nearest with halves to the even one;
-// Overflow beyond the type's range.
-template <class Integer>
-Integer WholeNumber(double value) {
-  const double rounded = platform::text::round_half_even(value);
-  if (!(rounded >= std::numeric_limits<Integer>::min() && rounded <= std::numeric_limits<Integer>::max()))
-    throw DxfError(DxfErrorNumber::Overflow);
-  return static_cast<Integer>(rounded);
 }
 
 // The value of the key in the INI file's section, cut to 254 characters as a buffer of 255 cuts
