@@ -32,9 +32,9 @@ struct GeoRecord {
   std::int16_t type = 0;
   std::int32_t isCut = 0;
   double p1x = 0, p1y = 0, p2x = 0, p2y = 0, pmidx = 0, pmidy = 0;
-  double midx = 0, midy = 0, sa = 0, ea = 0, rad = 0;  // kept, but no element uses them
 
-  // One "KEY=value" line; TYPE starts a record afresh.
+  // One "KEY=value" line; TYPE starts a record afresh. Every value is read, so a number too large
+  // fails even under a key no element uses (MIDX, MIDY, SA, EA, RAD).
   void Set(const std::string& key, std::string_view value) {
     const double number = Functions::Val(value);
     if (key == "TYPE") {
@@ -52,10 +52,7 @@ struct GeoRecord {
     };
     static constexpr Field kFields[] = {{"P1X", &GeoRecord::p1x},     {"P1Y", &GeoRecord::p1y},
                                         {"P2X", &GeoRecord::p2x},     {"P2Y", &GeoRecord::p2y},
-                                        {"PMIDX", &GeoRecord::pmidx}, {"PMIDY", &GeoRecord::pmidy},
-                                        {"MIDX", &GeoRecord::midx},   {"MIDY", &GeoRecord::midy},
-                                        {"SA", &GeoRecord::sa},       {"EA", &GeoRecord::ea},
-                                        {"RAD", &GeoRecord::rad}};
+                                        {"PMIDX", &GeoRecord::pmidx}, {"PMIDY", &GeoRecord::pmidy}};
     for (const auto& field : kFields)
       if (key == field.key) this->*field.value = number;
   }

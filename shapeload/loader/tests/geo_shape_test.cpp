@@ -98,7 +98,7 @@ TEST_F(GeoShapeTest, AFileWithoutACompleteShapeLeavesTheGeometryAsItWas) {
 TEST_F(GeoShapeTest, NumbersBeyondTheirTypeAreErrorsThatLeaveTheGeometryAsItWas) {
   ASSERT_EQ(Load(kTool), 0);
   for (const std::string text : {"TYPE=40000\r\nENDEntity\r\n", "TYPE=1\r\nISCUT=1e12\r\nENDEntity\r\n",
-                                 "TYPE=1\r\nP1X=1e999\r\nENDEntity\r\n"}) {
+                                 "TYPE=1\r\nP1X=1e999\r\nENDEntity\r\n", "TYPE=2\r\nRAD=1e999\r\nENDEntity\r\n"}) {
     SCOPED_TRACE(text);
     EXPECT_EQ(ErrorOf([&] { Load(text); }), RunTimeError(6)) << "overflow";
     EXPECT_EQ(Describe(geometry_), kToolShape);
