@@ -106,8 +106,5 @@ class QMEspGraphic final : public platform::com::object<QMEspGraphic, qmshape::_
 // The base name of a tool's shape file (m_GetShapeFileName): the last "#" piece of the ToolID,
 // trimmed, cut before a "(" that is not its first character; the whole ToolID without "#".
 std::wstring ShapeBaseName(const std::wstring& toolId);
-// Whether a base name stays a plain file name in the transfer directory: not empty, and without
-// folder separators, "..", wildcards or control characters.
-bool IsSafeBaseName(const std::wstring& baseName);
 
 }  // namespace shapeload

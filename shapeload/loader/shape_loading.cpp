@@ -61,6 +61,15 @@ com_ptr<host::ITools> Required(const com_ptr<host::ITools>& tools) {
   return tools;
 }
 
+// Whether a base name stays a plain file name in the transfer directory: not empty, and without
+// folder separators, "..", wildcards or control characters.
+bool IsSafeBaseName(const std::wstring& baseName) {
+  if (baseName.empty() || baseName.find(L"..") != std::wstring::npos) return false;
+  for (const wchar_t c : baseName)
+    if (c == L'/' || c == L'\\' || c == L'*' || c == L'?' || c < L' ') return false;
+  return true;
+}
+
 }  // namespace
 
 std::wstring ShapeBaseName(const std::wstring& toolId) {
@@ -70,13 +79,6 @@ std::wstring ShapeBaseName(const std::wstring& toolId) {
   if (last.empty()) return toolId;
   const std::int32_t open = Functions::FindDelimited(last, L"(", L")", false).OpenPos;
   return open >= 2 ? last.substr(0, static_cast<std::size_t>(open - 1)) : last;
-}
-
-bool IsSafeBaseName(const std::wstring& baseName) {
-  if (baseName.empty() || baseName.find(L"..") != std::wstring::npos) return false;
-  for (const wchar_t c : baseName)
-    if (c == L'/' || c == L'\\' || c == L'*' || c == L'?' || c < L' ') return false;
-  return true;
 }
 
 // --- settings ----------------------------------------------------------------------------------
