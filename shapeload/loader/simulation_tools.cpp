@@ -55,6 +55,7 @@ void QMEspGraphic::ModifySimuTools() {
       step = first->StepValue();
     }
     bool cutDone = false, cleared = false;
+    const auto cutting = st.query<host::ISimCuttingTool>();
     const auto components = geometry->Components();
     for (long c = 1; c <= components->Count(); ++c) {
       const auto content = ContentOf(components->Item(platform::_variant_t(static_cast<int>(c))));
@@ -64,7 +65,6 @@ void QMEspGraphic::ModifySimuTools() {
                            platform::window::MB_OK | platform::window::MB_ICONEXCLAMATION);
         continue;
       }
-      const auto cutting = st.query<host::ISimCuttingTool>();
       if (!cutting) continue;
       const double maxX = Functions::ProfileMaxX(*profile, *sim_);
       const long isCut = content->IsCut();
