@@ -90,7 +90,8 @@ void QMEspGraphic::OnCreate(const com_ptr<host::ITool>& tool) {
 void QMEspGraphic::OnDelete(const com_ptr<host::ITool>& tool) {
   AtComBoundary([&] {
     const std::wstring toolId = tool->ToolID();
-    if (toolGeometries_->Find(toolId)) Attempt([&] { toolGeometries_->Remove(platform::_variant_t(toolId)); });
+    // A tool without a loaded shape has nothing to remove; its missing-key error is ignored.
+    Attempt([&] { toolGeometries_->Remove(platform::_variant_t(toolId)); });
   });
 }
 
