@@ -42,5 +42,7 @@ struct program_state {
 // Starts the list's writes; they are rolled back unless commit_list_write follows.
 void begin_list_write(program_state& state);
 void commit_list_write(program_state& state);
+// Rolls back what the list's writes have done so far (nothing when none are pending).
+void abandon_list_write(program_state& state);
 
 }  // namespace makelist

@@ -146,7 +146,7 @@ void ImportToolListFile(program_state& state, const std::filesystem::path& path,
     try {
       add_tool_lines(state, std::span<const std::wstring>(next, lines.end()));
     } catch (...) {
-      state.pending_write.reset();
+      abandon_list_write(state);
       show_error(describe_current_error());
       return;
     }

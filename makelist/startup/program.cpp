@@ -28,10 +28,9 @@ class program final : public reader_host {
         commit_list_write(state_);
       }
     } catch (const program_end&) {
-      // Ends at once: what is not committed is rolled back.
-      state_.pending_write.reset();
+      // Ends at once: what is not committed is rolled back when the program's state goes.
     } catch (...) {
-      state_.pending_write.reset();
+      abandon_list_write(state_);
       show_error(describe_current_error());
     }
   }

@@ -92,12 +92,12 @@ save_result save_list(program_state& state, const window_texts& texts, double no
     const RecordsetPtr list = find_list(db, texts.ident);
     // The list came or went while the user decided: decide anew on what is there now.
     if (list->IsEOF() != (decided.choice == list_choice::create)) {
-      state.pending_write.reset();
+      abandon_list_write(state);
       continue;
     }
     // Locked meanwhile: the test inside the transaction is the one that counts.
     if (decided.choice != list_choice::create && is_locked(db, list->GetValue(L"nr"))) {
-      state.pending_write.reset();
+      abandon_list_write(state);
       show_locked(state);
       return save_result::locked;
     }

@@ -109,7 +109,7 @@ void main_presenter::on_ok() {
     result = save_list(state_, texts, now_());
   } catch (...) {
     // Nothing half-written stays; the failure is shown and the program ends.
-    state_.pending_write.reset();
+    abandon_list_write(state_);
     show_error(describe_current_error());
   }
   if (result == save_result::saved) close(window_end::saved);
