@@ -40,8 +40,8 @@ void main_presenter::activate() {
   view_->set_text(window_field::user, header.user.empty() ? windows_user_() : header.user);
   view_->set_text(window_field::nc_program, header.nc_program);
   view_->set_material_info(material_info(header.material_code));
-  view_->set_caption(state_.title);
-  view_->set_version_info(state_.title + state_.version_label);
+  view_->set_caption(program_title);
+  view_->set_version_info(program_title + state_.version_label);
 
   bool complete = true;
   for (const field_label& label : field_labels) complete = complete && !view_->text(label.field).empty();
