@@ -10,10 +10,12 @@
 #include <regex>
 
 #include "e2e/workstation.h"
+#include "platform/process/tests/test_support.h"
 
 namespace qm::e2e {
 namespace {
 
+using platform::process::test_support::read_file;
 using strings = std::vector<std::string>;
 
 strings joined(std::initializer_list<strings> parts) {
@@ -38,7 +40,7 @@ const strings demo_tool_ids = {"Drill D8.5 carbide #1001", "End mill D12 Z4 #100
 // The data rows of an export file (its header lines start with "*" or "FileVersion:").
 strings data_rows(const fs::path& file) {
   strings rows;
-  for (const auto& line : lines_of(read_text(file)))
+  for (const auto& line : lines_of(read_file(file)))
     if (!line.empty() && line[0] != '*' && !line.starts_with("FileVersion:")) rows.push_back(line);
   return rows;
 }
@@ -171,11 +173,11 @@ TEST_F(BothRoads, ToolsComeInWithTheirShapesAndTheirListGoesBackThenAgainWithout
   for (std::size_t i = 0; i < 3; ++i) EXPECT_NE(exported[i].find(";" + demo_tool_ids[i] + ";"), std::string::npos);
 
   // Both roads again: the same document, knowledge base and list.
-  const std::string document_before = read_text(document());
+  const std::string document_before = read_file(document());
   const auto again = w_.camhost({"--open", document().string(), "--connect", "--command", "Tool from Quillmark",
                                  "--save", document().string()});
   ASSERT_EQ(again.exit_code, 0) << again.report;
-  EXPECT_EQ(read_text(document()), document_before);
+  EXPECT_EQ(read_file(document()), document_before);
   EXPECT_EQ(section(again.report, "Knowledge base"), knowledge_base_);
   ASSERT_NO_FATAL_FAILURE(tool_list_to_quillmark({}));
   EXPECT_EQ(list_header(), strings{"3|4711|Housing, operation 30|1|4711"});

@@ -3,14 +3,18 @@
 #include <sqlite3.h>
 
 #include <fstream>
-#include <iterator>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 
 #include "data/quillmark/quillmark_builder.h"
+#include "platform/process/tests/test_support.h"
 
 namespace qm::e2e {
 namespace {
+
+using platform::process::test_support::read_file;
+using platform::process::test_support::with_variables;
 
 void write_text(const fs::path& file, const std::string& text) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -19,11 +23,6 @@ void write_text(const fs::path& file, const std::string& text) {
 }
 
 }  // namespace
-
-std::string read_text(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;
@@ -68,14 +67,12 @@ void workstation::put_registry() const {
 }
 
 platform::process::start_options workstation::options() const {
-  platform::process::start_options options;
-  options.environment = {{"QM_REGISTRY_DIR", (root() / "registry").string()},
+  return with_variables({{"QM_REGISTRY_DIR", (root() / "registry").string()},
                          {"QM_HEADLESS", "1"},
                          {"QMEspritExportPath", exported().string()},
                          {"QMEspritUserModelsPath", shapes().string()},
                          {"QMEspritInstallPath", install().string() + "/"},
-                         {"QMMakeListPath", exchange().string()}};
-  return options;
+                         {"QMMakeListPath", exchange().string()}});
 }
 
 platform::process::start_result workstation::run(const std::string& program, std::vector<std::string> arguments) const {
@@ -89,29 +86,32 @@ run_result workstation::camhost(std::vector<std::string> actions) const {
   actions.insert(actions.begin(), {"--kb", knowledge_base().string()});
   actions.insert(actions.end(), {"--report", report.string()});
   const auto result = run("camhost", std::move(actions));
-  return {result.exit_code.value_or(-1), read_text(report)};
+  return {result.exit_code.value_or(-1), read_file(report)};
 }
 
 std::vector<std::string> workstation::quillmark_rows(const std::string& sql) const {
-  sqlite3* db = nullptr;
+  // The connection and the statement end with the call, however it ends.
+  std::unique_ptr<sqlite3, decltype(&sqlite3_close)> db(nullptr, sqlite3_close);
+  sqlite3* opened = nullptr;
+  const int open = sqlite3_open_v2((database() / "QMData.mdb").c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+  db.reset(opened);
+  if (open != SQLITE_OK) throw std::runtime_error("cannot open the Quillmark back-end: " + std::string(sqlite3_errmsg(db.get())));
+  sqlite3_stmt* prepared = nullptr;
+  if (sqlite3_prepare_v2(db.get(), sql.c_str(), -1, &prepared, nullptr) != SQLITE_OK)
+    throw std::runtime_error(std::string(sqlite3_errmsg(db.get())) + ": " + sql);
+  std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> statement(prepared, sqlite3_finalize);
   std::vector<std::string> rows;
-  if (sqlite3_open_v2((database() / "QMData.mdb").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK) {
-      while (sqlite3_step(statement) == SQLITE_ROW) {
-        std::string row;
-        for (int c = 0; c < sqlite3_column_count(statement); ++c) {
-          if (c > 0) row += '|';
-          const unsigned char* text = sqlite3_column_text(statement, c);
-          row += text ? reinterpret_cast<const char*>(text) : "NULL";
-        }
-        rows.push_back(row);
-      }
+  int step = SQLITE_OK;
+  while ((step = sqlite3_step(statement.get())) == SQLITE_ROW) {
+    std::string row;
+    for (int c = 0; c < sqlite3_column_count(statement.get()); ++c) {
+      if (c > 0) row += '|';
+      const unsigned char* text = sqlite3_column_text(statement.get(), c);
+      row += text ? reinterpret_cast<const char*>(text) : "NULL";
     }
-    sqlite3_finalize(statement);
+    rows.push_back(row);
   }
-  sqlite3_close(db);
-  if (rows.empty() && sqlite3_complete(sql.c_str()) == 0) throw std::runtime_error("not a statement: " + sql);
+  if (step != SQLITE_DONE) throw std::runtime_error(std::string(sqlite3_errmsg(db.get())) + ": " + sql);
   return rows;
 }
 

@@ -48,7 +48,6 @@ class workstation {
   platform::test_support::temp_folder root_;
 };
 
-std::string read_text(const fs::path& file);
 std::vector<std::string> lines_of(const std::string& text);
 
 }  // namespace qm::e2e

@@ -25,8 +25,14 @@ document="$out/4711.json"
 knowledge_base="$out/KnowledgeBase.db"
 camhost() { "$install/camhost" --kb "$knowledge_base" "$@"; }
 heading() { printf '\n== %s\n' "$1"; }
-# The part of a camhost report that begins with the line $1, up to the next line at the margin.
-report_section() { awk -v h="$1" 'index($0, h) == 1 { on = 1; print; next } on && /^[^ ]/ { on = 0 } on' "$2"; }
+# The part of the camhost report $2 that begins with the line $1 indented by $3 blanks (none by
+# default), up to the next line indented no further.
+report_section() {
+  awk -v h="$1" -v margin="${3:-0}" '
+    index($0, sprintf("%" margin "s", "") h) == 1 { on = 1; print; next }
+    on && match($0, /^ *[^ ]/) && RLENGTH - 1 <= margin { on = 0 }
+    on' "$2"
+}
 
 heading 'Tool from Quillmark'
 camhost --new mm mill \
@@ -50,19 +56,17 @@ heading "The document's tools, saved in $document"
 # the shape loader keeps each shape, are left to the whole report.
 report_section 'Tools:' "$out/tool-from-quillmark.txt" | grep -v '^         '
 heading 'The shape of the end mill as the simulation shows it (the shank and holder from its file)'
-awk '/^  tool "End mill D12 Z4 #1002"/ { on = 1; print; next } on && /^  [^ ]/ { on = 0 } on' \
-  "$out/tool-from-quillmark.txt"
+report_section 'tool "End mill D12 Z4 #1002"' "$out/tool-from-quillmark.txt" 2
 echo "(a picture of it: $out/end-mill-1002.svg; the whole report: $out/tool-from-quillmark.txt)"
 heading "The knowledge base $knowledge_base"
 report_section 'Knowledge base' "$out/tool-from-quillmark.txt"
 
 heading 'ToolList -> Quillmark'
-set --
-for tool in 'Drill D8.5 carbide #1001:Drill:2.5' 'End mill D12 Z4 #1002:Pocket:4' 'Thread mill M10x1.5 #1003:Thread:1.25'; do
-  set -- "$@" --operation "$(echo "$tool" | cut -d: -f2)" "$(echo "$tool" | cut -d: -f1)" "$(echo "$tool" | cut -d: -f3)"
-done
-camhost --open "$document" --connect "$@" --command 'ToolList -> Quillmark' --save "$document" \
-  --report "$out/toollist-to-quillmark.txt"
+camhost --open "$document" --connect \
+  --operation Drill 'Drill D8.5 carbide #1001' 2.5 \
+  --operation Pocket 'End mill D12 Z4 #1002' 4 \
+  --operation Thread 'Thread mill M10x1.5 #1003' 1.25 \
+  --command 'ToolList -> Quillmark' --save "$document" --report "$out/toollist-to-quillmark.txt"
 
 heading "The tool list read back from the database $out/quillmark"
 sqlite3 -header -column "$out/quillmark/QMData.mdb" \

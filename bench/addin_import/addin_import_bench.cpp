@@ -3,69 +3,41 @@
 // their number to the free-number search; prints the microseconds per tool of each, for N/10 and N
 // tools. Per-tool times that stay the same as N grows show that the import costs linear time: the
 // look-up of a row's tool and the free-number search go through indexes made once per run.
-// Shapes are off (no shape loader); the picker is a stand-in that puts the file in place.
+// Shapes are off (no shape loader); the picker is the tests' stand-in that puts the file in place.
 // Usage: addin_import_bench [tools, default 10000]
 // Exits with 1 when the document does not hold each tool once with its number, or a message shows.
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <string>
+#include <vector>
 
 #include "addin/import/import_tools.h"
-#include "addin/tests/addin_test_support.h"
+#include "addin/import/tests/import_test_support.h"
+#include "bench/common/addin_bench_environment.h"
+#include "bench/common/small_then_large.h"
 #include "platform/environment/environment.h"
 #include "platform/process/process.h"
-#include "platform/text/text.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using clock_type = std::chrono::steady_clock;
-
-// A tool row as the export program writes it (the demo drill), 127 values each followed by ";";
-// the first four come from the tool.
-const std::wstring row_tail =
-    L"71;1001;-1;1;;2;;;;;;TiAlN;R;;;1;Drill D8.5 carbide - HSK63 WD 8.5x43 - Stock;8.5;;36;;;0;2;;;;43;;;;;;8;63;"
-    L"160.5;;1;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;0;;116;;;;;;;;;DMU 50;0;;TiAlN;;;;;0;0;0;1;0;43;0;"
-    L"0;4.3;0;2;43;0;4;0;8;;0;";
+using qmaddin::testing::picker_standin;
 
 std::wstring tool_id(int i) { return L"Bench drill " + std::to_wstring(i) + L" #" + std::to_wstring(100000 + i); }
 
-// The tool file: every tool numbered, or every number left to the search.
+// The tool file of the demo drill under new ToolIDs: every tool numbered, or every number left to
+// the search.
 std::string tool_file(int tools, bool numbered) {
-  std::string bytes = "*------- Quillmark-ESPRIT-Interface File -------\r\nFileVersion: 2.0\r\n";
+  std::vector<qmaddin::testing::tool_row> rows;
+  rows.reserve(tools);
   for (int i = 0; i < tools; ++i)
-    bytes += platform::text::wide_to_ansi(L"1;155;" + tool_id(i) + L";" + (numbered ? std::to_wstring(i + 1) : L"0") +
-                                          L";" + row_tail) +
-             "\r\n";
-  return bytes;
+    rows.push_back(qmaddin::testing::tool_row::drill().set(2, tool_id(i)).set(3, numbered ? std::to_wstring(i + 1) : L"0"));
+  return qmaddin::testing::tool_file_bytes(rows);
 }
 
-// The picker: puts the prepared tool file and an empty cutting-data file into the export folder.
-class picker_standin final : public platform::process::runner {
- public:
-  explicit picker_standin(fs::path folder) : folder_(std::move(folder)) {}
-  std::string tool_file;
-  platform::process::start_result run_and_wait(const platform::process::argument_vector&,
-                                               const platform::process::start_options&) override {
-    std::ofstream(folder_ / "QM-Esprit-Export.csv", std::ios::binary) << tool_file;
-    std::ofstream(folder_ / "QM-Esprit-KB-Integration.csv", std::ios::binary) << "* Standard\r\n";
-    platform::process::start_result result;
-    result.started = true;
-    result.exit_code = 0;
-    return result;
-  }
-  platform::process::start_result start_detached(const platform::process::argument_vector&,
-                                                 const platform::process::start_options&) override {
-    return {};
-  }
-
- private:
-  fs::path folder_;
-};
-
-struct bench_environment : qmaddin::testing::addin_environment {
+// The add-in's environment with the import's three folders in their variables.
+struct bench_environment : qm::bench::addin_bench_environment {
   bench_environment() {
     for (const char* name : {"export", "install", "models"}) fs::create_directories(host_.folder() / name);
     namespace env = platform::environment;
@@ -73,14 +45,11 @@ struct bench_environment : qmaddin::testing::addin_environment {
     env::set_variable(std::string_view("QMEspritInstallPath"), (host_.folder() / "install").string() + "/");
     env::set_variable(std::string_view("QMEspritUserModelsPath"), (host_.folder() / "models").string());
   }
-  using addin_environment::boxes_;
-  using addin_environment::host_;
-  using addin_environment::state_;
 };
 
 // Imports the file and gives the microseconds per tool.
 double import_micros(bench_environment& bench, picker_standin& picker, std::string file, int tools) {
-  picker.tool_file = std::move(file);
+  picker.will_write(std::move(file));
   const auto start = clock_type::now();
   qmaddin::ImportTools(bench.state_);
   return std::chrono::duration<double, std::micro>(clock_type::now() - start).count() / tools;
@@ -118,11 +87,5 @@ bool run(int tools) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int tools = argc > 1 ? std::atoi(argv[1]) : 10000;
-  if (tools < 10) {
-    std::fprintf(stderr, "usage: addin_import_bench [tools, at least 10]\n");
-    return 2;
-  }
-  const bool good = run(tools / 10) && run(tools);
-  return good ? 0 : 1;
+  return qm::bench::run_small_then_large(argc, argv, "addin_import_bench", "tools", 10000, run);
 }

@@ -6,9 +6,9 @@
 // Exits with 1 when a look-up finds the wrong tool or the reopened document lacks tools.
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
+#include "bench/common/small_then_large.h"
 #include "host/interfaces/class_ids.h"
 #include "host/testing/host_fixture.h"
 #include "platform/com/activation.h"
@@ -75,17 +75,5 @@ bool run(int tools) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int tools = argc > 1 ? std::atoi(argv[1]) : 10000;
-  if (tools < 10) {
-    std::fprintf(stderr, "usage: host_bench [tools, at least 10]\n");
-    return 2;
-  }
-  try {
-    const bool small = run(tools / 10);
-    const bool large = run(tools);
-    return small && large ? 0 : 1;
-  } catch (const platform::_com_error& e) {
-    std::fprintf(stderr, "host_bench: 0x%08X\n", static_cast<unsigned>(e.Error()));
-    return 1;
-  }
+  return qm::bench::run_small_then_large(argc, argv, "host_bench", "tools", 10000, run);
 }

@@ -7,16 +7,15 @@
 // Exits with 1 when an import leaves other than N speed-and-feed rows or shows a message.
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
 #include "addin/knowledge/knowledge_base_import.h"
+#include "bench/common/addin_bench_environment.h"
+#include "bench/common/small_then_large.h"
 #include "host/interfaces/document.h"
-#include "host/testing/host_fixture.h"
 #include "platform/db/ado.h"
 #include "platform/environment/environment.h"
-#include "platform/window/message_box.h"
 
 namespace {
 
@@ -49,7 +48,8 @@ long speed_feed_rows(const host::testing::host_fixture& host) {
 
 // One run over `records` records; false when a check fails.
 bool run(int records) {
-  host::testing::host_fixture host;
+  qm::bench::addin_bench_environment bench;
+  host::testing::host_fixture& host = bench.host_;
   host.new_document(host::unit_metric, host::machine_mill);
   for (int tool = 0; tool < (records + 3) / 4; ++tool)
     host.add_tool(155, L"Bench tool " + std::to_wstring(tool) + L" #" + std::to_wstring(100000 + tool));
@@ -58,19 +58,13 @@ bool run(int records) {
   platform::environment::set_variable(std::wstring_view(L"QMEspritExportPath"), std::wstring_view(folder.wstring()));
   write_cutting_data(folder / "QM-Esprit-KB-Integration.csv", records);
 
-  qmaddin::module_state state(host.folder() / "libQMEsprit.so");
-  state.AddInName = L"QMEsprit";
-  state.Application = host.application();
-  platform::window::recording_sink boxes;
-  platform::window::scoped_message_sink boxes_scope(boxes);
-
   auto start = clock_type::now();
-  qmaddin::ImportKnowledgeBase(state);
+  qmaddin::ImportKnowledgeBase(bench.state_);
   const double first = micros_per_record(start, records);
   const long after_first = speed_feed_rows(host);
 
   start = clock_type::now();
-  qmaddin::ImportKnowledgeBase(state);
+  qmaddin::ImportKnowledgeBase(bench.state_);
   const double again = micros_per_record(start, records);
   const long after_again = speed_feed_rows(host);
 
@@ -81,7 +75,7 @@ bool run(int records) {
                 after_again, records);
     sound = false;
   }
-  for (const auto& box : boxes.requests()) {
+  for (const auto& box : bench.boxes_.requests()) {
     std::printf("message: %ls\n", box.text.c_str());
     sound = false;
   }
@@ -91,17 +85,5 @@ bool run(int records) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int records = argc > 1 ? std::atoi(argv[1]) : 10000;
-  if (records < 10) {
-    std::fprintf(stderr, "usage: knowledge_bench [records, at least 10]\n");
-    return 2;
-  }
-  try {
-    const bool small = run(records / 10);
-    const bool large = run(records);
-    return small && large ? 0 : 1;
-  } catch (const platform::_com_error& e) {
-    std::fprintf(stderr, "knowledge_bench: 0x%08X\n", static_cast<unsigned>(e.Error()));
-    return 1;
-  }
+  return qm::bench::run_small_then_large(argc, argv, "knowledge_bench", "records", 10000, run);
 }

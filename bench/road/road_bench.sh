@@ -28,6 +28,10 @@ fastest() {
   echo "$best"
 }
 
+# The folder of the machine being timed goes however the script ends, interrupted too.
+work=""
+trap 'rm -rf "$work"' EXIT
+trap 'exit 1' INT TERM
 for tools in "$@"; do
   work=$(mktemp -d)
   "$root/build/bench/dbgen/qm-dbgen" "$work/quillmark" "$tools" > /dev/null

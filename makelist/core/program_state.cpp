@@ -12,4 +12,6 @@ void commit_list_write(program_state& state) {
   state.pending_write.reset();
 }
 
+void abandon_list_write(program_state& state) { state.pending_write.reset(); }
+
 }  // namespace makelist

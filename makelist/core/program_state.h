@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "makelist/core/configuration.h"
 #include "makelist/core/language_table.h"
@@ -20,15 +19,12 @@ namespace makelist {
 struct program_end {};
 
 struct program_state {
-  std::wstring title = program_title;
   std::wstring version_label;  // the program's major and minor version, "1.0"
   std::filesystem::path program_folder;  // where QM-MakeList.cfg and QM-MakeList.res lie
-  std::vector<std::string> arguments;
   std::wstring exchange_directory;  // the file dialog's first folder
   language_table language;
   configuration config;
   platform::dao::DatabasePtr database;
-  bool database_usable = false;
   list_header header;
   // The list's writes not yet committed: the header that the window saved and the tool rows that
   // the reader adds after it commit together or not at all.
@@ -42,5 +38,7 @@ struct program_state {
 // Starts the list's writes; they are rolled back unless commit_list_write follows.
 void begin_list_write(program_state& state);
 void commit_list_write(program_state& state);
+// Rolls back what the list's writes have done so far (nothing when none are pending).
+void abandon_list_write(program_state& state);
 
 }  // namespace makelist

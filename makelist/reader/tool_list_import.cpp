@@ -37,7 +37,7 @@ void delete_tool_list_file(const program_state& state, const std::filesystem::pa
 void show_report(const program_state& state, const skipped_tools& tools, int closing_one, int closing_many) {
   if (tools.count == 0) return;
   const bool one = tools.count == 1;
-  show_message(state.line(one ? 5 : 20) + cr + tools.text + state.line(one ? closing_one : closing_many), state.title,
+  show_message(state.line(one ? 5 : 20) + cr + tools.text + state.line(one ? closing_one : closing_many), program_title,
                window::MB_ICONINFORMATION);
 }
 
@@ -134,7 +134,7 @@ void ImportToolListFile(program_state& state, const std::filesystem::path& path,
   const std::wstring version = file_version(*next++);
   if (version != supported_file_version) {
     // Another version is not read at all, and the file stays.
-    show_message(state.line(3) + version + state.line(4), state.title);
+    show_message(state.line(3) + version + state.line(4), program_title);
     return;
   }
 
@@ -146,7 +146,7 @@ void ImportToolListFile(program_state& state, const std::filesystem::path& path,
     try {
       add_tool_lines(state, std::span<const std::wstring>(next, lines.end()));
     } catch (...) {
-      state.pending_write.reset();
+      abandon_list_write(state);
       show_error(describe_current_error());
       return;
     }

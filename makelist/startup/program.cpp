@@ -28,10 +28,9 @@ class program final : public reader_host {
         commit_list_write(state_);
       }
     } catch (const program_end&) {
-      // Ends at once: what is not committed is rolled back.
-      state_.pending_write.reset();
+      // Ends at once: what is not committed is rolled back when the program's state goes.
     } catch (...) {
-      state_.pending_write.reset();
+      abandon_list_write(state_);
       show_error(describe_current_error());
     }
   }
@@ -44,7 +43,7 @@ class program final : public reader_host {
 
   void show_dialog() override {
     const std::optional<std::filesystem::path> chosen =
-        windows_.ShowOpenDialog({.title = state_.title, .initial_directory = state_.exchange_directory});
+        windows_.ShowOpenDialog({.title = program_title, .initial_directory = state_.exchange_directory});
     if (!chosen) throw program_end{};
     if (!is_tool_list_file_name(*chosen)) {
       show_message(L"Unsupported file type", default_title);
@@ -56,48 +55,43 @@ class program final : public reader_host {
 
  private:
   void Form_Load(std::span<const std::string> arguments) {
-    state_.title = program_title;
     state_.version_label = setup_.version_label;
     state_.program_folder = setup_.program_folder;
-    state_.arguments.assign(arguments.begin(), arguments.end());
     state_.exchange_directory = variable(L"QMMakeListPath");
-    state_.language = LoadLanguageFile(state_.program_folder, state_.title);
+    state_.language = LoadLanguageFile(state_.program_folder, program_title);
     if (state_.exchange_directory.empty()) state_.exchange_directory = variable(L"QM2ORVELDEXCHANGE");
     if (state_.exchange_directory.empty()) state_.exchange_directory = path_text(state_.program_folder);
-    if (state_.exchange_directory.empty() && state_.arguments.empty()) {
-      ShowIfMessages(state_.line(9), state_.title);
+    if (state_.exchange_directory.empty() && arguments.empty()) {
+      ShowIfMessages(state_.line(9));
       throw program_end{};
     }
-    std::optional<configuration> config = ReadConfig(state_.program_folder, state_.title);
+    std::optional<configuration> config = ReadConfig(state_.program_folder, program_title);
     if (!config) throw program_end{};
     state_.config = std::move(*config);
     state_.header.quiet_mode = state_.config.quiet_mode;
 
-    if (state_.arguments.size() > 1) {
-      ShowIfMessages(state_.line(18) + cr + state_.line(19), state_.title);
+    if (arguments.size() > 1) {
+      ShowIfMessages(state_.line(18) + cr + state_.line(19));
       throw program_end{};
     }
     OpenToolDatabase();
-    // Without the database the window cannot work either.
-    if (!state_.database_usable) throw program_end{};
-    if (state_.arguments.empty()) show_dialog();
-    else ImportToolListFile(state_, std::filesystem::path(state_.arguments.front()), *this);
+    if (arguments.empty()) show_dialog();
+    else ImportToolListFile(state_, std::filesystem::path(arguments.front()), *this);
   }
 
+  // Without the database the window cannot work either: the program ends after the message.
   void OpenToolDatabase() {
-    state_.database_usable = true;
     const std::wstring file = QuillmarkAppPath() + L"Quillmark.mde";
     std::error_code ignored;
     if (!std::filesystem::exists(platform::text::wide_to_utf8(file), ignored)) {
-      ShowIfMessages(L"Quillmark-Path " + file + L" not found.", state_.title);
-      state_.database_usable = false;
-      return;
+      ShowIfMessages(L"Quillmark-Path " + file + L" not found.");
+      throw program_end{};
     }
     platform::dao::DBEngine engine;
     set_workgroup(engine, state_.config);
     state_.database = engine.OpenDatabase(platform::text::wide_to_utf8(file));
     if (!has_user_settings(state_.db())) {
-      ShowIfMessages(L"Quillmark not initialized. QMMakelist stopped.", state_.title);
+      ShowIfMessages(L"Quillmark not initialized. QMMakelist stopped.");
       throw program_end{};
     }
   }

@@ -21,7 +21,7 @@ decision ask_about_existing_list(const program_state& state) {
   const language_table& texts = state.language;
   const std::wstring prompt = GetText(texts, L"toollistexists");
   const std::vector<std::wstring> captions{GetText(texts, L"overwrite"), GetText(texts, L"add"), GetText(texts, L"cancel")};
-  switch (CustomMsgBox(prompt, state.title, captions)) {
+  switch (CustomMsgBox(prompt, program_title, captions)) {
     case 0: return {.choice = list_choice::overwrite};
     case 1: return {.choice = list_choice::add};
     default: return {.result = save_result::program_ends};
@@ -38,7 +38,7 @@ decision decide(const program_state& state, const RecordsetPtr& list, const std:
     return ask_about_existing_list(state);
   }
   if (!is_list_number(ident)) {
-    ShowIfMessages(state.line(8), state.title);
+    ShowIfMessages(state.line(8));
     return {.result = save_result::program_ends};
   }
   return {.choice = list_choice::create};
@@ -92,12 +92,12 @@ save_result save_list(program_state& state, const window_texts& texts, double no
     const RecordsetPtr list = find_list(db, texts.ident);
     // The list came or went while the user decided: decide anew on what is there now.
     if (list->IsEOF() != (decided.choice == list_choice::create)) {
-      state.pending_write.reset();
+      abandon_list_write(state);
       continue;
     }
     // Locked meanwhile: the test inside the transaction is the one that counts.
     if (decided.choice != list_choice::create && is_locked(db, list->GetValue(L"nr"))) {
-      state.pending_write.reset();
+      abandon_list_write(state);
       show_locked(state);
       return save_result::locked;
     }

@@ -40,8 +40,8 @@ void main_presenter::activate() {
   view_->set_text(window_field::user, header.user.empty() ? windows_user_() : header.user);
   view_->set_text(window_field::nc_program, header.nc_program);
   view_->set_material_info(material_info(header.material_code));
-  view_->set_caption(state_.title);
-  view_->set_version_info(state_.title + state_.version_label);
+  view_->set_caption(program_title);
+  view_->set_version_info(program_title + state_.version_label);
 
   bool complete = true;
   for (const field_label& label : field_labels) complete = complete && !view_->text(label.field).empty();
@@ -109,7 +109,7 @@ void main_presenter::on_ok() {
     result = save_list(state_, texts, now_());
   } catch (...) {
     // Nothing half-written stays; the failure is shown and the program ends.
-    state_.pending_write.reset();
+    abandon_list_write(state_);
     show_error(describe_current_error());
   }
   if (result == save_result::saved) close(window_end::saved);
