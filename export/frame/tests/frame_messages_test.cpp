@@ -13,7 +13,8 @@ namespace {
 
 const std::string shipped_resources = QM_SOURCE_DIR "/data/resources/QM-Esprit-Interface.res.xml";
 
-// Keys the option reader raises as i18n failures: their text comes from the file only.
+// Keys the option reader raises as i18n failures: the user is shown the file's text for them, so
+// the shipped file holds each in every language.
 constexpr const char* option_error_keys[] = {"err_use_command", "commandhelp", "err_outpath_noexists",
                                              "err_shapeoutpath_noexists", "err_shape_format"};
 
