@@ -7,6 +7,7 @@
 #include "export/frame/tests/frame_fixture.h"
 #include "export/rules/rule_messages.h"
 #include "foundation/i18n/resources.h"
+#include "foundation/program/options.h"
 
 namespace qmesprit {
 namespace {
@@ -20,14 +21,8 @@ constexpr const char* option_error_keys[] = {"err_use_command", "commandhelp", "
 
 int placeholders(const std::wstring& pattern) { return boost::wformat(pattern).expected_args(); }
 
-class FrameMessagesTest : public testing::FrameTest {
- protected:
-  void use_resources(const std::string& file, const std::string& culture = "") {
-    ucl::i18n::reset_resources();
-    ucl::i18n::set_resource_file(file);
-    if (!culture.empty()) ucl::i18n::set_resource_culture(culture);
-  }
-};
+using FrameMessagesTest = testing::FrameTest;
+using ucl::program::use_resources;
 
 TEST_F(FrameMessagesTest, TheShippedFileHasEveryKeyWithFittingPlaceholders) {
   for (const std::string culture : {"en", "de"}) {
