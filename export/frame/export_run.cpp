@@ -48,7 +48,7 @@ struct open_run {
       : settings(settings),
         directory(settings.export_file_path.parent_path()),
         database(connected(settings)),
-        marks(connect_backend_again(settings)),
+        marks(connect_backend_again(database, settings)),
         tool_file(settings.export_file_path),
         kb_file(settings.kb_file_path),
         tools(open_export_query(tool_query_sql(settings), settings, database.backend)),
