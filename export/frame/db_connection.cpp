@@ -27,22 +27,10 @@ std::string connection_string_text(const app_settings& settings) {
          platform::db::quote_connection_value(settings.workgroup_path.string());
 }
 
-// Opens the front-end and follows QMData to the back-end; `logged` writes the connection strings
-// to the application log.
-void open_connections(db_connection& holder, const app_settings& settings, bool logged) {
-  const std::wstring user = platform::text::utf8_to_wide(settings.user_name);
-  const std::wstring password = platform::text::utf8_to_wide(settings.password);
-  const std::string text = logged ? build_connection_string(settings) : connection_string_text(settings);
-  holder.frontend->Open(platform::text::utf8_to_wide(text), user, password, 0);
-  if (const std::wstring link = pass_through_link(holder.frontend); !link.empty()) {
-    if (logged) {
-      if (auto line = app_log().line())
-        line << "Connecting directly to: " << utf8(platform::db::mask_connection_string(link));
-    }
-    holder.backend->Open(link, L"", L"", 0);
-  } else {
-    holder.backend = holder.frontend;
-  }
+// Opens the front-end with the settings' login.
+void open_frontend(platform::ado::Connection& connection, const std::string& text, const app_settings& settings) {
+  connection.Open(platform::text::utf8_to_wide(text), platform::text::utf8_to_wide(settings.user_name),
+                  platform::text::utf8_to_wide(settings.password), 0);
 }
 
 }  // namespace
@@ -57,15 +45,26 @@ std::string build_connection_string(const app_settings& settings) {
 }
 
 void connect_database(db_connection& holder, app_settings& settings) {
-  open_connections(holder, settings, true);
+  open_frontend(*holder.frontend, build_connection_string(settings), settings);
+  holder.backend_link = pass_through_link(holder.frontend);
+  if (!holder.backend_link.empty()) {
+    if (auto line = app_log().line())
+      line << "Connecting directly to: " << utf8(platform::db::mask_connection_string(holder.backend_link));
+    holder.backend->Open(holder.backend_link, L"", L"", 0);
+  } else {
+    holder.backend = holder.frontend;
+  }
   settings.frontend_version = read_db_version(holder.frontend, L"Quillmark");
   settings.backend_version = read_db_version(holder.backend, link_table);
 }
 
-platform::ado::ConnectionPtr connect_backend_again(const app_settings& settings) {
-  db_connection holder;
-  open_connections(holder, settings, false);
-  return holder.backend;
+platform::ado::ConnectionPtr connect_backend_again(const db_connection& first, const app_settings& settings) {
+  auto connection = platform::ado::Connection::create();
+  if (first.backend_link.empty())
+    open_frontend(*connection, connection_string_text(settings), settings);
+  else
+    connection->Open(first.backend_link, L"", L"", 0);
+  return connection;
 }
 
 void connect_database(db_connection& holder) { connect_database(holder, app_settings::instance()); }

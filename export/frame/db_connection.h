@@ -21,6 +21,8 @@ class db_connection {
 
   platform::ado::ConnectionPtr frontend;
   platform::ado::ConnectionPtr backend;
+  // The back-end's connection string from the pass-through link; empty when QMData is no such link.
+  std::wstring backend_link;
 };
 
 // "Provider=Microsoft.Jet.OLEDB.4.0;Data Source='<database>';jet oledb:system database='<workgroup>'"
@@ -33,9 +35,9 @@ std::string build_connection_string(const app_settings& settings);
 void connect_database(db_connection& holder, app_settings& settings);
 void connect_database(db_connection& holder);  // with the program's settings object
 
-// Another connection to the back-end that connect_database reaches, opened the same way without
+// Another connection to the back-end that connect_database reached in `first`, opened without
 // logging again: for writes beside record sets that keep the first connection reading.
-platform::ado::ConnectionPtr connect_backend_again(const app_settings& settings);
+platform::ado::ConnectionPtr connect_backend_again(const db_connection& first, const app_settings& settings);
 
 // "<MainVersion>.<Version>" of the first row of the table, for example "5.12".
 std::wstring read_db_version(const platform::ado::ConnectionPtr& connection, std::wstring_view table);

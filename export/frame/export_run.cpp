@@ -16,8 +16,6 @@
 #include "export/rules/exceptions.h"
 #include "export/rules/export_file.h"
 #include "export/rules/export_writer.h"
-#include "foundation/errors/checked_retcode.h"
-#include "foundation/errors/error_text.h"
 #include "platform/text/text.h"
 
 namespace qmesprit {
@@ -50,7 +48,7 @@ struct open_run {
       : settings(settings),
         directory(settings.export_file_path.parent_path()),
         database(connected(settings)),
-        marks(connect_backend_again(settings)),
+        marks(connect_backend_again(database, settings)),
         tool_file(settings.export_file_path),
         kb_file(settings.kb_file_path),
         tools(open_export_query(tool_query_sql(settings), settings, database.backend)),
@@ -151,25 +149,6 @@ void export_tools(open_run& run) {
     } catch (const tool_error& rejection) {
       skip_tool(run.settings, number, rejection);
     }
-  }
-}
-
-// The text a failure that ends the run is reported with.
-std::wstring failure_text(const std::exception_ptr& failure) {
-  try {
-    std::rethrow_exception(failure);
-  } catch (const platform::_com_error& error) {
-    return ucl::errors::com_error_text(error, std::wstring_view());
-  } catch (const ucl::hresult_retcode& error) {
-    return ucl::errors::hresult_text(error.code(), std::wstring_view());
-  } catch (const ucl::win32_retcode& error) {
-    return ucl::errors::last_error_text(error.code(), std::wstring_view());
-  } catch (const ucl::errors::iwexception& error) {
-    return error.wwhat();
-  } catch (const std::exception& error) {
-    return ucl::errors::exception_text(error);
-  } catch (...) {
-    return frame_text("err_unknown_failure");
   }
 }
 

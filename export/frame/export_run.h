@@ -1,7 +1,8 @@
 #pragma once
 // The export itself: for the tool, tool list or machine that the settings name, open the database
 // and the two output files, read the tools with their components and cutting data, and drive the
-// export rules tool by tool: the tool row, the shape, the transfer mark, the cutting-data rows.
+// export rules tool by tool: the tool row, the shape, the cutting-data rows, and last the transfer
+// mark, set only when the tool's shape is in place (or none was wanted).
 // Everything the run has to report ends in the settings: status, tool count, warnings, error text.
 #include <string>
 

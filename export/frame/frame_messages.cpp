@@ -1,5 +1,9 @@
 #include "export/frame/frame_messages.h"
 
+#include "foundation/errors/checked_retcode.h"
+#include "foundation/errors/error_text.h"
+#include "platform/com/com_error.h"
+
 namespace qmesprit {
 namespace {
 
@@ -56,6 +60,24 @@ std::wstring frame_text(std::string_view key, std::initializer_list<std::wstring
 
 ucl::errors::i18n_msg_exception frame_error(std::string_view key) {
   return ucl::errors::i18n_msg_exception(frame_catalogue.find(key));
+}
+
+std::wstring failure_text(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const platform::_com_error& error) {
+    return ucl::errors::com_error_text(error, std::wstring_view());
+  } catch (const ucl::hresult_retcode& error) {
+    return ucl::errors::hresult_text(error.code(), std::wstring_view());
+  } catch (const ucl::win32_retcode& error) {
+    return ucl::errors::last_error_text(error.code(), std::wstring_view());
+  } catch (const ucl::errors::iwexception& error) {
+    return error.wwhat();
+  } catch (const std::exception& error) {
+    return ucl::errors::exception_text(error);
+  } catch (...) {
+    return frame_text("err_unknown_failure");
+  }
 }
 
 }  // namespace qmesprit

@@ -3,6 +3,7 @@
 // that stands in when the resource file lacks the key, and the number of arguments (%1%, %2% ...,
 // or printf-like directives) the program feeds it. A translation whose placeholders do not fit
 // that number is not used, the English text is: a faulty resource file never ends a run.
+#include <exception>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -24,5 +25,9 @@ std::wstring frame_text(std::string_view key, std::initializer_list<std::wstring
 
 // The failure that tells the user the key's text: throw frame_error("err_use_command").
 ucl::errors::i18n_msg_exception frame_error(std::string_view key);
+
+// The text a failure that ends the program or its run is reported with: the failure's own text,
+// or the catalogue's for a failure of unknown kind.
+std::wstring failure_text(const std::exception_ptr& failure);
 
 }  // namespace qmesprit

@@ -5,7 +5,6 @@
 #include "export/frame/options.h"
 #include "foundation/errors/checked_retcode.h"
 #include "foundation/errors/error_text.h"
-#include "foundation/errors/exceptions.h"
 #include "foundation/utils/platform_info.h"
 #include "platform/text/text.h"
 
@@ -39,18 +38,8 @@ void run_program(const std::vector<std::string>& arguments, program_window& wind
                  const export_run& run) {
   try {
     run_command(arguments, window, settings, run);
-  } catch (const ucl::errors::iwexception& failure) {
-    report_fatal_error(failure.wwhat(), window);
-  } catch (const std::exception& failure) {
-    report_fatal_error(ucl::errors::exception_text(failure), window);
-  } catch (const platform::_com_error& failure) {
-    report_fatal_error(ucl::errors::com_error_text(failure, std::wstring_view()), window);
-  } catch (const ucl::win32_retcode& failure) {
-    report_fatal_error(ucl::errors::last_error_text(failure.code(), std::wstring_view()), window);
-  } catch (const ucl::hresult_retcode& failure) {
-    report_fatal_error(ucl::errors::hresult_text(failure.code(), std::wstring_view()), window);
   } catch (...) {
-    report_fatal_error(frame_text("err_unknown_failure"), window);
+    report_fatal_error(failure_text(std::current_exception()), window);
   }
   if (auto line = app_log().line()) line << "Finished.\n\n";
 }

@@ -31,10 +31,6 @@ std::span<const rule_message> rule_messages() { return rule_catalogue.entries();
 
 const rule_message& find_rule_message(std::string_view key) { return rule_catalogue.find(key); }
 
-std::wstring rule_message_text(std::string_view key) { return ucl::i18n::message_text(find_rule_message(key)); }
-
-std::wstring rule_message_pattern(std::string_view key) { return ucl::i18n::message_pattern(find_rule_message(key)); }
-
 std::wstring format_rule_message(std::string_view key, std::initializer_list<std::wstring> arguments) {
   return ucl::i18n::format_message(find_rule_message(key), arguments);
 }

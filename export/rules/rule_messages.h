@@ -21,13 +21,6 @@ std::span<const rule_message> rule_messages();
 // The catalogue's entry; a key it lacks raises std::invalid_argument (a fault in a rule table).
 const rule_message& find_rule_message(std::string_view key);
 
-// The resource text of the key, or its English text when the resource file has none.
-std::wstring rule_message_text(std::string_view key);
-
-// The Boost.Format pattern for the key: the resource text when it parses and refers to exactly the
-// message's number of arguments, else the English text.
-std::wstring rule_message_pattern(std::string_view key);
-
 // The message of the key formatted with the texts as %1%, %2% ...
 std::wstring format_rule_message(std::string_view key, std::initializer_list<std::wstring> arguments);
 

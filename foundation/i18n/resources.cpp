@@ -1,9 +1,9 @@
 #include "foundation/i18n/resources.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "foundation/i18n/latin1.h"
+#include "foundation/program/paths.h"
 #include "platform/process/process.h"
 
 namespace ucl::i18n {
@@ -11,10 +11,9 @@ namespace {
 
 resource_store& store() { return resource_store::instance(); }
 
-std::filesystem::path complete_resource_path(std::string name) {
+std::filesystem::path complete_resource_path(const std::string& name) {
   if (name.empty()) return {};
-  std::replace(name.begin(), name.end(), '\\', '/');
-  std::filesystem::path path(name);
+  const std::filesystem::path path = ucl::program::path_from_setting(name);
   return path.is_absolute() ? path : platform::process::program_folder() / path;
 }
 

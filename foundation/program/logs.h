@@ -1,7 +1,7 @@
 #pragma once
-// The two logs every program of the system writes, over the logging kit: "app", the plain log for
-// the user, and "DEBUG", the detailed trace. Until the options are read their lines wait in the
-// kit's cache; then log_to_file sends them to the log file, or discard_logs drops them.
+// The two logs the export program and the tool picker write, over the logging kit: "app", the
+// plain log for the user, and "DEBUG", the detailed trace. Until the options are read their lines
+// wait in the kit's cache; then log_to_file sends them to the log file, or discard_logs drops them.
 //
 //   if (auto line = ucl::program::app_log().line()) line << "Started as: " << command_line;
 #include <filesystem>

@@ -1,8 +1,8 @@
 #pragma once
 // Reading a program's options from its argument vector and its configuration file, and acting on
-// the options every program of the system shares: ConfigFile, ResourceFile and ResourceCulture,
-// LogFile, log and debuglog. Each program declares its options itself (Boost.Program_options);
-// what the options mean for the program stays with the program.
+// the options the export program and the tool picker share: ConfigFile, ResourceFile and
+// ResourceCulture, LogFile, log and debuglog. Each program declares its options itself
+// (Boost.Program_options); what the options mean for the program stays with the program.
 //
 // Syntax: long names after "--", "-" or "/" with the value in the next argument or after "="; short
 // letters after "-" or "/" with the value in the next argument or right behind the letter ("/T12").

@@ -1,5 +1,5 @@
-// The start-up that every program shares: the files beside the program, the options of the command
-// line and the configuration file, and what the shared options choose.
+// The start-up that the export program and the tool picker share: the files beside the program, the
+// options of the command line and the configuration file, and what the shared options choose.
 #include "foundation/program/options.h"
 
 #include <gtest/gtest.h>

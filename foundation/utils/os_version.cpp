@@ -110,6 +110,7 @@ windows_9x_release windows_9x_release_of(const os_version_record& record) {
 
 os_version_record read_os_version() {
   platform::kernel_names names;
+  // Never read: the checked code raises when the kernel cannot be asked.
   win32_retcode asked = platform::read_kernel_names(names);
   std::string os_release = text_of("/etc/os-release");
   if (os_release.empty()) os_release = text_of("/usr/lib/os-release");

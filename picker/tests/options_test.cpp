@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "foundation/i18n/resources.h"
+#include "foundation/program/options.h"
 #include "picker/core/msg_exception.h"
 #include "picker/tests/picker_test_support.h"
 #include "platform/process/tests/test_support.h"
@@ -37,10 +38,7 @@ class Options : public ::testing::Test {
   Options() {
     fs::copy_file(shipped_resources::file(), folder_ / "QM-ToolExport.res.xml");
   }
-  ~Options() override {
-    ucl::i18n::reset_resources();
-    ucl::i18n::set_resource_file("");
-  }
+  ~Options() override { ucl::program::use_resources(""); }
 
   void write(const std::string& name, const std::string& text) { std::ofstream(folder_ / name) << text; }
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "data/quillmark/tests/quillmark_fixture.h"
-#include "foundation/i18n/resources.h"
+#include "foundation/program/options.h"
 #include "picker/core/log_channels.h"
 #include "picker/core/msg_exception.h"
 #include "picker/db/database.h"
@@ -74,14 +74,8 @@ std::wstring refusal(Call&& call) {
 // The resource file that ships beside the program, chosen for the test's length.
 class shipped_resources {
  public:
-  shipped_resources() {
-    ucl::i18n::reset_resources();
-    ucl::i18n::set_resource_file(file().string());
-  }
-  ~shipped_resources() {
-    ucl::i18n::reset_resources();
-    ucl::i18n::set_resource_file("");
-  }
+  shipped_resources() { ucl::program::use_resources(file()); }
+  ~shipped_resources() { ucl::program::use_resources(""); }
   static std::filesystem::path file() {
     return std::filesystem::path(QM_SOURCE_DIR) / "data/resources/QM-ToolExport.res.xml";
   }

@@ -61,8 +61,7 @@ TEST_F(ReplacingFileTest, WithoutCommitNothingChanges) {
   EXPECT_EQ(FileCount(folder_.path()), 1u);
 }
 
-// A generator killed while it writes leaves its temporary file behind; the next one that writes the
-// shape removes it.
+// A generator killed while it writes leaves its temporary file behind.
 // A generator reads no folder for its leftovers (a shape folder holds thousands of files and the
 // export starts a generator per tool); the export clears the folder once per run.
 TEST_F(ReplacingFileTest, AKilledGeneratorsLeftoverStaysUntilTheFolderIsCleared) {

@@ -82,7 +82,7 @@ TEST_F(DbTest, ASecondBackEndConnectionReachesTheSameDataAndLogsNothing) {
     db_connection db;
     connect_database(db, settings_);
     const std::size_t lines = logged().size();
-    const platform::ado::ConnectionPtr again = connect_backend_again(settings_);
+    const platform::ado::ConnectionPtr again = connect_backend_again(db, settings_);
     EXPECT_EQ(logged().size(), lines);
     EXPECT_NE(again, db.backend);
     again->Execute(L"UPDATE QMData SET Version = 99");

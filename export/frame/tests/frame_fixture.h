@@ -13,7 +13,7 @@
 
 #include "export/frame/logs.h"
 #include "foundation/errors/exceptions.h"
-#include "foundation/i18n/resources.h"
+#include "foundation/program/options.h"
 #include "platform/environment/environment.h"
 #include "platform/logging/logging.h"
 #include "platform/registry/registry.h"
@@ -31,14 +31,12 @@ class FrameTest : public ::testing::Test {
     kit_.add_writer("*", log_);
     kit_.mark_set_up();
     std::filesystem::current_path(folder_.path());
-    ucl::i18n::reset_resources();
-    ucl::i18n::set_resource_file("");
+    ucl::program::use_resources("");
   }
   ~FrameTest() override {
     std::filesystem::current_path(initial_directory_);
     unset_published_variables();
-    ucl::i18n::reset_resources();
-    ucl::i18n::set_resource_file("");
+    ucl::program::use_resources("");
   }
 
   const std::filesystem::path& folder() const { return folder_.path(); }

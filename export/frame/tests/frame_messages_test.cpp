@@ -7,26 +7,22 @@
 #include "export/frame/tests/frame_fixture.h"
 #include "export/rules/rule_messages.h"
 #include "foundation/i18n/resources.h"
+#include "foundation/program/options.h"
 
 namespace qmesprit {
 namespace {
 
 const std::string shipped_resources = QM_SOURCE_DIR "/data/resources/QM-Esprit-Interface.res.xml";
 
-// Keys the option reader raises as i18n failures: their text comes from the file only.
+// Keys the option reader raises as i18n failures: the user is shown the file's text for them, so
+// the shipped file holds each in every language.
 constexpr const char* option_error_keys[] = {"err_use_command", "commandhelp", "err_outpath_noexists",
                                              "err_shapeoutpath_noexists", "err_shape_format"};
 
 int placeholders(const std::wstring& pattern) { return boost::wformat(pattern).expected_args(); }
 
-class FrameMessagesTest : public testing::FrameTest {
- protected:
-  void use_resources(const std::string& file, const std::string& culture = "") {
-    ucl::i18n::reset_resources();
-    ucl::i18n::set_resource_file(file);
-    if (!culture.empty()) ucl::i18n::set_resource_culture(culture);
-  }
-};
+using FrameMessagesTest = testing::FrameTest;
+using ucl::program::use_resources;
 
 TEST_F(FrameMessagesTest, TheShippedFileHasEveryKeyWithFittingPlaceholders) {
   for (const std::string culture : {"en", "de"}) {

@@ -13,8 +13,7 @@ using namespace ucl::i18n::testing;
 
 TEST(MessageKeys, EveryKeyTheProgramLooksUpHasItsEnglishText) {
   constexpr std::string_view frame_lookups[] = {"frame_text", "frame_error"};
-  constexpr std::string_view rule_lookups[] = {"localized", "format_rule_message", "rule_message_text",
-                                               "find_rule_message"};
+  constexpr std::string_view rule_lookups[] = {"localized", "format_rule_message", "find_rule_message"};
   const catalogue_lookups lookups[] = {{frame_lookups, frame_messages()}, {rule_lookups, rule_messages()}};
   expect_every_key_in_its_catalogue(QM_SOURCE_DIR "/export", lookups);
 }

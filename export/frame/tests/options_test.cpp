@@ -5,6 +5,7 @@
 
 #include "export/frame/tests/frame_fixture.h"
 #include "export/frame/tests/log_fixture.h"
+#include "foundation/i18n/resources.h"
 #include "platform/process/process.h"
 
 #include <sstream>

@@ -143,7 +143,7 @@ text_t localized_pattern(const localized_text& pattern, int arguments) {
   if (message.arguments != arguments)
     throw std::invalid_argument("the message " + pattern.key + " takes " + std::to_string(message.arguments) +
                                 " argument(s), not " + std::to_string(arguments));
-  return rule_message_pattern(pattern.key);
+  return ucl::i18n::message_pattern(message);
 }
 
 void reject_tool(const text_t& message) { throw tool_error(message); }
@@ -152,7 +152,7 @@ void reject_tool(const text_t& message) { throw tool_error(message); }
 
 localized_text localized(const char* key) {
   const std::string name(key);
-  return {{}, name, rule_message_text(name)};
+  return {{}, name, ucl::i18n::message_text(find_rule_message(name))};
 }
 
 }  // namespace qmesprit::rules

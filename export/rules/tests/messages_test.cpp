@@ -8,6 +8,7 @@
 #include "export/rules/rule_messages.h"
 #include "export/rules/tests/rule_test_support.h"
 #include "foundation/i18n/resources.h"
+#include "foundation/program/options.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/text/text.h"
 
@@ -26,14 +27,11 @@ class MessagesTest : public RuleTest {
     const auto file = folder_.path() / "test.res.xml";
     std::ofstream(file, std::ios::binary | std::ios::trunc)
         << "<resources>\n  <choose lang=\"en\"/>\n  <resource lang=\"en\">\n" << strings << "  </resource>\n</resources>\n";
-    ucl::i18n::set_resource_file(file.string());
+    ucl::program::use_resources(file);
   }
 
  private:
-  static void forget_resources() {
-    ucl::i18n::reset_resources();
-    ucl::i18n::set_resource_file("");
-  }
+  static void forget_resources() { ucl::program::use_resources(""); }
   platform::test_support::temp_folder folder_;
 };
 
@@ -81,7 +79,7 @@ TEST_F(MessagesTest, FormattedArguments) {
 }
 
 TEST_F(MessagesTest, TheProgramsResourceFileHasEveryRuleMessage) {
-  ucl::i18n::set_resource_file(QM_SOURCE_DIR "/data/resources/QM-Esprit-Interface.res.xml");
+  ucl::program::use_resources(QM_SOURCE_DIR "/data/resources/QM-Esprit-Interface.res.xml");
   for (const rule_message& message : rule_messages()) {
     const std::wstring text = ucl::i18n::resource_string(message.key, nullptr);
     EXPECT_FALSE(text.empty()) << message.key;
