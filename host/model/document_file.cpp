@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -438,11 +436,13 @@ com_ptr<document> document_from_json(const std::string& text, const std::wstring
 }
 
 com_ptr<document> read_document(const std::filesystem::path& file, std::shared_ptr<failure_log> log) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) unreadable(file.wstring(), "there is no such file");
-  std::ifstream in(file, std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!in && !in.eof()) unreadable(file.wstring(), "the file cannot be read");
+  std::string text;
+  if (platform::file::read_file(file, text)) {
+    // A missing folder or a folder in the file's place is as much no file as a missing file.
+    std::error_code error;
+    unreadable(file.wstring(),
+               std::filesystem::is_regular_file(file, error) ? "the file cannot be read" : "there is no such file");
+  }
   auto made = document_from_json(text, file.wstring(), std::move(log));
   made->file = file;
   made->name = file.filename().wstring();
