@@ -385,7 +385,7 @@ com_ptr<document> read_json(const node& root, std::shared_ptr<failure_log> log) 
   fail(platform::E_FAIL, L"The document " + source + L" cannot be read: " + utf8_to_wide(why));
 }
 
-}  // namespace
+// --- the whole file ------------------------------------------------------------------------------
 
 std::string document_json(document& saved) {
   json operations = json::array();
@@ -420,6 +420,7 @@ std::string document_json(document& saved) {
   return root.dump(1) + "\n";
 }
 
+// `source` names the text in messages.
 com_ptr<document> document_from_json(const std::string& text, const std::wstring& source,
                                      std::shared_ptr<failure_log> log) {
   json root;
@@ -434,6 +435,8 @@ com_ptr<document> document_from_json(const std::string& text, const std::wstring
     unreadable(source, e.what());
   }
 }
+
+}  // namespace
 
 com_ptr<document> read_document(const std::filesystem::path& file, std::shared_ptr<failure_log> log) {
   std::string text;

@@ -17,9 +17,4 @@ com_ptr<document> read_document(const std::filesystem::path& file, std::shared_p
 // finds the old document or the new one.
 void write_document(document& saved, const std::filesystem::path& file);
 
-// The JSON text of a document, and a document from JSON text (`source` names it in messages).
-std::string document_json(document& saved);
-com_ptr<document> document_from_json(const std::string& text, const std::wstring& source,
-                                     std::shared_ptr<failure_log> log);
-
 }  // namespace host::model
