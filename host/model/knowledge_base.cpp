@@ -18,13 +18,6 @@ using platform::ado::Recordset;
 
 }  // namespace
 
-std::vector<std::wstring> knowledge_base_tables() {
-  return {L"tblIdentifierSequence",    L"tblPartMaterialStandard",  L"tblPartMaterial",      L"tblPartMaterialClass",
-          L"tblPartMaterialCondition", L"tblPartMaterialGroup",     L"tblPartMaterialIndex", L"tblOperation",
-          L"tblCutterMaterial",        L"tblSpeedFeedData",         L"tblCuttingToolGroup",  L"tblCuttingTool",
-          L"tblCuttingToolParameter",  L"tblCuttingToolGroupMember"};
-}
-
 platform::ado::ConnectionPtr knowledge_base::open() {
   if (!connection_) connection_ = shared_knowledge_base_connection(file_, [this] { return open_file(); });
   return connection_;
@@ -40,9 +33,10 @@ platform::ado::ConnectionPtr knowledge_base::open_file() {
   connection->Open(L"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + file_.wstring());
   std::set<std::wstring> present;
   for (const auto& entry : connection->open_session()->catalog()) present.insert(platform::text::fold_case(entry.name));
-  for (const auto& table : knowledge_base_tables())
+  for (const std::wstring_view table : knowledge_base_tables)
     if (!present.contains(platform::text::fold_case(table)))
-      fail(platform::E_FAIL, L"The knowledge base " + file_.wstring() + L" lacks the table " + table + L".");
+      fail(platform::E_FAIL,
+           L"The knowledge base " + file_.wstring() + L" lacks the table " + std::wstring(table) + L".");
   // An import writes each record in a transaction of its own, thousands of them; what it writes
   // can be imported again, so a power cut may take back the last ones as long as the file stays whole.
   connection->open_session()->sync_commits(platform::db::session::commit_sync::checkpoints);
