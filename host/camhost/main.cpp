@@ -3,9 +3,9 @@
 // any client would, and runs the actions of its command line in order (camhost --help).
 // The result is 0 when every action succeeded, 1 when one failed (the reason on standard error),
 // 2 for a command line it does not understand.
-#include <fstream>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/camhost/actions.h"
@@ -41,10 +41,23 @@ void new_document(IHostApplication& host, const std::vector<std::wstring>& value
   host.NewDocument(unit == L"mm" ? unit_metric : unit_inch, machine == L"mill" ? machine_mill : machine_lathe);
 }
 
+// The active document; the actions that work on one fail without it.
+com_ptr<IDocument> open_document(IApplication& application) {
+  auto document = application.ActiveDocument();
+  if (!document) throw _com_error(platform::E_UNEXPECTED, std::nullopt, L"No document is open.");
+  return document;
+}
+
+// Replaces the file with the text; `what` names the file in the error ("The picture", "The report").
+void write_output(const std::filesystem::path& file, std::string_view text, const std::wstring& what) {
+  if (const platform::win32_error code = platform::file::replace_file(file, text))
+    throw _com_error(platform::hresult_from_win32(code), std::nullopt,
+                     what + L" " + file.wstring() + L" cannot be written.");
+}
+
 // The simulated tool named `tool_id` of the last simulation, drawn into the file.
 void draw_tool(IApplication& application, const std::wstring& tool_id, const std::filesystem::path& file) {
-  const auto document = application.ActiveDocument();
-  if (!document) throw _com_error(platform::E_UNEXPECTED, std::nullopt, L"No document is open.");
+  const auto document = open_document(application);
   const auto machine = document->Simulation()->Machine();
   if (!machine) throw _com_error(platform::E_UNEXPECTED, std::nullopt, L"No simulation has run: --simulate first.");
   const auto tools = machine->Tools();
@@ -52,8 +65,7 @@ void draw_tool(IApplication& application, const std::wstring& tool_id, const std
   for (long i = 1; i <= tools->Count() && !tool; ++i)
     if (tools->Item(i)->Name() == tool_id) tool = tools->Item(i);
   if (!tool) throw _com_error(platform::E_INVALIDARG, std::nullopt, L"The simulation has no tool " + tool_id + L".");
-  if (const platform::win32_error code = platform::file::replace_file(file, camhost::tool_picture(*tool)))
-    throw _com_error(platform::hresult_from_win32(code), std::nullopt, L"The picture " + file.wstring() + L" cannot be written.");
+  write_output(file, camhost::tool_picture(*tool), L"The picture");
 }
 
 void run(IHostApplication& host, IApplication& application, const action& next) {
@@ -84,16 +96,14 @@ void run(IHostApplication& host, IApplication& application, const action& next) 
       host.RunCommand(v[0]);
       break;
     case action::kind::operation: {
-      const auto document = application.ActiveDocument();
-      if (!document) throw _com_error(platform::E_UNEXPECTED, std::nullopt, L"No document is open.");
+      const auto document = open_document(application);
       const auto minutes = platform::text::parse_double(wide_to_utf8(v[2]));
       if (!minutes) throw camhost::usage_error("--operation needs its minutes as a number");
       platform::com::com_cast<IHostDocument>(document)->AddOperation(v[0], v[1], *minutes);
       break;
     }
     case action::kind::setup: {
-      const auto document = application.ActiveDocument();
-      if (!document) throw _com_error(platform::E_UNEXPECTED, std::nullopt, L"No document is open.");
+      const auto document = open_document(application);
       // The setup the document's machine uses, set by name as a client of the setup does.
       const com_ptr<IDispatch> setup =
           document->MachineType() == machine_lathe ? com_ptr<IDispatch>(document->LatheSetup()) : document->MillSetup();
@@ -101,8 +111,7 @@ void run(IHostApplication& host, IApplication& application, const action& next) 
       break;
     }
     case action::kind::property: {
-      const auto document = application.ActiveDocument();
-      if (!document) throw _com_error(platform::E_UNEXPECTED, std::nullopt, L"No document is open.");
+      const auto document = open_document(application);
       const auto properties = document->CustomProperties();
       com_ptr<ICustomProperty> property;
       for (long i = 1; i <= properties->Count() && !property; ++i)
@@ -125,12 +134,10 @@ void run(IHostApplication& host, IApplication& application, const action& next) 
     case action::kind::print:
       std::cout << wide_to_utf8(camhost::report(application, host.KnowledgeBaseFile()));
       break;
-    case action::kind::report: {
-      std::ofstream out(std::filesystem::path(v[0]), std::ios::binary);
-      out << wide_to_utf8(camhost::report(application, host.KnowledgeBaseFile()));
-      if (!out) throw _com_error(platform::E_FAIL, std::nullopt, L"The report " + v[0] + L" cannot be written.");
+    case action::kind::report:
+      write_output(std::filesystem::path(v[0]), wide_to_utf8(camhost::report(application, host.KnowledgeBaseFile())),
+                   L"The report");
       break;
-    }
     case action::kind::close:
       host.CloseDocument();
       break;

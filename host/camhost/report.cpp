@@ -145,12 +145,12 @@ void print_knowledge_base(std::wostream& out, const std::filesystem::path& file)
   if (file.empty() || !std::filesystem::exists(file, ignored)) return;
   const auto connection = platform::com::create_instance<IKnowledgeBase>(CLSID_KnowledgeBase)->Connection();
   out << L"Knowledge base " << file.wstring() << L":\n";
-  for (const wchar_t* table :
-       {L"tblPartMaterialStandard", L"tblPartMaterial", L"tblPartMaterialClass", L"tblPartMaterialCondition",
-        L"tblPartMaterialGroup", L"tblPartMaterialIndex", L"tblOperation", L"tblCutterMaterial", L"tblSpeedFeedData",
-        L"tblCuttingToolGroup", L"tblCuttingTool", L"tblCuttingToolGroupMember"}) {
+  for (const std::wstring_view table : knowledge_base_tables) {
+    // The counter tells nothing about the content; the tools' parameters, a score of rows for each
+    // tool, would bury the rest.
+    if (table == L"tblIdentifierSequence" || table == L"tblCuttingToolParameter") continue;
     const auto rows = platform::ado::Recordset::create();
-    rows->Open(std::wstring(L"SELECT * FROM ") + table, connection);
+    rows->Open(L"SELECT * FROM " + std::wstring(table), connection);
     while (!rows->IsEOF()) {
       const auto fields = rows->GetFields();
       out << L"  " << table << L":";

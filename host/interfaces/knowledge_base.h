@@ -27,10 +27,20 @@
 //   tblCuttingToolParameter   fldfkCuttingToolID_, fldParameterID_, fldValue_
 //   tblCuttingToolGroupMember fldfkCuttingToolGroupID_, fldfkCuttingToolID_
 // (each column name ends with its table's name, as in fldName_tblOperation).
+#include <string_view>
+
 #include "host/interfaces/common.h"
 #include "platform/db/ado.h"
 
 namespace host {
+
+// Every table a knowledge-base file has: the identifier counter (tblIdentifierSequence), then the
+// tables above.
+inline constexpr std::wstring_view knowledge_base_tables[] = {
+    L"tblIdentifierSequence",    L"tblPartMaterialStandard", L"tblPartMaterial",      L"tblPartMaterialClass",
+    L"tblPartMaterialCondition", L"tblPartMaterialGroup",    L"tblPartMaterialIndex", L"tblOperation",
+    L"tblCutterMaterial",        L"tblSpeedFeedData",        L"tblCuttingToolGroup",  L"tblCuttingTool",
+    L"tblCuttingToolParameter",  L"tblCuttingToolGroupMember"};
 
 struct StandardRecord {
   std::wstring Name;

@@ -24,6 +24,12 @@ com_ptr<menu> host_menu(const wchar_t* caption, std::initializer_list<host_comma
   return made;
 }
 
+// Inserting before a position counted from 1: 0 or beyond the last appends.
+std::size_t insertion_place(long position, std::size_t count) {
+  if (position < 1 || static_cast<std::size_t>(position) > count) return count;
+  return static_cast<std::size_t>(position - 1);
+}
+
 }  // namespace
 
 // --- add-in object -------------------------------------------------------------------------------
@@ -158,11 +164,6 @@ com_ptr<IToolbar> toolbars::Add(const std::wstring& name) {
   com_ptr<IToolbar> added = make_object<toolbar>(name);
   list.add(added);
   return added;
-}
-
-std::size_t insertion_place(long position, std::size_t count) {
-  if (position < 1 || static_cast<std::size_t>(position) > count) return count;
-  return static_cast<std::size_t>(position - 1);
 }
 
 }  // namespace host::model

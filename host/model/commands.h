@@ -29,7 +29,6 @@ class add_in_object final : public platform::com::object<add_in_object, IAddIn> 
   long AddCommand(long cookie, long user_number, const std::wstring& name) override;
 
   const command_registration* find(long command_id) const;
-  const std::vector<command_registration>& commands() const { return commands_; }
   // Asks the command's add-in whether it is enabled, then runs it when it is; false when not.
   bool run(const command_registration& command);
 
@@ -147,8 +146,5 @@ class toolbars final : public platform::com::object<toolbars, IToolbars> {
 
   platform::com::item_list<IToolbar> list;
 };
-
-// Inserting before a position counted from 1: 0 or beyond the last appends.
-std::size_t insertion_place(long position, std::size_t count);
 
 }  // namespace host::model

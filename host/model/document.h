@@ -67,7 +67,7 @@ class document final : public platform::com::object<document, IDocument, IHostDo
   com_ptr<ICustomProperties> CustomProperties() override { return properties; }
   com_ptr<IItems<IOperation>> Operations() override { return operations; }
   bool IsToolUsed(const com_ptr<ITool>& tool) override;
-  void Refresh(const _variant_t&, const _variant_t&) override { ++refreshes; }
+  void Refresh(const _variant_t&, const _variant_t&) override {}
   com_ptr<IGraphicPoint> GetPoint(double x, double y, double z) override;
   com_ptr<IGraphicSegments> Segments() override { return graphics.segments; }
   com_ptr<IGraphicArcs> Arcs() override { return graphics.arcs; }
@@ -83,7 +83,6 @@ class document final : public platform::com::object<document, IDocument, IHostDo
   std::filesystem::path file;
   long unit_code;
   long machine_type;
-  long refreshes = 0;
   std::shared_ptr<failure_log> log;
   com_ptr<tools_collection> tools;
   com_ptr<lathe_setup> lathe;

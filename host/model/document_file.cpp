@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -387,7 +385,7 @@ com_ptr<document> read_json(const node& root, std::shared_ptr<failure_log> log) 
   fail(platform::E_FAIL, L"The document " + source + L" cannot be read: " + utf8_to_wide(why));
 }
 
-}  // namespace
+// --- the whole file ------------------------------------------------------------------------------
 
 std::string document_json(document& saved) {
   json operations = json::array();
@@ -422,6 +420,7 @@ std::string document_json(document& saved) {
   return root.dump(1) + "\n";
 }
 
+// `source` names the text in messages.
 com_ptr<document> document_from_json(const std::string& text, const std::wstring& source,
                                      std::shared_ptr<failure_log> log) {
   json root;
@@ -437,12 +436,16 @@ com_ptr<document> document_from_json(const std::string& text, const std::wstring
   }
 }
 
+}  // namespace
+
 com_ptr<document> read_document(const std::filesystem::path& file, std::shared_ptr<failure_log> log) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) unreadable(file.wstring(), "there is no such file");
-  std::ifstream in(file, std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!in && !in.eof()) unreadable(file.wstring(), "the file cannot be read");
+  std::string text;
+  if (platform::file::read_file(file, text)) {
+    // A missing folder or a folder in the file's place is as much no file as a missing file.
+    std::error_code error;
+    unreadable(file.wstring(),
+               std::filesystem::is_regular_file(file, error) ? "the file cannot be read" : "there is no such file");
+  }
   auto made = document_from_json(text, file.wstring(), std::move(log));
   made->file = file;
   made->name = file.filename().wstring();

@@ -13,12 +13,8 @@ namespace host::model {
 // A file that cannot be read, is no JSON or misses what a document holds fails with a
 // _com_error whose description names the file, the place in it and what is wrong.
 com_ptr<document> read_document(const std::filesystem::path& file, std::shared_ptr<failure_log> log);
-// Saves atomically (atomic_file.h).
+// Replaces the file in one step (platform::file::replace_file): a reader, or a crash while saving,
+// finds the old document or the new one.
 void write_document(document& saved, const std::filesystem::path& file);
-
-// The JSON text of a document, and a document from JSON text (`source` names it in messages).
-std::string document_json(document& saved);
-com_ptr<document> document_from_json(const std::string& text, const std::wstring& source,
-                                     std::shared_ptr<failure_log> log);
 
 }  // namespace host::model

@@ -7,6 +7,7 @@
 #include "host/model/errors.h"
 #include "platform/db/database_file.h"
 #include "platform/db/session.h"
+#include "platform/db/transaction_scope.h"
 #include "platform/text/text.h"
 
 namespace host::model {
@@ -15,27 +16,7 @@ namespace {
 using platform::ado::Connection;
 using platform::ado::Recordset;
 
-// Runs the statements of one change as a unit: all of them or none.
-template <class Change>
-void in_transaction(Connection& connection, Change&& change) {
-  connection.BeginTrans();
-  try {
-    change();
-  } catch (...) {
-    connection.RollbackTrans();
-    throw;
-  }
-  connection.CommitTrans();
-}
-
 }  // namespace
-
-std::vector<std::wstring> knowledge_base_tables() {
-  return {L"tblIdentifierSequence",    L"tblPartMaterialStandard",  L"tblPartMaterial",      L"tblPartMaterialClass",
-          L"tblPartMaterialCondition", L"tblPartMaterialGroup",     L"tblPartMaterialIndex", L"tblOperation",
-          L"tblCutterMaterial",        L"tblSpeedFeedData",         L"tblCuttingToolGroup",  L"tblCuttingTool",
-          L"tblCuttingToolParameter",  L"tblCuttingToolGroupMember"};
-}
 
 platform::ado::ConnectionPtr knowledge_base::open() {
   if (!connection_) connection_ = shared_knowledge_base_connection(file_, [this] { return open_file(); });
@@ -52,9 +33,10 @@ platform::ado::ConnectionPtr knowledge_base::open_file() {
   connection->Open(L"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + file_.wstring());
   std::set<std::wstring> present;
   for (const auto& entry : connection->open_session()->catalog()) present.insert(platform::text::fold_case(entry.name));
-  for (const auto& table : knowledge_base_tables())
+  for (const std::wstring_view table : knowledge_base_tables)
     if (!present.contains(platform::text::fold_case(table)))
-      fail(platform::E_FAIL, L"The knowledge base " + file_.wstring() + L" lacks the table " + table + L".");
+      fail(platform::E_FAIL,
+           L"The knowledge base " + file_.wstring() + L" lacks the table " + std::wstring(table) + L".");
   // An import writes each record in a transaction of its own, thousands of them; what it writes
   // can be imported again, so a power cut may take back the last ones as long as the file stays whole.
   connection->open_session()->sync_commits(platform::db::session::commit_sync::checkpoints);
@@ -76,13 +58,11 @@ _variant_t knowledge_base::scalar(std::wstring_view sql, std::vector<_variant_t>
 }
 
 std::wstring knowledge_base::NewIdentifier() {
-  std::wstring identifier;
-  in_transaction(*open(), [&] {
-    const long next = scalar(L"SELECT fldNext_tblIdentifierSequence FROM tblIdentifierSequence", {}).to_int();
-    execute(L"UPDATE tblIdentifierSequence SET fldNext_tblIdentifierSequence = ?", {_variant_t::of_i4(next + 1)});
-    identifier = std::to_wstring(next);
-  });
-  return identifier;
+  platform::db::transaction_scope transaction(open()->open_session());
+  const long next = scalar(L"SELECT fldNext_tblIdentifierSequence FROM tblIdentifierSequence", {}).to_int();
+  execute(L"UPDATE tblIdentifierSequence SET fldNext_tblIdentifierSequence = ?", {_variant_t::of_i4(next + 1)});
+  transaction.commit();
+  return std::to_wstring(next);
 }
 
 std::wstring knowledge_base::insert_with_new_identifier(std::wstring_view sql, std::vector<_variant_t> other_values) {
@@ -243,18 +223,20 @@ void knowledge_base::insert_parameters(const std::vector<ToolParameterRecord>& p
 }
 
 void knowledge_base::AddToolParameters(const std::vector<ToolParameterRecord>& parameters) {
-  in_transaction(*open(), [&] { insert_parameters(parameters); });
+  platform::db::transaction_scope transaction(open()->open_session());
+  insert_parameters(parameters);
+  transaction.commit();
 }
 
 void knowledge_base::UpdateToolParameters(const std::vector<ToolParameterRecord>& parameters) {
   std::set<std::wstring> tools;
   for (const auto& p : parameters) tools.insert(p.CuttingToolIdentifier);
-  in_transaction(*open(), [&] {
-    for (const auto& identifier : tools)
-      execute(L"DELETE FROM tblCuttingToolParameter WHERE fldfkCuttingToolID_tblCuttingToolParameter = ?",
-              {_variant_t(identifier)});
-    insert_parameters(parameters);
-  });
+  platform::db::transaction_scope transaction(open()->open_session());
+  for (const auto& identifier : tools)
+    execute(L"DELETE FROM tblCuttingToolParameter WHERE fldfkCuttingToolID_tblCuttingToolParameter = ?",
+            {_variant_t(identifier)});
+  insert_parameters(parameters);
+  transaction.commit();
 }
 
 void knowledge_base::AddToolToGroup(const CuttingToolRecord& tool, const std::wstring& group_identifier) {

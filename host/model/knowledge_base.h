@@ -52,7 +52,4 @@ class knowledge_base final : public platform::com::object<knowledge_base, IKnowl
   platform::ado::ConnectionPtr connection_;
 };
 
-// The tables every knowledge-base file must have.
-std::vector<std::wstring> knowledge_base_tables();
-
 }  // namespace host::model

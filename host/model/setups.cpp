@@ -71,6 +71,12 @@ constexpr std::array<dispatch_member<machine_definition>, 6> definition_members{
     {L"MachineOriginZ", invoke_kind::put, 1, 1, set_origin<2>},
 }};
 
+// Adds stations after the last one, numbered on from it up to `count`.
+void add_stations(items<IStation>& list, long count) {
+  for (long number = static_cast<long>(list.list.count()) + 1; number <= count; ++number)
+    list.list.add(make_object<station>(number));
+}
+
 }  // namespace
 
 _variant_t invoke_setup_settings(setup_settings& settings, std::wstring_view name, invoke_kind kind,
@@ -115,11 +121,6 @@ bool turret::owns(const com_ptr<IStation>& candidate) const {
 lathe_setup::lathe_setup() : turrets(make_items<ITurret>()), programs(make_items<IProgramEntry>()) {}
 
 mill_setup::mill_setup() : stations(make_items<IStation>()) {}
-
-void add_stations(items<IStation>& list, long count) {
-  for (long number = static_cast<long>(list.list.count()) + 1; number <= count; ++number)
-    list.list.add(make_object<station>(number));
-}
 
 void fill_new_lathe(lathe_setup& setup) {
   // Two disc turrets across the spindle, each with its 12 stations 100 mm out at every 30 degrees.

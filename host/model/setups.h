@@ -165,7 +165,5 @@ class mill_setup final : public platform::com::object<mill_setup, IMillSetup> {
 // interface size 40.
 void fill_new_lathe(lathe_setup& setup);
 void fill_new_mill(mill_setup& setup);
-// Stations numbered 1 to `count`.
-void add_stations(items<IStation>& list, long count);
 
 }  // namespace host::model

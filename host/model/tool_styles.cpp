@@ -141,29 +141,29 @@ constexpr parameter_definition parameter_table[] = {
     {L"ThreadType", 619, VT_I4, every_style},
 };
 
+// A style and the kind of tool it is (milling or turning), which decides the parameters it carries.
 struct style_row {
   long style;
-  style_family family;
+  parameter_definition::carried_by family;
 };
 
 constexpr style_row style_table[] = {
-    {137, style_family::turning}, {155, style_family::milling}, {156, style_family::milling},
-    {157, style_family::turning}, {159, style_family::milling}, {160, style_family::milling},
-    {161, style_family::milling}, {162, style_family::milling}, {163, style_family::milling},
-    {164, style_family::milling}, {167, style_family::milling}, {260, style_family::turning},
-    {261, style_family::turning}, {264, style_family::milling}, {265, style_family::milling},
-    {266, style_family::milling}, {267, style_family::milling}, {268, style_family::milling},
-    {269, style_family::milling}, {393, style_family::milling},
+    {137, turning}, {155, milling}, {156, milling},
+    {157, turning}, {159, milling}, {160, milling},
+    {161, milling}, {162, milling}, {163, milling},
+    {164, milling}, {167, milling}, {260, turning},
+    {261, turning}, {264, milling}, {265, milling},
+    {266, milling}, {267, milling}, {268, milling},
+    {269, milling}, {393, milling},
 };
 
-bool carries(style_family family, parameter_definition::carried_by carriers) {
-  return carriers == every_style || (carriers == milling) == (family == style_family::milling);
+bool carries(parameter_definition::carried_by family, parameter_definition::carried_by carriers) {
+  return carriers == every_style || carriers == family;
 }
 
 std::unique_ptr<style_definition> make_style(const style_row& row) {
   auto style = std::make_unique<style_definition>();
   style->style = row.style;
-  style->family = row.family;
   for (const auto& definition : parameter_table) {
     if (!carries(row.family, definition.carriers)) continue;
     const std::size_t slot = definition.type == VT_BSTR ? style->texts++ : style->numbers++;
@@ -181,12 +181,6 @@ std::optional<std::size_t> style_definition::find(std::wstring_view name) const 
   return found->second;
 }
 
-std::optional<std::size_t> style_definition::find_id(long id) const {
-  for (std::size_t i = 0; i < parameters.size(); ++i)
-    if (parameters[i].definition->id == id) return i;
-  return std::nullopt;
-}
-
 const style_definition* find_style(long style) {
   // Built once: every tool of a style shares its definition.
   static const auto styles = [] {
@@ -197,12 +191,6 @@ const style_definition* find_style(long style) {
   for (const auto& definition : styles)
     if (definition->style == style) return definition.get();
   return nullptr;
-}
-
-std::vector<long> known_styles() {
-  std::vector<long> styles;
-  for (const auto& row : style_table) styles.push_back(row.style);
-  return styles;
 }
 
 }  // namespace host::model

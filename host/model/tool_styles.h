@@ -12,8 +12,6 @@
 
 namespace host::model {
 
-enum class style_family { milling, turning };
-
 struct parameter_definition {
   std::wstring_view name;
   long id;
@@ -29,21 +27,17 @@ struct style_definition {
     std::size_t slot;
   };
   long style = 0;
-  style_family family = style_family::milling;
   std::vector<parameter> parameters;
   std::size_t numbers = 0;
   std::size_t texts = 0;
 
   // The parameter's place in `parameters`, by name without regard to case.
   std::optional<std::size_t> find(std::wstring_view name) const;
-  std::optional<std::size_t> find_id(long id) const;
 
   std::unordered_map<std::wstring, std::size_t> by_folded_name;
 };
 
 // The style, or null when the host does not know it.
 const style_definition* find_style(long style);
-// Every known style number, ascending.
-std::vector<long> known_styles();
 
 }  // namespace host::model

@@ -11,6 +11,14 @@ namespace {
 
 std::vector<action> parse(std::vector<std::string> arguments) { return parse_actions(arguments); }
 
+// The program's exit code after the actions, run against the fixture's registry.
+std::optional<int> camhost(const testing::host_fixture& host, std::vector<std::string> arguments) {
+  platform::process::start_options options;
+  options.environment = {{"QM_REGISTRY_DIR", (host.folder() / "registry").string()}};
+  arguments.insert(arguments.begin(), QM_CAMHOST);
+  return platform::process::run_and_wait(arguments, options).exit_code;
+}
+
 TEST(CamhostCommandLine, ActionsKeepTheirOrderAndValues) {
   const auto actions = parse({"--new", "mm", "lathe", "--connect", "--command", "Tool from Quillmark", "--simulate",
                               "--operation", "Rough", "T #1", "2.5", "--save", "/tmp/d.json", "--print"});
@@ -51,12 +59,7 @@ TEST(Camhost, ADocumentItCannotReadEndsTheRunWithTheReason) {
 TEST(Camhost, SetsTheMachineSetupByName) {
   testing::host_fixture host;
   const auto saved = host.folder() / "4711.json";
-  platform::process::start_options options;
-  options.environment = {{"QM_REGISTRY_DIR", (host.folder() / "registry").string()}};
-  const auto run = [&](std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), QM_CAMHOST);
-    return platform::process::run_and_wait(arguments, options).exit_code;
-  };
+  const auto run = [&](std::vector<std::string> arguments) { return camhost(host, std::move(arguments)); };
   EXPECT_EQ(run({"--new", "mm", "mill", "--setup", "ProgramName", "Housing, OP 30", "--setup", "CustomSetting10", "1.5",
                  "--setup", "programnumber", "4711", "--save", saved.string()}),
             0);
@@ -73,6 +76,28 @@ TEST(Camhost, SetsTheMachineSetupByName) {
   ASSERT_EQ(properties->Count(), 1) << "set again, not added twice";
   EXPECT_EQ(properties->Item(1)->Value().text(), L"hardened {P2}");
   EXPECT_EQ(run({"--new", "mm", "mill", "--setup", "ProgramNumber", "many"}), 1) << "a whole number it is not";
+}
+
+// The report replaces its file as a whole; a place it cannot write to fails the run, as does an
+// action on a document when none is open.
+TEST(Camhost, WritesTheReportOrFailsTheRun) {
+  testing::host_fixture host;
+  const auto out = host.folder() / "out";
+  std::filesystem::create_directories(out);
+  const auto report = out / "report.txt";
+  testing::write_file(report, std::string(100000, 'x'));
+  const auto run = [&](std::vector<std::string> arguments) { return camhost(host, std::move(arguments)); };
+  EXPECT_EQ(run({"--new", "mm", "lathe", "--report", report.string()}), 0);
+  const std::string written = testing::content_of(report);
+  EXPECT_EQ(written.rfind("Document \"Untitled\": millimetre, lathe\n", 0), 0u) << written.substr(0, 80);
+  EXPECT_EQ(written.find("xxx"), std::string::npos) << "nothing of the old file is left";
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out), {}), 1) << "no temporary file is left";
+  EXPECT_EQ(run({"--new", "mm", "lathe", "--report", (out / "none" / "report.txt").string()}), 1);
+  for (const auto& action : std::vector<std::vector<std::string>>{{"--svg", "T1", (out / "t.svg").string()},
+                                                                    {"--operation", "Rough", "T1", "1"},
+                                                                    {"--setup", "ProgramName", "x"},
+                                                                    {"--property", "Material", "x"}})
+    EXPECT_EQ(run(action), 1) << action[0] << " without a document";
 }
 
 }  // namespace

@@ -129,7 +129,11 @@ TEST_F(DocumentFileTest, BadFilesGiveAClearErrorAndLoseNothing) {
     ASSERT_TRUE(host_.document()) << c.what;
     EXPECT_EQ(host_.document()->Tools()->Item(1)->ToolID(), L"Still here #1") << c.what << ": the open document stays";
   }
-  EXPECT_EQ(error_of([&] { host_.open_document(host_.folder() / "none.json"); }), platform::E_FAIL);
+  for (const auto& missing : {host_.folder() / "none.json", host_.folder() / "none" / "doc.json", host_.folder()}) {
+    std::wstring why;
+    EXPECT_EQ(error_of([&] { host_.open_document(missing); }, &why), platform::E_FAIL) << missing;
+    EXPECT_NE(why.find(missing.wstring() + L" cannot be read: there is no such file"), std::wstring::npos) << why;
+  }
 }
 
 }  // namespace
