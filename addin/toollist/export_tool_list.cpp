@@ -24,9 +24,7 @@ void report_not_written(module_state& state, const std::filesystem::path& file, 
 }
 
 std::wstring reason_of(platform::win32_error code) {
-  std::string text = platform::system_message(code).value_or("error " + std::to_string(code));
-  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-  return platform::text::utf8_to_wide(text);
+  return platform::text::utf8_to_wide(platform::system_reason(code));
 }
 
 std::wstring reason_of(const platform::_com_error& error) {
