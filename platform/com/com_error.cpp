@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/system/system_message.h"
+#include "platform/text/text.h"
 
 namespace platform {
 
@@ -15,3 +16,11 @@ std::string _com_error::ErrorMessage() const {
 }
 
 }  // namespace platform
+
+namespace platform::com {
+
+std::wstring description_of(const _com_error& error) {
+  return error.Description().value_or(text::utf8_to_wide(error.ErrorMessage()));
+}
+
+}  // namespace platform::com
