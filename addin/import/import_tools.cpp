@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "addin/import/error_description.h"
 #include "addin/import/tool_file.h"
 #include "addin/import/tool_import.h"
 #include "addin/services/environment.h"
 #include "addin/services/messages.h"
 #include "addin/services/programs.h"
 #include "addin/services/run_time_errors.h"
+#include "platform/com/com_error.h"
 
 namespace qmaddin {
 namespace {
@@ -57,7 +57,7 @@ void ImportTools(module_state& state) {
     global::ShellAndWait({*install_folder + L"QM-ToolExport"});
     file = std::make_unique<tool_file::open_file>(path);
   } catch (const platform::_com_error& e) {
-    show_message(ErrorDescription(e) + L" " + path.wstring());
+    show_message(platform::com::description_of(e) + L" " + path.wstring());
     return;
   }
 

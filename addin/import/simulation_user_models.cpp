@@ -4,12 +4,12 @@
 #include <cmath>
 #include <numbers>
 
-#include "addin/import/error_description.h"
 #include "addin/import/user_models.h"
 #include "addin/services/run_time_errors.h"
 #include "host/interfaces/application.h"
 #include "host/interfaces/class_ids.h"
 #include "platform/com/activation.h"
+#include "platform/com/com_error.h"
 
 namespace qmaddin {
 namespace {
@@ -147,7 +147,7 @@ void AddUserModelsToSimulation(module_state& state, const com_ptr<host::ISimulat
       } catch (const platform::_com_error& e) {
         failures += (failures.empty() ? L"" : L"\n") + std::wstring(L"The user model ") + model + L" of the tool \"" +
                     tool_id + L"\" was not turned: " +
-                    ErrorDescription(e);
+                    platform::com::description_of(e);
       }
     }
   }

@@ -4,7 +4,6 @@
 #include <array>
 #include <string_view>
 
-#include "addin/import/error_description.h"
 #include "addin/import/parameter_mapping.h"
 #include "addin/import/placement.h"
 #include "addin/import/tool_columns.h"
@@ -17,6 +16,7 @@
 #include "addin/services/settings.h"
 #include "host/interfaces/class_ids.h"
 #include "platform/com/activation.h"
+#include "platform/com/com_error.h"
 
 namespace qmaddin {
 namespace {
@@ -44,7 +44,7 @@ bool tool_import::ReadRows(tool_file::reader& rows) {
       show_message(global::LanguageText(state_, L"MSG", L"ErrFormat", L" wrong Format!") + tool_file_.wstring());
       return false;
     } catch (const platform::_com_error& e) {
-      show_message(ErrorDescription(e) + L" " + tool_file_.wstring());
+      show_message(platform::com::description_of(e) + L" " + tool_file_.wstring());
       return false;
     }
     if (!row) return true;
@@ -66,7 +66,7 @@ com_ptr<host::ITool> tool_import::MakeTool(const tool_file::row& row) {
     return tool;
   } catch (const platform::_com_error& e) {
     raise_error(e.Error(), L"The tool \"" + row[column::tool_id] + L"\" cannot be made with the style \"" +
-                               row[column::operation] + L"\": " + ErrorDescription(e));
+                               row[column::operation] + L"\": " + platform::com::description_of(e));
   }
 }
 

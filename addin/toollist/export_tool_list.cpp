@@ -11,6 +11,7 @@
 #include "addin/toollist/list_header.h"
 #include "addin/toollist/list_writing.h"
 #include "addin/toollist/tool_order.h"
+#include "platform/com/com_error.h"
 #include "platform/system/system_message.h"
 #include "platform/text/text.h"
 
@@ -24,13 +25,7 @@ void report_not_written(module_state& state, const std::filesystem::path& file, 
 }
 
 std::wstring reason_of(platform::win32_error code) {
-  std::string text = platform::system_message(code).value_or("error " + std::to_string(code));
-  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-  return platform::text::utf8_to_wide(text);
-}
-
-std::wstring reason_of(const platform::_com_error& error) {
-  return error.Description().value_or(platform::text::utf8_to_wide(error.ErrorMessage()));
+  return platform::text::utf8_to_wide(platform::system_reason(code));
 }
 
 // The import program in the folder QMEspritInstallPath names, started on the list and waited for;
@@ -65,7 +60,7 @@ void ExportToolList(module_state& state, const com_ptr<host::IDocument>& documen
     WriteListHeader(writing, parameters);
     WriteToolLines(writing);
   } catch (const platform::_com_error& error) {
-    return report_not_written(state, file.path(), reason_of(error));
+    return report_not_written(state, file.path(), platform::com::description_of(error));
   }
   if (const platform::win32_error code = file.commit()) return report_not_written(state, file.path(), reason_of(code));
   StartToolListImport(state, *install_folder, file.path());

@@ -11,6 +11,7 @@
 #include "foundation/errors/error_text.h"
 #include "platform/file/file.h"
 #include "platform/process/process.h"
+#include "platform/system/system_message.h"
 #include "platform/text/text.h"
 
 namespace qmesprit {
@@ -30,9 +31,7 @@ std::optional<std::filesystem::file_time_type> last_written(const std::filesyste
 
 // The system's text of a start failure, without its closing line break.
 std::wstring start_error_text(platform::win32_error code) {
-  std::wstring text = ucl::errors::last_error_text(code, std::wstring_view());
-  while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r')) text.pop_back();
-  return text;
+  return platform::without_line_end(ucl::errors::last_error_text(code, std::wstring_view()));
 }
 
 }  // namespace

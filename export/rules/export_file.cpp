@@ -8,25 +8,17 @@
 #include "platform/system/system_message.h"
 
 namespace qmesprit {
-namespace {
-
-// The system's text of the failure, without its closing line break.
-std::string reason(platform::win32_error code) {
-  std::string text = platform::system_message(code).value_or("error " + std::to_string(code));
-  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-  return text;
-}
-
-}  // namespace
 
 export_file::export_file(std::filesystem::path path) : file_(std::move(path)) {
   if (const platform::win32_error code = file_.error())
-    throw export_file_error("Cannot open the export file " + file_.target().string() + ": " + reason(code));
+    throw export_file_error("Cannot open the export file " + file_.target().string() + ": " +
+                            platform::system_reason(code));
 }
 
 void export_file::commit() {
   if (const platform::win32_error code = file_.commit_what_was_written())
-    throw export_file_error("Cannot write to the export file " + file_.target().string() + ": " + reason(code));
+    throw export_file_error("Cannot write to the export file " + file_.target().string() + ": " +
+                            platform::system_reason(code));
 }
 
 export_file::staged_buffer::int_type export_file::staged_buffer::overflow(int_type c) {

@@ -13,13 +13,6 @@
 namespace ucl::i18n {
 namespace {
 
-// The system's text for why a file could not be read, without its closing line break.
-std::string read_failure_reason(platform::win32_error code) {
-  std::string text = platform::system_message(code).value_or("cannot be read");
-  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-  return text;
-}
-
 void log_load_failure(const std::filesystem::path& file, const std::string& reason) {
   if (auto line = ucl::program::app_log().line())
     line << "Cannot read the resource file " << file.string() << ": " << reason
@@ -68,7 +61,7 @@ void resource_store::load() {
   std::string content;
   if (const platform::win32_error code = platform::file::read_file(file_, content)) {
     state_ = load_state::failed;
-    log_load_failure(file_, read_failure_reason(code) + ".");
+    log_load_failure(file_, platform::system_reason(code, "cannot be read") + ".");
     return;
   }
   std::istringstream in(std::move(content));

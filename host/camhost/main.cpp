@@ -169,7 +169,7 @@ int main(int argc, char** argv) {
       try {
         run(*host, *application, next);
       } catch (const _com_error& e) {
-        complain(e.Description().value_or(platform::text::utf8_to_wide(e.ErrorMessage())));
+        complain(platform::com::description_of(e));
         result = 1;
       } catch (const camhost::usage_error& e) {
         std::cerr << "camhost: " << e.what() << "\n";
@@ -182,7 +182,7 @@ int main(int argc, char** argv) {
     host->CloseDocument();
     for (const auto& failure : host->TakeEventFailures()) complain(L"an event sink failed: " + failure);
   } catch (const _com_error& e) {
-    complain(e.Description().value_or(platform::text::utf8_to_wide(e.ErrorMessage())));
+    complain(platform::com::description_of(e));
     return 1;
   }
   return result;

@@ -12,6 +12,7 @@ namespace host::model {
 namespace {
 
 namespace reg = platform::registry;
+using platform::com::description_of;
 using platform::com::make_object;
 
 // The application of this process while it lives; the add-ins reach it through CLSID_Application.
@@ -34,10 +35,6 @@ std::vector<std::wstring> add_ins_to_connect() {
     if (data[0] == 1 && data[1] == 0 && data[2] == 0 && data[3] == 0) prog_ids.push_back(name);
   }
   return prog_ids;
-}
-
-std::wstring describe(const platform::_com_error& e) {
-  return e.Description().value_or(platform::text::utf8_to_wide(e.ErrorMessage()));
 }
 
 // Finds a command entry by caption in a menu and its submenus.
@@ -161,7 +158,7 @@ std::vector<std::wstring> application::ConnectAddIns() {
       connected_now.push_back(add_in);
       report.push_back(prog_id + L": connected");
     } catch (const platform::_com_error& e) {
-      report.push_back(prog_id + L": " + describe(e));
+      report.push_back(prog_id + L": " + description_of(e));
     }
   }
   for (const auto& add_in : connected_now) {
@@ -169,7 +166,7 @@ std::vector<std::wstring> application::ConnectAddIns() {
       std::vector<_variant_t> custom;
       add_in->OnStartupComplete(custom);
     } catch (const platform::_com_error& e) {
-      log_->lines.push_back(L"OnStartupComplete: " + describe(e));
+      log_->lines.push_back(L"OnStartupComplete: " + description_of(e));
     }
   }
   return report;
@@ -184,12 +181,12 @@ void application::DisconnectAddIns() {
     try {
       leaving.add_in->OnBeginShutdown(custom);
     } catch (const platform::_com_error& e) {
-      log_->lines.push_back(leaving.prog_id + L" OnBeginShutdown: " + describe(e));
+      log_->lines.push_back(leaving.prog_id + L" OnBeginShutdown: " + description_of(e));
     }
     try {
       leaving.add_in->OnDisconnection(ext_dm_HostShutdown, custom);
     } catch (const platform::_com_error& e) {
-      log_->lines.push_back(leaving.prog_id + L" OnDisconnection: " + describe(e));
+      log_->lines.push_back(leaving.prog_id + L" OnDisconnection: " + description_of(e));
     }
   }
 }

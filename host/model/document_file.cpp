@@ -455,10 +455,9 @@ com_ptr<document> read_document(const std::filesystem::path& file, std::shared_p
 void write_document(document& saved, const std::filesystem::path& file) {
   // A reader, or a crash while saving, finds the old document or the new one, never a part.
   if (const platform::win32_error code = platform::file::replace_file(file, document_json(saved))) {
-    const std::string why = platform::system_message(code).value_or("error " + std::to_string(code));
     fail(platform::E_FAIL,
          L"The file " + std::filesystem::absolute(file).wstring() + L" cannot be saved: " +
-             platform::text::utf8_to_wide(why));
+             platform::text::utf8_to_wide(platform::system_reason(code)));
   }
 }
 

@@ -1,19 +1,26 @@
 #include "platform/com/com_error.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "platform/system/system_message.h"
+#include "platform/text/text.h"
 
 namespace platform {
 
 std::string _com_error::ErrorMessage() const {
-  if (auto text = system_message_for_hresult(hr_)) {
-    while (!text->empty() && (text->back() == '\n' || text->back() == '\r')) text->pop_back();
-    return *text;
-  }
+  if (auto text = system_message_for_hresult(hr_)) return without_line_end(*std::move(text));
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "Unknown error 0x%08X", static_cast<unsigned>(hr_));
   return buffer;
 }
 
 }  // namespace platform
+
+namespace platform::com {
+
+std::wstring description_of(const _com_error& error) {
+  return error.Description().value_or(text::utf8_to_wide(error.ErrorMessage()));
+}
+
+}  // namespace platform::com

@@ -27,3 +27,11 @@ class _com_error {
 };
 
 }  // namespace platform
+
+namespace platform::com {
+
+// How a COM failure reads to a user: the description the failing object left, else the system's
+// text for its HRESULT.
+std::wstring description_of(const _com_error& error);
+
+}  // namespace platform::com

@@ -1,5 +1,6 @@
 #include "platform/com/events.h"
 
+#include "platform/com/com_error.h"
 #include "platform/text/text.h"
 
 namespace platform::com {
@@ -8,7 +9,7 @@ event_failure failure_of(const std::exception_ptr& error) {
   try {
     std::rethrow_exception(error);
   } catch (const _com_error& e) {
-    return {e.Error(), e.Description().value_or(text::utf8_to_wide(e.ErrorMessage()))};
+    return {e.Error(), description_of(e)};
   } catch (const std::exception& e) {
     return {E_FAIL, text::utf8_to_wide(e.what())};
   } catch (...) {

@@ -81,9 +81,10 @@ class object : public Interfaces... {
   std::atomic<std::uint32_t> references_{0};
 };
 
-// A new object of class T, as its first interface (or as the interface the caller names).
+// A new object of class T, held by a com_ptr of the class itself, which converts to any interface
+// the class derives from.
 template <class T, class... Args>
-auto make_object(Args&&... arguments) {
+com_ptr<T> make_object(Args&&... arguments) {
   return com_ptr<T>(new T(std::forward<Args>(arguments)...));
 }
 

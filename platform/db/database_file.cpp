@@ -26,11 +26,6 @@ void exec(sqlite3* db, const std::string& sql) {
     raise_engine_error(face::dao, db, rc);
 }
 
-std::wstring column_text(sqlite3_stmt* statement, int column) {
-  const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-  return data ? text::utf8_to_wide(data) : std::wstring();
-}
-
 // The Yes/No columns of every table, by table.
 std::map<std::wstring, std::vector<std::wstring>> yes_no_columns(sqlite3* db) {
   sqlite3_stmt* raw = nullptr;

@@ -1,5 +1,6 @@
 #include "platform/db/password_hash.h"
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
@@ -46,6 +47,10 @@ sha256_digest pbkdf2_sha256(std::string_view password, std::string_view salt, in
                           EVP_sha256(), static_cast<int>(key.size()), key.data()) == 1,
         "PBKDF2-HMAC-SHA256");
   return key;
+}
+
+bool same_digest(const sha256_digest& digest, std::string_view stored) {
+  return stored.size() == digest.size() && CRYPTO_memcmp(digest.data(), stored.data(), digest.size()) == 0;
 }
 
 bytes random_bytes(std::size_t count) {

@@ -9,14 +9,6 @@
 #include "platform/text/text.h"
 
 namespace platform::db {
-namespace {
-
-std::wstring column_text(sqlite3_stmt* statement, int column) {
-  const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-  return data ? text::utf8_to_wide(data) : std::wstring();
-}
-
-}  // namespace
 
 session::session(face dialect, std::filesystem::path file, sqlite_connection db, bool read_only)
     : dialect_(dialect), file_(std::move(file)), db_(std::move(db)), read_only_(read_only) {}
@@ -98,7 +90,7 @@ const std::string& session::sqlite_text(std::wstring_view jet_sql) const {
   // The programs run a few dozen distinct statements; a session that is given many more (texts
   // with values pasted in) starts its collection again rather than keep them all.
   constexpr std::size_t most_kept = 256;
-  if (const auto found = translations_.find(std::wstring(jet_sql)); found != translations_.end()) return found->second;
+  if (const auto found = translations_.find(jet_sql); found != translations_.end()) return found->second;
   if (translations_.size() >= most_kept) translations_.clear();
   return translations_.emplace(std::wstring(jet_sql), translate_jet_sql(jet_sql)).first->second;
 }

@@ -3,9 +3,11 @@
 // checked against the workgroup, with the back-ends that the file's link table names attached, so
 // that linked tables answer through the same connection. Both faces (ADO and DAO) work through it.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -90,7 +92,12 @@ class session {
   std::filesystem::path file_;
   sqlite_connection db_;
   mutable statement_cache statements_;  // declared after db_: its statements end first
-  mutable std::unordered_map<std::wstring, std::string> translations_;
+  // Looked up by the caller's view of the text: a statement translated before builds no string.
+  struct text_hash {
+    using is_transparent = void;
+    std::size_t operator()(std::wstring_view text) const noexcept { return std::hash<std::wstring_view>{}(text); }
+  };
+  mutable std::unordered_map<std::wstring, std::string, text_hash, std::equal_to<>> translations_;
   std::vector<link_entry> links_;
   bool read_only_;
   int transaction_level_ = 0;

@@ -1,5 +1,7 @@
 #include "platform/db/sqlite_handles.h"
 
+#include "platform/text/text.h"
+
 namespace platform::db {
 
 sqlite_connection open_sqlite_file(const std::filesystem::path& file, int flags) {
@@ -9,6 +11,11 @@ sqlite_connection open_sqlite_file(const std::filesystem::path& file, int flags)
   if (rc != SQLITE_OK) return nullptr;
   sqlite3_busy_timeout(db.get(), static_cast<int>(lock_wait.count()));
   return db;
+}
+
+std::wstring column_text(sqlite3_stmt* statement, int column) {
+  const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  return data ? text::utf8_to_wide(data) : std::wstring();
 }
 
 void sqlite_statement_finalizer::operator()(sqlite3_stmt* statement) const noexcept {

@@ -25,6 +25,9 @@ inline constexpr std::chrono::milliseconds lock_wait{5000};
 // SQLite cannot open it.
 sqlite_connection open_sqlite_file(const std::filesystem::path& file, int flags);
 
+// A text column of the current row as wide text; NULL reads as empty.
+std::wstring column_text(sqlite3_stmt* statement, int column);
+
 class statement_cache;
 
 // Finalizes a statement, or hands it back to the cache it came from for its next use.

@@ -13,13 +13,6 @@ constexpr std::wstring_view default_user = L"Admin";
 
 std::string_view as_text(const bytes& data) { return {reinterpret_cast<const char*>(data.data()), data.size()}; }
 
-bool equal_in_constant_time(const sha256_digest& a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  unsigned char difference = 0;
-  for (std::size_t i = 0; i < a.size(); ++i) difference |= static_cast<unsigned char>(a[i] ^ b[i]);
-  return difference == 0;
-}
-
 [[noreturn]] void fail(sqlite3* db, int rc) { raise_engine_error(face::dao, db, rc); }
 
 sqlite_connection open_file(const std::filesystem::path& file, int flags) {
@@ -95,8 +88,7 @@ void check_login(face dialect, const std::filesystem::path& workgroup, std::wstr
   const std::string stored(static_cast<const char*>(sqlite3_column_blob(statement.get(), 1)),
                            static_cast<std::size_t>(sqlite3_column_bytes(statement.get(), 1)));
   const int iterations = sqlite3_column_int(statement.get(), 2);
-  if (iterations <= 0 ||
-      !equal_in_constant_time(pbkdf2_sha256(text::wide_to_utf8(password), salt, iterations), stored))
+  if (iterations <= 0 || !same_digest(pbkdf2_sha256(text::wide_to_utf8(password), salt, iterations), stored))
     raise(dialect, fault::login_failed);
 }
 

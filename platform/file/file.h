@@ -28,18 +28,18 @@ win32_error read_file(const std::filesystem::path& file, std::string& content);
 // existed keeps its permissions.
 win32_error replace_file(const std::filesystem::path& file, std::string_view content);
 
-// A file written progressively under a temporary name in the target's folder, renamed over the
-// target on commit() and removed when its owner ends without one. The first failure sticks: later
-// writes and the commit do nothing and return it, and the target stays as it was.
-//
-// The temporary name carries the writing process's number. A writer killed on its way leaves its
-// file behind; the next staged_file of the same target removes every such file whose process no
-// longer runs, and leaves those of writers that still run.
 // Whether a new staged_file first removes its target's leftovers. Looking for them reads the whole
 // folder; a writer of one file among thousands that starts anew for each file keeps them, and
 // whoever owns the folder clears them once with remove_leftovers.
 enum class leftovers { remove, keep };
 
+// A file written progressively under a temporary name in the target's folder, renamed over the
+// target on commit() and removed when its owner ends without one. The first failure sticks: later
+// writes and the commit do nothing and return it, and the target stays as it was.
+//
+// The temporary name carries the writing process's number. A writer killed on its way leaves its
+// file behind; the next staged_file of the same target (unless it keeps leftovers) removes every
+// such file whose process no longer runs, and leaves those of writers that still run.
 class staged_file {
  public:
   // Removes the target's leftovers (unless told to keep them), then creates the temporary file;

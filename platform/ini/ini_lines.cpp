@@ -1,8 +1,8 @@
 #include "platform/ini/ini_lines.h"
 
 #include <fstream>
-#include <iterator>
 
+#include "platform/file/file.h"
 #include "platform/text/text.h"
 
 namespace platform::ini {
@@ -13,15 +13,11 @@ std::wstring_view trim_blanks(std::wstring_view text) {
   return text;
 }
 
-std::optional<ini_lines> ini_lines::read(const std::filesystem::path& file) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
+std::optional<ini_lines> ini_lines::read(const std::filesystem::path& file, if_missing missing) {
   std::string content;
-  try {
-    content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  } catch (const std::ios_base::failure&) {
+  if (const win32_error code = file::read_file(file, content); code != win32::success) {
+    const bool absent = code == win32::file_not_found || code == win32::path_not_found;
+    if (absent && missing == if_missing::empty) return ini_lines{};
     return std::nullopt;
   }
   ini_lines result;

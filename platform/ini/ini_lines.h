@@ -21,8 +21,11 @@ struct ini_line {
 
 class ini_lines {
  public:
-  // The file's lines; nothing when it cannot be read (a missing file is an empty one to writers).
-  static std::optional<ini_lines> read(const std::filesystem::path& file);
+  // What a missing file (or folder) reads as: nothing, as any file that cannot be read, or, for a
+  // writer, an empty file.
+  enum class if_missing { nothing, empty };
+  // The file's lines; nothing when it cannot be read.
+  static std::optional<ini_lines> read(const std::filesystem::path& file, if_missing missing = if_missing::nothing);
   static ini_line parse(std::string bytes);
   static ini_line make_header(std::wstring_view section);
   static ini_line make_entry(std::wstring_view key, std::wstring_view value);

@@ -45,9 +45,7 @@ std::vector<std::wstring> section_entries(std::wstring_view section, const std::
 
 // The file's lines for a writer: a missing file is an empty one.
 std::optional<ini_lines> lines_to_change(const std::filesystem::path& file) {
-  std::error_code ignored;
-  if (!std::filesystem::exists(file, ignored)) return ini_lines{};
-  return ini_lines::read(file);
+  return ini_lines::read(file, ini_lines::if_missing::empty);
 }
 
 // The section's place, added at the end of the file when it is missing.

@@ -17,10 +17,9 @@
 namespace platform::registry {
 namespace {
 
-// Permission problems are the platform's "access denied"; anything else is the given code.
-win32_error code_for(int error, win32_error otherwise) {
-  const win32_error code = win32_error_from_errno(error);
-  return code == win32::access_denied ? code : otherwise;
+// Permission problems stay the platform's "access denied"; any other failure becomes `otherwise`.
+win32_error keep_access_denied(win32_error code, win32_error otherwise) {
+  return code == win32::success || code == win32::access_denied ? code : otherwise;
 }
 
 // Which version of a hive file a parse was made from. Writers replace a hive file as a whole by a
@@ -72,7 +71,7 @@ win32_error read_hive_file(const std::filesystem::path& file, Hive hive, KeyNode
   if (known && parsed().find(file.string(), version, root)) return win32::success;
   std::string content;
   if (const win32_error read = file::read_file(file, content); read != win32::success) {
-    if (read != win32::file_not_found) return read == win32::access_denied ? read : win32::cantread;
+    if (read != win32::file_not_found) return keep_access_denied(read, win32::cantread);
     root = KeyNode{};
     return win32::success;
   }
@@ -85,8 +84,7 @@ win32_error read_hive_file(const std::filesystem::path& file, Hive hive, KeyNode
 
 // Writes the hive beside its file and renames it over the file, keeping the file's permissions.
 win32_error replace_hive_file(const std::filesystem::path& file, std::string_view content) {
-  const win32_error replaced = file::replace_file(file, content);
-  return replaced == win32::success || replaced == win32::access_denied ? replaced : win32::cantwrite;
+  return keep_access_denied(file::replace_file(file, content), win32::cantwrite);
 }
 
 // Holds the exclusive lock of one hive for the length of a change.
@@ -95,7 +93,7 @@ class HiveLock {
   explicit HiveLock(const std::filesystem::path& lock_file)
       : fd_(::open(lock_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
     if (!fd_.valid()) {
-      error_ = code_for(errno, win32::cantwrite);
+      error_ = keep_access_denied(win32_error_from_errno(errno), win32::cantwrite);
       return;
     }
     while (::flock(fd_.get(), LOCK_EX) != 0) {
@@ -132,7 +130,7 @@ win32_error FileStore::update(Hive hive, const Change& change) {
   const std::filesystem::path dir = folder();
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
-  if (ec) return code_for(ec.value(), win32::cantwrite);
+  if (ec) return keep_access_denied(win32_error_from_errno(ec.value()), win32::cantwrite);
 
   const HiveLock lock(in_folder(dir, hive, ".lock"));
   if (lock.error() != win32::success) return lock.error();
@@ -140,7 +138,7 @@ win32_error FileStore::update(Hive hive, const Change& change) {
   const std::filesystem::path file = in_folder(dir, hive, ".hive");
   // A hive file made read-only is a hive the user may not change.
   if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT)
-    return code_for(errno, win32::cantwrite);
+    return keep_access_denied(win32_error_from_errno(errno), win32::cantwrite);
 
   KeyNode root;
   if (const win32_error read = read_hive_file(file, hive, root); read != win32::success) return read;

@@ -95,4 +95,21 @@ std::optional<std::string> system_message_for_hresult(HRESULT hr) {
   return std::nullopt;
 }
 
+std::string system_reason(win32_error code) { return system_reason(code, "error " + std::to_string(code)); }
+
+std::string system_reason(win32_error code, std::string_view fallback) {
+  if (auto text = system_message(code)) return without_line_end(*std::move(text));
+  return std::string(fallback);
+}
+
+std::string without_line_end(std::string message) {
+  while (!message.empty() && (message.back() == '\n' || message.back() == '\r')) message.pop_back();
+  return message;
+}
+
+std::wstring without_line_end(std::wstring message) {
+  while (!message.empty() && (message.back() == L'\n' || message.back() == L'\r')) message.pop_back();
+  return message;
+}
+
 }  // namespace platform

@@ -38,7 +38,7 @@ std::wstring ErrorDescription(const std::exception_ptr& error) {
   try {
     std::rethrow_exception(error);
   } catch (const platform::_com_error& e) {
-    return e.Description().value_or(platform::text::utf8_to_wide(e.ErrorMessage()));
+    return platform::com::description_of(e);
   } catch (const std::exception& e) {
     return platform::text::utf8_to_wide(e.what());
   } catch (...) {

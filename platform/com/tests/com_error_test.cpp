@@ -20,6 +20,13 @@ TEST(ComError, MessageWithoutClosingLineBreakOrSubstitute) {
   EXPECT_EQ(_com_error(make_hresult(0x800A0CC1u)).ErrorMessage(), "Unknown error 0x800A0CC1");
 }
 
+TEST(ComError, DescriptionElseTheSystemText) {
+  EXPECT_EQ(com::description_of(_com_error(E_FAIL, L"Source", L"Das Werkzeug fehlt.")), L"Das Werkzeug fehlt.");
+  EXPECT_EQ(com::description_of(_com_error(E_FAIL, L"Source", L"")), L"") << "an empty description is still one";
+  EXPECT_EQ(com::description_of(_com_error(hresult_from_win32(5))), L"Access is denied.");
+  EXPECT_EQ(com::description_of(_com_error(make_hresult(0x800A0CC1u))), L"Unknown error 0x800A0CC1");
+}
+
 TEST(ComError, ErrorInformationMayBeAbsent) {
   const _com_error error(E_FAIL);
   EXPECT_FALSE(error.Source().has_value());

@@ -35,6 +35,17 @@ TEST(PasswordHash, MatchesThePublishedVectors) {
             "4ddcd8f60b98be21830cee5ef22701f9641a4418d04c0414aeff08876b34ab56");
 }
 
+TEST(PasswordHash, AStoredHashMatchesOnlyWhenEveryByteIsTheSame) {
+  const sha256_digest digest = pbkdf2_sha256("passwd", "salt", 1);
+  std::string stored(digest.begin(), digest.end());
+  EXPECT_TRUE(same_digest(digest, stored));
+  EXPECT_FALSE(same_digest(digest, stored.substr(0, 31))) << "a shorter hash";
+  EXPECT_FALSE(same_digest(digest, stored + '\0')) << "a longer hash";
+  EXPECT_FALSE(same_digest(digest, "")) << "no hash";
+  stored.back() ^= 1;
+  EXPECT_FALSE(same_digest(digest, stored)) << "the last bit differs";
+}
+
 TEST(PasswordHash, SaltsDiffer) {
   const bytes a = random_bytes(16), b = random_bytes(16);
   EXPECT_EQ(a.size(), 16u);

@@ -75,6 +75,8 @@ TEST_F(ProfileWrite, AFileThatCannotBeWrittenReportsFalse) {
   EXPECT_FALSE(write_private_profile_string(L"Default", L"A", L"1", nowhere));
   EXPECT_FALSE(write_private_profile_section(L"Default", {L"A=1"}, nowhere));
   EXPECT_FALSE(std::filesystem::exists(nowhere));
+  EXPECT_FALSE(write_private_profile_string(L"Default", L"A", L"1", folder_.path())) << "a folder is no file";
+  EXPECT_TRUE(std::filesystem::is_directory(folder_.path()));
 }
 
 }  // namespace
