@@ -1,7 +1,6 @@
 #include "addin/ini/section_headers.h"
 
 #include "addin/services/run_time_errors.h"
-#include "addin/services/trim.h"
 #include "platform/file/file.h"
 #include "platform/text/text.h"
 
@@ -20,7 +19,7 @@ std::vector<std::wstring> read_section_headers(const std::filesystem::path& file
     std::wstring_view line = rest.substr(0, end);
     rest = end == std::wstring_view::npos ? std::wstring_view() : rest.substr(end + 1);
     if (line.ends_with(L'\r')) line.remove_suffix(1);
-    line = trim_blanks(line.substr(0, line.find(L';')));
+    line = platform::text::trim_spaces(line.substr(0, line.find(L';')));
     if (line.size() >= 2 && line.front() == L'[' && line.find(L']') == line.size() - 1)
       names.emplace_back(line.substr(1, line.size() - 2));
   }

@@ -33,6 +33,11 @@ std::string wide_to_utf8(std::wstring_view text);
 std::vector<std::uint8_t> wide_to_utf16le(std::wstring_view text);
 std::wstring utf16le_to_wide(const std::uint8_t* data, std::size_t size);
 
+// --- Blanks ---------------------------------------------------------------------------------
+// Basic's Trim: the text without the spaces at both ends; tabs and line breaks stay.
+std::string_view trim_spaces(std::string_view text);
+std::wstring_view trim_spaces(std::wstring_view text);
+
 // --- Numbers ("." is always the decimal point) -------------------------------------------------
 // printf-like formatting: general is %.<precision>g, fixed %.<precision>f, scientific %.<precision>e.
 std::string format_double(double value, std::chars_format style, int precision);
