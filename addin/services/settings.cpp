@@ -3,6 +3,7 @@
 #include <array>
 
 #include "addin/services/run_time_errors.h"
+#include "addin/services/value_text.h"
 #include "platform/text/text.h"
 
 namespace qmaddin::global {
@@ -45,7 +46,7 @@ std::wstring LanguageText(module_state& state, const std::wstring& section, cons
 
 std::wstring ValueOrCfg(module_state& state, const platform::_variant_t& value, const std::wstring& key,
                         const std::wstring& default_value) {
-  const std::wstring text = value.is_empty() || value.is_null() ? std::wstring() : value.to_text();
+  const std::wstring text = value_text(value);
   if (text != L"0" && !platform::text::trim_spaces(text).empty()) return text;
   return ConfigValue(state, key, default_value);
 }
