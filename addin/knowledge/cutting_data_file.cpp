@@ -26,17 +26,8 @@ std::vector<std::wstring> read_cutting_data_file(const std::filesystem::path& fi
   if (platform::file::read_file(file, content) != 0)
     raise_error(error_file_not_found, L"File not found: " + file.wstring());
   const std::wstring text = platform::text::ansi_to_wide(content);
-  std::vector<std::wstring> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find(L'\n', start);
-    if (end == std::wstring::npos) end = text.size();
-    std::wstring_view line(text.data() + start, end - start);
-    if (line.ends_with(L'\r')) line.remove_suffix(1);
-    lines.emplace_back(line);
-    start = end + 1;
-  }
-  return lines;
+  const auto lines = platform::text::split_lines(text);
+  return {lines.begin(), lines.end()};
 }
 
 bool is_skipped_line(std::wstring_view line) { return line.empty() || line.front() == L'*'; }

@@ -38,6 +38,12 @@ std::wstring utf16le_to_wide(const std::uint8_t* data, std::size_t size);
 std::string_view trim_spaces(std::string_view text);
 std::wstring_view trim_spaces(std::wstring_view text);
 
+// --- Lines ----------------------------------------------------------------------------------
+// The text's lines, split at LF, each without one closing CR (so LF and CR LF both end a line; a
+// CR inside a line stays). A line break at the very end closes the last line rather than opening an empty
+// one; the empty text has no lines. The lines are views into the text.
+std::vector<std::wstring_view> split_lines(std::wstring_view text);
+
 // --- Numbers ("." is always the decimal point) -------------------------------------------------
 // printf-like formatting: general is %.<precision>g, fixed %.<precision>f, scientific %.<precision>e.
 std::string format_double(double value, std::chars_format style, int precision);
