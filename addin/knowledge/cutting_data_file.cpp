@@ -11,8 +11,6 @@ namespace {
 constexpr platform::HRESULT error_subscript_out_of_range = static_cast<platform::HRESULT>(0x800A0009);
 constexpr std::size_t record_fields = 18;
 
-double number(std::wstring_view field) { return platform::text::leading_number(platform::text::wide_to_utf8(field)); }
-
 std::wstring padded(std::wstring_view text, std::size_t width) {
   std::wstring result(text);
   if (result.size() < width) result.append(width - result.size(), L' ');
@@ -54,10 +52,10 @@ cutting_data_record parse_cutting_data_line(std::wstring_view line) {
   record.mat2 = fields[6];
   record.mat3 = fields[7];
   record.units = fields[8];
-  record.diameter = number(fields[10]);
-  record.depth = number(fields[12]);
-  record.cutting_speed = number(fields[15]);
-  record.feed_per_flute = number(fields[16]);
+  record.diameter = platform::text::leading_number(fields[10]);
+  record.depth = platform::text::leading_number(fields[12]);
+  record.cutting_speed = platform::text::leading_number(fields[15]);
+  record.feed_per_flute = platform::text::leading_number(fields[16]);
   record.comment = fields[17];
   return record;
 }

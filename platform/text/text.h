@@ -50,10 +50,14 @@ std::string format_double(double value, std::chars_format style, int precision);
 // Whole-text parsers: surrounding blanks are allowed, anything else makes the result empty.
 std::optional<double> parse_double(std::string_view text);
 std::optional<long long> parse_integer(std::string_view text);
+// The same for wide text; a character outside ASCII is never part of a number.
+std::optional<double> parse_double(std::wstring_view text);
+std::optional<long long> parse_integer(std::wstring_view text);
 // Basic's Val: the number the text begins with, blanks anywhere skipped, reading stopped at the
 // first character that cannot continue the number ("12.5mm" -> 12.5, "1 2" -> 12); 0 when the
 // text does not begin with one.
 double leading_number(std::string_view text);
+double leading_number(std::wstring_view text);
 // The nearest whole number, halves to the even neighbour, as the platform's conversions of a
 // real to an integer round (2.5 -> 2, 3.5 -> 4, -2.5 -> -2), whatever the FPU's rounding mode.
 double round_half_even(double value);
