@@ -20,7 +20,7 @@ std::wstring saved(const std::wstring& name, const wchar_t* value_name) {
 // even as the original conversions round. Empty or non-numeric text, or a number out of range,
 // fails the step.
 long whole_number(const std::wstring& text, double offset, long lowest, long highest) {
-  const auto value = platform::text::parse_double(platform::text::wide_to_utf8(text));
+  const auto value = platform::text::parse_double(text);
   if (!value) raise_error(platform::DISP_E_TYPEMISMATCH, L"Type mismatch");
   const double rounded = platform::text::round_half_even(*value + offset);
   if (rounded < lowest || rounded > highest) raise_error(error_overflow, L"Overflow");

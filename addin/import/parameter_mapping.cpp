@@ -246,10 +246,7 @@ void WriteToolParameters(module_state& state, const com_ptr<host::ITool>& tool, 
 
 void WriteSavedValues(const com_ptr<host::ITool>& tool, const tool_file::row& row) {
   namespace column = tool_file::column;
-  // The number a field begins with, "." the decimal point whatever the locale.
-  const auto leading_number = [](const std::wstring& field) {
-    return platform::text::leading_number(platform::text::wide_to_utf8(field));
-  };
+  using platform::text::leading_number;  // "." the decimal point whatever the locale
   WriteCustomProperty(tool, L"ToolShiftXSave", host::property_double, leading_number(row[column::tool_shift_x]));
   WriteCustomProperty(tool, L"ToolShiftYSave", host::property_double, leading_number(row[column::tool_shift_y]));
   WriteCustomProperty(tool, L"ToolShiftZSave", host::property_double, leading_number(row[column::tool_shift_z]));

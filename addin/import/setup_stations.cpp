@@ -7,6 +7,9 @@ namespace {
 
 using platform::_variant_t;
 
+// The number when it lies between 1 and the count, else 1.
+long number_or_first(long number, long count) { return number >= 1 && number <= count ? number : 1; }
+
 // The station of the number out of the stations, 1 when the number is out of range or the
 // stations cannot be counted.
 com_ptr<host::IStation> station_of(const com_ptr<host::IItems<host::IStation>>& stations, host::ITool& tool) {
@@ -16,8 +19,6 @@ com_ptr<host::IStation> station_of(const com_ptr<host::IItems<host::IStation>>& 
 }
 
 }  // namespace
-
-long number_or_first(long number, long count) { return number >= 1 && number <= count ? number : 1; }
 
 com_ptr<host::IStation> LatheStation(host::IDocument& document, host::ITool& tool) {
   const auto turrets = must(document.LatheSetup()).Turrets();

@@ -8,9 +8,6 @@ namespace qmaddin {
 
 using host::com_ptr;
 
-// The number when it lies between 1 and the count, else 1.
-long number_or_first(long number, long count);
-
 // Each fails with the host's error when the setup, turret or station cannot be reached.
 com_ptr<host::IStation> LatheStation(host::IDocument& document, host::ITool& tool);
 com_ptr<host::IStation> MillStation(host::IDocument& document, host::ITool& tool);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "addin/import/tool_parameters.h"
 #include "addin/import/user_models.h"
 #include "addin/services/run_time_errors.h"
 #include "host/interfaces/application.h"
@@ -50,10 +51,6 @@ unsigned turns_for(double custom_setting6, double difference) {
   else if (custom_setting6 == 16) column = 2;
   else if (custom_setting6 == 12) column = 3;
   return turns_by_difference[static_cast<std::size_t>(row)][column];
-}
-
-double parameter_number(host::ITool& tool, const wchar_t* name) {
-  return must(tool.Parameters()).Item(_variant_t(name))->Value().to_double();
 }
 
 // Turns the user models of the simulated tools, one solid at a time.

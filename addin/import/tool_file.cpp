@@ -14,9 +14,8 @@ constexpr platform::HRESULT error_device_io = static_cast<platform::HRESULT>(0x8
 }  // namespace
 
 bool IsSkippedLine(std::wstring_view line) {
-  const auto first = line.find_first_not_of(L' ');
-  if (first == std::wstring_view::npos) return true;
-  line.remove_prefix(first);
+  line = platform::text::trim_spaces(line);
+  if (line.empty()) return true;
   return line.front() == L'*' || line.starts_with(L"FileVersion:");
 }
 

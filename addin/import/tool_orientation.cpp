@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "addin/import/setup_stations.h"
+#include "addin/import/tool_parameters.h"
 #include "addin/services/run_time_errors.h"
 #include "addin/services/settings.h"
 #include "addin/services/tool_services.h"
@@ -76,10 +77,6 @@ std::size_t turning_column(double custom_setting6) {
   if (custom_setting6 == 13 || custom_setting6 == 14 || custom_setting6 == 17) return 1;
   if (custom_setting6 == 16) return 2;
   return 3;
-}
-
-double parameter_number(host::ITool& tool, const wchar_t* name) {
-  return must(tool.Parameters()).Item(_variant_t(name))->Value().to_double();
 }
 
 double saved_value(const com_ptr<host::ITool>& tool, const wchar_t* name) {

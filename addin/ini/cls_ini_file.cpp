@@ -10,7 +10,6 @@
 #include "addin/ini/section_headers.h"
 #include "addin/services/messages.h"
 #include "addin/services/run_time_errors.h"
-#include "addin/services/trim.h"
 #include "platform/ini/profile.h"
 #include "platform/text/text.h"
 
@@ -58,7 +57,7 @@ long search_error_number(const std::error_code& error) {
 
 clsIniFile::clsIniFile(const std::filesystem::path& library_file) {
   const std::wstring name = library_name(library_file);
-  if (trim_blanks(name).empty()) return;
+  if (platform::text::trim_spaces(name).empty()) return;
   std::wstring folder = library_folder(library_file).wstring();
   if (!folder.empty() && folder.back() != L'/') folder += L'/';
   assign_file(folder + path_parts::proper_case(name) + L".ini");
@@ -72,7 +71,7 @@ void clsIniFile::assign_file(const std::wstring& path) {
   file_path_ = ExtractPath(path);
   file_name_ = ExtractName(path, 1);
   file_ext_ = ExtractName(path, 2);
-  registered_ = !trim_blanks(section_).empty();
+  registered_ = !platform::text::trim_spaces(section_).empty();
   use_win_ini_ = false;
 }
 
@@ -91,7 +90,7 @@ void clsIniFile::UseWinINI(bool bChoice) {
 
 void clsIniFile::SectionName(const std::wstring& SetSection) {
   section_ = SetSection;
-  registered_ = !trim_blanks(SetSection).empty();
+  registered_ = !platform::text::trim_spaces(SetSection).empty();
 }
 
 bool clsIniFile::registered_or_complain() const {
@@ -143,7 +142,7 @@ std::int16_t clsIniFile::GetInt(const std::wstring& EntryName, std::int16_t Defa
 bool clsIniFile::GetTF(const std::wstring& EntryName, std::int16_t DefaultInt) {
   static constexpr std::array<std::wstring_view, 7> true_words{L"YES", L"Y", L"TRUE", L"T", L"ON", L"1", L"-1"};
   const std::wstring upper = platform::text::to_upper(GetString(EntryName, DefaultInt != 0 ? L"True" : L"False"));
-  const std::wstring_view value = trim_blanks(upper);
+  const std::wstring_view value = platform::text::trim_spaces(upper);
   return std::find(true_words.begin(), true_words.end(), value) != true_words.end();
 }
 

@@ -1,7 +1,6 @@
 #include "addin/ini/section_headers.h"
 
 #include "addin/services/run_time_errors.h"
-#include "addin/services/trim.h"
 #include "platform/file/file.h"
 #include "platform/text/text.h"
 
@@ -14,13 +13,8 @@ std::vector<std::wstring> read_section_headers(const std::filesystem::path& file
                 L"The file " + file.wstring() + L" cannot be opened.");
   const std::wstring text = platform::text::ansi_to_wide(bytes);
   std::vector<std::wstring> names;
-  std::wstring_view rest = text;
-  while (!rest.empty()) {
-    const auto end = rest.find(L'\n');
-    std::wstring_view line = rest.substr(0, end);
-    rest = end == std::wstring_view::npos ? std::wstring_view() : rest.substr(end + 1);
-    if (line.ends_with(L'\r')) line.remove_suffix(1);
-    line = trim_blanks(line.substr(0, line.find(L';')));
+  for (std::wstring_view line : platform::text::split_lines(text)) {
+    line = platform::text::trim_spaces(line.substr(0, line.find(L';')));
     if (line.size() >= 2 && line.front() == L'[' && line.find(L']') == line.size() - 1)
       names.emplace_back(line.substr(1, line.size() - 2));
   }

@@ -11,8 +11,6 @@ namespace {
 constexpr platform::HRESULT error_subscript_out_of_range = static_cast<platform::HRESULT>(0x800A0009);
 constexpr std::size_t record_fields = 18;
 
-double number(std::wstring_view field) { return platform::text::leading_number(platform::text::wide_to_utf8(field)); }
-
 std::wstring padded(std::wstring_view text, std::size_t width) {
   std::wstring result(text);
   if (result.size() < width) result.append(width - result.size(), L' ');
@@ -26,17 +24,8 @@ std::vector<std::wstring> read_cutting_data_file(const std::filesystem::path& fi
   if (platform::file::read_file(file, content) != 0)
     raise_error(error_file_not_found, L"File not found: " + file.wstring());
   const std::wstring text = platform::text::ansi_to_wide(content);
-  std::vector<std::wstring> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find(L'\n', start);
-    if (end == std::wstring::npos) end = text.size();
-    std::wstring_view line(text.data() + start, end - start);
-    if (line.ends_with(L'\r')) line.remove_suffix(1);
-    lines.emplace_back(line);
-    start = end + 1;
-  }
-  return lines;
+  const auto lines = platform::text::split_lines(text);
+  return {lines.begin(), lines.end()};
 }
 
 bool is_skipped_line(std::wstring_view line) { return line.empty() || line.front() == L'*'; }
@@ -63,10 +52,10 @@ cutting_data_record parse_cutting_data_line(std::wstring_view line) {
   record.mat2 = fields[6];
   record.mat3 = fields[7];
   record.units = fields[8];
-  record.diameter = number(fields[10]);
-  record.depth = number(fields[12]);
-  record.cutting_speed = number(fields[15]);
-  record.feed_per_flute = number(fields[16]);
+  record.diameter = platform::text::leading_number(fields[10]);
+  record.depth = platform::text::leading_number(fields[12]);
+  record.cutting_speed = platform::text::leading_number(fields[15]);
+  record.feed_per_flute = platform::text::leading_number(fields[16]);
   record.comment = fields[17];
   return record;
 }

@@ -1,5 +1,8 @@
 #include "addin/knowledge/kb_lookups.h"
 
+#include <optional>
+#include <string_view>
+
 #include "addin/services/run_time_errors.h"
 #include "platform/db/ado.h"
 
@@ -9,6 +12,17 @@ namespace {
 using host::NamedItemRecord;
 using platform::_variant_t;
 using platform::ado::Recordset;
+
+// The first column of the first row the statement selects, as text; nothing without a row.
+std::optional<std::wstring> first_value(IKnowledgeBase& kb, std::wstring_view sql, std::vector<_variant_t> values) {
+  const auto rows = Recordset::create();
+  rows->Open(sql, kb.Connection(), platform::ado::adOpenForwardOnly, platform::ado::adLockReadOnly,
+             platform::ado::adCmdText, std::move(values));
+  std::optional<std::wstring> value;
+  if (!rows->IsEOF()) value = rows->GetFields()->GetItem(0L)->GetValue().to_text();
+  rows->Close();
+  return value;
+}
 
 // Fills in the record's identifier from the first row the statement selects, or adds the record.
 template <class Record>
@@ -21,16 +35,6 @@ void find_or_add(IKnowledgeBase& kb, Record& record, std::wstring_view select, s
 }
 
 }  // namespace
-
-std::optional<std::wstring> first_value(IKnowledgeBase& kb, std::wstring_view sql, std::vector<_variant_t> values) {
-  const auto rows = Recordset::create();
-  rows->Open(sql, kb.Connection(), platform::ado::adOpenForwardOnly, platform::ado::adLockReadOnly,
-             platform::ado::adCmdText, std::move(values));
-  std::optional<std::wstring> value;
-  if (!rows->IsEOF()) value = rows->GetFields()->GetItem(0L)->GetValue().to_text();
-  rows->Close();
-  return value;
-}
 
 void find_or_add_standard(IKnowledgeBase& kb, host::StandardRecord& standard) {
   find_or_add(kb, standard,

@@ -3,9 +3,7 @@
 // missing. Each look-up fills in the record's identifier: from the row found, or through the
 // knowledge base's add operation. Every text reaches its statement as a bound parameter, so a name
 // with an apostrophe is found like any other and no name can change a statement.
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "host/interfaces/knowledge_base.h"
@@ -13,10 +11,6 @@
 namespace qmaddin::kb {
 
 using host::IKnowledgeBase;
-
-// The first column of the first row the statement selects, as text; nothing without a row.
-std::optional<std::wstring> first_value(IKnowledgeBase& kb, std::wstring_view sql,
-                                        std::vector<platform::_variant_t> values);
 
 // By name.
 void find_or_add_standard(IKnowledgeBase& kb, host::StandardRecord& standard);

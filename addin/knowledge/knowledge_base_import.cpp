@@ -55,7 +55,7 @@ bool reminder_wanted(module_state& state) {
   bool wanted = true;
   skip_failure([&] {
     const std::wstring setting = global::ConfigValue(state, L"OutputMSG", L"0");
-    if (const auto number = platform::text::parse_double(platform::text::wide_to_utf8(setting))) wanted = *number == 1;
+    if (const auto number = platform::text::parse_double(setting)) wanted = *number == 1;
   });
   return wanted;
 }

@@ -6,6 +6,7 @@
 
 namespace qmaddin {
 
+// The add-in's name: the title of its boxes and the source of the errors it raises.
 inline constexpr wchar_t addin_title[] = L"QMEsprit";
 
 // Shows the box through the current message sink and gives its answer.

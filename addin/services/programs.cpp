@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "platform/com/com_error.h"
+#include "addin/services/run_time_errors.h"
 #include "platform/process/process.h"
 #include "platform/text/text.h"
 
@@ -18,8 +18,7 @@ void ShellAndWait(const std::vector<std::wstring>& command) {
   for (const auto& piece : command) argv.push_back(platform::text::wide_to_utf8(piece));
   const auto result = platform::process::run_and_wait(argv);
   if (!result.started)
-    throw platform::_com_error(platform::hresult_from_win32(result.error), std::wstring(L"QMEsprit"),
-                               platform::text::utf8_to_wide(result.error_text));
+    raise_error(platform::hresult_from_win32(result.error), platform::text::utf8_to_wide(result.error_text));
 }
 
 }  // namespace qmaddin::global

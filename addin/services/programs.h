@@ -11,10 +11,9 @@ bool FileExists(const std::filesystem::path& path);
 
 // Starts the program and waits, without a time limit, until that very child has ended. The
 // command is an argument vector: the program's path first, then each argument, every piece
-// reaching the program exactly as given (blanks and all; nothing is quoted or split). The program
-// shows normally, with the focus, the one way the add-in starts programs. A program that cannot
-// be started fails with a _com_error carrying its Win32 code and the system's text; nothing is
-// shown here.
+// reaching the program exactly as given (blanks and all; nothing is quoted or split); the one way
+// the add-in starts programs. A program that cannot be started fails with a _com_error carrying
+// its Win32 code and the system's text; nothing is shown here.
 void ShellAndWait(const std::vector<std::wstring>& command);
 
 }  // namespace qmaddin::global

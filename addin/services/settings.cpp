@@ -3,7 +3,8 @@
 #include <array>
 
 #include "addin/services/run_time_errors.h"
-#include "addin/services/trim.h"
+#include "addin/services/value_text.h"
+#include "platform/text/text.h"
 
 namespace qmaddin::global {
 namespace {
@@ -45,8 +46,8 @@ std::wstring LanguageText(module_state& state, const std::wstring& section, cons
 
 std::wstring ValueOrCfg(module_state& state, const platform::_variant_t& value, const std::wstring& key,
                         const std::wstring& default_value) {
-  const std::wstring text = value.is_empty() || value.is_null() ? std::wstring() : value.to_text();
-  if (text != L"0" && !trim_blanks(text).empty()) return text;
+  const std::wstring text = value_text(value);
+  if (text != L"0" && !platform::text::trim_spaces(text).empty()) return text;
   return ConfigValue(state, key, default_value);
 }
 

@@ -2,6 +2,7 @@
 
 #include "addin/services/messages.h"
 #include "addin/services/run_time_errors.h"
+#include "host/interfaces/custom_properties.h"
 
 namespace qmaddin {
 namespace {
@@ -10,10 +11,6 @@ using host::com_ptr;
 using platform::_variant_t;
 using platform::com::IDispatch;
 using platform::com::invoke;
-
-constexpr long kind_whole = 3;
-constexpr long kind_real = 5;
-constexpr long kind_text = 8;
 
 bool in_range(long id, long first, long last) { return id >= first && id <= last; }
 
@@ -53,11 +50,11 @@ read_values read(host::IDocument& document, long setup_kind, IDispatch& setup, l
 namespace global {
 
 long ParameterType(long parameter_id) {
-  if (parameter_id == 155 || parameter_id == 380) return kind_whole;
+  if (parameter_id == 155 || parameter_id == 380) return host::property_long;
   if (parameter_id == 381 || parameter_id == 382 || parameter_id == 385 || parameter_id == 726 ||
       parameter_id == 1453 || in_range(parameter_id, 1561, 1580) || in_range(parameter_id, 2505, 2507))
-    return kind_real;
-  return kind_text;
+    return host::property_double;
+  return host::property_text;
 }
 
 }  // namespace global
@@ -76,9 +73,9 @@ _variant_t GetMachineSetupParameter(const com_ptr<host::IDocument>& document, lo
       return {};
     const read_values values = read(doc, setup_kind, must(setup), parameter_id, index);
     switch (global::ParameterType(parameter_id)) {
-      case kind_whole:
+      case host::property_long:
         return _variant_t::of_i4(values.whole);
-      case kind_real:
+      case host::property_double:
         return _variant_t(values.real);
       default:
         return _variant_t(values.text);

@@ -18,7 +18,8 @@
 namespace qmaddin {
 
 namespace global {
-// The kind of the identifier's value: 3 whole number, 5 real number, 8 text.
+// The kind of the identifier's value, as custom properties type theirs: host::property_long,
+// property_double or property_text (3, 5, 8).
 long ParameterType(long parameter_id);
 }  // namespace global
 

@@ -1,9 +1,9 @@
 #include "addin/toollist/list_header.h"
 
 #include "addin/services/settings.h"
+#include "addin/services/value_text.h"
 #include "addin/setup/machine_setup_parameter.h"
 #include "addin/toollist/material_line.h"
-#include "addin/toollist/value_text.h"
 
 namespace qmaddin {
 namespace {

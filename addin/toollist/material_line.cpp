@@ -2,7 +2,7 @@
 
 #include "addin/services/messages.h"
 #include "addin/services/settings.h"
-#include "addin/toollist/value_text.h"
+#include "addin/services/value_text.h"
 
 namespace qmaddin {
 namespace {

@@ -5,7 +5,7 @@
 #include "addin/services/messages.h"
 #include "addin/services/settings.h"
 #include "addin/services/tool_services.h"
-#include "addin/toollist/value_text.h"
+#include "addin/services/value_text.h"
 
 namespace qmaddin {
 namespace {

@@ -33,7 +33,7 @@ configuration parse_configuration(const std::vector<std::wstring>& lines, const 
     if (line.starts_with(L'*') || line.starts_with(L'#')) continue;
     for (const configuration_key& entry : configuration_keys)
       if (line.find(entry.key) != std::wstring::npos)
-        config.*entry.item = trim_blanks(GetLineValue(line, line_part::raw));
+        config.*entry.item = platform::text::trim_spaces(GetLineValue(line, line_part::raw));
   }
   config.quiet_mode = platform::text::to_upper(config.quiet_mode);
   std::wstring& workgroup = config.workgroup_file;

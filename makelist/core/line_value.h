@@ -16,7 +16,4 @@ enum class line_part {
 // with neither gives the empty text for every part.
 std::wstring GetLineValue(std::wstring_view line, line_part part);
 
-// The text without the blanks at both ends (other white space stays), as values are trimmed.
-std::wstring trim_blanks(std::wstring_view text);
-
 }  // namespace makelist

@@ -53,7 +53,7 @@ std::wstring GetField(std::wstring_view line, int number) {
 
 tool_line read_tool_line(std::wstring_view line, std::wstring_view tool_prefix) {
   tool_line fields;
-  fields.tool_ident = trim_blanks(GetField(line, 1));
+  fields.tool_ident = platform::text::trim_spaces(GetField(line, 1));
   if (!tool_prefix.empty() && fields.tool_ident.starts_with(tool_prefix)) fields.tool_ident.erase(0, tool_prefix.size());
   fields.t = GetField(line, 3);
   fields.d = GetField(line, 4);

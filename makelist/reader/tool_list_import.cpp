@@ -2,10 +2,10 @@
 
 #include <span>
 
-#include "makelist/core/line_value.h"
 #include "makelist/core/text_file.h"
 #include "makelist/database/tool_list_queries.h"
 #include "makelist/reader/tool_list_file.h"
+#include "platform/text/text.h"
 
 namespace makelist {
 namespace {
@@ -52,7 +52,7 @@ class tool_rows {
         station_and_orientation_(keeps_station_and_orientation(db_)) {}
 
   void add_line(std::wstring_view line) {
-    if (trim_blanks(line).empty()) return;
+    if (platform::text::trim_spaces(line).empty()) return;
     const tool_line fields = read_tool_line(line, state_.config.tool_prefix);
     if (fields.tool_ident.empty()) return;
     const std::wstring t = GetTRelation(db_, state_.header.machine_number, fields.t, fields.tool_ident);

@@ -65,6 +65,14 @@ double leading_number(std::string_view text) {
   return value.value_or(0.0);
 }
 
+// Numbers are ASCII, so their UTF-8 form reads the same; any other character stops or fails the
+// parse there as it would in the wide text.
+std::optional<double> parse_double(std::wstring_view text) { return parse_double(wide_to_utf8(text)); }
+
+std::optional<long long> parse_integer(std::wstring_view text) { return parse_integer(wide_to_utf8(text)); }
+
+double leading_number(std::wstring_view text) { return leading_number(wide_to_utf8(text)); }
+
 double round_half_even(double value) {
   const double below = std::floor(value);
   const double fraction = value - below;

@@ -33,16 +33,31 @@ std::string wide_to_utf8(std::wstring_view text);
 std::vector<std::uint8_t> wide_to_utf16le(std::wstring_view text);
 std::wstring utf16le_to_wide(const std::uint8_t* data, std::size_t size);
 
+// --- Blanks ---------------------------------------------------------------------------------
+// Basic's Trim: the text without the spaces at both ends; tabs and line breaks stay.
+std::string_view trim_spaces(std::string_view text);
+std::wstring_view trim_spaces(std::wstring_view text);
+
+// --- Lines ----------------------------------------------------------------------------------
+// The text's lines, split at LF, each without one closing CR (so LF and CR LF both end a line; a
+// CR inside a line stays). A line break at the very end closes the last line rather than opening an empty
+// one; the empty text has no lines. The lines are views into the text.
+std::vector<std::wstring_view> split_lines(std::wstring_view text);
+
 // --- Numbers ("." is always the decimal point) -------------------------------------------------
 // printf-like formatting: general is %.<precision>g, fixed %.<precision>f, scientific %.<precision>e.
 std::string format_double(double value, std::chars_format style, int precision);
 // Whole-text parsers: surrounding blanks are allowed, anything else makes the result empty.
 std::optional<double> parse_double(std::string_view text);
 std::optional<long long> parse_integer(std::string_view text);
+// The same for wide text; a character outside ASCII is never part of a number.
+std::optional<double> parse_double(std::wstring_view text);
+std::optional<long long> parse_integer(std::wstring_view text);
 // Basic's Val: the number the text begins with, blanks anywhere skipped, reading stopped at the
 // first character that cannot continue the number ("12.5mm" -> 12.5, "1 2" -> 12); 0 when the
 // text does not begin with one.
 double leading_number(std::string_view text);
+double leading_number(std::wstring_view text);
 // The nearest whole number, halves to the even neighbour, as the platform's conversions of a
 // real to an integer round (2.5 -> 2, 3.5 -> 4, -2.5 -> -2), whatever the FPU's rounding mode.
 double round_half_even(double value);

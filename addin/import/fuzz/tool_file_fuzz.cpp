@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       namespace column = qmaddin::tool_file::column;
       qmaddin::LatheOrientationValue((*row)[column::custom_setting6], (*row)[column::lathe_tool_orientation]);
       for (const std::size_t c : {column::tool_shift_x, column::tool_shift_y, column::tool_shift_z})
-        platform::text::leading_number(platform::text::wide_to_utf8((*row)[c]));
+        platform::text::leading_number((*row)[c]);
     }
   } catch (const qmaddin::tool_file::short_row& e) {
     if (e.values >= qmaddin::tool_file::column_count) __builtin_trap();

@@ -3,12 +3,12 @@
 // removing one tool object among others of its ToolID.
 #include <gtest/gtest.h>
 
+#include "addin/services/value_text.h"
 #include "addin/toollist/list_file.h"
 #include "addin/toollist/list_header.h"
 #include "addin/toollist/material_line.h"
 #include "addin/toollist/operating_time.h"
 #include "addin/toollist/tool_order.h"
-#include "addin/toollist/value_text.h"
 #include "addin/toollist/tests/tool_list_test_support.h"
 #include "makelist/reader/tool_list_file.h"
 

@@ -74,7 +74,7 @@ class tool_list_environment : public addin_environment {
         install_variable_("QMEspritInstallPath", install_.string() + "/") {
     fs::create_directories(exchange_);
     fs::create_directories(install_);
-    fs::copy_file(QM_LIST_IMPORT_STUB, program());
+    fs::copy_file(QM_ADDIN_STUB_PROGRAM, program());
   }
 
   fs::path program() const { return install_ / "QMMakeList"; }

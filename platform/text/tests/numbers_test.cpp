@@ -58,5 +58,15 @@ TEST(Numbers, LeadingNumberReadsAsFarAsTheNumberGoes) {
   for (const auto& [text, number] : cases) EXPECT_EQ(leading_number(text), number) << text;
 }
 
+TEST(Numbers, WideTextReadsAsItsNarrowForm) {
+  EXPECT_EQ(parse_double(L" 2.75 "), 2.75);
+  EXPECT_FALSE(parse_double(L"2\u20AC"));
+  EXPECT_EQ(parse_integer(L"-7"), -7);
+  EXPECT_FALSE(parse_integer(L"\u0664\u0662"));  // digits of another script are not digits here
+  EXPECT_EQ(leading_number(L" 1 2.5mm"), 12.5);
+  EXPECT_EQ(leading_number(L"3\u00A04"), 3);  // a no-break space ends the number
+  EXPECT_EQ(leading_number(L"\u00BD"), 0);
+}
+
 }  // namespace
 }  // namespace platform::text

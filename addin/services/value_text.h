@@ -1,5 +1,5 @@
 #pragma once
-// Values of the host as the tool-list file writes them.
+// Values of the host as text, as the add-in writes and reads them.
 #include <string>
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "addin/toollist/value_text.h"
+#include "addin/services/value_text.h"
 
 #include "platform/text/text.h"
 

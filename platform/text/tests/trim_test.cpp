@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "platform/text/text.h"
+
+namespace platform::text {
+namespace {
+
+struct trim_case {
+  const char* text;
+  const char* trimmed;
+};
+
+// Only spaces go; a tab or line break at either end is kept, as Basic's Trim keeps it.
+constexpr trim_case trim_cases[] = {
+    {"  value  ", "value"},    {"value", "value"},      {"", ""},
+    {"   ", ""},               {"a b", "a b"},          {" \tvalue\t ", "\tvalue\t"},
+    {"\r\nvalue ", "\r\nvalue"}, {" x", "x"},            {"x ", "x"},
+};
+
+TEST(TrimSpaces, DropsSpacesOnlyInNarrowText) {
+  for (const auto& c : trim_cases) EXPECT_EQ(trim_spaces(std::string_view(c.text)), c.trimmed) << '"' << c.text << '"';
+}
+
+TEST(TrimSpaces, DropsSpacesOnlyInWideText) {
+  for (const auto& c : trim_cases) {
+    const std::wstring text(c.text, c.text + std::char_traits<char>::length(c.text));
+    const std::wstring trimmed(c.trimmed, c.trimmed + std::char_traits<char>::length(c.trimmed));
+    EXPECT_EQ(trim_spaces(text), trimmed) << '"' << c.text << '"';
+  }
+  EXPECT_EQ(trim_spaces(L"\u00A0é "), L"\u00A0é");  // a no-break space is not a blank
+}
+
+}  // namespace
+}  // namespace platform::text
