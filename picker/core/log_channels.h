@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "foundation/program/logs.h"
+#include "platform/system/system_message.h"
 
 namespace qmte {
 
@@ -21,6 +22,6 @@ inline platform::logging::log& DebugLog() { return ucl::program::debug_log(); }
 // Wide text as it goes into a log line (UTF-8).
 std::string log_text(std::wstring_view text);
 // A system message without its closing line break, for the middle of a log line.
-std::string without_line_end(std::string text);
+using platform::without_line_end;
 
 }  // namespace qmte

@@ -22,13 +22,6 @@ inline const std::string cutting_data_header =
     "* Standard;Esprit-Class;Esprit-Condition;Esprit-Operation;Tool;Esprit-Mat1;Esprit-Mat2;Esprit-Mat3;units;"
     "CalcStyle;Diam.;ae;ZDepth;Flutes;pitch;Vc;Feed/fl.;Comment";
 
-// The knowledge base's tables, the identifier counter included.
-inline const std::vector<std::wstring> knowledge_base_tables = {
-    L"tblIdentifierSequence",    L"tblPartMaterialStandard", L"tblPartMaterial",      L"tblPartMaterialClass",
-    L"tblPartMaterialCondition", L"tblPartMaterialGroup",    L"tblPartMaterialIndex", L"tblOperation",
-    L"tblCutterMaterial",        L"tblSpeedFeedData",        L"tblCuttingToolGroup",  L"tblCuttingTool",
-    L"tblCuttingToolParameter",  L"tblCuttingToolGroupMember"};
-
 class knowledge_environment : protected addin_environment {
  protected:
   knowledge_environment() {
@@ -86,7 +79,8 @@ class knowledge_environment : protected addin_environment {
   // Every row of every table, sorted within its table: equal snapshots are equal knowledge bases.
   std::map<std::wstring, std::vector<std::wstring>> snapshot() const {
     std::map<std::wstring, std::vector<std::wstring>> tables;
-    for (const auto& table : knowledge_base_tables) {
+    for (const std::wstring_view name : host::knowledge_base_tables) {
+      const std::wstring table(name);
       auto content = rows(L"select * from " + table);
       std::sort(content.begin(), content.end());
       tables[table] = std::move(content);
