@@ -29,7 +29,25 @@ _variant_t done(Call&& call) {
 const _variant_t& first(arguments a) { return argument(a, 0); }
 const _variant_t& second(arguments a) { return argument(a, 1); }
 _variant_t number(long value) { return _variant_t::of_i4(static_cast<std::int32_t>(value)); }
-_variant_t enumerator(const com_ptr<platform::com::IUnknown>& items) { return _variant_t(items, platform::VT_UNKNOWN); }
+
+// The members of a collection: its own two that add an item, then Count, Item (the default member),
+// NewEnum (the enumerator), Remove and RemoveAll. A collection passes the same two rows on every
+// call; the table is made on the first.
+template <class C>
+std::span<const dispatch_member<C>> CollectionMembers(const dispatch_member<C>& add, const dispatch_member<C>& addNew) {
+  static const std::array<dispatch_member<C>, 7> members{{
+      add,
+      addNew,
+      {L"Count", invoke_kind::call, 0, 0, [](C& c, int, arguments) { return number(c.Count()); }},
+      {L"Item", invoke_kind::call, 1, 1, [](C& c, int, arguments a) { return object_variant(c.Item(first(a))); }, 0, 0,
+       DISPID_VALUE},
+      {L"NewEnum", invoke_kind::call, 0, 0,
+       [](C& c, int, arguments) { return _variant_t(c.NewEnum(), platform::VT_UNKNOWN); }, 0, 0, DISPID_NEWENUM},
+      {L"Remove", invoke_kind::call, 1, 1, [](C& c, int, arguments a) { return done([&] { c.Remove(first(a)); }); }},
+      {L"RemoveAll", invoke_kind::call, 0, 0, [](C& c, int, arguments) { return done([&] { c.RemoveAll(); }); }},
+  }};
+  return members;
+}
 
 }  // namespace
 
@@ -90,40 +108,21 @@ std::span<const dispatch_member<QMEspGraphic>> QMEspGraphic::late_bound_members(
 
 std::span<const dispatch_member<QMEspToolComponents>> QMEspToolComponents::late_bound_members() {
   using C = QMEspToolComponents;
-  static constexpr std::array<dispatch_member<C>, 7> members{{
+  return CollectionMembers<C>(
       {L"Add", invoke_kind::call, 1, 1,
        [](C& c, int, arguments a) { return done([&] { c.Add(variant_object<_QMEspToolComponent>(first(a))); }); }},
-      {L"AddComponent", invoke_kind::call, 2, 2,
-       [](C& c, int, arguments a) {
+      {L"AddComponent", invoke_kind::call, 2, 2, [](C& c, int, arguments a) {
          return object_variant(c.AddComponent(first(a).to_int(), variant_object<host::ISimProfile>(second(a))));
-       }},
-      {L"Count", invoke_kind::call, 0, 0, [](C& c, int, arguments) { return number(c.Count()); }},
-      {L"Item", invoke_kind::call, 1, 1, [](C& c, int, arguments a) { return object_variant(c.Item(first(a))); }, 0, 0,
-       DISPID_VALUE},
-      {L"NewEnum", invoke_kind::call, 0, 0, [](C& c, int, arguments) { return enumerator(c.NewEnum()); }, 0, 0,
-       DISPID_NEWENUM},
-      {L"Remove", invoke_kind::call, 1, 1, [](C& c, int, arguments a) { return done([&] { c.Remove(first(a)); }); }},
-      {L"RemoveAll", invoke_kind::call, 0, 0, [](C& c, int, arguments) { return done([&] { c.RemoveAll(); }); }},
-  }};
-  return members;
+       }});
 }
 
 std::span<const dispatch_member<QMEspToolGeometries>> QMEspToolGeometries::late_bound_members() {
   using C = QMEspToolGeometries;
-  static constexpr std::array<dispatch_member<C>, 7> members{{
+  return CollectionMembers<C>(
       {L"Add", invoke_kind::call, 1, 1,
        [](C& c, int, arguments a) { return done([&] { c.Add(variant_object<_QMEspToolGeometry>(first(a))); }); }},
       {L"AddToolGeometry", invoke_kind::call, 1, 1,
-       [](C& c, int, arguments a) { return object_variant(c.AddToolGeometry(first(a).to_text())); }},
-      {L"Count", invoke_kind::call, 0, 0, [](C& c, int, arguments) { return number(c.Count()); }},
-      {L"Item", invoke_kind::call, 1, 1, [](C& c, int, arguments a) { return object_variant(c.Item(first(a))); }, 0, 0,
-       DISPID_VALUE},
-      {L"NewEnum", invoke_kind::call, 0, 0, [](C& c, int, arguments) { return enumerator(c.NewEnum()); }, 0, 0,
-       DISPID_NEWENUM},
-      {L"Remove", invoke_kind::call, 1, 1, [](C& c, int, arguments a) { return done([&] { c.Remove(first(a)); }); }},
-      {L"RemoveAll", invoke_kind::call, 0, 0, [](C& c, int, arguments) { return done([&] { c.RemoveAll(); }); }},
-  }};
-  return members;
+       [](C& c, int, arguments a) { return object_variant(c.AddToolGeometry(first(a).to_text())); }});
 }
 
 std::span<const dispatch_member<QMEspToolGeometry>> QMEspToolGeometry::late_bound_members() {
