@@ -6,6 +6,7 @@
 #include <array>
 
 #include "platform/com/object.h"
+#include "platform/com/tests/error_of.h"
 
 namespace platform::com {
 namespace {
@@ -70,14 +71,7 @@ std::vector<std::wstring> names_of(const std::vector<_variant_t>& items) {
   return names;
 }
 
-HRESULT error_of(auto&& call) {
-  try {
-    call();
-  } catch (const _com_error& e) {
-    return e.Error();
-  }
-  return S_OK;
-}
+using testing::error_of;
 
 using names = std::vector<std::wstring>;
 
