@@ -124,10 +124,14 @@ inline void put_quillmark_registry(const qm::data::quillmark_files& database,
 
 // The export folder after QM-Esprit-Interface exported every tool of a demo machine (1 the
 // machining centre "DMU 50", 2 the lathe "Index G200") from a fresh demo database, with the shape
-// generator beside it; the programs read a registry of their own below `folder`.
-inline fs::path export_demo_machine(const fs::path& folder, int machine) {
+// generator beside it; the programs read a registry of their own below `folder`. `change_database`
+// runs on the fresh database before the export.
+inline fs::path export_demo_machine(const fs::path& folder, int machine,
+                                    const std::function<void(const qm::data::quillmark_files&)>& change_database = {}) {
   const fs::path registry = folder / "export-registry";
-  put_quillmark_registry(qm::data::build_quillmark(folder / "db"), registry);
+  const auto database = qm::data::build_quillmark(folder / "db");
+  if (change_database) change_database(database);
+  put_quillmark_registry(database, registry);
   const fs::path out = folder / "export";
   fs::create_directories(out);
   platform::process::start_options options;

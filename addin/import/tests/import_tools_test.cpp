@@ -157,13 +157,14 @@ TEST_F(ImportTools, WithoutTheUserModelsFolderEachRowSaysSoTwice) {
   EXPECT_EQ(loader_calls().size(), 1u);
 }
 
-TEST_F(ImportTools, NothingOfTheRowBeforeCarriesOver) {
+TEST_F(ImportTools, ToolNumbersThatAreNoNumbersAreSearchedNotCarriedOver) {
   import({tool_row::drill().set(3, L"7"), end_mill().set(3, L""),
           tool_row::drill().set(2, L"Tap #1005").set(3, L"x7")});
   EXPECT_EQ(tool(drill_id)->Number(), 7);
-  for (const wchar_t* id : {L"End mill D12 Z4 #1002", L"Tap #1005"}) {
-    EXPECT_EQ(tool(id)->Number(), 0) << id;
-    EXPECT_EQ(parameter(tool(id), L"LengthCompRegister").to_int(), 0) << id;
+  const std::pair<const wchar_t*, long> searched[] = {{L"End mill D12 Z4 #1002", 1}, {L"Tap #1005", 2}};
+  for (const auto& [id, number] : searched) {
+    EXPECT_EQ(tool(id)->Number(), number) << id;
+    EXPECT_EQ(parameter(tool(id), L"LengthCompRegister").to_int(), number) << id;
   }
 }
 
