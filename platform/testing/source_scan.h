@@ -24,7 +24,10 @@ struct source_call {
 inline std::vector<source_call> calls_in_sources(std::span<const std::filesystem::path> folders,
                                                  std::span<const std::string_view> functions) {
   std::string names;
-  for (std::string_view function : functions) names += (names.empty() ? "" : "|") + std::string(function);
+  for (std::string_view function : functions) {
+    if (!names.empty()) names += '|';
+    names += function;
+  }
   const std::regex call("\\b(" + names + ")\\s*\\(\\s*(\"([^\"\\\\]*)\")?");
   std::vector<source_call> calls;
   for (const std::filesystem::path& folder : folders) {
