@@ -158,6 +158,7 @@ bool main_presenter::use_list_picker(action_group group) {
 }
 
 void main_presenter::run_port_application(action_group group, std::int32_t number) {
+  view_->paint_now();
   ExecutePortApplication(settings_.PortName, group_letter(group), number, view_->box_owner());
 }
 
