@@ -32,7 +32,7 @@ const strings document_setup = {"--setup",    "ProgramName",           "Housing,
                                 "--setup",    "CustomSetting10",       "1",
                                 "--setup",    "CustomSettingStr3",     "cam",
                                 "--property", "KBM_StandardName",      "Quillmark CC",
-                                "--property", "KBM_PartMaterialConditionName", "hardened and tempered {P2}"};
+                                "--property", "KBM_PartMaterialConditionName", "hardened and tempered {1.7225}"};
 
 const strings demo_tool_ids = {"Drill D8.5 carbide #1001", "End mill D12 Z4 #1002", "Thread mill M10x1.5 #1003",
                                "End mill D6 Z3 #1004"};

@@ -39,7 +39,7 @@ camhost --new mm mill \
   --setup ProgramName 'Housing, operation 30' --setup ProgramNumber 4711 \
   --setup CustomSettingStr2 'DMU 50' --setup CustomSetting10 1 --setup CustomSettingStr3 cam \
   --property KBM_StandardName 'Quillmark CC' \
-  --property KBM_PartMaterialConditionName 'hardened and tempered {P2}' \
+  --property KBM_PartMaterialConditionName 'hardened and tempered {1.7225}' \
   --connect --command 'Tool from Quillmark' --simulate \
   --svg 'End mill D12 Z4 #1002' "$out/end-mill-1002.svg" \
   --save "$document" --report "$out/tool-from-quillmark.txt"
