@@ -91,13 +91,14 @@ TEST_F(ListPickerView, ADoubleClickConfirmsAndEscapeCancels) {
 }
 
 // Whether every cell on screen and every header of the list shows its text whole, and the columns
-// fill the list; otherwise what is cut.
+// fill the list without scrolling; otherwise what is cut.
 std::string cut_texts(const QAbstractItemView& list, const QHeaderView& header, int first_column = 0) {
   std::string cut;
   int total = 0;
   for (int column = 0; column < header.count(); ++column) total += header.sectionSize(column);
   // Shared out by integer division, the columns may leave a pixel each.
   if (total < list.viewport()->width() - header.count()) cut += "columns narrower than the list; ";
+  if (total > list.viewport()->width()) cut += "columns hidden behind the scroll bar; ";
   for (int column = first_column; column < header.count(); ++column) {
     if (header.sectionSize(column) < header.sectionSizeHint(column))
       cut += "header " + std::to_string(column) + "; ";

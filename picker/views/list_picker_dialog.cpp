@@ -9,10 +9,12 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <numeric>
 
 #include "picker/core/guarded_handler.h"
 #include "picker/presenters/column_widths.h"
 #include "picker/views/dialog_units.h"
+#include "picker/views/widen_within_screen.h"
 
 namespace qmte::views {
 
@@ -94,6 +96,7 @@ void list_picker_dialog::fit_columns() {
   const std::vector<int> widths = columns_fitting_content(contents, list_->viewport()->width());
   for (std::size_t column = 0; column < widths.size(); ++column)
     list_->setColumnWidth(static_cast<int>(column), widths[column]);
+  widen_within_screen(*this, std::accumulate(widths.begin(), widths.end(), 0) - list_->viewport()->width());
 }
 
 void list_picker_dialog::showEvent(QShowEvent* event) {

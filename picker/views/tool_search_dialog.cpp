@@ -10,11 +10,13 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <functional>
+#include <numeric>
 
 #include "picker/core/guarded_handler.h"
 #include "picker/presenters/tool_search_controls.h"
 #include "picker/views/classes_combo.h"
 #include "picker/views/dialog_units.h"
+#include "picker/views/widen_within_screen.h"
 #include "picker/views/filter_edit.h"
 #include "picker/views/tool_picture.h"
 #include "picker/views/tool_rows.h"
@@ -270,6 +272,7 @@ void tool_search_dialog::fit_columns() {
                                                          {list_->text_width(5), list_->text_width(6)});
   for (std::size_t column = 0; column < widths.size(); ++column)
     list_->setColumnWidth(static_cast<int>(column), widths[column]);
+  widen_within_screen(*this, std::accumulate(widths.begin(), widths.end(), 0) - list_->viewport()->width());
 }
 
 void tool_search_dialog::resizeEvent(QResizeEvent* event) {
