@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "foundation/i18n/latin1.h"
-#include "foundation/program/paths.h"
+#include "platform/file/setting_path.h"
 #include "platform/process/process.h"
 
 namespace ucl::i18n {
@@ -13,7 +13,7 @@ resource_store& store() { return resource_store::instance(); }
 
 std::filesystem::path complete_resource_path(const std::string& name) {
   if (name.empty()) return {};
-  const std::filesystem::path path = ucl::program::path_from_setting(name);
+  const std::filesystem::path path = platform::file::path_from_setting(name);
   return path.is_absolute() ? path : platform::process::program_folder() / path;
 }
 
