@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "addin/ini/cls_ini_file.h"
+#include "addin/services/cls_ini_file.h"
 #include "host/interfaces/application.h"
 #include "shapeload/interface/qm_esprit_get_shape.h"
 
