@@ -5,11 +5,11 @@
 
 #include "picker/core/log_channels.h"
 #include "picker/core/picker_messages.h"
+#include "picker/core/port_application.h"
+#include "picker/db/queries.h"
 #include "picker/presenters/dialog_kit.h"
 #include "picker/presenters/list_picker_presenter.h"
 #include "picker/presenters/tool_search_presenter.h"
-#include "picker/run/port_application.h"
-#include "picker/db/queries.h"
 #include "platform/text/text.h"
 #include "platform/window/message_box.h"
 
