@@ -33,10 +33,6 @@ const std::filesystem::path& resource_file() { return store().file(); }
 
 void set_resource_culture(const std::string& culture) { store().prefer_culture(culture); }
 
-void load_resources() { store().load(); }
-
-void store_resource(resource_entry entry) { store().store(std::move(entry)); }
-
 std::wstring resource_string(std::string_view key, const wchar_t* default_text) {
   if (std::optional<std::wstring> text = store().find(key)) return *std::move(text);
   return default_text ? std::wstring(default_text) : std::wstring();
