@@ -38,7 +38,7 @@ class module_state {
   void ReleaseLanguageIni() noexcept;
 
   // Members of the add-in object that its services and handlers use as well: the application that
-  // connected it, and the tool waiting for its deferred update (m_ModifiedTool).
+  // connected it, and the tool waiting for its deferred update.
   com_ptr<host::IApplication> Application;
   com_ptr<host::ITool> ModifiedTool;
 

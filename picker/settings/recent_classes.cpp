@@ -31,7 +31,7 @@ void RecentClasses::Add(std::int32_t id, const class_name_of& name_of) {
 void RecentClasses::Load(platform::registry::Hive root, std::wstring_view key_path, const class_name_of& name_of) {
   try {
     const registry key(root, key_path);
-    // One position beyond the limit is read too, as the list has always been read.
+    // One position beyond the limit is read too: a class stored there counts while the list has room.
     for (std::size_t position = limit_ + 1; position-- > 0;) {
       const std::int32_t id = key.ReadDWORD(position_name(position), -1);
       if (id != -1) Add(id, name_of);
