@@ -1,6 +1,6 @@
 // The INI class: its path parts, the registered state, reading and writing entries and sections,
 // WIN.INI mode and the file search, on files written byte for byte (CR LF, Windows-1252).
-#include "addin/ini/cls_ini_file.h"
+#include "addin/services/cls_ini_file.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

@@ -1,6 +1,6 @@
 #pragma once
 // How values become text, in the export files, in the logs and in formatted messages. Numbers are
-// written the way the files have always shown them: like C's printf under the stream's flags and
+// written the way the files' readers expect them: like C's printf under the stream's flags and
 // precision (six significant digits in the shorter of fixed and exponent notation by default),
 // "." as the decimal point whatever the locale, and an exponent of a sign and at least three
 // digits (1.23457e+006, 1e-005).

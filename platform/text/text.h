@@ -29,7 +29,7 @@ std::string wide_to_ansi(std::wstring_view text);
 // Malformed UTF-8 sequences become U+FFFD.
 std::wstring utf8_to_wide(std::string_view utf8);
 std::string wide_to_utf8(std::wstring_view text);
-// Registry and other stored wide data are UTF-16 little endian, as on the original platform.
+// Registry and other stored wide data are UTF-16 little endian, as on Windows.
 std::vector<std::uint8_t> wide_to_utf16le(std::wstring_view text);
 std::wstring utf16le_to_wide(const std::uint8_t* data, std::size_t size);
 

@@ -1,4 +1,4 @@
-#include "addin/ini/path_parts.h"
+#include "addin/services/path_parts.h"
 
 #include <filesystem>
 #include <system_error>

@@ -1,15 +1,15 @@
-#include "addin/ini/cls_ini_file.h"
+#include "addin/services/cls_ini_file.h"
 
 #include <algorithm>
 #include <array>
 #include <optional>
 #include <system_error>
 
-#include "addin/ini/file_search.h"
-#include "addin/ini/path_parts.h"
-#include "addin/ini/section_headers.h"
+#include "addin/services/file_search.h"
 #include "addin/services/messages.h"
+#include "addin/services/path_parts.h"
 #include "addin/services/run_time_errors.h"
+#include "addin/services/section_headers.h"
 #include "platform/ini/profile.h"
 #include "platform/text/text.h"
 

@@ -1,4 +1,4 @@
-#include "addin/ini/section_headers.h"
+#include "addin/services/section_headers.h"
 
 #include "addin/services/run_time_errors.h"
 #include "platform/file/file.h"

@@ -1,4 +1,4 @@
-#include "addin/ini/file_search.h"
+#include "addin/services/file_search.h"
 
 #include "platform/text/text.h"
 
