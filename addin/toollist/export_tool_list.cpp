@@ -2,6 +2,7 @@
 // QMMakeListPath names, then QMMakeList started on the file and waited for.
 #include "addin/toollist/export_tool_list.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 
@@ -31,11 +32,13 @@ std::wstring reason_of(platform::win32_error code) {
 }
 
 // How long a command waits for another one that imports from the same folder: "ToolListWaitSeconds",
-// a whole number of seconds (default 120; anything else counts as the default); 0 does not wait.
+// a whole number of seconds up to a day (default 120; anything else counts as the default); 0 does
+// not wait.
 std::chrono::seconds ToolListWait(module_state& state) {
   constexpr long long default_seconds = 120;
+  constexpr long long longest = 24 * 60 * 60;
   const auto seconds = platform::text::parse_integer(global::ConfigValue(state, L"ToolListWaitSeconds", L"120"));
-  return std::chrono::seconds(seconds && *seconds >= 0 ? *seconds : default_seconds);
+  return std::chrono::seconds(seconds && *seconds >= 0 ? std::min(*seconds, longest) : default_seconds);
 }
 
 // The exchange folder's turn, held from writing the list to the end of its import: stations that

@@ -283,6 +283,21 @@ TEST_F(ExportToolList, AnotherStationsTurnInTheFolderIsWaitedForWithinTheBound) 
   EXPECT_FALSE(std::filesystem::exists(turn)) << "the turn's file goes with the turn";
 }
 
+TEST_F(ExportToolList, AnyWaitSettingSendsTheListWhileTheFolderIsFree) {
+  host_.new_document();
+  add_tool({.tool_id = L"Drill #1001", .number = 12});
+  host_.add_operation(L"Drill", L"Drill #1001", 1);
+  // Not a number, below 0, beyond any clock, blanks around: none keeps the list back.
+  for (const wchar_t* wait : {L"abc", L"-5", L"99999999999999999", L" 3 "}) {
+    SCOPED_TRACE(platform::text::wide_to_utf8(wait));
+    configure(L"ToolListWaitSeconds", wait);
+    std::filesystem::remove(program().string() + ".args");
+    run();
+    EXPECT_TRUE(testing::texts_of(boxes_).empty());
+    EXPECT_TRUE(import_started());
+  }
+}
+
 TEST_F(ExportToolList, AListThatCannotBeWrittenWholeIsNeverHandedToTheImport) {
   host_.new_document();
   // A folder that does not exist, and a folder in the place of the file, which the finished list
