@@ -2,6 +2,8 @@
 // QMMakeListPath names, then QMMakeList started on the file and waited for.
 #include "addin/toollist/export_tool_list.h"
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 #include "addin/services/environment.h"
@@ -12,6 +14,7 @@
 #include "addin/toollist/list_writing.h"
 #include "addin/toollist/tool_order.h"
 #include "platform/com/com_error.h"
+#include "platform/file/file_lock.h"
 #include "platform/system/system_message.h"
 #include "platform/text/text.h"
 
@@ -26,6 +29,24 @@ void report_not_written(module_state& state, const std::filesystem::path& file, 
 
 std::wstring reason_of(platform::win32_error code) {
   return platform::text::utf8_to_wide(platform::system_reason(code));
+}
+
+// How long a command waits for another one that imports from the same folder: "ToolListWaitSeconds",
+// a whole number of seconds up to a day (default 120; anything else counts as the default); 0 does
+// not wait.
+std::chrono::seconds ToolListWait(module_state& state) {
+  constexpr long long default_seconds = 120;
+  constexpr long long longest = 24 * 60 * 60;
+  const auto seconds = platform::text::parse_integer(global::ConfigValue(state, L"ToolListWaitSeconds", L"120"));
+  return std::chrono::seconds(seconds && *seconds >= 0 ? std::min(*seconds, longest) : default_seconds);
+}
+
+// The exchange folder's turn, held from writing the list to the end of its import: stations that
+// share the folder write the same file, and each list must reach its own import whole and once.
+// The lock file goes with the turn, so the folder holds only lists between commands.
+std::filesystem::path TurnFile(const std::filesystem::path& list) {
+  std::filesystem::path lock = list;
+  return lock += ".lock";
 }
 
 // The import program in the folder QMEspritInstallPath names, started on the list and waited for;
@@ -53,7 +74,19 @@ void ExportToolList(module_state& state, const com_ptr<host::IDocument>& documen
   const auto install_folder = global::RequireEnvironmentValue(state, L"QMEspritInstallPath");
   if (!exchange_folder || !install_folder) return;
 
-  tool_list_file file(std::filesystem::path(*exchange_folder) / tool_list_file_name);
+  const std::filesystem::path list =
+      std::filesystem::path(platform::text::wide_to_utf8(*exchange_folder)) / tool_list_file_name;
+  const platform::file::file_lock turn(TurnFile(list), ToolListWait(state), platform::file::lock_file_end::remove);
+  if (turn.error() == platform::win32::sharing_violation) {
+    show_message(global::LanguageText(state, L"MSG", L"ListBusy",
+                                      L"another tool list was still being imported from this folder; this one was "
+                                      L"not sent: ") +
+                 *exchange_folder);
+    return;
+  }
+  if (turn.error()) return report_not_written(state, list, reason_of(turn.error()));
+
+  tool_list_file file(list);
   if (const platform::win32_error code = file.error()) return report_not_written(state, file.path(), reason_of(code));
   try {
     list_writing writing(state, document, file);

@@ -99,7 +99,7 @@ TEST(LanguageTable, TextsByLineAndByLowerCaseKey) {
 
 // Every text the program uses is in both shipped language files, and no key hides a numbered line.
 TEST(LanguageTable, ShippedFilesHoldEveryText) {
-  const int numbered[] = {3, 4, 5, 6, 7, 8, 9, 17, 18, 19, 20, 21, 25, 26};
+  const int numbered[] = {3, 4, 5, 6, 7, 8, 9, 17, 18, 19, 20, 21, 25, 26, 27};
   const wchar_t* keys[] = {L"listname", L"machtype", L"desc",      L"user",      L"ncp",   L"mat",
                            L"listlocked", L"toollistexists", L"overwrite", L"add", L"cancel"};
   for (const char* language : {"Eng", "Ger"}) {

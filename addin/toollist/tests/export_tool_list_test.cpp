@@ -8,6 +8,7 @@
 #include "addin/services/run_time_errors.h"
 #include "addin/toollist/tests/tool_list_test_support.h"
 #include "platform/com/object.h"
+#include "platform/file/file_lock.h"
 
 namespace qmaddin {
 namespace {
@@ -251,6 +252,50 @@ TEST_F(ExportToolList, AMissingImportProgramIsShownAfterTheListIsWritten) {
   EXPECT_EQ(written_lines().back(), "Tools:");
   EXPECT_EQ(testing::texts_of(boxes_), std::vector<std::wstring>{L"the following file/folder does not exist: " +
                                                                  program().wstring()});
+}
+
+TEST_F(ExportToolList, AnotherStationsTurnInTheFolderIsWaitedForWithinTheBound) {
+  host_.new_document();
+  add_tool({.tool_id = L"Drill #1001", .number = 12});
+  host_.add_operation(L"Drill", L"Drill #1001", 1);
+  configure(L"ToolListWaitSeconds", L"0");
+  // Another station's command holds the shared folder's turn: its list waits there for its import.
+  const std::filesystem::path turn = exchange_ / "QMEspritList.tls.lock";
+  std::optional<platform::file::file_lock> other;
+  other.emplace(turn, std::chrono::milliseconds(0), platform::file::lock_file_end::remove);
+  ASSERT_EQ(other->error(), platform::win32::success);
+  testing::write_file(list_file(), "the other station's list\r\n", std::filesystem::perms::owner_all);
+
+  run();
+  EXPECT_EQ(testing::texts_of(boxes_),
+            std::vector<std::wstring>{
+                L"another tool list was still being imported from this folder; this one was not sent: " +
+                platform::text::utf8_to_wide(exchange_.string())});
+  EXPECT_EQ(testing::read_file(list_file()), "the other station's list\r\n");
+  EXPECT_FALSE(import_started());
+
+  // That import has ended and taken its list away: now this station's list goes.
+  std::filesystem::remove(list_file());
+  other.reset();
+  run();
+  EXPECT_EQ(boxes_.requests().size(), 1u);
+  EXPECT_EQ(imported_tool_lines(), std::vector<std::string>{"1001;;12;0;;1;1;1;1"});
+  EXPECT_FALSE(std::filesystem::exists(turn)) << "the turn's file goes with the turn";
+}
+
+TEST_F(ExportToolList, AnyWaitSettingSendsTheListWhileTheFolderIsFree) {
+  host_.new_document();
+  add_tool({.tool_id = L"Drill #1001", .number = 12});
+  host_.add_operation(L"Drill", L"Drill #1001", 1);
+  // Not a number, below 0, beyond any clock, blanks around: none keeps the list back.
+  for (const wchar_t* wait : {L"abc", L"-5", L"99999999999999999", L" 3 "}) {
+    SCOPED_TRACE(platform::text::wide_to_utf8(wait));
+    configure(L"ToolListWaitSeconds", wait);
+    std::filesystem::remove(program().string() + ".args");
+    run();
+    EXPECT_TRUE(testing::texts_of(boxes_).empty());
+    EXPECT_TRUE(import_started());
+  }
 }
 
 TEST_F(ExportToolList, AListThatCannotBeWrittenWholeIsNeverHandedToTheImport) {
