@@ -12,6 +12,7 @@
 #include "addin/toollist/list_writing.h"
 #include "addin/toollist/tool_order.h"
 #include "platform/com/com_error.h"
+#include "platform/file/path_text.h"
 #include "platform/system/system_message.h"
 #include "platform/text/text.h"
 
@@ -21,7 +22,7 @@ namespace {
 // The list did not become a whole file: it is not handed to the import, and the user hears why.
 void report_not_written(module_state& state, const std::filesystem::path& file, const std::wstring& reason) {
   show_message(global::LanguageText(state, L"MSG", L"ListNotWritten", L"the tool-list file could not be written: ") +
-               file.wstring() + L"\n" + reason);
+               platform::file::path_to_text(file) + L"\n" + reason);
 }
 
 std::wstring reason_of(platform::win32_error code) {
@@ -32,12 +33,12 @@ std::wstring reason_of(platform::win32_error code) {
 // a missing program is shown and nothing is started.
 void StartToolListImport(module_state& state, const std::wstring& install_folder, const std::filesystem::path& list) {
   const std::wstring program = install_folder + L"QMMakeList";
-  if (!global::FileExists(program)) {
+  if (!global::FileExists(platform::file::text_to_path(program))) {
     show_message(global::LanguageText(state, L"MSG", L"FileExist", L"the following file/folder does not exist: ") +
                  program);
     return;
   }
-  global::ShellAndWait({program, list.wstring()});
+  global::ShellAndWait({program, platform::file::path_to_text(list)});
 }
 
 }  // namespace
@@ -53,7 +54,7 @@ void ExportToolList(module_state& state, const com_ptr<host::IDocument>& documen
   const auto install_folder = global::RequireEnvironmentValue(state, L"QMEspritInstallPath");
   if (!exchange_folder || !install_folder) return;
 
-  tool_list_file file(std::filesystem::path(*exchange_folder) / tool_list_file_name);
+  tool_list_file file(platform::file::text_to_path(*exchange_folder) / tool_list_file_name);
   if (const platform::win32_error code = file.error()) return report_not_written(state, file.path(), reason_of(code));
   try {
     list_writing writing(state, document, file);

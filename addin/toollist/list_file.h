@@ -11,7 +11,7 @@
 
 namespace qmaddin {
 
-inline constexpr wchar_t tool_list_file_name[] = L"QMEspritList.tls";
+inline constexpr char tool_list_file_name[] = "QMEspritList.tls";
 
 // A header line: the key, its separator and the value in double quotes, written so that the
 // reader takes the value back. The reader's separator is the line's first "=" (else its first

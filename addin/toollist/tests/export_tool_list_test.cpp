@@ -8,6 +8,7 @@
 #include "addin/services/run_time_errors.h"
 #include "addin/toollist/tests/tool_list_test_support.h"
 #include "platform/com/object.h"
+#include "platform/file/path_text.h"
 
 namespace qmaddin {
 namespace {
@@ -250,7 +251,7 @@ TEST_F(ExportToolList, AMissingImportProgramIsShownAfterTheListIsWritten) {
   run();
   EXPECT_EQ(written_lines().back(), "Tools:");
   EXPECT_EQ(testing::texts_of(boxes_), std::vector<std::wstring>{L"the following file/folder does not exist: " +
-                                                                 program().wstring()});
+                                                                 platform::file::path_to_text(program())});
 }
 
 TEST_F(ExportToolList, AListThatCannotBeWrittenWholeIsNeverHandedToTheImport) {
@@ -265,8 +266,8 @@ TEST_F(ExportToolList, AListThatCannotBeWrittenWholeIsNeverHandedToTheImport) {
     run();
     ASSERT_EQ(boxes_.requests().size(), before + 1);
     const std::wstring text = boxes_.requests().back().text;
-    const std::wstring expected_start =
-        L"the tool-list file could not be written: " + (folder / "QMEspritList.tls").wstring() + L"\n";
+    const std::wstring expected_start = L"the tool-list file could not be written: " +
+                                        platform::file::path_to_text(folder / "QMEspritList.tls") + L"\n";
     EXPECT_TRUE(text.starts_with(expected_start)) << platform::text::wide_to_utf8(text);
     EXPECT_GT(text.size(), expected_start.size()) << "with the reason";
     EXPECT_FALSE(import_started());
@@ -312,8 +313,8 @@ TEST_F(ExportToolList, AFailingReadEndsTheCommandUnlessTheMaterialStandardIsSet)
   // Without a material standard a failure ends the command: the last list stays as it was.
   qmaddin::ExportToolList(state_, document);
   EXPECT_EQ(testing::texts_of(boxes_),
-            std::vector<std::wstring>{L"the tool-list file could not be written: " + list_file().wstring() +
-                                      L"\nThe operations are locked."});
+            std::vector<std::wstring>{L"the tool-list file could not be written: " +
+                                      platform::file::path_to_text(list_file()) + L"\nThe operations are locked."});
   EXPECT_EQ(testing::read_file(list_file()), "the last list\r\n");
   EXPECT_FALSE(import_started());
 
