@@ -25,6 +25,15 @@ void report_not_written(module_state& state, const std::filesystem::path& file, 
                platform::file::path_to_text(file) + L"\n" + reason);
 }
 
+// The list is written, but with "?" for what the file's code page lacks: the user hears which
+// values lost which characters before the import takes them.
+void report_lost_characters(module_state& state, const std::vector<line_with_lost_characters>& lines) {
+  std::wstring text = global::LanguageText(
+      state, L"MSG", L"LostCharacters", L"the tool-list file cannot hold these characters and has ? in their place:");
+  for (const auto& lost : lines) text += L"\n" + lost.line + L"  (" + lost.characters + L")";
+  show_message(text);
+}
+
 std::wstring reason_of(platform::win32_error code) {
   return platform::text::utf8_to_wide(platform::system_reason(code));
 }
@@ -64,6 +73,7 @@ void ExportToolList(module_state& state, const com_ptr<host::IDocument>& documen
     return report_not_written(state, file.path(), platform::com::description_of(error));
   }
   if (const platform::win32_error code = file.commit()) return report_not_written(state, file.path(), reason_of(code));
+  if (!file.lost_characters().empty()) report_lost_characters(state, file.lost_characters());
   StartToolListImport(state, *install_folder, file.path());
 }
 

@@ -86,6 +86,25 @@ TEST_F(ExportToolList, AMillingDocumentWithoutOperationsHasOnlyItsHeader) {
                                             .ncp = "0"}));
 }
 
+TEST_F(ExportToolList, CharactersTheFileCannotHoldBecomeQuestionMarksAndTheUserHearsWhich) {
+  host_.new_document(host::unit_metric, host::machine_mill);
+  fill_setup(host_.document()->MillSetup().get(), L"DMU 50 \u00D8 12", 1, L"\u0141ukasz \u03A9");
+  invoke_put(host_.document()->MillSetup().get(), L"ProgramName", {_variant_t(L"Geh\u00E4use \u20AC")});
+  add_tool({.tool_id = L"Drill #1001", .number = 1});
+  run();
+  const std::vector<std::string> expected = header_lines({.ident = "Untitled",
+                                                          .description = "Geh\xE4use \x80",
+                                                          .material_line = "HARLUNDMaterialCode:",
+                                                          .machine_name = "DMU 50 \xD8 12",
+                                                          .machine_nr = "1",
+                                                          .who = "?ukasz ?",
+                                                          .ncp = "4711"});
+  EXPECT_EQ(imported_lines(), expected) << "the list is imported as the file holds it";
+  EXPECT_EQ(testing::texts_of(boxes_),
+            std::vector<std::wstring>{L"the tool-list file cannot hold these characters and has ? in their place:\n"
+                                      L"ToolListsWho:\"\u0141ukasz \u03A9\"  (\u0141\u03A9)"});
+}
+
 // A lathe: turret by turret, station by station, every tool of a station in the document's order;
 // station 0 and places the lathe does not have are left out.
 TEST_F(ExportToolList, ALatheGoesTurretByTurretAndStationByStation) {
