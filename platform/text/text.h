@@ -38,7 +38,7 @@ std::string wide_to_utf8(std::wstring_view text);
 // shows as U+FFFD, wide_to_ansi as '?', and wide_to_system turns back into the byte.
 std::wstring system_to_wide(std::string_view bytes);
 std::string wide_to_system(std::wstring_view text);
-// Registry and other stored wide data are UTF-16 little endian, as on the original platform. A
+// Registry and other stored wide data are UTF-16 little endian, as on Windows. A
 // surrogate without its partner passes unchanged both ways, as it does there.
 std::vector<std::uint8_t> wide_to_utf16le(std::wstring_view text);
 std::wstring utf16le_to_wide(const std::uint8_t* data, std::size_t size);
