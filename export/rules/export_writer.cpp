@@ -40,19 +40,17 @@ void report_lost_characters(const export_definitions& definitions, const export_
 }
 
 std::string field_text(const export_definitions& definitions, const export_file_table& table, const export_field& field) {
-  platform::_variant_t value;
-  std::wstring lost;
-  std::string text;
   try {
-    value = checked_field_value(field, definitions.tool_type(), table.debug_log());
-    text = export_value_text(value, lost);
+    const platform::_variant_t& value = checked_field_value(field, definitions.tool_type(), table.debug_log());
+    std::wstring lost;
+    std::string text = export_value_text(value, lost);
+    if (!lost.empty()) report_lost_characters(definitions, field, value, lost);
+    return text;
   } catch (const platform::_com_error& error) {
     if (auto line = definitions.services().app_log.line())
       line << "Error calculating field " << field.name() << ": " << ucl::errors::com_error_text(error);
     throw;
   }
-  if (!lost.empty()) report_lost_characters(definitions, field, value, lost);
-  return text;
 }
 
 void write_text(std::ostream& out, const std::string& text) {
