@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/file/path_text.h"
 #include "platform/text/text.h"
 
 namespace qmaddin::path_parts {
@@ -17,7 +18,7 @@ bool has_drive(std::wstring_view path) { return path.find(L':') == 1; }
 std::wstring current_folder() {
   std::error_code error;
   const auto here = std::filesystem::current_path(error);
-  return error ? std::wstring() : here.wstring();
+  return error ? std::wstring() : platform::file::path_to_text(here);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "addin/toollist/tool_order.h"
 #include "platform/com/com_error.h"
 #include "platform/file/file_lock.h"
+#include "platform/file/path_text.h"
 #include "platform/system/system_message.h"
 #include "platform/text/text.h"
 
@@ -24,7 +25,16 @@ namespace {
 // The list did not become a whole file: it is not handed to the import, and the user hears why.
 void report_not_written(module_state& state, const std::filesystem::path& file, const std::wstring& reason) {
   show_message(global::LanguageText(state, L"MSG", L"ListNotWritten", L"the tool-list file could not be written: ") +
-               file.wstring() + L"\n" + reason);
+               platform::file::path_to_text(file) + L"\n" + reason);
+}
+
+// The list is written, but with "?" for what the file's code page lacks: the user hears which
+// values lost which characters before the import takes them.
+void report_lost_characters(module_state& state, const std::vector<line_with_lost_characters>& lines) {
+  std::wstring text = global::LanguageText(
+      state, L"MSG", L"LostCharacters", L"the tool-list file cannot hold these characters and has ? in their place:");
+  for (const auto& lost : lines) text += L"\n" + lost.line + L"  (" + lost.characters + L")";
+  show_message(text);
 }
 
 std::wstring reason_of(platform::win32_error code) {
@@ -53,12 +63,12 @@ std::filesystem::path TurnFile(const std::filesystem::path& list) {
 // a missing program is shown and nothing is started.
 void StartToolListImport(module_state& state, const std::wstring& install_folder, const std::filesystem::path& list) {
   const std::wstring program = install_folder + L"QMMakeList";
-  if (!global::FileExists(program)) {
+  if (!global::FileExists(platform::file::text_to_path(program))) {
     show_message(global::LanguageText(state, L"MSG", L"FileExist", L"the following file/folder does not exist: ") +
                  program);
     return;
   }
-  global::ShellAndWait({program, list.wstring()});
+  global::ShellAndWait({program, platform::file::path_to_text(list)});
 }
 
 }  // namespace
@@ -74,8 +84,7 @@ void ExportToolList(module_state& state, const com_ptr<host::IDocument>& documen
   const auto install_folder = global::RequireEnvironmentValue(state, L"QMEspritInstallPath");
   if (!exchange_folder || !install_folder) return;
 
-  const std::filesystem::path list =
-      std::filesystem::path(platform::text::wide_to_utf8(*exchange_folder)) / tool_list_file_name;
+  const std::filesystem::path list = platform::file::text_to_path(*exchange_folder) / tool_list_file_name;
   const platform::file::file_lock turn(TurnFile(list), ToolListWait(state), platform::file::lock_file_end::remove);
   if (turn.error() == platform::win32::sharing_violation) {
     show_message(global::LanguageText(state, L"MSG", L"ListBusy",
@@ -96,6 +105,7 @@ void ExportToolList(module_state& state, const com_ptr<host::IDocument>& documen
     return report_not_written(state, file.path(), platform::com::description_of(error));
   }
   if (const platform::win32_error code = file.commit()) return report_not_written(state, file.path(), reason_of(code));
+  if (!file.lost_characters().empty()) report_lost_characters(state, file.lost_characters());
   StartToolListImport(state, *install_folder, file.path());
 }
 

@@ -18,6 +18,9 @@ std::string double_text(double value, std::ios_base::fmtflags flags = std::ios_b
 // The text write_variant_text writes for a value under these stream flags and precision.
 std::string variant_text(const platform::_variant_t& value, std::ios_base::fmtflags flags = std::ios_base::dec,
                          std::streamsize precision = 6);
+// The same under the default flags, with the characters that the ANSI code page lacks, and that
+// became "?", in `lost`.
+std::string variant_text(const platform::_variant_t& value, std::wstring& lost);
 
 // NULL writes nothing; single and double values by double_text under the stream's flags and
 // precision; everything else as the automation conversion to text makes it (a truth value -1 or

@@ -5,6 +5,7 @@
 #include "makelist/core/text_file.h"
 #include "makelist/database/tool_list_queries.h"
 #include "makelist/reader/tool_list_file.h"
+#include "platform/file/path_text.h"
 #include "platform/text/text.h"
 
 namespace makelist {
@@ -24,7 +25,7 @@ struct skipped_tools {
 };
 
 void show_file_error(const std::filesystem::path& path, const std::wstring& detail) {
-  show_message(path_text(path) + cr + detail, program_title, window::MB_ICONEXCLAMATION);
+  show_message(platform::file::path_to_text(path) + cr + detail, program_title, window::MB_ICONEXCLAMATION);
 }
 
 // The file has been read to its end: it goes, so the same list is not imported twice.

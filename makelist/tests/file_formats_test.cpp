@@ -12,6 +12,7 @@
 #include "makelist/core/text_file.h"
 #include "makelist/reader/tool_list_file.h"
 #include "makelist/window/file_choice.h"
+#include "platform/file/path_text.h"
 #include "platform/process/tests/test_support.h"
 #include "platform/window/message_box.h"
 
@@ -129,7 +130,7 @@ TEST(LanguageTable, AMissingFileIsReportedAndGivesNoTexts) {
   temp_folder program;
   const language_table table = LoadLanguageFile(program.path(), L"QM-MakeList ");
   ASSERT_EQ(boxes.requests().size(), 1u);
-  EXPECT_EQ(boxes.requests()[0].text, L"No Languagefile found in\r" + program.path().wstring());
+  EXPECT_EQ(boxes.requests()[0].text, L"No Languagefile found in\r" + platform::file::path_to_text(program.path()));
   EXPECT_EQ(boxes.requests()[0].caption, L"QM-MakeList ");
   EXPECT_EQ(table.line(3), L"");
 }

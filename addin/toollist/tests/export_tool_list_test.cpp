@@ -9,6 +9,7 @@
 #include "addin/toollist/tests/tool_list_test_support.h"
 #include "platform/com/object.h"
 #include "platform/file/file_lock.h"
+#include "platform/file/path_text.h"
 
 namespace qmaddin {
 namespace {
@@ -84,6 +85,25 @@ TEST_F(ExportToolList, AMillingDocumentWithoutOperationsHasOnlyItsHeader) {
                                             .machine_nr = "0",
                                             .who = "",
                                             .ncp = "0"}));
+}
+
+TEST_F(ExportToolList, CharactersTheFileCannotHoldBecomeQuestionMarksAndTheUserHearsWhich) {
+  host_.new_document(host::unit_metric, host::machine_mill);
+  fill_setup(host_.document()->MillSetup().get(), L"DMU 50 \u00D8 12", 1, L"\u0141ukasz \u03A9");
+  invoke_put(host_.document()->MillSetup().get(), L"ProgramName", {_variant_t(L"Geh\u00E4use \u20AC")});
+  add_tool({.tool_id = L"Drill #1001", .number = 1});
+  run();
+  const std::vector<std::string> expected = header_lines({.ident = "Untitled",
+                                                          .description = "Geh\xE4use \x80",
+                                                          .material_line = "HARLUNDMaterialCode:",
+                                                          .machine_name = "DMU 50 \xD8 12",
+                                                          .machine_nr = "1",
+                                                          .who = "?ukasz ?",
+                                                          .ncp = "4711"});
+  EXPECT_EQ(imported_lines(), expected) << "the list is imported as the file holds it";
+  EXPECT_EQ(testing::texts_of(boxes_),
+            std::vector<std::wstring>{L"the tool-list file cannot hold these characters and has ? in their place:\n"
+                                      L"ToolListsWho:\"\u0141ukasz \u03A9\"  (\u0141\u03A9)"});
 }
 
 // A lathe: turret by turret, station by station, every tool of a station in the document's order;
@@ -251,7 +271,7 @@ TEST_F(ExportToolList, AMissingImportProgramIsShownAfterTheListIsWritten) {
   run();
   EXPECT_EQ(written_lines().back(), "Tools:");
   EXPECT_EQ(testing::texts_of(boxes_), std::vector<std::wstring>{L"the following file/folder does not exist: " +
-                                                                 program().wstring()});
+                                                                 platform::file::path_to_text(program())});
 }
 
 TEST_F(ExportToolList, AnotherStationsTurnInTheFolderIsWaitedForWithinTheBound) {
@@ -270,7 +290,7 @@ TEST_F(ExportToolList, AnotherStationsTurnInTheFolderIsWaitedForWithinTheBound) 
   EXPECT_EQ(testing::texts_of(boxes_),
             std::vector<std::wstring>{
                 L"another tool list was still being imported from this folder; this one was not sent: " +
-                platform::text::utf8_to_wide(exchange_.string())});
+                platform::file::path_to_text(exchange_)});
   EXPECT_EQ(testing::read_file(list_file()), "the other station's list\r\n");
   EXPECT_FALSE(import_started());
 
@@ -310,8 +330,8 @@ TEST_F(ExportToolList, AListThatCannotBeWrittenWholeIsNeverHandedToTheImport) {
     run();
     ASSERT_EQ(boxes_.requests().size(), before + 1);
     const std::wstring text = boxes_.requests().back().text;
-    const std::wstring expected_start =
-        L"the tool-list file could not be written: " + (folder / "QMEspritList.tls").wstring() + L"\n";
+    const std::wstring expected_start = L"the tool-list file could not be written: " +
+                                        platform::file::path_to_text(folder / "QMEspritList.tls") + L"\n";
     EXPECT_TRUE(text.starts_with(expected_start)) << platform::text::wide_to_utf8(text);
     EXPECT_GT(text.size(), expected_start.size()) << "with the reason";
     EXPECT_FALSE(import_started());
@@ -357,8 +377,8 @@ TEST_F(ExportToolList, AFailingReadEndsTheCommandUnlessTheMaterialStandardIsSet)
   // Without a material standard a failure ends the command: the last list stays as it was.
   qmaddin::ExportToolList(state_, document);
   EXPECT_EQ(testing::texts_of(boxes_),
-            std::vector<std::wstring>{L"the tool-list file could not be written: " + list_file().wstring() +
-                                      L"\nThe operations are locked."});
+            std::vector<std::wstring>{L"the tool-list file could not be written: " +
+                                      platform::file::path_to_text(list_file()) + L"\nThe operations are locked."});
   EXPECT_EQ(testing::read_file(list_file()), "the last list\r\n");
   EXPECT_FALSE(import_started());
 

@@ -11,6 +11,7 @@
 #include "addin/toollist/tests/tool_list_test_support.h"
 #include "data/quillmark/tests/quillmark_fixture.h"
 #include "platform/process/process.h"
+#include "platform/file/path_text.h"
 #include "platform/registry/registry.h"
 
 namespace qmaddin {
@@ -36,7 +37,7 @@ class ListIntoTheDatabase : public qm::data::testing::demo_database, protected t
               0u);
     EXPECT_EQ(platform::registry::set_value(
                   key, L"QMAppPath", platform::registry::REG_SZ,
-                  platform::registry::string_data(demo_database::folder_.wstring() + L"/")),
+                  platform::registry::string_data(platform::file::path_to_text(demo_database::folder_) + L"/")),
               0u);
   }
 
