@@ -20,10 +20,18 @@ lock_wait_scope::lock_wait_scope(std::chrono::milliseconds wait) : previous_(loc
 lock_wait_scope::~lock_wait_scope() { lock_wait_in_force.store(previous_.count()); }
 
 sqlite_connection open_sqlite_file(const std::filesystem::path& file, int flags) {
+  // The last connection to close a file in write-ahead-log mode folds the log into the file and
+  // removes the -wal and -shm files, but only when it may write. A reader therefore opens the file
+  // for writing (SQLite falls back to reading where the file is write-protected) and refuses to
+  // change data itself, so that a closed database leaves only its file.
+  const bool read_only = (flags & SQLITE_OPEN_READONLY) != 0;
+  if (read_only) flags = (flags & ~SQLITE_OPEN_READONLY) | SQLITE_OPEN_READWRITE;
   sqlite3* raw = nullptr;
   const int rc = sqlite3_open_v2(file.string().c_str(), &raw, flags, nullptr);
   sqlite_connection db(raw);
   if (rc != SQLITE_OK) return nullptr;
+  if (read_only && sqlite3_exec(db.get(), "PRAGMA query_only = ON", nullptr, nullptr, nullptr) != SQLITE_OK)
+    return nullptr;
   sqlite3_busy_timeout(db.get(), static_cast<int>(lock_wait().count()));
   return db;
 }
