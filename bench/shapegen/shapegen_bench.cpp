@@ -1,9 +1,11 @@
 // Shape generator speed, on a database that qm-dbgen builds (the demo data and synthetic tools).
 //
 // 1. A start for one tool: the export starts QMxTShape once for every tool, so what one start
-//    costs above a bare process start is what matters. In each round, /bin/true and
-//    "QMxTShape /T <n> /P <folder>" for every demo tool run one after the other, so all meet the
-//    same load; the medians over the rounds give the ratio to /bin/true (aim: at most 2).
+//    costs above a bare process start is what matters. In each round, /bin/true, database_floor
+//    (a program linked as QMxTShape is that only opens the database files in SQLite and reads a
+//    tool: the floor under any reader) and "QMxTShape /T <n> /P <folder>" for every demo tool run
+//    one after the other, so all meet the same load; the medians over the rounds give the ratios
+//    to /bin/true (aim: at most 2).
 // 2. Shapes for every tool of a list of all synthetic tools in one QMxTShape call (DXF, then .geo),
 //    in ms per tool.
 // 3. The export program over that list with shapes (one QMxTShape start per tool) and without
@@ -90,14 +92,19 @@ platform::process::start_options ProgramOptions(const fs::path& registry) {
 }
 
 // Part 1. Returns the median start of /bin/true in ms, or a negative value when a shape is missing.
-double CompareStarts(const fs::path& registry, const fs::path& out, int rounds) {
+double CompareStarts(const fs::path& registry, const fs::path& database, const fs::path& out, int rounds) {
   fs::remove_all(out);
   fs::create_directories(out);
   const auto options = ProgramOptions(registry);
-  std::vector<double> bare, all_shapes;
+  std::vector<double> bare, floor, all_shapes;
   std::vector<std::vector<double>> shapes(std::size(kDemoTools));
   for (int round = 0; round < rounds; ++round) {
     bare.push_back(Run({"/bin/true"}, options).count());
+    const int floor_tool = kDemoTools[static_cast<std::size_t>(round) % std::size(kDemoTools)];
+    floor.push_back(Run({QM_DATABASE_FLOOR, (database / "Quillmark.mde").string(), (database / "QMData.mdb").string(),
+                         std::to_string(floor_tool)},
+                        options)
+                        .count());
     for (std::size_t i = 0; i < std::size(kDemoTools); ++i) {
       const double took =
           Run({QM_SHAPE_GENERATOR, "/T", std::to_string(kDemoTools[i]), "/P", out.string()}, options).count();
@@ -112,6 +119,8 @@ double CompareStarts(const fs::path& registry, const fs::path& out, int rounds) 
     }
   const double true_ms = Median(bare);
   std::printf("One start, median of %d rounds side by side: /bin/true %.3f ms\n", rounds, true_ms);
+  std::printf("  database_floor    %.3f ms, %.2fx /bin/true (SQLite alone opening the files and reading a tool)\n",
+              Median(floor), Median(floor) / true_ms);
   for (std::size_t i = 0; i < std::size(kDemoTools); ++i) {
     const double ms = Median(shapes[i]);
     std::printf("  QMxTShape /T %d  %.3f ms, %.2fx /bin/true\n", kDemoTools[i], ms, ms / true_ms);
@@ -177,7 +186,7 @@ int main(int argc, char** argv) {
     const fs::path registry = folder.path() / "registry";
     SetAppPath(registry, database);
 
-    const double true_ms = CompareStarts(registry, folder.path() / "starts", rounds);
+    const double true_ms = CompareStarts(registry, database, folder.path() / "starts", rounds);
     if (true_ms < 0) return 1;
 
     const double dxf = TimeShapes(registry, folder.path() / "dxf", tools, false);
