@@ -7,15 +7,18 @@
 # picker's port program (its PortName) is the export program, the export program without shapes,
 # or a stand-in that copies the files of the first run into place (with or without cutting data).
 # Wall-clock times of whole runs. A round runs every variant once, one after the other, so that
-# all meet the same load, and a variant's time is its fastest round: with ROAD_ROUNDS rounds
-# (default 7) a small step no longer comes out below zero when the machine is busy.
+# all meet the same load, and a variant's time is its fastest round. After ROAD_ROUNDS rounds
+# (default 5) more rounds follow while a step still comes out below zero, which a small step does
+# on a busy machine, up to ROAD_MAX_ROUNDS (default 25); a step that is still below zero then is
+# smaller than the machine's noise, and says so.
 set -eu
 cd "$(dirname "$0")/../.."
 root=$(pwd)
 . "$root/scripts/workstation.sh"
 [ $# -gt 0 ] || set -- 100 1000
 
-rounds=${ROAD_ROUNDS:-7}
+min_rounds=${ROAD_ROUNDS:-5}
+max_rounds=${ROAD_MAX_ROUNDS:-25}
 now() { date +%s.%N; }
 calc() { awk "BEGIN { printf \"%.3f\", $1 }"; }
 # Runs the command once and keeps its time in seconds in the variable named first when it is the
@@ -64,9 +67,20 @@ for tools in "$@"; do
   rows=$(grep -c '#' "$work/export/QM-Esprit-Export.csv")
   [ "$rows" -eq "$count" ] || { echo "the road exported $rows tools of $count" >&2; exit 1; }
   mkdir -p "$work/saved" && cp "$work/export/"*.csv "$work/saved/"
+  # The steps, in seconds, as differences of the variants' times.
+  export_step() { echo "$without_shapes - $without_export"; }
+  shapes_step() { echo "$whole - $without_shapes"; }
+  import_step() { echo "$without_cutting_data - $picker - $host"; }
+  knowledge_step() { echo "$without_export - $without_cutting_data"; }
+  no_step_below_zero() {
+    for step in "$(export_step)" "$(shapes_step)" "$(import_step)" "$(knowledge_step)"; do
+      [ "$(calc "($step) < 0")" = "0.000" ] || return 1
+    done
+  }
+
   whole="" without_shapes="" without_export="" without_cutting_data="" picker="" host=""
   round=0
-  while [ "$round" -lt "$rounds" ]; do
+  while [ "$round" -lt "$min_rounds" ] || { [ "$round" -lt "$max_rounds" ] && ! no_step_below_zero; }; do
     port QM-Esprit-Interface; keep_fastest whole road
     port "$work/export-without-shapes"; keep_fastest without_shapes road
     port "$work/files-of-the-first-run"; keep_fastest without_export road
@@ -77,12 +91,20 @@ for tools in "$@"; do
   done
 
   per_tool() { calc "($1) * 1000 / $count"; }
-  echo "Machine of $count tools: the whole road $(per_tool "$whole") ms per tool ($(calc "$whole") s)"
+  # A step's line: its time per tool, or that it is smaller than the rounds could tell apart.
+  step_line() {
+    if [ "$(calc "($2) < 0")" = "0.000" ]; then
+      echo "  $1 $(per_tool "$2") ms per tool$3"
+    else
+      echo "  $1 below the noise of $round rounds"
+    fi
+  }
+  echo "Machine of $count tools: the whole road $(per_tool "$whole") ms per tool ($(calc "$whole") s, $round rounds)"
   echo "  picker start     $(per_tool "$picker") ms per tool"
-  echo "  export           $(per_tool "$without_shapes - $without_export") ms per tool"
-  echo "  shapes           $(per_tool "$whole - $without_shapes") ms per tool (drawn by the shape generator and loaded)"
-  echo "  import           $(per_tool "$without_cutting_data - $picker - $host") ms per tool"
-  echo "  knowledge base   $(per_tool "$without_export - $without_cutting_data") ms per tool"
+  step_line "export          " "$(export_step)" ""
+  step_line "shapes          " "$(shapes_step)" " (drawn by the shape generator and loaded)"
+  step_line "import          " "$(import_step)" ""
+  step_line "knowledge base  " "$(knowledge_step)" ""
   echo "  host and add-in  $(per_tool "$host") ms per tool (start, document, connection)"
   rm -rf "$work"
 done
