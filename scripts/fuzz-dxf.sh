@@ -7,11 +7,8 @@
 # Usage: scripts/fuzz-dxf.sh [seconds per target]
 set -eu
 cd "$(dirname "$0")/.."
-seconds="${1:-60}"
-case "$seconds" in *[!0-9]*|"") echo "usage: $0 [seconds]" >&2; exit 2 ;; esac
-
 . scripts/fuzz-common.sh
-fuzz_prepare fuzz-dxf
+fuzz_prepare fuzz-dxf "$@"
 cmake --build "$build" --target dxf_reader_fuzz shape_reader_fuzz
 
 fuzz dxf "$build/shapeload/dxf/dxf_reader_fuzz" shapeload/dxf/fuzz/dxf.dict shapeload/dxf/tests/fixtures/*.dxf

@@ -6,10 +6,7 @@
 # Usage: scripts/fuzz-tool-file.sh [seconds]
 set -eu
 cd "$(dirname "$0")/.."
-seconds="${1:-60}"
-case "$seconds" in *[!0-9]*|"") echo "usage: $0 [seconds]" >&2; exit 2 ;; esac
-
 . scripts/fuzz-common.sh
-fuzz_prepare fuzz-tool-file
+fuzz_prepare fuzz-tool-file "$@"
 cmake --build "$build" --target tool_file_fuzz
 fuzz tool-file "$build/addin/import/tool_file_fuzz" "" addin/import/fuzz/seeds/*

@@ -27,6 +27,16 @@ _variant_t configured_number(module_state& state, const std::wstring& field, con
       .converted(platform::VT_I4);
 }
 
+// Whether a tool-number column asks for a number to be searched: it holds 0, or a text that is no
+// number at all (empty, "T12"), which a machine's export leaves for every tool no tool list numbers.
+bool counts_as_zero(const _variant_t& tool_number) {
+  try {
+    return tool_number.to_double() == 0;
+  } catch (const platform::_com_error&) {
+    return true;
+  }
+}
+
 // On a lathe whose first turret numbers its stations like the tools, a new tool's station follows
 // its number.
 bool stations_follow_numbers(host::IDocument& document) {
@@ -52,7 +62,7 @@ void PlaceNewTool(module_state& state, kept_tools& tools, host::IDocument& docum
   std::optional<_variant_t> tool_number;
   skip_failure([&] {
     const _variant_t given(row[column::tool_number]);
-    tool_number = given.to_double() == 0 ? _variant_t::of_i4(tools.SmallestFreeNumber()) : given;
+    tool_number = counts_as_zero(given) ? _variant_t::of_i4(tools.SmallestFreeNumber()) : given;
   });
   if (tool_number) WriteParameter(parameters, L"ToolNumber", *tool_number);
 

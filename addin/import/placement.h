@@ -12,11 +12,11 @@ namespace qmaddin {
 // The holder base length (mm) of a spindle interface size: 30, 40, 45, 50, 60; 0 for any other.
 double HolderBaseLength(long interface_size);
 
-// A new tool's ToolNumber (column 3, or the smallest number no tool carries when it is 0),
-// TurretID, StationID, LengthCompRegister (the tool number below 999), LatheToolOrientation and
-// Orientation, with the configured turret, station and orientation where the row gives none. A
-// value that cannot be made (a tool number that is no number) leaves its parameter as it is, and
-// so do the values made from it.
+// A new tool's ToolNumber (column 3, or the smallest number no tool carries when column 3 is 0,
+// empty or no number), TurretID, StationID, LengthCompRegister (the tool number below 999),
+// LatheToolOrientation and Orientation, with the configured turret, station and orientation where
+// the row gives none. A value that cannot be made leaves its parameter as it is, and so do the
+// values made from it.
 void PlaceNewTool(module_state& state, kept_tools& tools, host::IDocument& document,
                   host::IToolParameters& parameters, const tool_file::row& row, const row_values& values);
 

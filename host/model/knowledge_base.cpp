@@ -8,6 +8,7 @@
 #include "platform/db/database_file.h"
 #include "platform/db/session.h"
 #include "platform/db/transaction_scope.h"
+#include "platform/file/path_text.h"
 #include "platform/text/text.h"
 
 namespace host::model {
@@ -30,13 +31,13 @@ platform::ado::ConnectionPtr knowledge_base::open_file() {
   std::error_code error;
   if (!std::filesystem::exists(file_, error)) platform::db::create_database(file_, knowledge_base_schema);
   auto connection = Connection::create();
-  connection->Open(L"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + file_.wstring());
+  connection->Open(L"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + platform::file::path_to_text(file_));
   std::set<std::wstring> present;
   for (const auto& entry : connection->open_session()->catalog()) present.insert(platform::text::fold_case(entry.name));
   for (const std::wstring_view table : knowledge_base_tables)
     if (!present.contains(platform::text::fold_case(table)))
-      fail(platform::E_FAIL,
-           L"The knowledge base " + file_.wstring() + L" lacks the table " + std::wstring(table) + L".");
+      fail(platform::E_FAIL, L"The knowledge base " + platform::file::path_to_text(file_) + L" lacks the table " +
+                                 std::wstring(table) + L".");
   // An import writes each record in a transaction of its own, thousands of them; what it writes
   // can be imported again, so a power cut may take back the last ones as long as the file stays whole.
   connection->open_session()->sync_commits(platform::db::session::commit_sync::checkpoints);

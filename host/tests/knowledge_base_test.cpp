@@ -10,6 +10,7 @@
 #include "platform/com/activation.h"
 #include "platform/db/database_file.h"
 #include "platform/db/session.h"
+#include "platform/file/path_text.h"
 
 namespace host {
 namespace {
@@ -140,7 +141,9 @@ TEST_F(KnowledgeBaseTest, AFileWithoutOneOfTheTablesIsRefusedAndLeftAsItIs) {
   const auto kb = host_.knowledge_base();
   std::wstring why;
   EXPECT_EQ(error_of([&] { kb->Connection(); }, &why), platform::E_FAIL);
-  EXPECT_NE(why.find(file.wstring() + L" lacks the table tblIdentifierSequence"), std::wstring::npos) << why;
+  EXPECT_NE(why.find(platform::file::path_to_text(file) + L" lacks the table tblIdentifierSequence"),
+            std::wstring::npos)
+      << why;
   StandardRecord standard{L"Quillmark CC", L""};
   EXPECT_EQ(error_of([&] { kb->AddStandard(standard); }), platform::E_FAIL);
   EXPECT_EQ(content_of(file), before);

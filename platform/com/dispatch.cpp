@@ -21,6 +21,12 @@ _variant_t invoke(const _variant_t& object, std::wstring_view name, std::initial
   return invoke(variant_object<IDispatch>(object).get(), name, arguments);
 }
 
+_variant_t invoke_member(IDispatch* object, DISPID member, std::initializer_list<_variant_t> arguments) {
+  if (!object) throw _com_error(E_POINTER, std::nullopt, L"Object variable not set");
+  return object->InvokeMember(member, invoke_kind::call,
+                              std::span<const _variant_t>(arguments.begin(), arguments.size()));
+}
+
 const _variant_t& argument(std::span<const _variant_t> arguments, std::size_t index) {
   if (index >= arguments.size()) throw _com_error(DISP_E_PARAMNOTFOUND);
   return arguments[index];
@@ -46,6 +52,11 @@ void throw_dispatch_error(HRESULT hr, std::wstring_view name) {
                         : hr == DISP_E_BADPARAMCOUNT ? L"Wrong number of arguments for "
                                                      : L"Member cannot be used this way: ";
   throw _com_error(hr, std::nullopt, std::wstring(what) + std::wstring(name));
+}
+
+void throw_no_member(DISPID member) {
+  throw _com_error(DISP_E_MEMBERNOTFOUND, std::nullopt,
+                   L"No member with the dispatch identifier " + std::to_wstring(member));
 }
 
 }  // namespace detail

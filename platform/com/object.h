@@ -6,9 +6,10 @@
 //   class tool final : public platform::com::object<tool, ITool> { ... };
 //   com_ptr<ITool> t = platform::com::make_object<tool>(...);
 //
-// An object whose interfaces derive from IDispatch also gets Invoke: its late-bound members are
-// the rows that `static std::span<const dispatch_member<Self>> late_bound_members()` gives, when
-// the class declares that function; without it every name is unknown.
+// An object whose interfaces derive from IDispatch also gets Invoke and InvokeMember: its
+// late-bound members are the rows that `static std::span<const dispatch_member<Self>>
+// late_bound_members()` gives, when the class declares that function; without it every name is
+// unknown and no dispatch identifier is found.
 #include <atomic>
 #include <cstdint>
 #include <type_traits>
@@ -63,6 +64,12 @@ class object : public Interfaces... {
       return dispatch_by_name<Self>(*static_cast<Self*>(this), Self::late_bound_members(), name, kind, arguments);
     else
       detail::throw_dispatch_error(DISP_E_UNKNOWNNAME, name);
+  }
+  _variant_t InvokeMember(DISPID member, invoke_kind kind, std::span<const _variant_t> arguments) {
+    if constexpr (requires { Self::late_bound_members(); })
+      return dispatch_by_id<Self>(*static_cast<Self*>(this), Self::late_bound_members(), member, kind, arguments);
+    else
+      detail::throw_no_member(member);
   }
   std::uint32_t AddRef() override { return ++references_; }
   std::uint32_t Release() override {

@@ -4,6 +4,7 @@
 
 #include "platform/db/password_hash.h"
 #include "platform/db/sqlite_handles.h"
+#include "platform/file/path_text.h"
 #include "platform/registry/registry.h"
 #include "platform/text/text.h"
 
@@ -147,7 +148,7 @@ std::filesystem::path default_workgroup(const std::filesystem::path& database) {
     std::vector<std::uint8_t> data;
     if (registry::get_value(engine, system_db_value, type, data) == win32::success && registry::is_string_type(type)) {
       const std::wstring named = registry::text_of(data);
-      if (!named.empty()) return text::wide_to_utf8(named);
+      if (!named.empty()) return file::text_to_path(named);
     }
   }
   const std::filesystem::path beside = database.parent_path() / workgroup_file_name;
@@ -210,7 +211,7 @@ void secure_database(const std::filesystem::path& database, const std::filesyste
 void check_secured_by(face dialect, sqlite3* db, const std::string& schema, std::string_view workgroup_id,
                       const std::filesystem::path& file) {
   const std::optional<std::string> securing = securing_identity(dialect, db, schema);
-  if (securing && *securing != workgroup_id) raise(dialect, fault::no_permission, text::utf8_to_wide(file.string()));
+  if (securing && *securing != workgroup_id) raise(dialect, fault::no_permission, file::path_to_text(file));
 }
 
 }  // namespace platform::db

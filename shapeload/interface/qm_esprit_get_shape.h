@@ -6,8 +6,10 @@
 //
 // Conventions are the host's (host/interfaces/common.h): reference-counted objects reached through
 // com_ptr; a failing call throws platform::_com_error; "none" is a null com_ptr; collections count
-// from 1. The members stand in the order the library's clients rely on. Booleans are C++ bools
-// here; over late binding they are variant Booleans (true = -1).
+// from 1. The members stand in the order the library's clients rely on. Every member can also be
+// called late, by its name (platform/com/dispatch.h); a collection's Item is its default member and
+// its NewEnum the enumerator of a client's `for each` (platform/com/enumerator.h). Booleans are C++
+// bools here; over late binding they are variant Booleans (true = -1).
 #include <string>
 
 #include "host/interfaces/application.h"
@@ -48,6 +50,8 @@ struct _QMEspToolComponents : IDispatch {
   virtual long Count() = 0;
   // By 1-based position; none for a position that does not exist.
   virtual com_ptr<_QMEspToolComponent> Item(const _variant_t& index) = 0;
+  // An enumerator (IEnumVARIANT) over the components in order.
+  virtual com_ptr<platform::com::IUnknown> NewEnum() = 0;
   // A missing position fails.
   virtual void Remove(const _variant_t& index) = 0;
   virtual void RemoveAll() = 0;
@@ -78,6 +82,8 @@ struct _QMEspToolGeometries : IDispatch {
   virtual long Count() = 0;
   // By 1-based position (a number) or by key (a text); none when there is no such entry.
   virtual com_ptr<_QMEspToolGeometry> Item(const _variant_t& index) = 0;
+  // An enumerator (IEnumVARIANT) over the geometries in order.
+  virtual com_ptr<platform::com::IUnknown> NewEnum() = 0;
   // A missing position or key fails.
   virtual void Remove(const _variant_t& index) = 0;
   virtual void RemoveAll() = 0;

@@ -6,7 +6,7 @@
 //
 // Its members live in several files: the object and its properties (esp_graphic.cpp), loading
 // shapes (shape_loading.cpp), simulated tools (simulation_tools.cpp), the bindings and events
-// (esprit_binding.cpp).
+// (esprit_binding.cpp), the members by name (late_bound_members.cpp).
 #include <filesystem>
 #include <string>
 
@@ -52,6 +52,9 @@ class QMEspGraphic final : public platform::com::object<QMEspGraphic, qmshape::_
   long RefreshQuillmarkShapes() override;
 
   const std::filesystem::path& ConfigurationDirectory() const { return configurationDirectory_; }
+
+  // By name (late_bound_members.cpp).
+  static std::span<const platform::com::dispatch_member<QMEspGraphic>> late_bound_members();
 
  private:
   // shape_loading.cpp

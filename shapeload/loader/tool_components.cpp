@@ -1,5 +1,7 @@
 #include "shapeload/loader/tool_components.h"
 
+#include "platform/com/enumerator.h"
+
 namespace shapeload {
 
 com_ptr<IComponentContent> ContentOf(const com_ptr<_QMEspToolComponent>& component) {
@@ -27,6 +29,8 @@ com_ptr<_QMEspToolComponent> QMEspToolComponents::Item(const platform::_variant_
     return {};  // an index that is no position finds nothing either
   }
 }
+
+com_ptr<platform::com::IUnknown> QMEspToolComponents::NewEnum() { return platform::com::make_enumerator(list_); }
 
 void QMEspToolComponents::Remove(const platform::_variant_t& index) { list_.remove(index); }
 

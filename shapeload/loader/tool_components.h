@@ -3,6 +3,7 @@
 // 3 "NOCUT") and its simulation profile, kept in load order in a QMEspToolComponents list. A COM
 // client holds and passes components but reads nothing of them; the library reads them through
 // IComponentContent.
+#include <span>
 #include <vector>
 
 #include "platform/com/collection.h"
@@ -55,8 +56,11 @@ class QMEspToolComponents final
   com_ptr<_QMEspToolComponent> AddComponent(long IsCut, const com_ptr<host::ISimProfile>& profile) override;
   long Count() override { return static_cast<long>(list_.count()); }
   com_ptr<_QMEspToolComponent> Item(const platform::_variant_t& index) override;
+  com_ptr<platform::com::IUnknown> NewEnum() override;
   void Remove(const platform::_variant_t& index) override;
   void RemoveAll() override;
+  // By name (late_bound_members.cpp).
+  static std::span<const platform::com::dispatch_member<QMEspToolComponents>> late_bound_members();
 
   // The last component, or none.
   com_ptr<_QMEspToolComponent> Last() const;

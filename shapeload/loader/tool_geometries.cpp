@@ -1,5 +1,7 @@
 #include "shapeload/loader/tool_geometries.h"
 
+#include "platform/com/enumerator.h"
+
 namespace shapeload {
 
 std::wstring KeyOf(const com_ptr<_QMEspToolGeometry>& geometry) {
@@ -36,6 +38,8 @@ com_ptr<_QMEspToolGeometry> QMEspToolGeometries::Item(const platform::_variant_t
     return {};  // an index that is neither position nor key finds nothing either
   }
 }
+
+com_ptr<platform::com::IUnknown> QMEspToolGeometries::NewEnum() { return platform::com::make_enumerator(list_); }
 
 void QMEspToolGeometries::Remove(const platform::_variant_t& index) { list_.remove(index); }
 

@@ -21,9 +21,12 @@ class QMEspToolGeometries final
   long Count() override { return static_cast<long>(list_.count()); }
   // By position or key; none, never an error, for an index that names nothing.
   com_ptr<_QMEspToolGeometry> Item(const platform::_variant_t& index) override;
+  com_ptr<platform::com::IUnknown> NewEnum() override;
   // DISP_E_BADINDEX for an index that names nothing.
   void Remove(const platform::_variant_t& index) override;
   void RemoveAll() override;
+  // By name (late_bound_members.cpp).
+  static std::span<const platform::com::dispatch_member<QMEspToolGeometries>> late_bound_members();
 
   // The geometry of a ToolID, or none.
   com_ptr<_QMEspToolGeometry> Find(const std::wstring& toolId) { return Item(platform::_variant_t(toolId)); }

@@ -55,6 +55,9 @@ class QMEspToolGeometry final
   std::wstring ToolID() override { return toolId_; }
   void ToolID(const std::wstring& id) override { toolId_ = id; }
 
+  // By name (late_bound_members.cpp); the ToolID is the library's own business.
+  static std::span<const platform::com::dispatch_member<QMEspToolGeometry>> late_bound_members();
+
  private:
   const SharedSimObjects sim_;
   std::wstring toolId_;

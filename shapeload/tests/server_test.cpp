@@ -2,6 +2,8 @@
 // its object made by ProgID and used only through the loader's interface.
 #include "platform/com/activation.h"
 #include "platform/com/class_registration.h"
+#include "platform/com/enumerator.h"
+#include "platform/file/path_text.h"
 #include "platform/ini/profile.h"
 #include "shapeload/interface/qm_esprit_get_shape.h"
 #include "shapeload/loader/tests/loader_test_support.h"
@@ -40,8 +42,50 @@ TEST_F(LoaderTest, TheServerLibraryServesQMEspGraphicByProgIdAndClassId) {
   EXPECT_EQ(reopened->Components()->Count(), 2);
 
   // Errors of the library's own classes leave it as COM errors.
-  EXPECT_EQ(ErrorOf([&] { reopened->LoadDxfFile((transfer_ / "missing.dxf").wstring()); }), RunTimeError(53));
+  EXPECT_EQ(ErrorOf([&] { reopened->LoadDxfFile(platform::file::path_to_text(transfer_ / "missing.dxf")); }),
+            RunTimeError(53));
   loader->EspritApplication(nullptr);
+}
+
+// A late-bound client knows the library by its ProgID and its members by their names only.
+TEST_F(LoaderTest, ALateBoundClientSetsTheFileFormatAndWalksTheLoadedShapes) {
+  using platform::com::invoke;
+  using platform::com::invoke_put;
+  host_.register_server(QM_SHAPE_LOADER);
+  const auto loader = platform::com::create_instance<host::IDispatch>(qmshape::progid_QMEspGraphic);
+  ASSERT_TRUE(loader);
+  EXPECT_EQ(invoke(loader.get(), L"FileFormat"), _variant_t::of_i4(qmshape::QMGeometry_DXF));
+  invoke_put(loader.get(), L"FileFormat", {_variant_t(qmshape::QMGeometry_GEO)});
+  EXPECT_EQ(invoke(loader.get(), L"FileFormat"), _variant_t::of_i4(qmshape::QMGeometry_GEO));
+  invoke_put(loader.get(), L"FileFormat", {_variant_t(5)});
+  EXPECT_EQ(invoke(loader.get(), L"FileFormat"), _variant_t::of_i4(qmshape::QMGeometry_GEO)) << "5 is ignored";
+  invoke_put(loader.get(), L"FileFormat", {_variant_t(qmshape::QMGeometry_DXF)});
+
+  const auto document = host_.new_document();
+  invoke_put(loader.get(), L"EspritApplication", {platform::com::object_variant(host_.application())});
+  invoke_put(loader.get(), L"TransferDirectory", {_variant_t(TransferDirectory())});
+  host_.add_tool(155, L"Drill #12");
+  host_.add_tool(156, L"End mill #14");
+  WriteText(transfer_ / "12.dxf",
+            DxfShapeText().Line("CUT", 0, 0, 0, 5).Line("CUT", 0, 5, -20, 5).Line("SHANK", -20, 5, -50, 5).Text());
+  WriteText(transfer_ / "14.dxf", DxfShapeText().Line("CUT", 0, 0, 0, 3).Line("CUT", 0, 3, -10, 3).Text());
+  EXPECT_EQ(
+      invoke(loader.get(), L"GetQuillmarkShapes", {platform::com::object_variant(document->Tools()), _variant_t(true)}),
+      _variant_t::of_i4(0));
+
+  // for each geometry in loader.ToolGeometries: for each component in geometry.Components
+  std::vector<int> components_per_shape;
+  platform::com::for_each_item(
+      platform::com::variant_object<host::IDispatch>(invoke(loader.get(), L"ToolGeometries")).get(),
+      [&](const _variant_t& geometry) {
+        int components = 0;
+        platform::com::for_each_item(
+            platform::com::variant_object<host::IDispatch>(invoke(geometry, L"Components")).get(),
+            [&](const _variant_t&) { ++components; });
+        components_per_shape.push_back(components);
+      });
+  EXPECT_EQ(components_per_shape, (std::vector<int>{2, 1}));
+  invoke_put(loader.get(), L"EspritApplication", {_variant_t(com_ptr<host::IUnknown>(), platform::VT_DISPATCH)});
 }
 
 TEST(ServerLibrary, ItsConfigurationLiesBesideIt) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "addin/import/tests/import_test_support.h"
+#include "addin/import/tool_columns.h"
+#include "platform/db/session.h"
 
 namespace qmaddin {
 namespace {
@@ -34,6 +36,16 @@ class ImportInCamhost : public ::testing::Test {
   }
   // The demo machine's files as the stub picker's export.
   void export_machine(int machine) { exported_ = testing::export_demo_machine(host_.folder() / "demo", machine); }
+  // ... with no tool numbered in the database, as on a machine whose tools no tool list numbers:
+  // the export leaves every row's ToolNumber empty.
+  void export_machine_without_tool_numbers(int machine) {
+    exported_ = testing::export_demo_machine(host_.folder() / "demo", machine, [](const auto& database) {
+      platform::db::session::open(platform::db::face::dao, database.back_end, {})
+          ->execute(L"UPDATE Tools SET [T-Number] = NULL");
+    });
+    tool_file::open_file file(exported_ / tool_file::file_name);
+    while (const auto row = file.rows().next_row()) EXPECT_EQ((*row)[tool_file::column::tool_number], L"");
+  }
 
   fs::path export_folder() const { return host_.folder() / "export"; }
   fs::path models_folder() const { return host_.folder() / "models"; }
@@ -81,6 +93,40 @@ TEST_F(ImportInCamhost, OnALatheTheToolsTakeTheirStationsAndShifts) {
                               "Tool from Quillmark", "--save", document("again.json").string()});
   ASSERT_EQ(again.exit_code, 0) << again.report;
   EXPECT_EQ(saved("again.json"), saved("lathe.json"));
+}
+
+// Every new tool takes the smallest number no tool carries, in the order of the rows; its length
+// register follows it, and on the lathe its station too. Imported again, each keeps its number.
+TEST_F(ImportInCamhost, ToolsWithoutANumberAreNumberedFromOne) {
+  struct machine_case {
+    int machine;
+    const char* document_kind;
+    std::vector<long> stations;
+  };
+  const machine_case cases[] = {{1, "mill", {1, 1, 1, 1}}, {2, "lathe", {1, 2, 3, 4, 5}}};
+  for (const auto& [machine, kind, stations] : cases) {
+    SCOPED_TRACE(kind);
+    export_machine_without_tool_numbers(machine);
+    const std::string first = std::string(kind) + ".json";
+    const auto run = camhost({"--new", "mm", kind, "--connect", "--command", "Tool from Quillmark", "--save",
+                              document(first.c_str()).string()});
+    ASSERT_EQ(run.exit_code, 0) << run.report;
+    const json tools = saved(first.c_str())["tools"];
+    ASSERT_EQ(tools.size(), stations.size());
+    for (std::size_t i = 0; i < stations.size(); ++i) {
+      const json& parameters = tools[i]["parameters"];
+      const long number = static_cast<long>(i) + 1;
+      EXPECT_EQ(parameters["ToolNumber"], number) << parameters["ToolID"];
+      EXPECT_EQ(parameters["LengthCompRegister"], number) << parameters["ToolID"];
+      EXPECT_EQ(parameters["StationID"], stations[i]) << parameters["ToolID"];
+    }
+
+    const std::string again = std::string(kind) + "-again.json";
+    const auto rerun = camhost({"--open", document(first.c_str()).string(), "--connect", "--command",
+                                "Tool from Quillmark", "--save", document(again.c_str()).string()});
+    ASSERT_EQ(rerun.exit_code, 0) << rerun.report;
+    EXPECT_EQ(saved(again.c_str()), saved(first.c_str())) << "updated tools keep their numbers";
+  }
 }
 
 TEST_F(ImportInCamhost, AToolChangedInTheDatabaseIsUpdatedInPlace) {

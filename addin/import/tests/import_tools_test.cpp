@@ -10,6 +10,7 @@
 
 #include "addin/import/tests/import_test_support.h"
 #include "addin/import/tool_import.h"
+#include "platform/file/path_text.h"
 
 namespace qmaddin {
 namespace {
@@ -52,7 +53,7 @@ class ImportTools : public ::testing::Test, protected testing::import_environmen
     }
     return false;
   }
-  std::wstring in_the_tool_file(const std::wstring& text) { return text + tool_file().wstring(); }
+  std::wstring in_the_tool_file(const std::wstring& text) { return text + platform::file::path_to_text(tool_file()); }
 
   testing::picker_standin picker_{export_folder_};
   platform::process::runner_override picker_scope_{picker_};
@@ -157,13 +158,14 @@ TEST_F(ImportTools, WithoutTheUserModelsFolderEachRowSaysSoTwice) {
   EXPECT_EQ(loader_calls().size(), 1u);
 }
 
-TEST_F(ImportTools, NothingOfTheRowBeforeCarriesOver) {
+TEST_F(ImportTools, ToolNumbersThatAreNoNumbersAreSearchedNotCarriedOver) {
   import({tool_row::drill().set(3, L"7"), end_mill().set(3, L""),
           tool_row::drill().set(2, L"Tap #1005").set(3, L"x7")});
   EXPECT_EQ(tool(drill_id)->Number(), 7);
-  for (const wchar_t* id : {L"End mill D12 Z4 #1002", L"Tap #1005"}) {
-    EXPECT_EQ(tool(id)->Number(), 0) << id;
-    EXPECT_EQ(parameter(tool(id), L"LengthCompRegister").to_int(), 0) << id;
+  const std::pair<const wchar_t*, long> searched[] = {{L"End mill D12 Z4 #1002", 1}, {L"Tap #1005", 2}};
+  for (const auto& [id, number] : searched) {
+    EXPECT_EQ(tool(id)->Number(), number) << id;
+    EXPECT_EQ(parameter(tool(id), L"LengthCompRegister").to_int(), number) << id;
   }
 }
 
@@ -188,7 +190,8 @@ TEST_F(ImportTools, APickerClosedWithoutAChoiceLeavesNothingToImport) {
   picker_.writes_nothing();
   qmaddin::ImportTools(state_);
   EXPECT_FALSE(fs::exists(tool_file())) << "the file of an earlier run is deleted first";
-  EXPECT_EQ(testing::texts_of(boxes_), std::vector<std::wstring>{L"File not found " + tool_file().wstring()});
+  EXPECT_EQ(testing::texts_of(boxes_),
+            std::vector<std::wstring>{L"File not found " + platform::file::path_to_text(tool_file())});
   EXPECT_EQ(boxes_.requests()[0].caption, L"QMEsprit");
   EXPECT_TRUE(tool_ids().empty());
   EXPECT_FALSE(state_.ImportBusy);
@@ -197,7 +200,8 @@ TEST_F(ImportTools, APickerClosedWithoutAChoiceLeavesNothingToImport) {
 TEST_F(ImportTools, AToolFileThatCannotBeDeletedStopsTheCommandBeforeThePicker) {
   fs::create_directories(tool_file() / "inside");
   qmaddin::ImportTools(state_);
-  EXPECT_EQ(testing::texts_of(boxes_), std::vector<std::wstring>{L"Path/File access error " + tool_file().wstring()});
+  EXPECT_EQ(testing::texts_of(boxes_),
+            std::vector<std::wstring>{L"Path/File access error " + platform::file::path_to_text(tool_file())});
   EXPECT_TRUE(picker_.started().empty());
   EXPECT_FALSE(state_.ImportBusy);
 }
@@ -205,8 +209,8 @@ TEST_F(ImportTools, AToolFileThatCannotBeDeletedStopsTheCommandBeforeThePicker) 
 TEST_F(ImportTools, APickerThatCannotStartIsReported) {
   picker_.fails_to_start();
   qmaddin::ImportTools(state_);
-  EXPECT_EQ(testing::texts_of(boxes_),
-            std::vector<std::wstring>{L"The system cannot find the file specified. " + tool_file().wstring()});
+  EXPECT_EQ(testing::texts_of(boxes_), std::vector<std::wstring>{L"The system cannot find the file specified. " +
+                                                                 platform::file::path_to_text(tool_file())});
   EXPECT_FALSE(state_.ImportBusy);
 }
 
@@ -246,7 +250,8 @@ TEST_F(ImportTools, AFileThatCannotBeReadIsReported) {
     fs::create_symlink("/proc/self/mem", tool_file());
   });
   qmaddin::ImportTools(state_);
-  EXPECT_EQ(testing::texts_of(boxes_), std::vector<std::wstring>{L"Device I/O error " + tool_file().wstring()});
+  EXPECT_EQ(testing::texts_of(boxes_),
+            std::vector<std::wstring>{L"Device I/O error " + platform::file::path_to_text(tool_file())});
   EXPECT_FALSE(state_.ImportBusy);
 }
 
@@ -267,7 +272,8 @@ TEST_F(ImportTools, AFailureAfterTheFirstToolIsReportedAndTheToolsBeforeStay) {
   tool_import run(state_, host_.document(), tool_file());
   EXPECT_FALSE(run.ReadRows(rows));
   EXPECT_EQ(tool_ids(), std::vector<std::wstring>{drill_id});
-  EXPECT_EQ(testing::texts_of(boxes_), std::vector<std::wstring>{L"Device I/O error " + tool_file().wstring()});
+  EXPECT_EQ(testing::texts_of(boxes_),
+            std::vector<std::wstring>{L"Device I/O error " + platform::file::path_to_text(tool_file())});
 }
 
 TEST_F(ImportTools, AToolTheHostCannotMakeGoesBackToTheHost) {

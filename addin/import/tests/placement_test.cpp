@@ -58,13 +58,18 @@ TEST_F(Placement, ToolNumberZeroTakesTheSmallestFreeNumber) {
   EXPECT_EQ(placed_by(row(L"999")).length_register, 0) << "999 and above: not written here";
 }
 
-TEST_F(Placement, AToolNumberThatIsNoNumberLeavesWhatDependsOnIt) {
+TEST_F(Placement, AToolNumberThatIsEmptyOrNoNumberCountsAsZero) {
   host_.new_document(host::unit_metric, host::machine_lathe);
   EXPECT_EQ(placed_by(row(L"12")), (placed{12, 1, 12, 12, 1}));
-  // Nothing of the row before carries over.
-  EXPECT_EQ(placed_by(row(L"")), (placed{0, 1, 0, 0, 1}));
-  EXPECT_EQ(placed_by(row(L"T12", L"2", L"", L"3")), (placed{0, 2, 0, 0, 3}));
-  EXPECT_EQ(placed_by(row(L"T12", L"2", L"9")), (placed{0, 2, 9, 0, 1})) << "a station of its own is written";
+  // The number is searched; nothing of the row before carries over.
+  EXPECT_EQ(placed_by(row(L"")), (placed{1, 1, 1, 1, 1}));
+  EXPECT_EQ(placed_by(row(L"T12", L"2", L"", L"3")), (placed{2, 2, 2, 2, 3}));
+  EXPECT_EQ(placed_by(row(L"T12", L"2", L"9")), (placed{3, 2, 9, 3, 1})) << "a station of its own is written";
+  EXPECT_EQ(placed_by(row(L" ")), (placed{4, 1, 4, 4, 1}));
+
+  host_.new_document(host::unit_metric, host::machine_mill);
+  for (long number : {1, 2}) host_.add_tool(155, L"T #" + std::to_wstring(number), number);
+  EXPECT_EQ(placed_by(row(L"")), (placed{3, 1, 1, 3, 1})) << "a milling machine's station is configured";
 }
 
 TEST_F(Placement, TurretStationAndOrientationFromTheRowOrTheConfiguration) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "addin/tests/shape_loader_standin/recorded_calls.h"
+#include "platform/com/enumerator.h"
 #include "platform/com/server.h"
 #include "shapeload/interface/qm_esprit_get_shape.h"
 
@@ -24,6 +25,7 @@ class geometries final : public platform::com::object<geometries, _QMEspToolGeom
   com_ptr<_QMEspToolGeometry> AddToolGeometry(const std::wstring&) override { return {}; }
   long Count() override { return 0; }
   com_ptr<_QMEspToolGeometry> Item(const _variant_t&) override { return {}; }
+  com_ptr<platform::com::IUnknown> NewEnum() override { return platform::com::make_enumerator({}); }
   void Remove(const _variant_t&) override { throw platform::_com_error(platform::DISP_E_BADINDEX); }
   void RemoveAll() override { log_.push_back(L"ToolGeometries.RemoveAll"); }
 

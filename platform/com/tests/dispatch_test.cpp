@@ -6,6 +6,7 @@
 #include <array>
 
 #include "platform/com/object.h"
+#include "platform/com/tests/error_of.h"
 
 namespace platform::com {
 namespace {
@@ -40,14 +41,7 @@ _variant_t setup::Invoke(std::wstring_view name, invoke_kind kind, std::span<con
   return dispatch_by_name<setup>(*this, setup_members, name, kind, arguments);
 }
 
-HRESULT error_of(auto&& call) {
-  try {
-    call();
-  } catch (const _com_error& e) {
-    return e.Error();
-  }
-  return S_OK;
-}
+using testing::error_of;
 
 TEST(Dispatch, NamesMatchWithoutRegardToCase) {
   com_ptr<IDispatch> s = make_object<setup>();

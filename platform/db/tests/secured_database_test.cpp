@@ -12,6 +12,7 @@
 #include "platform/db/errors.h"
 #include "platform/db/tests/test_database.h"
 #include "platform/db/workgroup.h"
+#include "platform/file/path_text.h"
 #include "platform/registry/registry.h"
 #include "platform/registry/store.h"
 
@@ -74,9 +75,9 @@ class SecuredDatabase : public ::testing::Test {
         engine.PutDefaultPassword(c.password);
         engine.OpenDatabase(files.front_end);
       } else {
-        std::wstring text = L"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + quote_connection_value(files.front_end.wstring());
+        std::wstring text = L"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + quote_connection_value(file::path_to_text(files.front_end));
         if (c.opened == way::ado_naming_workgroup)
-          text += L";jet oledb:system database=" + quote_connection_value(named.wstring());
+          text += L";jet oledb:system database=" + quote_connection_value(file::path_to_text(named));
         ado::Connection::create()->Open(text, c.user, c.password, 0);
       }
       return 0;
@@ -85,10 +86,10 @@ class SecuredDatabase : public ::testing::Test {
     }
   }
 
-  void set_system_db(const fs::path& file) {
+  void set_system_db(const fs::path& workgroup_file) {
     registry::Key key;
     ASSERT_EQ(registry::create_key(registry::Hive::local_machine, engine_settings_key, registry::KEY_ALL_ACCESS, key), 0u);
-    ASSERT_EQ(registry::set_value(key, system_db_value, registry::REG_SZ, registry::string_data(file.wstring())), 0u);
+    ASSERT_EQ(registry::set_value(key, system_db_value, registry::REG_SZ, registry::string_data(file::path_to_text(workgroup_file))), 0u);
   }
 
   temp_folder temporary_;
@@ -160,7 +161,7 @@ TEST_F(SecuredDatabase, TheRefusalNamesTheFileInJetsWords) {
     engine.OpenDatabase(files.front_end);
     FAIL() << "a login of another workgroup opened a secured database";
   } catch (const _com_error& e) {
-    EXPECT_EQ(e.Description(), L"You do not have the necessary permissions to use the '" + files.front_end.wstring() +
+    EXPECT_EQ(e.Description(), L"You do not have the necessary permissions to use the '" + file::path_to_text(files.front_end) +
                                    L"' object. Have your system administrator or the person who created this object "
                                    L"establish the appropriate permissions for you.");
   }
