@@ -21,7 +21,7 @@ namespace reg = platform::registry;
 constexpr reg::access_mask query_access = 0x3F;
 
 std::optional<reg::Hive> root_hive(std::int16_t root) {
-  if (root < 0) raise_error(error_overflow, L"Overflow");
+  if (root < 0) raise_error(platform::run_time_error::overflow);
   return reg::hive_from_handle(0x80000000u + static_cast<std::uint32_t>(root));
 }
 

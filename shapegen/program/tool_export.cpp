@@ -26,7 +26,7 @@ bool IsEmptyValue(const _variant_t& v) {
 
 // A database value as a 32-bit number, converted as the program converts any value.
 std::int32_t ToNumber(const _variant_t& v) {
-  if (v.is_null()) throw RunTimeError::InvalidUseOfNull();
+  if (v.is_null()) throw RunTimeError(platform::run_time_error::invalid_use_of_null);
   return v.to_int();
 }
 
