@@ -14,17 +14,8 @@ bool IsSkippedLine(std::wstring_view line) {
 }
 
 std::vector<std::wstring> SplitLine(std::wstring_view line) {
-  std::vector<std::wstring> fields;
-  fields.reserve(column_count + 1);
-  for (std::size_t start = 0;;) {
-    const auto end = line.find(L';', start);
-    if (end == std::wstring_view::npos) {
-      fields.emplace_back(line.substr(start));
-      return fields;
-    }
-    fields.emplace_back(line.substr(start, end - start));
-    start = end + 1;
-  }
+  const std::vector<std::wstring_view> fields = platform::text::split(line, L';');
+  return {fields.begin(), fields.end()};
 }
 
 std::size_t ValueCount(std::wstring_view line, std::size_t fields) {

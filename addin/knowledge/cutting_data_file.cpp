@@ -32,13 +32,7 @@ std::vector<std::wstring> read_cutting_data_file(const std::filesystem::path& fi
 bool is_skipped_line(std::wstring_view line) { return line.empty() || line.front() == L'*'; }
 
 cutting_data_record parse_cutting_data_line(std::wstring_view line) {
-  std::vector<std::wstring_view> fields;
-  for (std::size_t start = 0;;) {
-    const std::size_t end = line.find(L';', start);
-    fields.push_back(line.substr(start, end == std::wstring_view::npos ? std::wstring_view::npos : end - start));
-    if (end == std::wstring_view::npos) break;
-    start = end + 1;
-  }
+  const std::vector<std::wstring_view> fields = platform::text::split(line, L';');
   // A record with fewer fields than the import reads.
   if (fields.size() < record_fields)
     raise_error(platform::run_time_error::subscript_out_of_range,
