@@ -3,13 +3,13 @@
 #include <filesystem>
 #include <string_view>
 
+#include "foundation/wl_registry/wl_registry.h"
 #include "platform/file/path_text.h"
 #include "shapegen/geometry/program_texts.h"
 #include "shapegen/geometry/run_time_error.h"
 #include "shapegen/program/error_description.h"
 #include "shapegen/program/messages.h"
 #include "shapegen/program/tool_queries.h"
-#include "shapegen/registry/wl_registry.h"
 
 namespace shapegen {
 namespace {

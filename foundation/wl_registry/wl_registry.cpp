@@ -1,4 +1,4 @@
-#include "shapegen/registry/wl_registry.h"
+#include "foundation/wl_registry/wl_registry.h"
 
 #include <algorithm>
 #include <array>
