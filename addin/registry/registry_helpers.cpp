@@ -40,9 +40,7 @@ std::wstring text_value(const std::vector<std::uint8_t>& data) {
 }
 
 std::wstring dword_value(const std::vector<std::uint8_t>& data) {
-  std::uint32_t value = 0;
-  for (std::size_t i = 0; i < 4 && i < data.size(); ++i) value |= static_cast<std::uint32_t>(data[i]) << (8 * i);
-  return std::to_wstring(static_cast<std::int32_t>(value));
+  return std::to_wstring(static_cast<std::int32_t>(reg::dword_of(data)));
 }
 
 std::wstring binary_value(const std::vector<std::uint8_t>& data) {

@@ -299,6 +299,19 @@ std::vector<std::uint8_t> dword_data(std::uint32_t value) {
           static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
 }
 
+std::uint32_t dword_of(std::span<const std::uint8_t> data) {
+  std::uint32_t value = 0;
+  for (std::size_t i = 0; i < 4 && i < data.size(); ++i) value |= static_cast<std::uint32_t>(data[i]) << (8 * i);
+  return value;
+}
+
+std::optional<std::uint32_t> get_dword(const Key& key, std::wstring_view name) {
+  data_type type = REG_NONE;
+  std::vector<std::uint8_t> data;
+  if (get_value(key, name, type, data) != win32::success || type != REG_DWORD || data.size() != 4) return std::nullopt;
+  return dword_of(data);
+}
+
 std::wstring text_of(std::span<const std::uint8_t> data) {
   std::wstring text = text::utf16le_to_wide(data.data(), data.size());
   if (const auto nul = text.find(L'\0'); nul != std::wstring::npos) text.resize(nul);
