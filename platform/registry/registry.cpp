@@ -97,8 +97,6 @@ win32_error query(const Key& key, std::wstring_view name, bool ansi, data_type* 
   return win32::success;
 }
 
-std::wstring wide(std::string_view ansi) { return text::ansi_to_wide(ansi); }
-
 }  // namespace
 
 // --- Hives and handles --------------------------------------------------------------------------------
@@ -242,14 +240,16 @@ win32_error enum_value(const Key& key, std::uint32_t index, std::wstring& name, 
 // --- Narrow forms -------------------------------------------------------------------------------------
 
 win32_error open_key(const Key& parent, std::string_view path, access_mask access, Key& key) {
-  return open_key(parent, wide(path), access, key);
+  return open_key(parent, text::ansi_to_wide(path), access, key);
 }
 
 win32_error create_key(const Key& parent, std::string_view path, access_mask access, Key& key, bool* created) {
-  return create_key(parent, wide(path), access, key, created);
+  return create_key(parent, text::ansi_to_wide(path), access, key, created);
 }
 
-win32_error delete_key(const Key& parent, std::string_view path) { return delete_key(parent, wide(path)); }
+win32_error delete_key(const Key& parent, std::string_view path) {
+  return delete_key(parent, text::ansi_to_wide(path));
+}
 
 win32_error enum_key(const Key& key, std::uint32_t index, std::string& name) {
   std::wstring wide_name;
@@ -260,14 +260,14 @@ win32_error enum_key(const Key& key, std::uint32_t index, std::string& name) {
 
 win32_error query_value(const Key& key, std::string_view name, data_type* type, std::uint8_t* data,
                         std::uint32_t* size) {
-  return query(key, wide(name), true, type, data, size);
+  return query(key, text::ansi_to_wide(name), true, type, data, size);
 }
 
 win32_error set_value(const Key& key, std::string_view name, data_type type, std::span<const std::uint8_t> data) {
-  return set_value(key, wide(name), type, ansi_to_stored(type, data));
+  return set_value(key, text::ansi_to_wide(name), type, ansi_to_stored(type, data));
 }
 
-win32_error delete_value(const Key& key, std::string_view name) { return delete_value(key, wide(name)); }
+win32_error delete_value(const Key& key, std::string_view name) { return delete_value(key, text::ansi_to_wide(name)); }
 
 win32_error enum_value(const Key& key, std::uint32_t index, std::string& name, data_type* type) {
   std::wstring wide_name;
