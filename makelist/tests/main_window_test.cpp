@@ -8,13 +8,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <deque>
 
 #include "makelist/tests/makelist_fixture.h"
 #include "makelist/views/main_window.h"
-#include "makelist/views/qt_window_kit.h"
+#include "makelist/views/makelist_windows.h"
 #include "platform/process/tests/test_support.h"
 #include "platform/window/application_guard.h"
+#include "platform/window/played_modal_kit.h"
 
 namespace makelist::testing {
 namespace {
@@ -22,34 +22,6 @@ namespace {
 void settle() {
   for (int round = 0; round < 5; ++round) QApplication::processEvents();
 }
-
-// The Qt kit with a script in place of the person; a dialog the script leaves open is cancelled.
-class played_window_kit : public views::qt_window_kit {
- public:
-  using script = std::function<void(QDialog&)>;
-  void then(script next) { scripts_.push_back(std::move(next)); }
-  int shown() const { return shown_; }
-
- protected:
-  int exec(QDialog& dialog) override {
-    ++shown_;
-    dialog.show();
-    settle();
-    if (!scripts_.empty()) {
-      const script next = std::move(scripts_.front());
-      scripts_.pop_front();
-      next(dialog);
-      settle();
-    }
-    if (dialog.isVisible()) dialog.reject();
-    if (dialog.isVisible()) dialog.done(QDialog::Rejected);  // the main window takes no reject of its own
-    return dialog.result();
-  }
-
- private:
-  std::deque<script> scripts_;
-  int shown_ = 0;
-};
 
 class MainWindowView : public makelist_test {
  protected:
@@ -61,8 +33,10 @@ class MainWindowView : public makelist_test {
     return file;
   }
 
+  MainWindowView() { views::show_makelist_windows(played_); }
+
   platform::window::application_guard application_;
-  played_window_kit played_;
+  platform::window::played_modal_kit played_;
 };
 
 TEST_F(MainWindowView, ShowsTheHeaderAndOkSavesWhatWasTyped) {
@@ -87,7 +61,7 @@ TEST_F(MainWindowView, ShowsTheHeaderAndOkSavesWhatWasTyped) {
     QTest::mouseClick(window.ok_button(), Qt::LeftButton);
   });
   const fs::path file = import_shown(writer_lines({}, {"2001;;14"}));
-  EXPECT_EQ(played_.shown(), 1);
+  EXPECT_EQ(played_.opened(), 1);
   EXPECT_TRUE(box_texts().empty());
   EXPECT_EQ(header_value(L"4711", L"Descript"), L"Typed by hand");
   EXPECT_EQ(header_value(L"4711", L"MachineNr"), L"2");
@@ -104,7 +78,7 @@ TEST_F(MainWindowView, EscapePressesCancelAndTheCloseBoxDoesNothing) {
     QTest::keyClick(&dialog, Qt::Key_Escape);
   });
   const fs::path file = import_shown(writer_lines({}, {"1001"}));
-  EXPECT_EQ(played_.shown(), 1);
+  EXPECT_EQ(played_.opened(), 1);
   EXPECT_TRUE(fs::exists(file));
   EXPECT_EQ(list_count(), 2);
 }
@@ -120,12 +94,12 @@ TEST_F(MainWindowView, TheMaterialsDescriptionFollowsTheTypedCode) {
     QTest::mouseClick(window.cancel_button(), Qt::LeftButton);
   });
   import_shown(writer_lines({}, {"1001"}));
-  EXPECT_EQ(played_.shown(), 1);
+  EXPECT_EQ(played_.opened(), 1);
 }
 
 TEST_F(MainWindowView, QuietModeTrueSavesWithoutShowingTheWindow) {
   const fs::path file = import_shown(writer_lines({.quiet_mode = "TRUE"}, {"1001"}));
-  EXPECT_EQ(played_.shown(), 0);
+  EXPECT_EQ(played_.opened(), 0);
   EXPECT_EQ(list_rows(3).size(), 1u);
   EXPECT_FALSE(fs::exists(file));
 }
@@ -147,7 +121,7 @@ TEST_F(MainWindowView, TheFileDialogOffersToolListsInTheExchangeFolder) {
     QTest::keyClick(name, Qt::Key_Return);
   });
   RunMakeList(std::vector<std::string>{}, played_, setup_);
-  EXPECT_EQ(played_.shown(), 1);
+  EXPECT_EQ(played_.opened(), 1);
   EXPECT_EQ(list_rows(3), (std::vector<std::wstring>{L"1003/1/1003/NULL/NULL/NULL/NULL/NULL/NULL"}));
 }
 

@@ -28,7 +28,7 @@ TEST(IncludeRules, EachFolderIncludesOnlyWhatItMay) {
       {"picker/db/database.cpp", "picker/settings/program_settings.h", false, true},
       {"picker/presenters/main_presenter.cpp", "picker/run/run.h", false, false},
       {"picker/tests/run_test.cpp", "picker/views/main_window.h", false, true},  // the folder's own tests
-      {"picker/main.cpp", "picker/views/qt_dialog_kit.h", false, true},         // the folder's own files
+      {"picker/main.cpp", "picker/views/picker_windows.h", false, true},         // the folder's own files
       {"foundation/i18n/resources.cpp", "foundation/program/paths.h", false, false},
       {"foundation/program/options.cpp", "foundation/i18n/resources.h", false, true},
       {"foundation/i18n/resource_store.cpp", "foundation/logs/logs.h", false, true},
