@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeView>
+#include <QHeaderView>
 
 #include "makelist/tests/makelist_fixture.h"
 #include "makelist/views/main_window.h"
@@ -70,6 +72,34 @@ TEST_F(MainWindowView, ShowsTheHeaderAndOkSavesWhatWasTyped) {
   EXPECT_FALSE(fs::exists(file));
 }
 
+TEST_F(MainWindowView, DescriptionAndUserShowTheirWholeText) {
+  struct Case {
+    std::string description, who;
+  };
+  const Case cases[] = {
+      {"Housing, operation 30", "maria"},
+      {"Housing, operation 40, second clamping with the long drills from the tool crib",
+       "Christiane Mustermann-Leutheusser"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.description);
+    played_.then([](QDialog& dialog) {
+      auto& window = dynamic_cast<views::main_window&>(dialog);
+      for (window_field field : {window_field::description, window_field::user}) {
+        QLineEdit* shown = window.edit(field);
+        EXPECT_GE(shown->contentsRect().width(), shown->fontMetrics().horizontalAdvance(shown->text()))
+            << shown->text().toStdString();
+      }
+      // The window grows with its fields and still holds every control.
+      for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        EXPECT_TRUE(window.rect().contains(child->geometry())) << child->metaObject()->className();
+      QTest::mouseClick(window.cancel_button(), Qt::LeftButton);
+    });
+    import_shown(writer_lines({.description = c.description, .who = c.who}, {"1001"}));
+  }
+  EXPECT_EQ(played_.opened(), 2);
+}
+
 TEST_F(MainWindowView, EscapePressesCancelAndTheCloseBoxDoesNothing) {
   played_.then([](QDialog& dialog) {
     dialog.close();
@@ -113,6 +143,23 @@ TEST_F(MainWindowView, TheFileDialogOffersToolListsInTheExchangeFolder) {
     EXPECT_EQ(files.windowTitle(), QStringLiteral("QM-MakeList "));
     EXPECT_EQ(fs::path(files.directory().absolutePath().toStdString()), fs::canonical(folder_));
     EXPECT_EQ(files.nameFilters(), QStringList{QStringLiteral("*.tls")});
+    // The files listed with their details, each column as wide as what it shows.
+    auto* list = files.findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(list, nullptr);
+    for (int round = 0; round < 200 && list->model()->rowCount(list->rootIndex()) == 0; ++round) {
+      QTest::qWait(10);
+    }
+    settle();
+    ASSERT_GT(list->model()->rowCount(list->rootIndex()), 0);
+    EXPECT_TRUE(list->isVisible());
+    const QAbstractItemModel& shown = *list->model();
+    for (int row = 0; row < shown.rowCount(list->rootIndex()); ++row) {
+      for (int column = 0; column < list->header()->count(); ++column) {
+        const QString text = shown.index(row, column, list->rootIndex()).data().toString();
+        EXPECT_GE(list->header()->sectionSize(column), list->fontMetrics().horizontalAdvance(text))
+            << text.toStdString();
+      }
+    }
     // The person types the file's name and presses Enter.
     auto* name = files.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     ASSERT_NE(name, nullptr);

@@ -2,10 +2,44 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+#include <QTreeView>
+#include <algorithm>
 
 #include "platform/window/message_box.h"
 
 namespace platform::window {
+namespace {
+
+// The dialog lists the files with their details, each column as wide as its content, and grows to
+// show them all (as far as the screen allows): a long file name or a date is never cut.
+void show_columns_whole(QFileDialog& dialog) {
+  dialog.setViewMode(QFileDialog::Detail);
+  auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  auto* files = dialog.findChild<QFileSystemModel*>();
+  if (!list || !files) return;
+  list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  list->header()->setStretchLastSection(false);
+  // The folder's files arrive after the dialog opens, and the columns take their widths from
+  // them once the list has laid them out: then the dialog grows by what the columns miss.
+  QObject::connect(files, &QFileSystemModel::directoryLoaded, &dialog, [&dialog, list] {
+    QTimer::singleShot(0, &dialog, [&dialog, list] {
+      list->header()->resizeSections(QHeaderView::ResizeToContents);
+      const int missing = list->header()->length() - list->viewport()->width();
+      if (missing <= 0) return;
+      int width = dialog.width() + missing + list->verticalScrollBar()->sizeHint().width();
+      if (const QScreen* screen = dialog.screen()) width = std::min(width, screen->availableGeometry().width());
+      dialog.resize(width, dialog.height());
+    });
+  });
+}
+
+}  // namespace
+
 qt_modal_kit::qt_modal_kit() { QApplication::setQuitOnLastWindowClosed(false); }
 
 int qt_modal_kit::run(modal_presenter& presenter) {
@@ -22,6 +56,7 @@ std::optional<std::filesystem::path> qt_modal_kit::choose_file_to_open(const ope
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.selectFile(QString::fromStdWString(request.file_name));
+  show_columns_whole(dialog);
   if (exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return std::filesystem::path(dialog.selectedFiles().front().toStdString());
 }
