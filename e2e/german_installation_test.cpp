@@ -19,10 +19,6 @@ void append_line(const fs::path& file, const std::string& line) {
   ASSERT_TRUE(out) << file;
 }
 
-void expect_in(const std::string& text, const strings& parts) {
-  for (const auto& part : parts) EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
-}
-
 class GermanInstallation : public ::testing::Test {
  protected:
   void SetUp() override {
