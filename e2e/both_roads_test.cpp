@@ -68,10 +68,6 @@ std::size_t count_of(const std::string& text, const std::string& what) {
   return count;
 }
 
-void expect_in(const std::string& report, const strings& lines) {
-  for (const auto& line : lines) EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
-}
-
 class BothRoads : public ::testing::Test {
  protected:
   fs::path document() const { return w_.root() / "4711.json"; }

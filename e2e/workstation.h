@@ -66,6 +66,8 @@ class workstation {
 };
 
 std::vector<std::string> lines_of(const std::string& text);
+// A test failure for each part that the text does not hold, with the text.
+void expect_in(const std::string& text, const std::vector<std::string>& parts);
 
 // What a person sets at the host before the roads: the machine setup the list's header comes from
 // and the knowledge base's material of the document.

@@ -261,14 +261,16 @@ TEST_F(OptionsTest, ShippedFilesHoldDeclaredOptionsAndTheTextsOfEveryKey) {
   }
   EXPECT_GT(examples, 15);
   write_config(config);
+  // Its example ResourceCulture=de makes the program speak German.
   app_settings settings;
-  EXPECT_EQ(raised_text([&] { parse(settings, {"/Config"}); }), "The output directory (OutputPath or QMESPRITExportPath) does not exist.");
+  EXPECT_EQ(raised_text([&] { parse(settings, {"/Config"}); }),
+            "Das Ausgabeverzeichnis (OutputPath oder QMESPRITExportPath) existiert nicht.");
 
   for (const char* key : {"err_use_command", "err_outpath_noexists", "err_shapeoutpath_noexists", "err_shape_format"})
     EXPECT_NE(ucl::i18n::resource_string(key, key), platform::text::utf8_to_wide(key));
   app_settings help;
   const std::string help_text = raised_text([&] { parse(help, {"/?"}); });
-  EXPECT_TRUE(help_text.starts_with("Usage: QM-Esprit-Interface command [options] \n \nCommands (exactly one): \n/T number:"))
+  EXPECT_TRUE(help_text.starts_with("Aufruf: QM-Esprit-Interface Befehl [Optionen] \n \nBefehle (genau einer): \n/T Nummer:"))
       << help_text;
 }
 
