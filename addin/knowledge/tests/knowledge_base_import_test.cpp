@@ -254,13 +254,24 @@ TEST_F(KnowledgeBaseImport, AMissingFileShowsTheMessageAndWritesNothing) {
                                                  L"File not found: /QM-Esprit-KB-Integration.csv"}));
 }
 
-TEST_F(KnowledgeBaseImport, AKnowledgeBaseWithoutATableIsNamedInTheMessage) {
-  const auto file = host_.folder() / "partial.db";
-  platform::db::create_database(file, "CREATE TABLE tblOperation (fldName_tblOperation TEXT(255));");
+// A knowledge base left empty by a process killed while it made the file.
+TEST_F(KnowledgeBaseImport, AnEmptyKnowledgeBaseFileIsCompletedAndTakesTheRecords) {
+  const auto file = host_.folder() / "empty.db";
+  std::ofstream(file, std::ios::binary).close();
+  host_.set_knowledge_base_file(file);
+  write_cutting_data({cutting_data_header, record_line{}, record_line{.tool = "1002"}});
+  EXPECT_TRUE(import().empty());
+  EXPECT_EQ(speed_feed_rows().size(), 2u);
+}
+
+TEST_F(KnowledgeBaseImport, AKnowledgeBaseThatIsNoDatabaseIsNamedInTheMessage) {
+  const auto file = host_.folder() / "text.db";
+  std::ofstream(file, std::ios::binary) << "this is no database, and it is long enough to have a header of its own";
   host_.set_knowledge_base_file(file);
   write_cutting_data({record_line{}});
   const std::wstring message = failure();
-  EXPECT_NE(message.find(L"lacks the table tblIdentifierSequence"), std::wstring::npos) << message;
+  EXPECT_NE(message.find(L"Unrecognized database format '"), std::wstring::npos) << message;
+  EXPECT_NE(message.find(L"text.db'"), std::wstring::npos) << message;
 }
 
 TEST_F(KnowledgeBaseImport, WithoutADocumentTheImportEndsWithAMessageAndWritesNothing) {
