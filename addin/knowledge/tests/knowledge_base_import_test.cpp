@@ -212,10 +212,31 @@ TEST_F(KnowledgeBaseImport, ToolsReceiveTheCutterMaterialOfTheirNumber) {
   for (const auto& untouched : {two_marks, blank, none}) EXPECT_EQ(tool_material(untouched), L"") << untouched->ToolID();
 }
 
-TEST_F(KnowledgeBaseImport, EmptyLinesArePassedOver) {
-  write_cutting_data({cutting_data_header, record_line{}, "", record_line{.tool = "1002"}, ""});
+TEST_F(KnowledgeBaseImport, EmptyAndBlankLinesArePassedOver) {
+  write_cutting_data({cutting_data_header, record_line{}, "", "   ", record_line{.tool = "1002"}, " ", ""});
   EXPECT_TRUE(import().empty());
   EXPECT_EQ(count(L"tblSpeedFeedData"), 2u);
+}
+
+// A file an editor saved again: with CR alone ending its lines, or as UTF-8 with a byte-order
+// mark before its heading. Every record is imported, the heading never.
+TEST_F(KnowledgeBaseImport, FilesWithOtherLineEndsOrAUtf8MarkImportTheirRecords) {
+  const std::string first = record_line{.tool = "1001"}, second = record_line{.tool = "1002"};
+  const struct {
+    const char* what;
+    std::string content;
+  } cases[] = {
+      {"CR line ends", cutting_data_header + "\r" + first + "\r" + second + "\r"},
+      {"a UTF-8 mark", "\xEF\xBB\xBF" + cutting_data_header + "\r\n" + first + "\r\n" + second + "\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(cutting_data_file(), std::ios::binary) << c.content;
+    EXPECT_TRUE(import().empty());
+    EXPECT_EQ(rows(L"select fldName_tblCutterMaterial from tblCutterMaterial order by fldName_tblCutterMaterial"),
+              (std::vector<std::wstring>{L"1001", L"1002"}));
+    EXPECT_EQ(count(L"tblPartMaterialStandard"), 1u) << "no standard named by the heading";
+  }
 }
 
 TEST_F(KnowledgeBaseImport, BadInputEndsTheImportWithAMessageAndKeepsEarlierRecords) {
@@ -226,7 +247,7 @@ TEST_F(KnowledgeBaseImport, BadInputEndsTheImportWithAMessageAndKeepsEarlierReco
   };
   const Case cases[] = {
       {"short record", "Quillmark CC;Unalloyed steel;annealed {P1};Any;1003", L"Subscript out of range"},
-      {"a blank line", " ", L"Subscript out of range"},
+      {"a line of a blank and a ;", " ;", L"Subscript out of range"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
