@@ -1,4 +1,4 @@
-# What the fuzz scripts share; sourced by them from the repository's root, after `seconds` is set.
+# The steps of scripts/fuzz.sh, sourced by it from the repository's root after `seconds` is set.
 # fuzz_prepare <script name>: installs clang and its libFuzzer runtime from Debian when they are
 # missing and configures build-fuzz/ with clang, AddressSanitizer and UndefinedBehaviorSanitizer.
 # fuzz <target> <program> <dictionary or ""> <seed files...>: runs the target for `seconds` with a
