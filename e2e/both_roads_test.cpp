@@ -24,16 +24,6 @@ strings joined(std::initializer_list<strings> parts) {
   return all;
 }
 
-// What a person sets at the host before the roads: the machine setup the list's header comes from
-// and the knowledge base's material of the document.
-const strings document_setup = {"--setup",    "ProgramName",           "Housing, operation 30",
-                                "--setup",    "ProgramNumber",         "4711",
-                                "--setup",    "CustomSettingStr2",     "DMU 50",
-                                "--setup",    "CustomSetting10",       "1",
-                                "--setup",    "CustomSettingStr3",     "cam",
-                                "--property", "KBM_StandardName",      "Quillmark CC",
-                                "--property", "KBM_PartMaterialConditionName", "hardened and tempered {P2}"};
-
 const strings demo_tool_ids = {"Drill D8.5 carbide #1001", "End mill D12 Z4 #1002", "Thread mill M10x1.5 #1003",
                                "End mill D6 Z3 #1004"};
 

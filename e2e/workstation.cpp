@@ -24,6 +24,15 @@ void write_text(const fs::path& file, const std::string& text) {
 
 }  // namespace
 
+const std::vector<std::string> document_setup = {"--setup",    "ProgramName",           "Housing, operation 30",
+                                                  "--setup",    "ProgramNumber",         "4711",
+                                                  "--setup",    "CustomSettingStr2",     "DMU 50",
+                                                  "--setup",    "CustomSetting10",       "1",
+                                                  "--setup",    "CustomSettingStr3",     "cam",
+                                                  "--property", "KBM_StandardName",      "Quillmark CC",
+                                                  "--property", "KBM_PartMaterialConditionName",
+                                                  "hardened and tempered {P2}"};
+
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
@@ -34,7 +43,7 @@ std::vector<std::string> lines_of(const std::string& text) {
   return lines;
 }
 
-workstation::workstation() {
+workstation::workstation(std::string folder_name) : folder_name_(std::move(folder_name)) {
   for (const fs::path& folder : {exported(), shapes(), exchange(), install()}) fs::create_directories(folder);
   qm::data::build_quillmark(database());
   install_programs();
@@ -67,12 +76,19 @@ void workstation::put_registry() const {
 }
 
 platform::process::start_options workstation::options() const {
-  return with_variables({{"QM_REGISTRY_DIR", (root() / "registry").string()},
-                         {"QM_HEADLESS", "1"},
-                         {"QMEspritExportPath", exported().string()},
-                         {"QMEspritUserModelsPath", shapes().string()},
-                         {"QMEspritInstallPath", install().string() + "/"},
-                         {"QMMakeListPath", exchange().string()}});
+  auto variables = std::vector<std::pair<std::string, std::string>>{
+      {"QM_REGISTRY_DIR", (root() / "registry").string()},
+      {"QM_HEADLESS", "1"},
+      {"QMEspritExportPath", exported().string()},
+      {"QMEspritUserModelsPath", shapes().string()},
+      {"QMEspritInstallPath", install().string() + "/"},
+      {"QMMakeListPath", exchange().string()}};
+  variables.insert(variables.end(), variables_.begin(), variables_.end());  // later ones replace earlier ones
+  return with_variables(std::move(variables));
+}
+
+void workstation::set_variable(const std::string& name, const std::string& value) {
+  variables_.emplace_back(name, value);
 }
 
 platform::process::start_result workstation::run(const std::string& program, std::vector<std::string> arguments) const {
@@ -80,13 +96,27 @@ platform::process::start_result workstation::run(const std::string& program, std
   return platform::process::run_and_wait(arguments, options());
 }
 
+answered_run workstation::run_answered(const std::string& program, std::vector<std::string> arguments,
+                                       const std::vector<std::pair<std::string, std::string>>& variables) const {
+  // The program's standard error into a file, by the shell of the test machine: the programs
+  // themselves are started as always, from their argument vectors.
+  const fs::path messages = root_.path() / "messages.txt";
+  arguments.insert(arguments.begin(), {"/bin/sh", "-c", "f=$1; shift; exec \"$@\" 2>\"$f\"", "sh", messages.string(),
+                                       (install() / program).string()});  // an absolute path stays as it is
+  auto with_variables = options();
+  with_variables.environment.insert(with_variables.environment.end(), variables.begin(), variables.end());
+  const auto result = platform::process::run_and_wait(arguments, with_variables);
+  if (!result.started) throw std::runtime_error("cannot start " + program + ": " + result.error_text);
+  return {result.exit_code.value_or(-1), read_file(messages)};
+}
+
 run_result workstation::camhost(std::vector<std::string> actions) const {
   const fs::path report = root() / "report.txt";
   fs::remove(report);
   actions.insert(actions.begin(), {"--kb", knowledge_base().string()});
   actions.insert(actions.end(), {"--report", report.string()});
-  const auto result = run("camhost", std::move(actions));
-  return {result.exit_code.value_or(-1), read_file(report)};
+  const auto result = run_answered("camhost", std::move(actions));
+  return {result.exit_code, read_file(report), result.messages};
 }
 
 std::vector<std::string> workstation::quillmark_rows(const std::string& sql) const {

@@ -1,9 +1,10 @@
 #pragma once
-// A workstation on which both roads run, as a user's machine has them: a fresh demo Quillmark
-// database found through the registry, the deliverables installed in a folder of their own (the
-// picker set to export demo machine 1, the tool-list import in quiet mode), the add-in and the shape
-// loader registered for the host, and the folders the programs meet in named by the variables the
-// host is started with. Every program runs headless, on a registry of the workstation's own.
+// A workstation on which both roads run, as a user's machine has them, in a folder named as a shop
+// names its own (blanks, umlauts, "Ø"): a fresh demo Quillmark database found through the
+// registry, the deliverables installed in a folder of their own (the picker set to export demo
+// machine 1, the tool-list import in quiet mode), the add-in and the shape loader registered for
+// the host, and the folders the programs meet in named by the variables the host is started with.
+// Every program runs headless, on a registry of the workstation's own.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -17,19 +18,33 @@ namespace fs = std::filesystem;
 
 struct run_result {
   int exit_code = -1;
-  std::string report;  // what camhost --report wrote (its failures go to standard error)
+  std::string report;    // what camhost --report wrote
+  std::string messages;  // its failures and message boxes (standard error)
+};
+
+// A program's run with what it wrote to standard error: its failures and, headless, its message
+// boxes.
+struct answered_run {
+  int exit_code = -1;
+  std::string messages;
 };
 
 class workstation {
  public:
-  workstation();
+  // The workstation in a folder of that name ("/" separates folders) below a temporary folder.
+  explicit workstation(std::string folder_name = "Werkstatt Fr\xC3\xA4ser Gr\xC3\xB6\xC3\x9F" "e \xC3\x98 12");
 
   // camhost of the installation with the actions, the knowledge base and --report.
   run_result camhost(std::vector<std::string> actions) const;
   // A program of the installation (or any program by its absolute path) with its arguments.
   platform::process::start_result run(const std::string& program, std::vector<std::string> arguments) const;
+  // The same, with what the program wrote to standard error.
+  answered_run run_answered(const std::string& program, std::vector<std::string> arguments,
+                            const std::vector<std::pair<std::string, std::string>>& variables = {}) const;
+  // A variable for every program started from now on (LANG, or a folder to try).
+  void set_variable(const std::string& name, const std::string& value);
 
-  fs::path root() const { return root_.path(); }
+  fs::path root() const { return root_.path() / folder_name_; }
   fs::path database() const { return root() / "quillmark"; }
   fs::path install() const { return root() / "install"; }
   fs::path exported() const { return root() / "export"; }
@@ -46,8 +61,14 @@ class workstation {
   platform::process::start_options options() const;
 
   platform::test_support::temp_folder root_;
+  std::string folder_name_;
+  std::vector<std::pair<std::string, std::string>> variables_;
 };
 
 std::vector<std::string> lines_of(const std::string& text);
+
+// What a person sets at the host before the roads: the machine setup the list's header comes from
+// and the knowledge base's material of the document.
+extern const std::vector<std::string> document_setup;
 
 }  // namespace qm::e2e

@@ -1,6 +1,7 @@
-# The steps of scripts/fuzz.sh, sourced by it from the repository's root after `seconds` is set.
-# fuzz_prepare <script name>: installs clang and its libFuzzer runtime from Debian when they are
-# missing and configures build-fuzz/ with clang, AddressSanitizer and UndefinedBehaviorSanitizer.
+# The steps of scripts/fuzz.sh, sourced by it from the repository's root.
+# fuzz_prepare <script name> [seconds]: sets `seconds`, the time per target (default 60), installs
+# clang and its libFuzzer runtime from Debian when they are missing and configures build-fuzz/ with
+# clang, AddressSanitizer and UndefinedBehaviorSanitizer.
 # fuzz <target> <program> <dictionary or ""> <seed files...>: runs the target for `seconds` with a
 # corpus that grows in the build folder (the seeds stay untouched), and fails the script on a
 # finding.
@@ -8,6 +9,8 @@ build=build-fuzz
 
 fuzz_prepare() {
   fuzz_name="$1"
+  seconds="${2:-60}"
+  case "$seconds" in *[!0-9]*|"") echo "usage: scripts/$fuzz_name.sh [seconds]" >&2; exit 2 ;; esac
   scripts/setup.sh
   if ! command -v clang++ >/dev/null 2>&1 ||
       [ ! -f "$(clang++ -print-resource-dir)/lib/linux/libclang_rt.fuzzer-$(uname -m).a" ]; then

@@ -5,6 +5,7 @@
 #   shapes        the .geo reader, the whole DXF load and hand-written custom property groups
 #   tool-file     the add-in's tool-file row reader
 #   cutting-data  the add-in's cutting-data file reader
+#   tool-list     QMMakeList's tool-list file reader
 #   ini           the profile functions over an INI file
 #   document      the CAM host's document reader
 # Installs clang and its libFuzzer runtime from Debian when they are missing; builds with clang,
@@ -12,7 +13,7 @@
 # Usage: scripts/fuzz.sh [seconds per target [target ...]]
 set -eu
 cd "$(dirname "$0")/.."
-all="dxf shapes tool-file cutting-data ini document"
+all="dxf shapes tool-file cutting-data tool-list ini document"
 seconds="${1:-60}"
 case "$seconds" in *[!0-9]*|"") echo "usage: $0 [seconds [$(echo "$all" | tr ' ' '|') ...]]" >&2; exit 2 ;; esac
 [ $# -gt 0 ] && shift
@@ -25,6 +26,7 @@ build_target() {
     shapes) echo shape_reader_fuzz ;;
     tool-file) echo tool_file_fuzz ;;
     cutting-data) echo cutting_data_fuzz ;;
+    tool-list) echo tool_list_fuzz ;;
     ini) echo ini_fuzz ;;
     document) echo document_fuzz ;;
     *) echo "$0: no fuzz target $1 (targets: $all)" >&2; exit 2 ;;
@@ -45,7 +47,7 @@ shape_seeds() {
 . scripts/fuzz-common.sh
 build_targets=""
 for name in $targets; do build_targets="$build_targets $(build_target "$name")"; done
-fuzz_prepare fuzz
+fuzz_prepare fuzz "$seconds"
 # shellcheck disable=SC2086 # one word per target
 cmake --build "$build" --target $build_targets
 
@@ -63,6 +65,7 @@ for name in $targets; do
     cutting-data)
       fuzz cutting-data "$build/addin/knowledge/cutting_data_fuzz" "" export/rules/tests/golden/*KB-Integration.csv \
         export/rules/tests/golden/demo/*KB-Integration.csv ;;
+    tool-list) fuzz tool-list "$build/makelist/tool_list_fuzz" makelist/fuzz/tool_list.dict makelist/fuzz/seeds/* ;;
     ini) fuzz ini "$build/platform/ini/ini_fuzz" "" data/config/*.cfg data/resources/QMEsprit*.txt ;;
     document) fuzz document "$build/host/tests/document_fuzz" "" host/tests/fuzz/seeds/*.json ;;
   esac

@@ -8,6 +8,7 @@
 #include "addin/services/run_time_errors.h"
 #include "addin/services/settings.h"
 #include "platform/com/activation.h"
+#include "platform/file/path_text.h"
 #include "platform/process/process.h"
 
 namespace qmaddin {
@@ -213,7 +214,7 @@ long Connect::RefreshQuillmarkShapes(const com_ptr<host::IDocument>& ActDocument
   return must(state_.ShapeLoader).GetQuillmarkShapes(must(ActDocument).Tools(), false);
 }
 
-std::wstring Connect::GetAppTextFile() { return global::GetLanguageFile(state_).wstring(); }
+std::wstring Connect::GetAppTextFile() { return platform::file::path_to_text(global::GetLanguageFile(state_)); }
 
 double Connect::PI() { return 4 * std::atan(1.0); }
 

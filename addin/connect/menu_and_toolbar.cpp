@@ -3,6 +3,7 @@
 #include "addin/connect/toolbar_position.h"
 #include "addin/services/run_time_errors.h"
 #include "addin/services/settings.h"
+#include "platform/file/path_text.h"
 
 namespace qmaddin::ui {
 namespace {
@@ -57,7 +58,7 @@ com_ptr<IToolbar> BuildToolbar(module_state& state, const command_ids& ids) {
     skip_failure([&] { must(must(toolbar).Button(n)).Visible(true); });
   }
   clsIniFile& ini = state.LanguageIni();
-  skip_failure([&] { ini.FileName(global::GetLanguageFile(state).wstring()); });
+  skip_failure([&] { ini.FileName(platform::file::path_to_text(global::GetLanguageFile(state))); });
   ini.SectionName(L"ToolBar");
   for (long n = 1; n <= 2; ++n)
     skip_failure([&] { must(must(toolbar).Button(n)).ScreenTip(ini.GetString(buttons[n - 1].tip_key, buttons[n - 1].tip)); });
@@ -67,8 +68,9 @@ com_ptr<IToolbar> BuildToolbar(module_state& state, const command_ids& ids) {
   for (long n = 1; n <= 2; ++n) {
     const std::wstring number = std::to_wstring(n);
     skip_failure([&] {
-      must(must(toolbar).Button(n)).SetBitmaps((bitmaps / (name + L"16-" + number + L".bmp")).wstring(),
-                                               (bitmaps / (name + L"32-" + number + L".bmp")).wstring());
+      must(must(toolbar).Button(n)).SetBitmaps(
+          platform::file::path_to_text(bitmaps / platform::file::text_to_path(name + L"16-" + number + L".bmp")),
+          platform::file::path_to_text(bitmaps / platform::file::text_to_path(name + L"32-" + number + L".bmp")));
     });
     skip_failure([&] { must(must(toolbar).Button(n)).Visible(true); });
   }

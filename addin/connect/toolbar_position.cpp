@@ -17,7 +17,7 @@ std::wstring saved(const std::wstring& name, const wchar_t* value_name) {
 }
 
 // The saved text as a whole number of the given range, after adding `offset`; rounded half to
-// even as the original conversions round. Empty or non-numeric text, or a number out of range,
+// even as Windows' conversions round (2.5 gives 2). Empty or non-numeric text, or a number out of range,
 // fails the step.
 long whole_number(const std::wstring& text, double offset, long lowest, long highest) {
   const auto value = platform::text::parse_double(text);

@@ -9,6 +9,7 @@
 #include "addin/services/programs.h"
 #include "addin/services/run_time_errors.h"
 #include "platform/com/com_error.h"
+#include "platform/file/path_text.h"
 
 namespace qmaddin {
 namespace {
@@ -45,7 +46,7 @@ void ImportTools(module_state& state) {
   if (!export_folder) return;
   const auto install_folder = global::RequireEnvironmentValue(state, L"QMEspritInstallPath");
   if (!install_folder) return;
-  const fs::path path = fs::path(*export_folder) / tool_file::file_name;
+  const fs::path path = platform::file::text_to_path(*export_folder) / tool_file::file_name;
 
   com_ptr<host::IDocument> document;
   std::unique_ptr<tool_file::open_file> file;
@@ -57,7 +58,7 @@ void ImportTools(module_state& state) {
     global::ShellAndWait({*install_folder + L"QM-ToolExport"});
     file = std::make_unique<tool_file::open_file>(path);
   } catch (const platform::_com_error& e) {
-    show_message(platform::com::description_of(e) + L" " + path.wstring());
+    show_message(platform::com::description_of(e) + L" " + platform::file::path_to_text(path));
     return;
   }
 

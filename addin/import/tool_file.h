@@ -17,7 +17,7 @@ namespace qmaddin::tool_file {
 inline constexpr std::size_t column_count = 127;
 
 // The name of the file in the export folder.
-inline constexpr wchar_t file_name[] = L"QM-Esprit-Export.csv";
+inline constexpr char file_name[] = "QM-Esprit-Export.csv";
 
 // A line that carries no tool: blank (after its leading blanks), beginning with "*" after them
 // (the title and the column names), or beginning with "FileVersion:" exactly as written.

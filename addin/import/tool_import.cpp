@@ -17,6 +17,7 @@
 #include "host/interfaces/class_ids.h"
 #include "platform/com/activation.h"
 #include "platform/com/com_error.h"
+#include "platform/file/path_text.h"
 
 namespace qmaddin {
 namespace {
@@ -41,10 +42,11 @@ bool tool_import::ReadRows(tool_file::reader& rows) {
     try {
       row = rows.next_row();
     } catch (const tool_file::short_row&) {
-      show_message(global::LanguageText(state_, L"MSG", L"ErrFormat", L" wrong Format!") + tool_file_.wstring());
+      show_message(global::LanguageText(state_, L"MSG", L"ErrFormat", L" wrong Format!") +
+                   platform::file::path_to_text(tool_file_));
       return false;
     } catch (const platform::_com_error& e) {
-      show_message(platform::com::description_of(e) + L" " + tool_file_.wstring());
+      show_message(platform::com::description_of(e) + L" " + platform::file::path_to_text(tool_file_));
       return false;
     }
     if (!row) return true;

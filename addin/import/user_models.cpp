@@ -6,6 +6,7 @@
 #include "addin/services/programs.h"
 #include "addin/services/run_time_errors.h"
 #include "host/interfaces/document.h"
+#include "platform/file/path_text.h"
 
 namespace qmaddin::mQuillmark {
 namespace {
@@ -71,7 +72,7 @@ std::wstring UserModelName(std::wstring_view tool_id) {
 std::optional<std::filesystem::path> ExistingUserModel(module_state& state, const std::wstring& name) {
   const std::wstring folder = global::GetEnvironmentValue(state, L"QMEspritUserModelsPath");
   if (folder.empty() || !plain_file_name(name)) return std::nullopt;
-  std::filesystem::path path = std::filesystem::path(folder) / name;
+  std::filesystem::path path = platform::file::text_to_path(folder) / platform::file::text_to_path(name);
   if (!global::FileExists(path)) return std::nullopt;
   return path;
 }
@@ -103,7 +104,7 @@ void AttachUserModel(module_state& state, const std::wstring& name, long station
     skip_failure([&] { must(found.solid).Color(model_color); });
     skip_failure([&] { must(found.solid).Visible(true); });
   }
-  skip_failure([&] { must(found.solid).ModelFile(path->wstring()); });
+  skip_failure([&] { must(found.solid).ModelFile(platform::file::path_to_text(*path)); });
   skip_failure([&] { must(found.solid).Station(must(must(on).Stations()).Item(_variant_t::of_i4(station))); });
   skip_failure([&] { must(found.solid).Unmounted(station == 0); });
 }

@@ -2,6 +2,7 @@
 
 #include "addin/services/run_time_errors.h"
 #include "platform/file/file.h"
+#include "platform/file/path_text.h"
 #include "platform/text/text.h"
 
 namespace qmaddin {
@@ -22,7 +23,7 @@ std::wstring padded(std::wstring_view text, std::size_t width) {
 std::vector<std::wstring> read_cutting_data_file(const std::filesystem::path& file) {
   std::string content;
   if (platform::file::read_file(file, content) != 0)
-    raise_error(error_file_not_found, L"File not found: " + file.wstring());
+    raise_error(error_file_not_found, L"File not found: " + platform::file::path_to_text(file));
   return cutting_data_lines(content);
 }
 

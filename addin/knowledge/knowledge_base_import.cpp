@@ -14,6 +14,7 @@
 #include "host/interfaces/knowledge_base.h"
 #include "platform/com/activation.h"
 #include "platform/com/events.h"
+#include "platform/file/path_text.h"
 #include "platform/text/text.h"
 
 namespace qmaddin {
@@ -35,7 +36,7 @@ void set_cutter_material(const std::vector<com_ptr<host::ITool>>& tools, const s
 // record, so a file without records needs neither.
 void import_records(module_state& state) {
   const std::wstring folder = global::GetEnvironmentValue(state, L"QMEspritExportPath");
-  const auto lines = read_cutting_data_file(folder + L"/" + cutting_data_file_name);
+  const auto lines = read_cutting_data_file(platform::file::text_to_path(folder + L"/" + cutting_data_file_name));
   std::optional<cutting_data_writer> writer;
   std::optional<tools_by_number> tools;
   for (const std::wstring& line : lines) {

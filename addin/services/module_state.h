@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "addin/ini/cls_ini_file.h"
+#include "addin/services/cls_ini_file.h"
 #include "host/interfaces/application.h"
 #include "shapeload/interface/qm_esprit_get_shape.h"
 
@@ -38,7 +38,7 @@ class module_state {
   void ReleaseLanguageIni() noexcept;
 
   // Members of the add-in object that its services and handlers use as well: the application that
-  // connected it, and the tool waiting for its deferred update (m_ModifiedTool).
+  // connected it, and the tool waiting for its deferred update.
   com_ptr<host::IApplication> Application;
   com_ptr<host::ITool> ModifiedTool;
 

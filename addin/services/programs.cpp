@@ -15,7 +15,7 @@ bool FileExists(const std::filesystem::path& path) {
 
 void ShellAndWait(const std::vector<std::wstring>& command) {
   platform::process::argument_vector argv;
-  for (const auto& piece : command) argv.push_back(platform::text::wide_to_utf8(piece));
+  for (const auto& piece : command) argv.push_back(platform::text::wide_to_system(piece));
   const auto result = platform::process::run_and_wait(argv);
   if (!result.started)
     raise_error(platform::hresult_from_win32(result.error), platform::text::utf8_to_wide(result.error_text));

@@ -4,6 +4,7 @@
 
 #include "addin/services/run_time_errors.h"
 #include "addin/services/value_text.h"
+#include "platform/file/path_text.h"
 #include "platform/text/text.h"
 
 namespace qmaddin::global {
@@ -17,7 +18,7 @@ constexpr std::array<std::wstring_view, 12> language_codes{L"Fre", L"Ita", L"Spa
 
 clsIniFile& PointLanguageIni(module_state& state, const std::filesystem::path& file, const std::wstring& section) {
   clsIniFile& ini = state.LanguageIni();
-  ini.FileName(file.wstring());
+  ini.FileName(platform::file::path_to_text(file));
   ini.SectionName(section);
   return ini;
 }
@@ -30,7 +31,8 @@ std::wstring_view LanguageCode(long language_number) {
 
 std::filesystem::path GetLanguageFile(module_state& state) {
   const long language = must(state.Application).Language();
-  return state.addin_directory() / (state.AddInName + std::wstring(LanguageCode(language)) + L".txt");
+  return state.addin_directory() /
+         platform::file::text_to_path(state.AddInName + std::wstring(LanguageCode(language)) + L".txt");
 }
 
 std::filesystem::path ConfigurationFile(const module_state& state) { return state.addin_directory() / "QMEsprit.cfg"; }

@@ -23,7 +23,7 @@ class AddInInCamhost : public ::testing::Test {
     host_.register_server(QM_ADDIN_LIBRARY);
     host_.register_server(QM_SHAPE_LOADER);
     for (const auto& [name, value] : environment_)
-      platform::environment::set_variable(std::string_view(name), std::string_view(value));
+      platform::environment::set_variable(platform::text::system_to_wide(name), platform::text::system_to_wide(value));
   }
 
   // camhost with the actions, then --report; the host shares the test's registry.

@@ -1,6 +1,6 @@
 // The INI class: its path parts, the registered state, reading and writing entries and sections,
 // WIN.INI mode and the file search, on files written byte for byte (CR LF, Windows-1252).
-#include "addin/ini/cls_ini_file.h"
+#include "addin/services/cls_ini_file.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -10,6 +10,8 @@
 #include <iterator>
 
 #include "addin/services/run_time_errors.h"
+#include "platform/file/path_text.h"
+#include "platform/testing/folder_names.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/window/message_box.h"
 
@@ -33,7 +35,7 @@ class IniFileTest : public ::testing::Test {
   }
   // The object on a file, section "Default".
   void open(const std::filesystem::path& file, const std::wstring& section = L"Default") {
-    ini_.FileName(file.wstring());
+    ini_.FileName(platform::file::path_to_text(file));
     ini_.SectionName(section);
   }
   std::size_t logic_errors() const {
@@ -57,7 +59,7 @@ TEST_F(IniFileTest, AssignedPathsSplitIntoTheirParts) {
     std::wstring path;
     std::wstring name, ext, folder;
   };
-  const std::wstring here = std::filesystem::current_path().wstring();
+  const std::wstring here = platform::file::path_to_text(std::filesystem::current_path());
   const row rows[] = {
       {L"C:\\Data\\tools.main.cfg", L"tools", L"main.cfg", L"C:\\Data"},
       {L"/srv/qm/QMEsprit.cfg", L"QMEsprit", L"cfg", L"/srv/qm"},
@@ -82,7 +84,8 @@ TEST_F(IniFileTest, AssignedPathsSplitIntoTheirParts) {
 
 TEST_F(IniFileTest, ANewObjectNeedsItsSectionBeforeItReads) {
   const auto canonical = std::filesystem::canonical(folder_.path());
-  EXPECT_EQ(ini_.FullPath(), (canonical / "Qmesprit.ini").wstring()) << "the library's name in proper case";
+  EXPECT_EQ(ini_.FullPath(), platform::file::path_to_text(canonical / "Qmesprit.ini"))
+      << "the library's name in proper case";
   EXPECT_EQ(ini_.SectionName(), L"General");
   write("Qmesprit.ini", "[General]\r\nKey=value\r\n[Default]\r\nKey=other\r\n");
 
@@ -236,16 +239,16 @@ TEST_F(IniFileTest, WinIniModeUsesTheWindowsDirectory) {
   open(file);
   ini_.UseWinINI(true);
   EXPECT_TRUE(ini_.UseWinINI());
-  EXPECT_EQ(ini_.FullPath(), (folder_ / "WIN.INI").wstring());
+  EXPECT_EQ(ini_.FullPath(), platform::file::path_to_text(folder_ / "WIN.INI"));
   EXPECT_EQ(ini_.FileName(), L"WIN");
   EXPECT_EQ(ini_.FileExt(), L"INI");
-  EXPECT_EQ(ini_.PrivPath(), file.wstring());
+  EXPECT_EQ(ini_.PrivPath(), platform::file::path_to_text(file));
   EXPECT_NE(ini_.PutString(L"Key", L"public"), 0);
   ini_.DeleteNumEntry(L"Key");
   EXPECT_EQ(read(folder_ / "WIN.INI"), "[Default]\r\nKey=0\r\n") << "WIN.INI's delete writes 0";
 
   ini_.UseWinINI(false);
-  EXPECT_EQ(ini_.FullPath(), file.wstring());
+  EXPECT_EQ(ini_.FullPath(), platform::file::path_to_text(file));
   EXPECT_EQ(ini_.GetString(L"Key", L""), L"private");
 
   // A new object names "General" without being registered; switching back registers it.
@@ -258,12 +261,33 @@ TEST_F(IniFileTest, WinIniModeUsesTheWindowsDirectory) {
   EXPECT_EQ(logic_errors(), 0u);
 }
 
+TEST_F(IniFileTest, TheLibrarysFolderAndTheWindowsDirectoryMayHaveAnyName) {
+  for (const auto& name : platform::test_support::folder_names) {
+    const std::filesystem::path folder = folder_ / name.bytes;
+    std::filesystem::create_directories(folder);
+    // Beside the library: its own INI file, found from the library's path.
+    std::ofstream(folder / "Qmesprit.ini", std::ios::binary) << "[General]\r\nKey=beside\r\n";
+    clsIniFile beside(folder / "libQMEsprit.so");
+    EXPECT_EQ(beside.FullPath(), platform::file::path_to_text(std::filesystem::canonical(folder) / "Qmesprit.ini"))
+        << name.what;
+    beside.SectionName(L"General");
+    EXPECT_EQ(beside.GetString(L"Key", L""), L"beside") << name.what;
+
+    ::setenv("QM_WINDOWS_DIR", folder.c_str(), 1);
+    beside.UseWinINI(true);
+    EXPECT_EQ(beside.FullPath(), platform::file::path_to_text(folder / "WIN.INI")) << name.what;
+    EXPECT_NE(beside.PutString(L"Key", L"public"), 0) << name.what;
+    EXPECT_EQ(read(folder / "WIN.INI"), "[General]\r\nKey=public\r\n") << name.what;
+  }
+  EXPECT_TRUE(boxes_.requests().empty());
+}
+
 TEST_F(IniFileTest, OneEntryAnywhere) {
   const auto file = folder_ / "any.cfg";
-  ini_.IniWrite(L"Sec", L"Count", L"12", file.wstring());
-  EXPECT_EQ(ini_.IniRead(L"Sec", L"Count", 0, L"", L"", true, file.wstring()), L"12");
-  EXPECT_EQ(ini_.IniRead(L"Sec", L"Missing", 5, L"none", L"", true, file.wstring()), L"5");
-  EXPECT_EQ(ini_.IniRead(L"Sec", L"Missing", 5, L"none", L"", false, file.wstring()), L"none");
+  ini_.IniWrite(L"Sec", L"Count", L"12", platform::file::path_to_text(file));
+  EXPECT_EQ(ini_.IniRead(L"Sec", L"Count", 0, L"", L"", true, platform::file::path_to_text(file)), L"12");
+  EXPECT_EQ(ini_.IniRead(L"Sec", L"Missing", 5, L"none", L"", true, platform::file::path_to_text(file)), L"5");
+  EXPECT_EQ(ini_.IniRead(L"Sec", L"Missing", 5, L"none", L"", false, platform::file::path_to_text(file)), L"none");
   EXPECT_EQ(logic_errors(), 0u) << "neither needs the object's section";
 }
 
@@ -272,7 +296,7 @@ TEST_F(IniFileTest, ExistsSearchesOrdinaryFilesByWildcards) {
   write("plain", "");
   write(".hidden.cfg", "");
   std::filesystem::create_directory(folder_ / "folder.d");
-  const auto in_folder = [&](const char* name) { return (folder_ / name).wstring(); };
+  const auto in_folder = [&](const char* name) { return platform::file::path_to_text(folder_ / name); };
   struct row {
     const char* name;
     bool expected;
@@ -282,8 +306,9 @@ TEST_F(IniFileTest, ExistsSearchesOrdinaryFilesByWildcards) {
       {"tool", false},  {".hidden.cfg", false}, {"folder.d", false}, {"missing.*", false},
   };
   for (const auto& r : rows) EXPECT_EQ(ini_.Exists(in_folder(r.name)), r.expected) << r.name;
-  EXPECT_TRUE(ini_.Exists((folder_ / "plain").wstring())) << "a name without a dot also matches itself";
-  EXPECT_FALSE(ini_.Exists((folder_ / "no folder" / "x.cfg").wstring()));
+  EXPECT_TRUE(ini_.Exists(platform::file::path_to_text(folder_ / "plain")))
+      << "a name without a dot also matches itself";
+  EXPECT_FALSE(ini_.Exists(platform::file::path_to_text(folder_ / "no folder" / "x.cfg")));
   EXPECT_TRUE(boxes_.requests().empty());
 }
 

@@ -16,6 +16,7 @@
 #include "addin/tests/shape_loader_standin/recorded_calls.h"
 #include "platform/com/activation.h"
 #include "platform/environment/environment.h"
+#include "platform/file/path_text.h"
 
 namespace qmaddin {
 namespace {
@@ -157,8 +158,10 @@ TEST_F(ConnectTest, ConnectionSetsUpLoaderCommandsMenuAndToolbar) {
     EXPECT_EQ(button->HelpString(), help);
     EXPECT_TRUE(button->Visible());
     const std::wstring number = std::to_wstring(n);
-    EXPECT_EQ(button->SmallBitmap(), (folder_ / "Bitmaps" / (L"QMEsprit16-" + number + L".bmp")).wstring());
-    EXPECT_EQ(button->LargeBitmap(), (folder_ / "Bitmaps" / (L"QMEsprit32-" + number + L".bmp")).wstring());
+    EXPECT_EQ(button->SmallBitmap(),
+              platform::file::path_to_text(folder_ / "Bitmaps") + L"/QMEsprit16-" + number + L".bmp");
+    EXPECT_EQ(button->LargeBitmap(),
+              platform::file::path_to_text(folder_ / "Bitmaps") + L"/QMEsprit32-" + number + L".bmp");
   }
   EXPECT_TRUE(boxes_.requests().empty());
 
@@ -334,9 +337,10 @@ TEST_F(ConnectTest, PublicMethods) {
             _variant_t::of_i4(1));
   EXPECT_EQ(addin_->PI(), std::numbers::pi);
   EXPECT_EQ(platform::com::invoke(late.get(), L"pi"), _variant_t(std::numbers::pi));
-  EXPECT_EQ(addin_->GetAppTextFile(), (folder_ / "QMEspritEng.txt").wstring());
+  EXPECT_EQ(addin_->GetAppTextFile(), platform::file::path_to_text(folder_ / "QMEspritEng.txt"));
   host_.set_language(4);
-  EXPECT_EQ(platform::com::invoke(late.get(), L"GetAppTextFile"), _variant_t((folder_ / "QMEspritGer.txt").wstring()));
+  EXPECT_EQ(platform::com::invoke(late.get(), L"GetAppTextFile"),
+            _variant_t(platform::file::path_to_text(folder_ / "QMEspritGer.txt")));
 }
 
 TEST_F(ConnectTest, ShutdownTakesEverythingDownAndTheLaterCleanUpsKeepThePosition) {

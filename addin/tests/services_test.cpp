@@ -55,6 +55,8 @@ TEST_F(Services, TheInstalledLanguageFilesHoldEveryText) {
       {L"MSG", L"notAllowedID", L" is not allowed Toolid!"},
       {L"MSG", L"ListNotWritten", L"the tool-list file could not be written: "},
       {L"MSG", L"NotANumber", L"the following setting in QMEsprit.cfg is not a whole number: "},
+      {L"MSG", L"ListBusy", L"another tool list was still being imported from this folder; this one was not sent: "},
+      {L"MSG", L"LostCharacters", L"the tool-list file cannot hold these characters and has ? in their place:"},
       {L"ToolBar", L"ScreenTip1", L"Tool from Quillmark"},
       {L"ToolBar", L"ScreenTip2", L"ToolList -> Quillmark"},
       {L"ToolBar", L"HelpString1", L"get Tool from Quillmark"},
@@ -104,6 +106,7 @@ TEST_F(Services, TheInstalledConfigurationHoldsEveryKeyWithItsDefault) {
       {L"ToolOutputorderByLatheStation", L"1"},
       {L"DeleteUnusedTools", L"1"},
       {L"ExportUnusedTools", L"1"},
+      {L"ToolListWaitSeconds", L"120"},
       {L"ResetShifts", L"0"},
       {L"DebugQuillmarkGeometry", L"0"},
   };

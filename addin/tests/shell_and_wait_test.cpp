@@ -10,6 +10,7 @@
 
 #include "addin/services/programs.h"
 #include "platform/com/com_error.h"
+#include "platform/file/path_text.h"
 #include "platform/process/process.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/window/message_box.h"
@@ -42,8 +43,8 @@ class ShellAndWait : public ::testing::Test {
 };
 
 TEST_F(ShellAndWait, PassesEachPieceAsItIs) {
-  global::ShellAndWait({program_.wstring(), L"/srv/make list/QMEspritList.tls", L"", L"\"quoted\" & $HOME;",
-                        L"Gr\u00FC\u00DFe"});
+  global::ShellAndWait({platform::file::path_to_text(program_), L"/srv/make list/QMEspritList.tls", L"",
+                        L"\"quoted\" & $HOME;", L"Gr\u00FC\u00DFe"});
   EXPECT_EQ(recorded_arguments(), (std::vector<std::string>{"/srv/make list/QMEspritList.tls", "", "\"quoted\" & $HOME;",
                                                             "Gr\xC3\xBC\xC3\x9F" "e"}));
 }
@@ -51,7 +52,7 @@ TEST_F(ShellAndWait, PassesEachPieceAsItIs) {
 TEST_F(ShellAndWait, ReturnsOnlyWhenTheChildHasEnded) {
   // The stub writes its record only after its pause: the record is there when the call returns.
   ::setenv("QM_STUB_DELAY_MS", "300", 1);
-  global::ShellAndWait({program_.wstring()});
+  global::ShellAndWait({platform::file::path_to_text(program_)});
   EXPECT_TRUE(fs::exists(program_.string() + ".args"));
   EXPECT_TRUE(recorded_arguments().empty());
 }
@@ -68,7 +69,7 @@ TEST_F(ShellAndWait, GoesThroughTheProcessRunnerAsAnArgumentVector) {
 
 TEST_F(ShellAndWait, AProgramThatCannotStartIsTheCallersError) {
   try {
-    global::ShellAndWait({(folder_ / "missing program").wstring(), L"argument"});
+    global::ShellAndWait({platform::file::path_to_text(folder_ / "missing program"), L"argument"});
     ADD_FAILURE() << "a missing program fails";
   } catch (const platform::_com_error& e) {
     EXPECT_EQ(e.Error(), platform::hresult_from_win32(platform::win32::file_not_found));

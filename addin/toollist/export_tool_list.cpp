@@ -2,6 +2,8 @@
 // QMMakeListPath names, then QMMakeList started on the file and waited for.
 #include "addin/toollist/export_tool_list.h"
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 #include "addin/services/environment.h"
@@ -12,6 +14,8 @@
 #include "addin/toollist/list_writing.h"
 #include "addin/toollist/tool_order.h"
 #include "platform/com/com_error.h"
+#include "platform/file/file_lock.h"
+#include "platform/file/path_text.h"
 #include "platform/system/system_message.h"
 #include "platform/text/text.h"
 
@@ -21,23 +25,50 @@ namespace {
 // The list did not become a whole file: it is not handed to the import, and the user hears why.
 void report_not_written(module_state& state, const std::filesystem::path& file, const std::wstring& reason) {
   show_message(global::LanguageText(state, L"MSG", L"ListNotWritten", L"the tool-list file could not be written: ") +
-               file.wstring() + L"\n" + reason);
+               platform::file::path_to_text(file) + L"\n" + reason);
+}
+
+// The list is written, but with "?" for what the file's code page lacks: the user hears which
+// values lost which characters before the import takes them.
+void report_lost_characters(module_state& state, const std::vector<line_with_lost_characters>& lines) {
+  std::wstring text = global::LanguageText(
+      state, L"MSG", L"LostCharacters", L"the tool-list file cannot hold these characters and has ? in their place:");
+  for (const auto& lost : lines) text += L"\n" + lost.line + L"  (" + lost.characters + L")";
+  show_message(text);
 }
 
 std::wstring reason_of(platform::win32_error code) {
   return platform::text::utf8_to_wide(platform::system_reason(code));
 }
 
+// How long a command waits for another one that imports from the same folder: "ToolListWaitSeconds",
+// a whole number of seconds up to a day (default 120; anything else counts as the default); 0 does
+// not wait.
+std::chrono::seconds ToolListWait(module_state& state) {
+  constexpr long long default_seconds = 120;
+  constexpr long long longest = 24 * 60 * 60;
+  const auto seconds = platform::text::parse_integer(global::ConfigValue(state, L"ToolListWaitSeconds", L"120"));
+  return std::chrono::seconds(seconds && *seconds >= 0 ? std::min(*seconds, longest) : default_seconds);
+}
+
+// The exchange folder's turn, held from writing the list to the end of its import: stations that
+// share the folder write the same file, and each list must reach its own import whole and once.
+// The lock file goes with the turn, so the folder holds only lists between commands.
+std::filesystem::path TurnFile(const std::filesystem::path& list) {
+  std::filesystem::path lock = list;
+  return lock += ".lock";
+}
+
 // The import program in the folder QMEspritInstallPath names, started on the list and waited for;
 // a missing program is shown and nothing is started.
 void StartToolListImport(module_state& state, const std::wstring& install_folder, const std::filesystem::path& list) {
   const std::wstring program = install_folder + L"QMMakeList";
-  if (!global::FileExists(program)) {
+  if (!global::FileExists(platform::file::text_to_path(program))) {
     show_message(global::LanguageText(state, L"MSG", L"FileExist", L"the following file/folder does not exist: ") +
                  program);
     return;
   }
-  global::ShellAndWait({program, list.wstring()});
+  global::ShellAndWait({program, platform::file::path_to_text(list)});
 }
 
 }  // namespace
@@ -54,7 +85,18 @@ void ExportToolList(module_state& state, const com_ptr<host::IDocument>& documen
   const auto install_folder = global::RequireEnvironmentValue(state, L"QMEspritInstallPath");
   if (!exchange_folder || !install_folder) return;
 
-  tool_list_file file(std::filesystem::path(*exchange_folder) / tool_list_file_name);
+  const std::filesystem::path list = platform::file::text_to_path(*exchange_folder) / tool_list_file_name;
+  const platform::file::file_lock turn(TurnFile(list), ToolListWait(state), platform::file::lock_file_end::remove);
+  if (turn.error() == platform::win32::sharing_violation) {
+    show_message(global::LanguageText(state, L"MSG", L"ListBusy",
+                                      L"another tool list was still being imported from this folder; this one was "
+                                      L"not sent: ") +
+                 *exchange_folder);
+    return;
+  }
+  if (turn.error()) return report_not_written(state, list, reason_of(turn.error()));
+
+  tool_list_file file(list);
   if (const platform::win32_error code = file.error()) return report_not_written(state, file.path(), reason_of(code));
   try {
     list_writing writing(state, document, file);
@@ -64,6 +106,7 @@ void ExportToolList(module_state& state, const com_ptr<host::IDocument>& documen
     return report_not_written(state, file.path(), platform::com::description_of(error));
   }
   if (const platform::win32_error code = file.commit()) return report_not_written(state, file.path(), reason_of(code));
+  if (!file.lost_characters().empty()) report_lost_characters(state, file.lost_characters());
   StartToolListImport(state, *install_folder, file.path());
 }
 

@@ -17,8 +17,10 @@ std::wstring header_line(std::wstring_view key, std::wstring_view value) {
 tool_list_file::tool_list_file(std::filesystem::path path) : file_(std::move(path)) {}
 
 void tool_list_file::line(std::wstring_view text) {
-  content_ += platform::text::wide_to_ansi(text);
+  std::wstring lost;
+  content_ += platform::text::wide_to_ansi(text, lost);
   content_ += "\r\n";
+  if (!lost.empty()) lost_.push_back({std::wstring(text), std::move(lost)});
 }
 
 platform::win32_error tool_list_file::commit() {

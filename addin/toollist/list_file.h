@@ -6,12 +6,13 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/file/file.h"
 
 namespace qmaddin {
 
-inline constexpr wchar_t tool_list_file_name[] = L"QMEspritList.tls";
+inline constexpr char tool_list_file_name[] = "QMEspritList.tls";
 
 // A header line: the key, its separator and the value in double quotes, written so that the
 // reader takes the value back. The reader's separator is the line's first "=" (else its first
@@ -19,6 +20,13 @@ inline constexpr wchar_t tool_list_file_name[] = L"QMEspritList.tls";
 // at its next double quote and the line at a line break: a double quote in the value becomes a
 // single quote, CR and LF a blank.
 std::wstring header_line(std::wstring_view key, std::wstring_view value);
+
+// A line that had characters the ANSI code page lacks, as it was meant, and those characters;
+// the file has "?" in their place.
+struct line_with_lost_characters {
+  std::wstring line;
+  std::wstring characters;
+};
 
 class tool_list_file {
  public:
@@ -32,10 +40,12 @@ class tool_list_file {
   platform::win32_error commit();
   platform::win32_error error() const noexcept { return file_.error(); }
   const std::filesystem::path& path() const noexcept { return file_.target(); }
+  const std::vector<line_with_lost_characters>& lost_characters() const noexcept { return lost_; }
 
  private:
   platform::file::staged_file file_;
   std::string content_;
+  std::vector<line_with_lost_characters> lost_;
 };
 
 }  // namespace qmaddin

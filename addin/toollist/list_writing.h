@@ -18,7 +18,6 @@ namespace qmaddin {
 class step_policy {
  public:
   void skip_failures() noexcept { skip_ = true; }
-  bool skips_failures() const noexcept { return skip_; }
 
   template <class Step>
   void run(Step&& step) {

@@ -16,6 +16,7 @@
 #include "bench/common/addin_bench_environment.h"
 #include "bench/common/small_then_large.h"
 #include "platform/environment/environment.h"
+#include "platform/file/path_text.h"
 #include "platform/process/process.h"
 
 namespace {
@@ -41,9 +42,10 @@ struct bench_environment : qm::bench::addin_bench_environment {
   bench_environment() {
     for (const char* name : {"export", "install", "models"}) fs::create_directories(host_.folder() / name);
     namespace env = platform::environment;
-    env::set_variable(std::string_view("QMEspritExportPath"), (host_.folder() / "export").string());
-    env::set_variable(std::string_view("QMEspritInstallPath"), (host_.folder() / "install").string() + "/");
-    env::set_variable(std::string_view("QMEspritUserModelsPath"), (host_.folder() / "models").string());
+    using platform::file::path_to_text;
+    env::set_variable(std::wstring_view(L"QMEspritExportPath"), path_to_text(host_.folder() / "export"));
+    env::set_variable(std::wstring_view(L"QMEspritInstallPath"), path_to_text(host_.folder() / "install") + L"/");
+    env::set_variable(std::wstring_view(L"QMEspritUserModelsPath"), path_to_text(host_.folder() / "models"));
   }
 };
 

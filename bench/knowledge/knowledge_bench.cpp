@@ -16,6 +16,7 @@
 #include "host/interfaces/document.h"
 #include "platform/db/ado.h"
 #include "platform/environment/environment.h"
+#include "platform/file/path_text.h"
 
 namespace {
 
@@ -55,7 +56,8 @@ bool run(int records) {
     host.add_tool(155, L"Bench tool " + std::to_wstring(tool) + L" #" + std::to_wstring(100000 + tool));
   const auto folder = host.folder() / "export";
   std::filesystem::create_directories(folder);
-  platform::environment::set_variable(std::wstring_view(L"QMEspritExportPath"), std::wstring_view(folder.wstring()));
+  platform::environment::set_variable(std::wstring_view(L"QMEspritExportPath"),
+                                      std::wstring_view(platform::file::path_to_text(folder)));
   write_cutting_data(folder / "QM-Esprit-KB-Integration.csv", records);
 
   auto start = clock_type::now();

@@ -15,6 +15,7 @@
 
 #include "platform/com/com_error.h"
 #include "platform/db/dao.h"
+#include "platform/file/path_text.h"
 #include "platform/process/process.h"
 #include "platform/registry/registry.h"
 #include "platform/registry/store.h"
@@ -55,8 +56,9 @@ void SetAppPath(const fs::path& registry, const fs::path& database_folder) {
   platform::registry::Key key;
   platform::registry::create_key(platform::registry::Hive::current_user, L"Software\\Harlund\\Quillmark",
                                  platform::registry::KEY_ALL_ACCESS, key);
-  if (platform::registry::set_value(key, L"QMAppPath", platform::registry::REG_SZ,
-                                    platform::registry::string_data(database_folder.wstring() + L"/")) != 0)
+  if (platform::registry::set_value(
+          key, L"QMAppPath", platform::registry::REG_SZ,
+          platform::registry::string_data(platform::file::path_to_text(database_folder) + L"/")) != 0)
     throw std::runtime_error("cannot write QMAppPath");
 }
 

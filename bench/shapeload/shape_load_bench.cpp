@@ -11,6 +11,7 @@
 #include <string>
 
 #include "host/testing/host_fixture.h"
+#include "platform/file/path_text.h"
 #include "platform/window/message_box.h"
 #include "shapeload/loader/esp_graphic.h"
 #include "shapeload/tests/demo_shapes.h"
@@ -26,7 +27,7 @@ double MicrosPerTool(host::testing::host_fixture& host, bool geo, int rounds) {
   host.new_document();
   const auto loader = platform::com::make_object<shapeload::QMEspGraphic>(host.folder());
   loader->EspritApplication(host.application());
-  loader->TransferDirectory(transfer.wstring());
+  loader->TransferDirectory(platform::file::path_to_text(transfer));
   loader->KeepLoadedGeofiles(true);
   loader->FileFormat(geo ? qmshape::QMGeometry_GEO : qmshape::QMGeometry_DXF);
   std::vector<host::com_ptr<host::ITool>> tools;

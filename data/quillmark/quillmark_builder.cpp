@@ -12,6 +12,7 @@
 #include "platform/db/session.h"
 #include "platform/db/sqlite_handles.h"
 #include "platform/db/workgroup.h"
+#include "platform/file/path_text.h"
 #include "platform/text/text.h"
 
 namespace qm::data {
@@ -62,12 +63,13 @@ std::string link_rows(const quillmark_files& files, const build_options& options
   if (options.links == link_kind::pass_through) {
     type = L"PASS-THROUGH";
     provider = L"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" +
-               platform::db::quote_connection_value(fs::absolute(files.back_end).wstring()) + options.extra_provider_keys;
+               platform::db::quote_connection_value(platform::file::path_to_text(fs::absolute(files.back_end))) +
+               options.extra_provider_keys;
   }
   std::string script;
   for (const auto& table : back_end_tables(files.back_end))
     script += "INSERT INTO MSysLinkedTables (Name, Type, Database, ProviderString) VALUES (" + sql_text(table) + ", " +
-              sql_text(type) + ", " + sql_text(files.back_end.filename().wstring()) + ", " +
+              sql_text(type) + ", " + sql_text(platform::file::path_to_text(files.back_end.filename())) + ", " +
               (provider.empty() ? std::string("NULL") : sql_text(provider)) + ");\n";
   return script;
 }

@@ -6,6 +6,7 @@
 #include "export/frame/command_line_split.h"
 #include "export/frame/frame_messages.h"
 #include "export/frame/logs.h"
+#include "platform/file/path_text.h"
 #include "platform/process/process.h"
 #include "platform/text/text.h"
 
@@ -18,8 +19,6 @@ std::wstring failed_step(app_settings& settings, std::wstring text) {
   settings.export_status = status_warnings;
   return text;
 }
-
-std::wstring wide(const fs::path& path) { return platform::text::utf8_to_wide(path.string()); }
 
 }  // namespace
 
@@ -44,7 +43,8 @@ std::wstring copy_file_to_output(app_settings& settings) {
   if (auto line = app_log().line())
     line << "Cannot copy " << settings.copy_source.string() << " to " << settings.copy_target.string() << ": "
          << failure.message();
-  return failed_step(settings, frame_text("err_copy_file", {wide(settings.copy_source), wide(settings.copy_target),
+  return failed_step(settings, frame_text("err_copy_file", {platform::file::path_to_text(settings.copy_source),
+                                                            platform::file::path_to_text(settings.copy_target),
                                                             platform::text::utf8_to_wide(failure.message())}));
 }
 

@@ -29,7 +29,7 @@ std::string connection_string_text(const app_settings& settings) {
 
 // Opens the front-end with the settings' login.
 void open_frontend(platform::ado::Connection& connection, const std::string& text, const app_settings& settings) {
-  connection.Open(platform::text::utf8_to_wide(text), platform::text::utf8_to_wide(settings.user_name),
+  connection.Open(platform::text::system_to_wide(text), platform::text::utf8_to_wide(settings.user_name),
                   platform::text::utf8_to_wide(settings.password), 0);
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "export/frame/crash_check_stop.h"
 #include "export/frame/db_connection.h"
 #include "export/frame/export_queries.h"
 #include "export/frame/frame_messages.h"
@@ -133,6 +134,9 @@ void skip_tool(app_settings& settings, long number, const tool_error& rejection)
 }
 
 void export_tools(open_run& run) {
+  const crash_check_stop stop = crash_check_stop::from_environment();
+  long rows = 0;
+  stop.check(rows, false);
   const ado_record tool(run.tools->GetFields());
   long previous = 0;
   for (; !run.tools->IsEOF(); run.tools->MoveNext()) {
@@ -148,8 +152,11 @@ void export_tools(open_run& run) {
       export_tool(run, number, tool);
     } catch (const tool_error& rejection) {
       skip_tool(run.settings, number, rejection);
+      continue;
     }
+    stop.check(++rows, false);
   }
+  stop.check(rows, true);
 }
 
 // The two files take the place of the old ones whatever the outcome, so a failed run leaves what

@@ -11,7 +11,7 @@
 #include <ostream>
 #include <string_view>
 
-#include "foundation/program/logs.h"
+#include "foundation/logs/logs.h"
 #include "platform/logging/logging.h"
 #include "platform/logging/utf8.h"
 

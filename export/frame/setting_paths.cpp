@@ -1,5 +1,6 @@
 #include "export/frame/setting_paths.h"
 
+#include "platform/file/path_text.h"
 #include "platform/text/text.h"
 
 namespace qmesprit {
@@ -9,7 +10,7 @@ std::filesystem::path path_from_ansi(std::string_view ansi_text) {
 }
 
 std::string ansi_text(const std::filesystem::path& path) {
-  return platform::text::wide_to_ansi(platform::text::utf8_to_wide(path.string()));
+  return platform::text::wide_to_ansi(platform::file::path_to_text(path));
 }
 
 std::filesystem::path complete_path(const std::filesystem::path& path) {

@@ -12,10 +12,11 @@
 #include <string_view>
 
 #include "foundation/program/paths.h"
+#include "platform/file/setting_path.h"
 
 namespace qmesprit {
 
-using ucl::program::path_from_setting;
+using platform::file::path_from_setting;
 std::filesystem::path path_from_ansi(std::string_view ansi_text);
 // The native form in the ANSI code page, for the foundation's narrow environment calls.
 std::string ansi_text(const std::filesystem::path& path);

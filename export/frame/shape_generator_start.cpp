@@ -10,6 +10,7 @@
 #include "export/frame/tool_records.h"
 #include "foundation/errors/error_text.h"
 #include "platform/file/file.h"
+#include "platform/file/path_text.h"
 #include "platform/process/process.h"
 #include "platform/system/system_message.h"
 #include "platform/text/text.h"
@@ -47,7 +48,7 @@ bool shapes_enabled(app_settings& settings) {
   }
   std::error_code not_there;
   if (std::filesystem::is_regular_file(settings.shape_app_path, not_there)) return true;
-  settings.add_warning(frame_text("warn_shapeapp_invalid", {wide(settings.shape_app_path.string())}));
+  settings.add_warning(frame_text("warn_shapeapp_invalid", {platform::file::path_to_text(settings.shape_app_path)}));
   return false;
 }
 
@@ -82,7 +83,8 @@ bool run_shape_app(long tool_number, app_settings& settings) {
   const platform::process::start_result started = platform::process::run_and_wait(arguments);
   if (started.started) return true;
   settings.add_warning(
-      frame_text("warn_shapeapp_error", {wide(program), wide(command_line), start_error_text(started.error)}));
+      frame_text("warn_shapeapp_error", {platform::file::path_to_text(program), wide(command_line),
+                                          start_error_text(started.error)}));
   return false;
 }
 

@@ -68,7 +68,7 @@ void transfer_mark_batch::commit() {
     transaction.commit();
   } catch (const platform::_com_error& failure) {
     if (!platform::db::is_lock_conflict(failure)) throw;
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(platform::db::lock_wait).count();
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(platform::db::lock_wait()).count();
     throw ucl::errors::wexception(frame_text("err_marks_locked", {std::to_wstring(seconds)}));
   }
 }

@@ -5,8 +5,11 @@
 
 #include "export/rules/exceptions.h"
 #include "export/rules/export_definitions.h"
+#include "export/rules/rule_messages.h"
 #include "export/rules/variant_text.h"
 #include "foundation/errors/error_text.h"
+#include "platform/logging/utf8.h"
+#include "platform/text/text.h"
 
 namespace qmesprit {
 namespace {
@@ -26,9 +29,23 @@ void append_header(const export_definitions& definitions, const export_file_tabl
   }
 }
 
+// The user hears of every character the file could not hold, rather than finding a "?" in ESPRIT.
+void report_lost_characters(const export_definitions& definitions, const export_field& field,
+                            const platform::_variant_t& value, const std::wstring& lost) {
+  const std::wstring message = format_rule_message(
+      "warn_lost_characters", {platform::text::utf8_to_wide(field.name()), value.to_text(), lost});
+  const rule_services& services = definitions.services();
+  if (auto line = services.app_log.line()) line << "tool warning: " << platform::logging::utf8{message};
+  services.warnings.record_tool_warning(message);
+}
+
 std::string field_text(const export_definitions& definitions, const export_file_table& table, const export_field& field) {
   try {
-    return export_value_text(checked_field_value(field, definitions.tool_type(), table.debug_log()));
+    const platform::_variant_t& value = checked_field_value(field, definitions.tool_type(), table.debug_log());
+    std::wstring lost;
+    std::string text = export_value_text(value, lost);
+    if (!lost.empty()) report_lost_characters(definitions, field, value, lost);
+    return text;
   } catch (const platform::_com_error& error) {
     if (auto line = definitions.services().app_log.line())
       line << "Error calculating field " << field.name() << ": " << ucl::errors::com_error_text(error);
@@ -44,7 +61,12 @@ void write_text(std::ostream& out, const std::string& text) {
 }  // namespace
 
 std::string export_value_text(const platform::_variant_t& value) {
-  std::string text = variant_text(value);
+  std::wstring ignored;
+  return export_value_text(value, ignored);
+}
+
+std::string export_value_text(const platform::_variant_t& value, std::wstring& lost) {
+  std::string text = variant_text(value, lost);
   std::replace_if(text.begin(), text.end(), [](char c) { return c == ';' || c == '\r' || c == '\n'; }, ' ');
   return text;
 }

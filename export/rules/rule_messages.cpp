@@ -17,6 +17,8 @@ constexpr rule_message messages[] = {
     {"warn_insert_geometry", 4,
      L"Tool %1%: the insert (tool angle %2%, cutting length %3%, nose %4%) fits no insert shape; "
      L"it is exported with insert shape 0."},
+    {"warn_lost_characters", 3,
+     L"The value \"%2%\" of %1% has characters that the export file cannot hold (%3%); they are written as \"?\"."},
     {"val_descr_def_class", 1, L"Tool class without an ESPRIT tool type, exported as type %1%"},
     // The engine's own: a tool whose data, not the program, keeps a field from its value.
     {"err_field_not_ready", 1, L"The tool's components give no value for %1%."},

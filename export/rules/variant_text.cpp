@@ -68,6 +68,12 @@ std::string variant_text(const platform::_variant_t& value, std::ios_base::fmtfl
   return platform::text::wide_to_ansi(value.to_text());
 }
 
+std::string variant_text(const platform::_variant_t& value, std::wstring& lost) {
+  lost.clear();
+  if (value.is_null() || is_real(value)) return variant_text(value);
+  return platform::text::wide_to_ansi(value.to_text(), lost);
+}
+
 void write_variant_text(std::ostream& out, const platform::_variant_t& value) {
   out << variant_text(value, out.flags(), out.precision());
 }

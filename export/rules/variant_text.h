@@ -1,6 +1,6 @@
 #pragma once
 // How values become text, in the export files, in the logs and in formatted messages. Numbers are
-// written the way the files have always shown them: like C's printf under the stream's flags and
+// written the way the files' readers expect them: like C's printf under the stream's flags and
 // precision (six significant digits in the shorter of fixed and exponent notation by default),
 // "." as the decimal point whatever the locale, and an exponent of a sign and at least three
 // digits (1.23457e+006, 1e-005).
@@ -18,6 +18,9 @@ std::string double_text(double value, std::ios_base::fmtflags flags = std::ios_b
 // The text write_variant_text writes for a value under these stream flags and precision.
 std::string variant_text(const platform::_variant_t& value, std::ios_base::fmtflags flags = std::ios_base::dec,
                          std::streamsize precision = 6);
+// The same under the default flags, with the characters that the ANSI code page lacks, and that
+// became "?", in `lost`.
+std::string variant_text(const platform::_variant_t& value, std::wstring& lost);
 
 // NULL writes nothing; single and double values by double_text under the stream's flags and
 // precision; everything else as the automation conversion to text makes it (a truth value -1 or

@@ -5,7 +5,7 @@
 
 #include "foundation/i18n/culture.h"
 #include "foundation/i18n/resource_reader.h"
-#include "foundation/program/logs.h"
+#include "foundation/logs/logs.h"
 #include "platform/file/file.h"
 #include "platform/system/system_message.h"
 #include "platform/text/text.h"

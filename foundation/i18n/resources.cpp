@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "foundation/i18n/latin1.h"
-#include "foundation/program/paths.h"
+#include "platform/file/setting_path.h"
 #include "platform/process/process.h"
 
 namespace ucl::i18n {
@@ -13,7 +13,7 @@ resource_store& store() { return resource_store::instance(); }
 
 std::filesystem::path complete_resource_path(const std::string& name) {
   if (name.empty()) return {};
-  const std::filesystem::path path = ucl::program::path_from_setting(name);
+  const std::filesystem::path path = platform::file::path_from_setting(name);
   return path.is_absolute() ? path : platform::process::program_folder() / path;
 }
 
@@ -32,10 +32,6 @@ void set_resource_file(const std::string& name) { store().set_file(complete_reso
 const std::filesystem::path& resource_file() { return store().file(); }
 
 void set_resource_culture(const std::string& culture) { store().prefer_culture(culture); }
-
-void load_resources() { store().load(); }
-
-void store_resource(resource_entry entry) { store().store(std::move(entry)); }
 
 std::wstring resource_string(std::string_view key, const wchar_t* default_text) {
   if (std::optional<std::wstring> text = store().find(key)) return *std::move(text);

@@ -32,11 +32,6 @@ const std::filesystem::path& resource_file();
 // Puts the culture ("de-ch", or "system" for the user's own) at the front of the preferences.
 void set_resource_culture(const std::string& culture);
 
-// Reads the file now unless it has been read (or has failed) since the last reset or change of file.
-void load_resources();
-// Keeps the entry unless its key has a text in a culture that ranks at least as well.
-void store_resource(resource_entry entry);
-
 // The text of the key; when the key has none: the default, or an empty text without one.
 std::wstring resource_string(std::string_view key, const wchar_t* default_text = nullptr);
 std::wstring resource_string(std::string_view key, std::nullptr_t);

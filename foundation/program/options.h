@@ -17,9 +17,9 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/logs/logs.h"
 #include "foundation/program/invocation.h"
-#include "foundation/program/logs.h"
-#include "foundation/program/paths.h"
+#include "platform/file/setting_path.h"
 
 namespace ucl::program {
 
@@ -29,7 +29,7 @@ struct program_files {
   beside_file resources;
   beside_file log;
   timed_logs timed = timed_logs::every_log;
-  std::filesystem::path (*path_of)(std::string_view text) = path_from_setting;
+  std::filesystem::path (*path_of)(std::string_view text) = platform::file::path_from_setting;
 };
 
 // Reads the options and acts on the shared ones, in this order: the resource file beside the

@@ -1,13 +1,11 @@
 #pragma once
-// Paths as the programs' settings give them: texts from the command line and the configuration
-// file are UTF-8 and may use "\" as a folder separator, as on the original platform.
+// Paths as the programs' settings give them, completed against the folder they are relative to.
+// A setting's text becomes a path through platform::file::path_from_setting ("\" separates
+// folders as on Windows).
 #include <filesystem>
 #include <string_view>
 
 namespace ucl::program {
-
-// The path a setting's text names, "\" counting as a folder separator.
-std::filesystem::path path_from_setting(std::string_view utf8_text);
 
 // A relative path put below the folder (lexically normal); an absolute or empty path as it is.
 std::filesystem::path complete_against(const std::filesystem::path& folder, const std::filesystem::path& path);

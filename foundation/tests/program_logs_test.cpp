@@ -1,6 +1,6 @@
 // The log set-up of the program frame in the form the tool picker uses: an application log of any
 // name, and the time prefix on that log only.
-#include "foundation/program/logs.h"
+#include "foundation/logs/logs.h"
 
 #include <gtest/gtest.h>
 

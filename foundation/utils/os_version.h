@@ -1,6 +1,6 @@
 #pragma once
 // The version record that the operating-system descriptions are computed from: the fields the
-// original platform's version query reports (OSVERSIONINFOEX), the few other system facts the
+// Windows version query reports (OSVERSIONINFOEX), the few other system facts the
 // descriptions draw on, and, for a system that is not Windows, the names it gives itself.
 #include <cstdint>
 #include <string>

@@ -58,7 +58,7 @@ std::vector<action> parse_actions(std::span<const std::string> arguments) {
     if (arguments.size() - i < row->values)
       throw usage_error(name + " needs " + std::to_string(row->values) + " value(s)");
     action next{row->what, {}};
-    for (std::size_t v = 0; v < row->values; ++v) next.values.push_back(platform::text::utf8_to_wide(arguments[i++]));
+    for (std::size_t v = 0; v < row->values; ++v) next.values.push_back(platform::text::system_to_wide(arguments[i++]));
     actions.push_back(std::move(next));
   }
   if (actions.empty()) throw usage_error("nothing to do");

@@ -15,6 +15,7 @@
 #include "host/interfaces/class_ids.h"
 #include "platform/com/activation.h"
 #include "platform/file/file.h"
+#include "platform/file/path_text.h"
 #include "platform/process/process.h"
 #include "platform/text/text.h"
 
@@ -52,7 +53,7 @@ com_ptr<IDocument> open_document(IApplication& application) {
 void write_output(const std::filesystem::path& file, std::string_view text, const std::wstring& what) {
   if (const platform::win32_error code = platform::file::replace_file(file, text))
     throw _com_error(platform::hresult_from_win32(code), std::nullopt,
-                     what + L" " + file.wstring() + L" cannot be written.");
+                     what + L" " + platform::file::path_to_text(file) + L" cannot be written.");
 }
 
 // The simulated tool named `tool_id` of the last simulation, drawn into the file.
@@ -72,7 +73,7 @@ void run(IHostApplication& host, IApplication& application, const action& next) 
   const auto& v = next.values;
   switch (next.what) {
     case action::kind::knowledge_base:
-      host.SetKnowledgeBaseFile(std::filesystem::path(v[0]));
+      host.SetKnowledgeBaseFile(platform::file::text_to_path(v[0]));
       break;
     case action::kind::language:
       host.SetLanguage(whole_number(v[0]));
@@ -84,10 +85,10 @@ void run(IHostApplication& host, IApplication& application, const action& next) 
       new_document(host, v);
       break;
     case action::kind::open:
-      host.OpenDocument(std::filesystem::path(v[0]));
+      host.OpenDocument(platform::file::text_to_path(v[0]));
       break;
     case action::kind::open_template:
-      host.OpenTemplate(std::filesystem::path(v[0]));
+      host.OpenTemplate(platform::file::text_to_path(v[0]));
       break;
     case action::kind::connect:
       for (const auto& line : host.ConnectAddIns()) say(L"add-in " + line);
@@ -126,17 +127,17 @@ void run(IHostApplication& host, IApplication& application, const action& next) 
       host.RunSimulation();
       break;
     case action::kind::picture:
-      draw_tool(application, v[0], std::filesystem::path(v[1]));
+      draw_tool(application, v[0], platform::file::text_to_path(v[1]));
       break;
     case action::kind::save:
-      host.SaveDocument(std::filesystem::path(v[0]));
+      host.SaveDocument(platform::file::text_to_path(v[0]));
       break;
     case action::kind::print:
       std::cout << wide_to_utf8(camhost::report(application, host.KnowledgeBaseFile()));
       break;
     case action::kind::report:
-      write_output(std::filesystem::path(v[0]), wide_to_utf8(camhost::report(application, host.KnowledgeBaseFile())),
-                   L"The report");
+      write_output(platform::file::text_to_path(v[0]),
+                   wide_to_utf8(camhost::report(application, host.KnowledgeBaseFile())), L"The report");
       break;
     case action::kind::close:
       host.CloseDocument();

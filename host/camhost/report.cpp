@@ -6,6 +6,7 @@
 #include "host/interfaces/class_ids.h"
 #include "host/interfaces/knowledge_base.h"
 #include "platform/com/activation.h"
+#include "platform/file/path_text.h"
 #include "platform/text/text.h"
 
 namespace host::camhost {
@@ -144,7 +145,7 @@ void print_knowledge_base(std::wostream& out, const std::filesystem::path& file)
   std::error_code ignored;
   if (file.empty() || !std::filesystem::exists(file, ignored)) return;
   const auto connection = platform::com::create_instance<IKnowledgeBase>(CLSID_KnowledgeBase)->Connection();
-  out << L"Knowledge base " << file.wstring() << L":\n";
+  out << L"Knowledge base " << platform::file::path_to_text(file) << L":\n";
   for (const std::wstring_view table : knowledge_base_tables) {
     // The counter tells nothing about the content; the tools' parameters, a score of rows for each
     // tool, would bury the rest.

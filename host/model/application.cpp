@@ -5,6 +5,7 @@
 #include "host/interfaces/addin_registration.h"
 #include "host/model/document_file.h"
 #include "platform/com/activation.h"
+#include "platform/file/path_text.h"
 #include "platform/registry/registry.h"
 #include "platform/text/text.h"
 
@@ -65,7 +66,7 @@ std::filesystem::path knowledge_base_file() {
   std::vector<std::uint8_t> data;
   if (reg::get_value(key, std::wstring_view(L"KnowledgeBaseFile"), type, data) != 0 || !reg::is_string_type(type))
     return {};
-  return std::filesystem::path(reg::text_of(data));
+  return platform::file::text_to_path(reg::text_of(data));
 }
 
 platform::ado::ConnectionPtr shared_knowledge_base_connection(
@@ -114,7 +115,7 @@ com_ptr<IDocument> application::NewDocument(long unit_code, long machine_type) {
 com_ptr<IDocument> application::OpenDocument(const std::filesystem::path& file) {
   const auto opened = read_document(file, log_);  // fails before anything changes
   replace_document(opened);
-  const std::wstring name = file.wstring();
+  const std::wstring name = platform::file::path_to_text(file);
   log_->add(L"AfterDocumentOpen", events_.fire([&](IApplicationEvents& sink) { sink.AfterDocumentOpen(name); }));
   return document_;
 }
@@ -124,7 +125,7 @@ com_ptr<IDocument> application::OpenTemplate(const std::filesystem::path& file) 
   opened->file.clear();
   opened->name = L"Untitled";
   replace_document(opened);
-  const std::wstring name = file.wstring();
+  const std::wstring name = platform::file::path_to_text(file);
   log_->add(L"AfterTemplateOpen", events_.fire([&](IApplicationEvents& sink) { sink.AfterTemplateOpen(name); }));
   return document_;
 }
@@ -133,7 +134,7 @@ void application::SaveDocument(const std::filesystem::path& file) {
   if (!document_) fail(platform::E_UNEXPECTED, L"No document is open.");
   write_document(*document_, file);
   document_->file = file;
-  document_->name = file.filename().wstring();
+  document_->name = platform::file::path_to_text(file.filename());
 }
 
 void application::CloseDocument() {

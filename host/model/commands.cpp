@@ -1,4 +1,5 @@
 #include "host/model/commands.h"
+#include "platform/file/path_text.h"
 
 #include <array>
 #include <filesystem>
@@ -138,7 +139,7 @@ std::span<const dispatch_member<menu_bar>> menu_bar::late_bound_members() {
 void toolbar_button::SetBitmaps(const std::wstring& small_file, const std::wstring& large_file) {
   for (const auto& file : {small_file, large_file}) {
     std::error_code ignored;
-    if (!std::filesystem::is_regular_file(std::filesystem::path(file), ignored))
+    if (!std::filesystem::is_regular_file(platform::file::text_to_path(file), ignored))
       fail(platform::hresult_from_win32(platform::win32::file_not_found), L"The bitmap " + file + L" does not exist.");
   }
   small_bitmap_ = small_file;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/file/file.h"
+#include "platform/file/path_text.h"
 #include "platform/system/system_message.h"
 #include "platform/text/text.h"
 
@@ -463,12 +464,12 @@ com_ptr<document> read_document(const std::filesystem::path& file, std::shared_p
   if (platform::file::read_file(file, text)) {
     // A missing folder or a folder in the file's place is as much no file as a missing file.
     std::error_code error;
-    unreadable(file.wstring(),
+    unreadable(platform::file::path_to_text(file),
                std::filesystem::is_regular_file(file, error) ? "the file cannot be read" : "there is no such file");
   }
-  auto made = document_from_json(text, file.wstring(), std::move(log));
+  auto made = document_from_json(text, platform::file::path_to_text(file), std::move(log));
   made->file = file;
-  made->name = file.filename().wstring();
+  made->name = platform::file::path_to_text(file.filename());
   return made;
 }
 
@@ -476,7 +477,7 @@ void write_document(document& saved, const std::filesystem::path& file) {
   // A reader, or a crash while saving, finds the old document or the new one, never a part.
   if (const platform::win32_error code = platform::file::replace_file(file, document_json(saved))) {
     fail(platform::E_FAIL,
-         L"The file " + std::filesystem::absolute(file).wstring() + L" cannot be saved: " +
+         L"The file " + platform::file::path_to_text(std::filesystem::absolute(file)) + L" cannot be saved: " +
              platform::text::utf8_to_wide(platform::system_reason(code)));
   }
 }

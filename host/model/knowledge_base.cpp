@@ -8,6 +8,7 @@
 #include "platform/db/database_file.h"
 #include "platform/db/session.h"
 #include "platform/db/transaction_scope.h"
+#include "platform/file/path_text.h"
 #include "platform/text/text.h"
 
 namespace host::model {
@@ -19,7 +20,7 @@ using platform::ado::Recordset;
 
 ConnectionPtr connect(const std::filesystem::path& file) {
   auto connection = Connection::create();
-  connection->Open(L"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + file.wstring());
+  connection->Open(L"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + platform::file::path_to_text(file));
   return connection;
 }
 

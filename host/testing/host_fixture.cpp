@@ -4,6 +4,7 @@
 #include "host/interfaces/class_ids.h"
 #include "platform/com/activation.h"
 #include "platform/environment/environment.h"
+#include "platform/file/path_text.h"
 #include "platform/testing/temp_folder.h"
 
 namespace host::testing {
@@ -17,7 +18,8 @@ struct host_fixture::state {
 host_fixture::host_fixture() : state_(std::make_unique<state>()) {
   namespace env = platform::environment;
   state_->previous_registry = env::get_variable(std::wstring_view(L"QM_REGISTRY_DIR"));
-  env::set_variable(std::wstring_view(L"QM_REGISTRY_DIR"), (state_->folder.path() / "registry").wstring());
+  env::set_variable(std::wstring_view(L"QM_REGISTRY_DIR"),
+                    platform::file::path_to_text(state_->folder.path() / "registry"));
   platform::com::register_server(QM_HOST_LIBRARY);
   application_ = platform::com::create_instance<IApplication>(CLSID_Application);
   state_->control = platform::com::com_cast<IHostApplication>(application_);

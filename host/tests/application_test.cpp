@@ -7,6 +7,7 @@
 #include "host/testing/host_fixture.h"
 #include "host/tests/host_test_support.h"
 #include "platform/com/activation.h"
+#include "platform/file/path_text.h"
 
 namespace host {
 namespace {
@@ -39,8 +40,9 @@ TEST(Application, DocumentEventsFollowNewOpenAndClose) {
   EXPECT_EQ(third->Name(), L"Untitled");
   host.close_document();
   host.application()->Unadvise(c);
-  EXPECT_EQ(events.log, (std::vector<std::wstring>{L"new", L"closing", L"closed", L"open " + file.wstring(), L"closed",
-                                                   L"template " + file.wstring(), L"closed"}));
+  EXPECT_EQ(events.log,
+            (std::vector<std::wstring>{L"new", L"closing", L"closed", L"open " + platform::file::path_to_text(file),
+                                       L"closed", L"template " + platform::file::path_to_text(file), L"closed"}));
   EXPECT_FALSE(host.document());
 }
 
@@ -116,11 +118,14 @@ TEST(Application, ToolbarsKeepTheirPlaceAndButtonsTheirBitmaps) {
   const auto button = bar->AddButton(button_command, L"B", 1001, 0);
   const auto small = host.folder() / "QMEsprit16-1.bmp";
   testing::write_file(small, "BM");
-  EXPECT_EQ(error_of([&] { button->SetBitmaps(small.wstring(), (host.folder() / "missing.bmp").wstring()); }),
+  EXPECT_EQ(error_of([&] {
+              button->SetBitmaps(platform::file::path_to_text(small),
+                                 platform::file::path_to_text(host.folder() / "missing.bmp"));
+            }),
             platform::hresult_from_win32(platform::win32::file_not_found));
   EXPECT_EQ(button->SmallBitmap(), L"");
-  button->SetBitmaps(small.wstring(), small.wstring());
-  EXPECT_EQ(button->LargeBitmap(), small.wstring());
+  button->SetBitmaps(platform::file::path_to_text(small), platform::file::path_to_text(small));
+  EXPECT_EQ(button->LargeBitmap(), platform::file::path_to_text(small));
   host.application()->Toolbars()->Remove(L"qmesprit");
   EXPECT_EQ(error_of([&] { host.application()->Toolbars()->Item(L"QMEsprit"); }), platform::DISP_E_BADINDEX);
 }

@@ -3,6 +3,7 @@
 
 #include "host/testing/host_fixture.h"
 #include "host/tests/host_test_support.h"
+#include "platform/file/path_text.h"
 
 namespace host {
 namespace {
@@ -158,7 +159,7 @@ TEST_F(DocumentFileTest, BadFilesGiveAClearErrorAndLoseNothing) {
     write_file(file, c.content);
     std::wstring why;
     EXPECT_EQ(error_of([&] { host_.open_document(file); }, &why), platform::E_FAIL) << c.what;
-    EXPECT_NE(why.find(file.wstring()), std::wstring::npos) << c.what << ": " << why;
+    EXPECT_NE(why.find(platform::file::path_to_text(file)), std::wstring::npos) << c.what << ": " << why;
     EXPECT_NE(why.find(c.expected_in_message), std::wstring::npos) << c.what << ": " << why;
     EXPECT_EQ(content_of(file), c.content) << c.what << ": the file is not touched";
     ASSERT_TRUE(host_.document()) << c.what;
@@ -167,7 +168,9 @@ TEST_F(DocumentFileTest, BadFilesGiveAClearErrorAndLoseNothing) {
   for (const auto& missing : {host_.folder() / "none.json", host_.folder() / "none" / "doc.json", host_.folder()}) {
     std::wstring why;
     EXPECT_EQ(error_of([&] { host_.open_document(missing); }, &why), platform::E_FAIL) << missing;
-    EXPECT_NE(why.find(missing.wstring() + L" cannot be read: there is no such file"), std::wstring::npos) << why;
+    EXPECT_NE(why.find(platform::file::path_to_text(missing) + L" cannot be read: there is no such file"),
+              std::wstring::npos)
+        << why;
   }
 }
 

@@ -5,6 +5,7 @@
 #include "makelist/core/quillmark_path.h"
 #include "makelist/core/text_file.h"
 #include "platform/db/dao.h"
+#include "platform/file/path_text.h"
 #include "platform/text/text.h"
 
 namespace makelist {
@@ -47,7 +48,7 @@ std::optional<configuration> ReadConfig(const std::filesystem::path& program_fol
     return parse_configuration(read_ansi_lines(file), QuillmarkAppPath());
   } catch (const run_time_error& error) {
     if (error.number() == run_time_error::file_not_found().number())
-      ShowIfMessages(path_text(file) + cr + L"not found.", title);
+      ShowIfMessages(platform::file::path_to_text(file) + cr + L"not found.", title);
     else
       show_error({error.number(), error.description()});
   }
@@ -55,7 +56,7 @@ std::optional<configuration> ReadConfig(const std::filesystem::path& program_fol
 }
 
 void set_workgroup(platform::dao::DBEngine& engine, const configuration& config) {
-  engine.PutSystemDB(platform::text::wide_to_utf8(config.workgroup_file));
+  engine.PutSystemDB(platform::file::text_to_path(config.workgroup_file));
   engine.PutDefaultUser(config.user);
   engine.PutDefaultPassword(config.password);
 }

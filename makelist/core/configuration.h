@@ -13,7 +13,7 @@ class DBEngine;
 
 namespace makelist {
 
-inline constexpr std::wstring_view configuration_file_name = L"QM-MakeList.cfg";
+inline constexpr std::string_view configuration_file_name = "QM-MakeList.cfg";
 
 struct configuration {
   std::wstring workgroup_file{};       // the workgroup (system database) file itself

@@ -11,7 +11,7 @@
 
 namespace makelist {
 
-inline constexpr std::wstring_view language_file_name = L"QM-MakeList.res";
+inline constexpr std::string_view language_file_name = "QM-MakeList.res";
 
 class language_table {
  public:

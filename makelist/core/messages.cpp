@@ -1,7 +1,5 @@
 #include "makelist/core/messages.h"
 
-#include "platform/text/text.h"
-
 namespace makelist {
 
 namespace window = platform::window;
@@ -23,7 +21,5 @@ int CustomMsgBox(const std::wstring& prompt, const std::wstring& title, const st
                                    .style = window::MB_DEFBUTTON1,
                                    .custom_buttons = captions});
 }
-
-std::wstring path_text(const std::filesystem::path& path) { return platform::text::utf8_to_wide(path.string()); }
 
 }  // namespace makelist

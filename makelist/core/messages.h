@@ -32,7 +32,4 @@ void show_error(const error_info& error);
 // button does.
 int CustomMsgBox(const std::wstring& prompt, const std::wstring& title, const std::vector<std::wstring>& captions);
 
-// A path as messages show it.
-std::wstring path_text(const std::filesystem::path& path);
-
 }  // namespace makelist

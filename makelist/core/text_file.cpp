@@ -12,16 +12,19 @@ std::vector<std::wstring> read_ansi_lines(const std::filesystem::path& file) {
   const platform::win32_error read = platform::file::read_file(file, bytes);
   if (read == win32::file_not_found || read == win32::path_not_found) throw run_time_error::file_not_found();
   if (read != win32::success) throw run_time_error::path_file_access();
+  return ansi_lines(bytes);
+}
 
+std::vector<std::wstring> ansi_lines(std::string_view bytes) {
   std::vector<std::wstring> lines;
   std::size_t start = 0;
   while (start < bytes.size()) {
     const std::size_t end = bytes.find_first_of("\r\n", start);
-    if (end == std::string::npos) {
-      lines.push_back(platform::text::ansi_to_wide(std::string_view(bytes).substr(start)));
+    if (end == std::string_view::npos) {
+      lines.push_back(platform::text::ansi_to_wide(bytes.substr(start)));
       break;
     }
-    lines.push_back(platform::text::ansi_to_wide(std::string_view(bytes).substr(start, end - start)));
+    lines.push_back(platform::text::ansi_to_wide(bytes.substr(start, end - start)));
     start = end + (bytes.compare(end, 2, "\r\n") == 0 ? 2 : 1);
   }
   return lines;

@@ -2,6 +2,7 @@
 // The program's one way of reading a file: a whole text file in the ANSI code page, as lines.
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace makelist {
@@ -10,5 +11,8 @@ namespace makelist {
 // counts, an ending at the end of the file adds no empty line. Throws run_time_error 53 when the
 // file does not exist, 75 when it exists but cannot be read (a folder, no permission).
 std::vector<std::wstring> read_ansi_lines(const std::filesystem::path& file);
+
+// The same lines of a file's bytes.
+std::vector<std::wstring> ansi_lines(std::string_view bytes);
 
 }  // namespace makelist

@@ -41,6 +41,19 @@ header_line read_header_line(std::wstring_view line, list_header& header) {
   return header_line::ignored;
 }
 
+file_head read_file_head(const std::vector<std::wstring>& lines, list_header& header) {
+  std::size_t next = 0;
+  while (next < lines.size() && is_comment(lines[next])) ++next;
+  if (next == lines.size()) return {};
+  const std::wstring version = file_version(lines[next++]);
+  if (version != supported_file_version) return {.state = file_head_state::other_version, .version = version};
+  for (; next < lines.size(); ++next) {
+    if (!is_comment(lines[next]) && read_header_line(lines[next], header) == header_line::tools)
+      return {.state = file_head_state::complete, .version = version, .tool_lines = next + 1};
+  }
+  return {};
+}
+
 std::wstring GetField(std::wstring_view line, int number) {
   std::size_t start = 0;
   for (int field = 1; field < number; ++field) {

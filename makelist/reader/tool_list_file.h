@@ -3,6 +3,7 @@
 // lines that set the list's header, and tool lines of ";"-separated fields.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "makelist/core/list_header.h"
 
@@ -18,6 +19,20 @@ bool is_comment(std::wstring_view line);
 std::wstring file_version(std::wstring_view line);
 
 enum class header_line { ignored, value, tools };
+
+// How far the lines before the tool lines go: to "Tools:" (complete), to a version line of another
+// version, or to the end of the file first (incomplete: a cut copy, an empty file).
+enum class file_head_state { complete, other_version, incomplete };
+
+struct file_head {
+  file_head_state state = file_head_state::incomplete;
+  std::wstring version;        // what the version line names (other_version)
+  std::size_t tool_lines = 0;  // complete: the position of the line after "Tools:"
+};
+
+// Reads the lines before the tool lines: comments are skipped, the first other line must name
+// version "2.0", and each header line sets its value in `header`.
+file_head read_file_head(const std::vector<std::wstring>& lines, list_header& header);
 
 // Sets the header value that the line's key names (upper-cased, not trimmed) to its quoted value;
 // "Tools" ends the header. Lines with other keys and lines without a separator are ignored.

@@ -5,6 +5,7 @@
 #include "makelist/core/text_file.h"
 #include "makelist/database/tool_list_queries.h"
 #include "makelist/reader/tool_list_file.h"
+#include "platform/file/path_text.h"
 #include "platform/text/text.h"
 
 namespace makelist {
@@ -24,7 +25,7 @@ struct skipped_tools {
 };
 
 void show_file_error(const std::filesystem::path& path, const std::wstring& detail) {
-  show_message(path_text(path) + cr + detail, program_title, window::MB_ICONEXCLAMATION);
+  show_message(platform::file::path_to_text(path) + cr + detail, program_title, window::MB_ICONEXCLAMATION);
 }
 
 // The file has been read to its end: it goes, so the same list is not imported twice.
@@ -125,31 +126,28 @@ void ImportToolListFile(program_state& state, const std::filesystem::path& path,
     return;
   }
 
-  auto next = lines.begin();
-  while (next != lines.end() && is_comment(*next)) ++next;
-  if (next == lines.end()) {
-    delete_tool_list_file(state, path);
-    return;
-  }
-  const std::wstring version = file_version(*next++);
-  if (version != supported_file_version) {
-    // Another version is not read at all, and the file stays.
-    show_message(state.line(3) + version + state.line(4), program_title);
-    return;
-  }
-
-  bool tools = false;
-  for (; next != lines.end() && !tools; ++next)
-    if (!is_comment(*next)) tools = read_header_line(*next, state.header) == header_line::tools;
-  if (tools) {
-    host.show_main_window();
-    try {
-      add_tool_lines(state, std::span<const std::wstring>(next, lines.end()));
-    } catch (...) {
-      abandon_list_write(state);
-      show_error(describe_current_error());
+  const file_head head = read_file_head(lines, state.header);
+  switch (head.state) {
+    case file_head_state::incomplete:
+      // A cut copy (a full disk, a broken transfer): its header alone would save the list, or
+      // overwrite an existing one with no tools. Nothing of it is written and it stays for another
+      // try.
+      show_file_error(path, state.line(27));
+      throw program_end{};
+    case file_head_state::other_version:
+      // Another version is not read at all, and the file stays.
+      show_message(state.line(3) + head.version + state.line(4), program_title);
       return;
-    }
+    case file_head_state::complete:
+      break;
+  }
+  host.show_main_window();
+  try {
+    add_tool_lines(state, std::span<const std::wstring>(lines).subspan(head.tool_lines));
+  } catch (...) {
+    abandon_list_write(state);
+    show_error(describe_current_error());
+    return;
   }
   delete_tool_list_file(state, path);
 }

@@ -2,7 +2,9 @@
 // ImportToolListFile: reads one tool-list file, lets the main window save the list's header, adds
 // one ToolList row per tool line, reports the tools that were already in the list or are unknown,
 // and deletes the file once it was read to its end. The header and the rows commit together: a
-// failure half way leaves the database as it was, and the file stays for another try.
+// failure half way leaves the database as it was, and the file stays for another try. A file that
+// ends before its "Tools:" line is incomplete: it is reported, stays, and the program ends
+// (program_end) without a window that could save its header.
 #include <filesystem>
 
 #include "makelist/core/program_state.h"

@@ -5,6 +5,7 @@
 #include "makelist/reader/tool_list_import.h"
 #include "makelist/window/file_choice.h"
 #include "platform/environment/environment.h"
+#include "platform/file/path_text.h"
 #include "platform/process/process.h"
 #include "platform/text/text.h"
 #include "platform/version/version.h"
@@ -60,7 +61,8 @@ class program final : public reader_host {
     state_.exchange_directory = variable(L"QMMakeListPath");
     state_.language = LoadLanguageFile(state_.program_folder, program_title);
     if (state_.exchange_directory.empty()) state_.exchange_directory = variable(L"QM2ORVELDEXCHANGE");
-    if (state_.exchange_directory.empty()) state_.exchange_directory = path_text(state_.program_folder);
+    if (state_.exchange_directory.empty())
+      state_.exchange_directory = platform::file::path_to_text(state_.program_folder);
     if (state_.exchange_directory.empty() && arguments.empty()) {
       ShowIfMessages(state_.line(9));
       throw program_end{};
@@ -83,13 +85,13 @@ class program final : public reader_host {
   void OpenToolDatabase() {
     const std::wstring file = QuillmarkAppPath() + L"Quillmark.mde";
     std::error_code ignored;
-    if (!std::filesystem::exists(platform::text::wide_to_utf8(file), ignored)) {
+    if (!std::filesystem::exists(platform::file::text_to_path(file), ignored)) {
       ShowIfMessages(L"Quillmark-Path " + file + L" not found.");
       throw program_end{};
     }
     platform::dao::DBEngine engine;
     set_workgroup(engine, state_.config);
-    state_.database = engine.OpenDatabase(platform::text::wide_to_utf8(file));
+    state_.database = engine.OpenDatabase(platform::file::text_to_path(file));
     if (!has_user_settings(state_.db())) {
       ShowIfMessages(L"Quillmark not initialized. QMMakelist stopped.");
       throw program_end{};

@@ -12,6 +12,7 @@
 #include "makelist/core/text_file.h"
 #include "makelist/reader/tool_list_file.h"
 #include "makelist/window/file_choice.h"
+#include "platform/file/path_text.h"
 #include "platform/process/tests/test_support.h"
 #include "platform/window/message_box.h"
 
@@ -99,7 +100,7 @@ TEST(LanguageTable, TextsByLineAndByLowerCaseKey) {
 
 // Every text the program uses is in both shipped language files, and no key hides a numbered line.
 TEST(LanguageTable, ShippedFilesHoldEveryText) {
-  const int numbered[] = {3, 4, 5, 6, 7, 8, 9, 17, 18, 19, 20, 21, 25, 26};
+  const int numbered[] = {3, 4, 5, 6, 7, 8, 9, 17, 18, 19, 20, 21, 25, 26, 27};
   const wchar_t* keys[] = {L"listname", L"machtype", L"desc",      L"user",      L"ncp",   L"mat",
                            L"listlocked", L"toollistexists", L"overwrite", L"add", L"cancel"};
   for (const char* language : {"Eng", "Ger"}) {
@@ -129,7 +130,7 @@ TEST(LanguageTable, AMissingFileIsReportedAndGivesNoTexts) {
   temp_folder program;
   const language_table table = LoadLanguageFile(program.path(), L"QM-MakeList ");
   ASSERT_EQ(boxes.requests().size(), 1u);
-  EXPECT_EQ(boxes.requests()[0].text, L"No Languagefile found in\r" + program.path().wstring());
+  EXPECT_EQ(boxes.requests()[0].text, L"No Languagefile found in\r" + platform::file::path_to_text(program.path()));
   EXPECT_EQ(boxes.requests()[0].caption, L"QM-MakeList ");
   EXPECT_EQ(table.line(3), L"");
 }

@@ -2,6 +2,7 @@
 // plays the user: new, overwritten, extended and locked lists, the reports, the T relation, the
 // database version, and failures that must leave the database and the file as they were.
 #include "makelist/tests/makelist_fixture.h"
+#include "platform/process/tests/test_support.h"
 
 namespace makelist::testing {
 namespace {
@@ -222,15 +223,49 @@ TEST_F(Import, AnotherFileVersionIsNotReadAndTheWindowFollowsEmpty) {
   EXPECT_EQ(list_count(), 2);
 }
 
-TEST_F(Import, AFileWithoutToolsLineIsDeletedAndTheWindowSavesTheHeader) {
-  std::vector<std::string> lines = writer_lines({.ident = "4712"}, {});
-  lines.pop_back();  // "Tools:"
-  const fs::path file = import(lines);
-  EXPECT_FALSE(fs::exists(file));
-  ASSERT_EQ(kit_.windows.size(), 1u);
-  EXPECT_EQ(kit_.windows.front().text(window_field::ident), L"4712");
-  EXPECT_EQ(header_value(L"4712", L"Descript"), L"Housing, operation 30");
-  EXPECT_TRUE(list_rows(3).empty());
+TEST_F(Import, AFileThatEndsBeforeItsToolsLineIsIncompleteAndStays) {
+  // Copies of a whole file for list 1001 cut short, as a full disk or a broken copy leaves them.
+  // Before the cut the header is complete and quiet: a window would save it and overwrite the list.
+  const std::vector<std::string> whole = writer_lines({.ident = "1001", .quiet_mode = "OVERWRITE"}, {"1004"});
+  const auto tools = std::find(whole.begin(), whole.end(), "Tools:");
+  struct Case {
+    const char* cut;
+    std::string content;
+  };
+  auto joined = [&](std::vector<std::string>::const_iterator end, const std::string& tail = "") {
+    std::string content;
+    for (auto line = whole.begin(); line != end; ++line) content += *line + "\r\n";
+    return content + tail;
+  };
+  const Case cases[] = {
+      {"before Tools:", joined(tools)},
+      {"inside Tools:", joined(tools, "Too")},
+      {"after the header values", joined(tools - 2)},
+      {"after the version", joined(whole.begin() + 2)},
+      {"in the comments before the version", joined(whole.begin() + 1)},
+      {"empty", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cut);
+    const std::size_t boxes_before = box_texts().size();
+    const std::size_t windows_before = kit_.windows.size();
+    const fs::path file = exchange_file();
+    std::ofstream(file, std::ios::binary) << c.content;
+    run({file.string()});
+
+    ASSERT_EQ(box_texts().size(), boxes_before + 1);
+    const auto& message = box(boxes_before);
+    EXPECT_EQ(message.text, platform::text::utf8_to_wide(file.string()) +
+                                L"\rThe tool-list file ends before its \"Tools:\" line: it is incomplete. Nothing was "
+                                L"imported; the file stays.");
+    EXPECT_EQ(message.caption, L"QM-MakeList ");
+    EXPECT_EQ(message.style & MB_ICONMASK, MB_ICONEXCLAMATION);
+    EXPECT_EQ(kit_.windows.size(), windows_before) << "the program ends: no window can save a header";
+    EXPECT_EQ(platform::process::test_support::read_file(file), c.content);
+    EXPECT_EQ(list_rows(1).size(), 3u);
+    EXPECT_EQ(header_value(L"1001", L"MDate"), L"2024-03-07 14:05:00");
+    EXPECT_EQ(list_count(), 2);
+  }
 }
 
 TEST_F(Import, TheToolPrefixIsTakenFromTheIdents) {

@@ -53,6 +53,23 @@ TEST_F(Program, AQuietFileIsImportedAndTheListExportsItsTools) {
   EXPECT_EQ(std::count(tools.begin(), tools.end(), '\n'), 5);  // title, version, column names, two tools
 }
 
+TEST_F(Program, AQuietFileCutBeforeItsToolsLeavesTheListAndStays) {
+  // List 1001 exists with three tools; the copy of its new file ends before "Tools:". A whole header
+  // in quiet mode "TRUE" would be saved, and the question about the existing list answered
+  // "Overwrite" headless.
+  const fs::path file = folder_ / "QMEspritList.tls";
+  std::vector<std::string> lines = writer_lines({.ident = "1001", .quiet_mode = "TRUE"}, {"1004;;4"});
+  lines.erase(std::find(lines.begin(), lines.end(), "Tools:"), lines.end());
+  write_lines(file, lines);
+  const std::string cut = read_file(file);
+  const process::start_result result = start("QMMakeList", {file.string()});
+  ASSERT_TRUE(result.started) << result.error_text;
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(read_file(file), cut);
+  EXPECT_EQ(list_rows(1).size(), 3u);
+  EXPECT_EQ(header_value(L"1001", L"MDate"), L"2024-03-07 14:05:00");
+}
+
 TEST_F(Program, WithoutQuietModeNobodyIsWaitedForAndNothingIsWritten) {
   const fs::path file = folder_ / "QMEspritList.tls";
   write_lines(file, writer_lines({}, {"1001"}));

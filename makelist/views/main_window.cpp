@@ -10,7 +10,7 @@
 namespace makelist::views {
 namespace {
 
-// Places in twips, as the original window gives them; 15 twips make a pixel.
+// Places in twips, as the form Form1 gives them; 15 twips make a pixel.
 struct twips_rect {
   int left, top, width, height;
 };
@@ -25,8 +25,8 @@ struct field_place {
   twips_rect control;
 };
 
-// The list-name box ends, and the NC-program label begins, a little earlier than in the original,
-// whose narrower font left its label room beside the box.
+// The list-name box ends, and the NC-program label begins, a little earlier than the form's places:
+// in the wider font used here the label needs that room beside the box.
 constexpr field_place field_places[] = {
     {window_field::ident, false, true, {120, 2040, 1335, 255}, {1560, 2040, 3135, 285}},
     {window_field::nc_program, false, true, {4800, 2040, 1455, 255}, {6360, 2040, 1935, 285}},
@@ -45,8 +45,8 @@ constexpr twips_rect cancel_place{7320, 3720, 1455, 375};
 
 QString qt(const std::wstring& text) { return QString::fromStdWString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')); }
 
-// A control keeps its place; it grows downwards when the style needs more height than the
-// original gave it.
+// A control keeps its place; it grows downwards when the style needs more height than its place
+// in twips gives it.
 void place(QWidget* widget, const twips_rect& where) {
   QRect r = pixels(where);
   r.setHeight(std::max(r.height(), widget->sizeHint().height()));

@@ -1,5 +1,5 @@
 #pragma once
-// The main window Form1 over Qt Widgets: the controls where the original window had them, each
+// The main window Form1 over Qt Widgets: each control at the form's place for it in twips, each
 // change and click handed to the presenter. Escape presses Cancel; there is no close box.
 #include <QDialog>
 #include <map>

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/program/logs.h"
+#include "foundation/logs/logs.h"
 #include "platform/system/system_message.h"
 
 namespace qmte {

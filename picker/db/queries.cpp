@@ -65,6 +65,13 @@ query ClassSql(std::int32_t nr) {
   return {L"SELECT Nr, Name, ClassGroup2Nr AS ParentId FROM Classes WHERE Nr = ?", {_variant_t::of_i4(nr)}};
 }
 
+qmte::class_name_of ClassNames(const database& db) {
+  return [&db](std::int32_t nr) {
+    for (const class_row& row : records<class_row>(db, ClassSql(nr))) return row.name;
+    return std::wstring();
+  };
+}
+
 std::int32_t CountTools(const database& db) {
   for (const count_row& row : records<count_row>(db, {L"SELECT Count (*) AS TotalRecords FROM Tools", {}}))
     return row.total;

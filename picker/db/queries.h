@@ -6,6 +6,7 @@
 
 #include "picker/db/database.h"
 #include "picker/db/query.h"
+#include "picker/settings/recent_classes.h"
 #include "platform/com/variant.h"
 
 namespace qmdb {
@@ -24,6 +25,9 @@ query ClassGroups2Sql();
 query ClassGroups1Sql();
 query ClassSql(std::int32_t nr);
 
+// A class's current name by its number, empty when no class has it: how the recently used classes
+// learn their names. The database must outlive the look-up.
+qmte::class_name_of ClassNames(const database& db);
 // The number of all tools.
 std::int32_t CountTools(const database& db);
 // The tool's stored drawing; empty when the tool has none or does not exist.

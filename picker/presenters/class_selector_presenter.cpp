@@ -103,7 +103,7 @@ void class_selector_presenter::on_tree_double_click(std::optional<class_tree_ite
 void class_selector_presenter::on_ok() {
   // Without a class there is nothing to confirm (OK is disabled then).
   if (chosen_ == -1) return;
-  recent_.Add(chosen_, db_);
+  recent_.Add(chosen_, qmdb::ClassNames(db_));
   view_->end(platform::window::IDOK);
 }
 

@@ -5,11 +5,11 @@
 
 #include "picker/core/log_channels.h"
 #include "picker/core/picker_messages.h"
+#include "picker/core/port_application.h"
+#include "picker/db/queries.h"
 #include "picker/presenters/dialog_kit.h"
 #include "picker/presenters/list_picker_presenter.h"
 #include "picker/presenters/tool_search_presenter.h"
-#include "picker/run/port_application.h"
-#include "picker/db/queries.h"
 #include "platform/text/text.h"
 #include "platform/window/message_box.h"
 
@@ -125,7 +125,7 @@ bool main_presenter::use_picker(action_group group) {
 }
 
 bool main_presenter::use_tool_search() {
-  settings_.recent_classes.Load(platform::registry::Hive::current_user, recent_classes_key, db_);
+  settings_.recent_classes.Load(platform::registry::Hive::current_user, recent_classes_key, qmdb::ClassNames(db_));
   const std::int32_t initial_class = settings_.recent_classes.empty() ? -1 : settings_.recent_classes[0].id;
   tool_search_presenter search(initial_class, db_, settings_.recent_classes, dialogs_, format_);
   if (dialogs_.run_tool_search(search) != platform::window::IDOK || search.GetSelectedTool() == -1 ||

@@ -307,7 +307,7 @@ void tool_search_presenter::update_found_count() {
 void tool_search_presenter::on_ok() {
   if (!state_.show_all_classes) {
     try {
-      recent_.Add(class_id_, db_);
+      recent_.Add(class_id_, qmdb::ClassNames(db_));
     } catch (const platform::_com_error& error) {
       if (auto line = AppLog().line()) line << "Can't add the recently used class. Error: " << description(error);
     }

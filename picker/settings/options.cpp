@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "foundation/program/options.h"
+#include "platform/file/setting_path.h"
 #include "picker/core/msg_exception.h"
 #include "picker/core/option_text.h"
 #include "picker/settings/program_settings.h"
@@ -69,7 +70,7 @@ fs::path UnquotePath(std::string_view value) {
   constexpr std::string_view padding = "\"' \t";
   const auto first = value.find_first_not_of(padding);
   if (first == std::string_view::npos) return {};
-  return ucl::program::path_from_setting(value.substr(first, value.find_last_not_of(padding) - first + 1));
+  return platform::file::path_from_setting(value.substr(first, value.find_last_not_of(padding) - first + 1));
 }
 
 void ParseOptions(ProgramSettings& settings, const invocation& started) {

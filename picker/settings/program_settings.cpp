@@ -3,6 +3,8 @@
 #include "foundation/errors/checked_retcode.h"
 #include "foundation/utils/registry.h"
 #include "picker/core/log_channels.h"
+#include "platform/file/path_text.h"
+#include "platform/text/text.h"
 
 namespace qmte {
 
@@ -15,7 +17,8 @@ ProgramSettings::ProgramSettings() {
       line << "Warning: cannot read registry key or value at " << quillmark_key << "\\" << app_path_value;
     app_path.clear();
   }
-  QuillmarkAppPath = UnquotePath(app_path);
+  // The registry's text comes in the ANSI code page; the file system's names are UTF-8.
+  QuillmarkAppPath = UnquotePath(platform::file::text_to_path(platform::text::ansi_to_wide(app_path)).string());
 }
 
 ProgramSettings& GetSettings() {

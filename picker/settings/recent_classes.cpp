@@ -6,8 +6,6 @@
 #include "foundation/errors/checked_retcode.h"
 #include "foundation/errors/error_text.h"
 #include "picker/core/log_channels.h"
-#include "picker/db/queries.h"
-#include "picker/db/record_iterator.h"
 #include "picker/settings/registry_key.h"
 
 namespace qmte {
@@ -21,26 +19,22 @@ bool RecentClasses::Find(std::int32_t id) const {
   return std::any_of(entries_.begin(), entries_.end(), [&](const recent_class& entry) { return entry.id == id; });
 }
 
-void RecentClasses::Add(std::int32_t id, const qmdb::database& db) {
+void RecentClasses::Add(std::int32_t id, const class_name_of& name_of) {
   if (const auto found = std::find_if(entries_.begin(), entries_.end(), [&](const auto& e) { return e.id == id; });
       found != entries_.end())
     entries_.erase(found);
-  std::wstring name;
-  for (const qmdb::class_row& row : qmdb::records<qmdb::class_row>(db, qmdb::ClassSql(id))) {
-    name = row.name;
-    break;
-  }
+  std::wstring name = name_of(id);
   if (!name.empty()) entries_.push_front({id, std::move(name)});
   if (entries_.size() > limit_) entries_.pop_back();
 }
 
-void RecentClasses::Load(platform::registry::Hive root, std::wstring_view key_path, const qmdb::database& db) {
+void RecentClasses::Load(platform::registry::Hive root, std::wstring_view key_path, const class_name_of& name_of) {
   try {
     const registry key(root, key_path);
-    // One position beyond the limit is read too, as the list has always been read.
+    // One position beyond the limit is read too: a class stored there counts while the list has room.
     for (std::size_t position = limit_ + 1; position-- > 0;) {
       const std::int32_t id = key.ReadDWORD(position_name(position), -1);
-      if (id != -1) Add(id, db);
+      if (id != -1) Add(id, name_of);
     }
   } catch (const ucl::win32_retcode& failure) {
     if (auto line = AppLog().line())

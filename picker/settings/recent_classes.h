@@ -5,16 +5,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "platform/registry/registry.h"
 
-namespace qmdb {
-class database;
-}
-
 namespace qmte {
+
+// A class's current name in the database, empty for a class the database no longer knows.
+using class_name_of = std::function<std::wstring(std::int32_t id)>;
 
 struct recent_class {
   std::int32_t id = -1;
@@ -27,13 +27,13 @@ class RecentClasses {
   explicit RecentClasses(std::size_t limit = 5) : limit_(limit) {}
 
   bool Find(std::int32_t id) const;
-  // Moves the class to the front under its current name from the database; a class the database
-  // no longer knows is dropped. Database failures pass out.
-  void Add(std::int32_t id, const qmdb::database& db);
+  // Moves the class to the front under its current name; a class the database no longer knows is
+  // dropped. Database failures pass out.
+  void Add(std::int32_t id, const class_name_of& name_of);
 
   // Adds the stored classes, oldest position first, so the stored order comes back. A key that
   // cannot be opened is logged; the list stays as it was.
-  void Load(platform::registry::Hive root, std::wstring_view key_path, const qmdb::database& db);
+  void Load(platform::registry::Hive root, std::wstring_view key_path, const class_name_of& name_of);
   // Stores the list, clearing every position up to the limit first. A key that cannot be opened is
   // logged; single values that fail are skipped.
   void Save(platform::registry::Hive root, std::wstring_view key_path) const;

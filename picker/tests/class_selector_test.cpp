@@ -66,8 +66,8 @@ TEST_F(ClassSelector, WithoutRecentClassesNothingIsChosen) {
 }
 
 TEST_F(ClassSelector, TheMostRecentClassIsChosenInTheTree) {
-  recent_.Add(6, db_);
-  recent_.Add(2, db_);
+  recent_.Add(6, qmdb::ClassNames(db_));
+  recent_.Add(2, qmdb::ClassNames(db_));
   open();
   EXPECT_EQ(view_.recent, (std::vector<std::wstring>{L"End mill", L"Boring bar"}));
   EXPECT_EQ(view_.recent_row, 0u);

@@ -183,8 +183,8 @@ TEST_F(ToolSearchView, SortFilterPickAndConfirm) {
 }
 
 TEST_F(ToolSearchView, RecentClassesHeadTheComboAndAllClassesSearchesAtOnce) {
-  recent_.Add(3, db_);
-  recent_.Add(2, db_);
+  recent_.Add(3, qmdb::ClassNames(db_));
+  recent_.Add(2, qmdb::ClassNames(db_));
   run([](QDialog& dialog) {
     auto& search = as<views::tool_search_dialog>(dialog);
     views::classes_combo& classes = *search.class_combo();
@@ -241,8 +241,8 @@ class ClassSelectorView : public view_test {
 };
 
 TEST_F(ClassSelectorView, TheRecentClassIsChosenAndADoubleClickedClassConfirmed) {
-  recent_.Add(6, db_);
-  recent_.Add(2, db_);
+  recent_.Add(6, qmdb::ClassNames(db_));
+  recent_.Add(2, qmdb::ClassNames(db_));
   kit_.then([](QDialog& dialog) {
     auto& selector = as<views::class_selector_dialog>(dialog);
     EXPECT_EQ(selector.tree()->topLevelItemCount(), 3);

@@ -3,6 +3,7 @@
 // real export program and shape generator beside it.
 #include "data/quillmark/quillmark_builder.h"
 #include "picker/tests/picker_test_support.h"
+#include "platform/file/path_text.h"
 #include "platform/process/process.h"
 #include "platform/process/tests/test_support.h"
 
@@ -20,7 +21,8 @@ class program_registry {
  public:
   void put(std::wstring_view key_path, std::wstring_view name, const fs::path& value) {
     platform::registry::StoreOverride scope(std::make_shared<platform::registry::FileStore>(folder_.path()));
-    registry_scope::put_text(platform::registry::Hive::current_user, key_path, name, value.wstring());
+    registry_scope::put_text(platform::registry::Hive::current_user, key_path, name,
+                             platform::file::path_to_text(value));
   }
   std::string path() const { return folder_.path().string(); }
 

@@ -8,6 +8,7 @@
 #include "picker/db/record_iterator.h"
 #include "picker/db/tool_query.h"
 #include "picker/tests/picker_test_support.h"
+#include "platform/file/path_text.h"
 
 namespace qmte::testing {
 namespace {
@@ -25,12 +26,12 @@ std::vector<Row> all(const database& db, const query& statement) {
 class Queries : public picker_database {};
 
 TEST_F(Queries, ConnectionStringAndLogin) {
-  const std::wstring front_end = platform::db::quote_connection_value(files_.front_end.wstring());
+  const std::wstring front_end = platform::db::quote_connection_value(platform::file::path_to_text(files_.front_end));
   EXPECT_EQ(db_.BuildConnectionString(), L"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + front_end);
   settings_.QuillmarkUserName = "Admin";
-  EXPECT_EQ(db_.BuildConnectionString(), L"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + front_end +
-                                             L";jet oledb:system database=" +
-                                             platform::db::quote_connection_value(files_.workgroup.wstring()));
+  EXPECT_EQ(db_.BuildConnectionString(),
+            L"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + front_end + L";jet oledb:system database=" +
+                platform::db::quote_connection_value(platform::file::path_to_text(files_.workgroup)));
   EXPECT_TRUE(logs_.debug_has("Connection string: Provider=Microsoft.Jet.OLEDB.4.0;Data Source="));
   EXPECT_NO_THROW(db_.OpenConnection());
 

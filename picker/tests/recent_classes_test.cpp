@@ -1,5 +1,6 @@
 // The recently used classes and the registry key holder they are stored with.
 #include "foundation/errors/checked_retcode.h"
+#include "picker/db/queries.h"
 #include "picker/settings/recent_classes.h"
 #include "picker/settings/registry_key.h"
 #include "picker/tests/picker_test_support.h"
@@ -18,6 +19,7 @@ std::vector<std::int32_t> ids(const RecentClasses& recent) {
 class RecentClassesTest : public picker_database {
  protected:
   const registry key_{Hive::current_user, recent_classes_key};
+  const class_name_of names_ = qmdb::ClassNames(db_);
   RecentClasses recent_;
 };
 
@@ -42,26 +44,26 @@ TEST(RegistryKeyTest, DwordValuesWithDefaults) {
 }
 
 TEST_F(RecentClassesTest, MostRecentFirstWithoutDuplicatesUpToTheLimit) {
-  for (std::int32_t id : {1, 2, 3, 2}) recent_.Add(id, db_);
+  for (std::int32_t id : {1, 2, 3, 2}) recent_.Add(id, names_);
   EXPECT_EQ(ids(recent_), (std::vector<std::int32_t>{2, 3, 1}));
   EXPECT_EQ(recent_[0].name, L"End mill");
-  for (std::int32_t id : {4, 5, 6}) recent_.Add(id, db_);
+  for (std::int32_t id : {4, 5, 6}) recent_.Add(id, names_);
   EXPECT_EQ(ids(recent_), (std::vector<std::int32_t>{6, 5, 4, 2, 3}));
   EXPECT_TRUE(recent_.Find(3));
   EXPECT_FALSE(recent_.Find(1));
   // A class the database no longer knows goes.
-  recent_.Add(99, db_);
+  recent_.Add(99, names_);
   EXPECT_EQ(ids(recent_), (std::vector<std::int32_t>{6, 5, 4, 2, 3}));
   execute(L"DELETE FROM Classes WHERE Nr = 4");
-  recent_.Add(4, db_);
+  recent_.Add(4, names_);
   EXPECT_EQ(ids(recent_), (std::vector<std::int32_t>{6, 5, 2, 3}));
 }
 
 TEST_F(RecentClassesTest, SavedAndLoadedInTheirOrder) {
   for (int position = 0; position < 5; ++position)
     key_.WriteDWORD(L"mru_" + std::to_wstring(position), 9);
-  recent_.Add(3, db_);
-  recent_.Add(7, db_);
+  recent_.Add(3, names_);
+  recent_.Add(7, names_);
   recent_.Save(Hive::current_user, recent_classes_key);
   EXPECT_EQ(key_.ReadDWORD(L"mru_0", -1), 7);
   EXPECT_EQ(key_.ReadDWORD(L"mru_1", -1), 3);
@@ -69,14 +71,14 @@ TEST_F(RecentClassesTest, SavedAndLoadedInTheirOrder) {
 
   key_.WriteDWORD(L"mru_2", 99);  // unknown to the database
   RecentClasses loaded;
-  loaded.Load(Hive::current_user, recent_classes_key, db_);
+  loaded.Load(Hive::current_user, recent_classes_key, names_);
   EXPECT_EQ(ids(loaded), (std::vector<std::int32_t>{7, 3}));
 }
 
 TEST_F(RecentClassesTest, ARefusedKeyIsLoggedAndChangesNothing) {
-  recent_.Add(1, db_);
+  recent_.Add(1, names_);
   registry_.store().deny(Hive::current_user, recent_classes_key, platform::registry::KEY_ALL_ACCESS);
-  recent_.Load(Hive::current_user, recent_classes_key, db_);
+  recent_.Load(Hive::current_user, recent_classes_key, names_);
   EXPECT_EQ(ids(recent_), std::vector<std::int32_t>{1});
   EXPECT_TRUE(logs_.app_has("Can't read MRU classes from registry. Error: LastError: [5]"));
   recent_.Save(Hive::current_user, recent_classes_key);

@@ -12,6 +12,7 @@
 
 #include "foundation/i18n/resources.h"
 #include "picker/db/database.h"
+#include "picker/db/queries.h"
 #include "picker/presenters/main_presenter.h"
 #include "picker/presenters/tool_search_presenter.h"
 #include "picker/presenters/tool_search_state.h"
@@ -91,8 +92,8 @@ int main(int argc, char** argv) {
     // Every class, sorted by DMC descending, with two recently used classes on top of the combo.
     registry(platform::registry::Hive::current_user, tool_search_key).WriteDWORD(L"ToolAssemblyShowAllClasses", 1);
     registry(platform::registry::Hive::current_user, tool_search_key).WriteDWORD(L"ToolAssemblySortColumnOrder", 1);
-    settings.recent_classes.Add(1, db);
-    settings.recent_classes.Add(2, db);
+    settings.recent_classes.Add(1, qmdb::ClassNames(db));
+    settings.recent_classes.Add(2, qmdb::ClassNames(db));
     tool_search_presenter search(-1, db, settings.recent_classes, kit, qmdb::number_format{});
     kit.then([&](QDialog& dialog) {
       auto& tool_search = static_cast<views::tool_search_dialog&>(dialog);

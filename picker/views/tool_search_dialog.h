@@ -57,8 +57,6 @@ class tool_search_dialog final : public QDialog, public tool_search_view {
   QPushButton* list_classes_button() const { return list_classes_; }
   QCheckBox* all_classes_check() const { return all_classes_; }
   QCheckBox* all_machines_check() const { return all_machines_; }
-  QCheckBox* preferred_only_check() const { return preferred_only_; }
-  QCheckBox* with_cut_data_check() const { return with_cut_data_; }
   // DMC, length, radius, angle and number, as the columns 0 to 4.
   QLineEdit* filter(int column) const;
   QPushButton* search_button() const { return search_; }

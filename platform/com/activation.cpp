@@ -5,6 +5,7 @@
 #include "platform/com/class_registration.h"
 #include "platform/com/server.h"
 #include "platform/com/shared_library.h"
+#include "platform/file/path_text.h"
 #include "platform/text/text.h"
 
 namespace platform::com {
@@ -23,16 +24,16 @@ shared_library load_server(const std::filesystem::path& file, const std::wstring
   std::string error;
   const auto library = shared_library::load(file, error);
   if (!library.loaded())
-    fail(library_not_loadable,
-         L"The server library " + file.wstring() + L" of " + for_what + L" cannot be loaded: " + wide(error));
+    fail(library_not_loadable, L"The server library " + platform::file::path_to_text(file) + L" of " + for_what +
+                                   L" cannot be loaded: " + wide(error));
   return library;
 }
 
 void* entry_point(const shared_library& library, const std::filesystem::path& file, const char* name) {
   void* address = library.symbol(name);
   if (!address)
-    fail(CO_E_ERRORINDLL,
-         L"The library " + file.wstring() + L" is no COM server: it lacks the entry point " + wide(name) + L".");
+    fail(CO_E_ERRORINDLL, L"The library " + platform::file::path_to_text(file) +
+                              L" is no COM server: it lacks the entry point " + wide(name) + L".");
   return address;
 }
 
@@ -48,7 +49,8 @@ com_ptr<IClassFactory> get_class_object(const CLSID& clsid) {
   void* raw_factory = nullptr;
   const HRESULT hr = entry(&clsid, &IClassFactory::iid, &raw_factory);
   if (failed(hr) || !raw_factory)
-    fail(failed(hr) ? hr : E_UNEXPECTED, L"The library " + file->wstring() + L" does not offer " + class_name + L".");
+    fail(failed(hr) ? hr : E_UNEXPECTED,
+         L"The library " + platform::file::path_to_text(*file) + L" does not offer " + class_name + L".");
   return com_ptr<IClassFactory>::adopt(static_cast<IClassFactory*>(raw_factory));
 }
 
@@ -72,7 +74,8 @@ namespace {
 void call_registration(const std::filesystem::path& library_file, const char* entry) {
   const auto library = load_server(library_file, L"a registration");
   const auto call = reinterpret_cast<registration_entry>(entry_point(library, library_file, entry));
-  if (const HRESULT hr = call(); failed(hr)) fail(hr, wide(entry) + L" of " + library_file.wstring() + L" failed.");
+  if (const HRESULT hr = call(); failed(hr))
+    fail(hr, wide(entry) + L" of " + platform::file::path_to_text(library_file) + L" failed.");
 }
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/file/path_text.h"
 #include "platform/registry/registry.h"
 
 namespace platform::com {
@@ -41,7 +42,7 @@ win32_error write_class_keys(const class_keys& keys) {
            std::pair<std::wstring, std::wstring>{keys.prog_id, keys.description},
            {keys.prog_id + L"\\CLSID", to_wstring(keys.clsid)},
            {clsid_key, keys.description},
-           {clsid_key + L"\\InprocServer32", keys.server.wstring()},
+           {clsid_key + L"\\InprocServer32", platform::file::path_to_text(keys.server)},
            {clsid_key + L"\\ProgID", keys.prog_id},
        }) {
     if (const auto error = write_default(path, text)) return error;
@@ -69,7 +70,7 @@ std::optional<CLSID> registered_clsid(std::wstring_view prog_id) {
 std::optional<std::filesystem::path> registered_server(const CLSID& clsid) {
   const auto text = read_default(L"CLSID\\" + to_wstring(clsid) + L"\\InprocServer32");
   if (!text || text->empty()) return std::nullopt;
-  return std::filesystem::path(*text);
+  return platform::file::text_to_path(*text);
 }
 
 }  // namespace platform::com

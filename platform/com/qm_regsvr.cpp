@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/com/activation.h"
+#include "platform/file/path_text.h"
 #include "platform/system/system_message.h"
 #include "platform/text/text.h"
 
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
   if (files.size() != 1) return usage();
 
   const auto library = std::filesystem::absolute(files.front());
+  const std::string shown = platform::text::wide_to_utf8(platform::file::path_to_text(library));
   const char* entry = unregister ? "DllUnregisterServer" : "DllRegisterServer";
   try {
     if (unregister)
@@ -48,12 +50,12 @@ int main(int argc, char** argv) {
     else
       platform::com::register_server(library);
   } catch (const platform::_com_error& e) {
-    std::cerr << "qm-regsvr: " << entry << " in " << library.string() << " failed: ";
+    std::cerr << "qm-regsvr: " << entry << " in " << shown << " failed: ";
     if (e.Description()) std::cerr << platform::text::wide_to_utf8(*e.Description()) << " ";
     std::cerr << "(0x" << std::hex << static_cast<std::uint32_t>(e.Error()) << std::dec << " " << e.ErrorMessage()
               << ")\n";
     return 1;
   }
-  if (!silent) std::cout << entry << " in " << library.string() << " succeeded.\n";
+  if (!silent) std::cout << entry << " in " << shown << " succeeded.\n";
   return 0;
 }

@@ -6,6 +6,7 @@
 #include "platform/db/find_criteria.h"
 #include "platform/db/record_cursor.h"
 #include "platform/db/jet_sql.h"
+#include "platform/file/path_text.h"
 #include "platform/text/text.h"
 
 namespace platform::ado {
@@ -50,10 +51,11 @@ void Connection::Open(std::wstring_view connection_string, std::wstring_view use
   if (!source || source->empty()) db::raise(face::ado, fault::file_not_found, L"");
 
   db::login_data login;
-  login.workgroup = db::connection_value(pairs, L"Jet OLEDB:System database").value_or(L"");
+  login.workgroup =
+      platform::file::text_to_path(db::connection_value(pairs, L"Jet OLEDB:System database").value_or(L""));
   login.user = !user.empty() ? std::wstring(user) : db::connection_value(pairs, L"User ID").value_or(L"");
   login.password = !password.empty() ? std::wstring(password) : db::connection_value(pairs, L"Password").value_or(L"");
-  session_ = db::session::open(face::ado, std::filesystem::path(*source), login);
+  session_ = db::session::open(face::ado, platform::file::text_to_path(*source), login);
   connection_string_ = db::mask_connection_string(connection_string);
 }
 

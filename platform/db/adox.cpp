@@ -1,6 +1,7 @@
 #include "platform/db/adox.h"
 
 #include "platform/db/session.h"
+#include "platform/file/path_text.h"
 #include "platform/text/text.h"
 
 namespace platform::adox {
@@ -26,8 +27,9 @@ PropertiesPtr table_properties(const db::catalog_entry& entry) {
   const bool linked = entry.link.has_value();
   std::vector<PropertyPtr> items{
       std::make_shared<Property>(L"Jet OLEDB:Create Link", _variant_t(linked)),
-      std::make_shared<Property>(L"Jet OLEDB:Link Datasource",
-                                 _variant_t(linked ? entry.link->database.wstring() : std::wstring())),
+      std::make_shared<Property>(
+          L"Jet OLEDB:Link Datasource",
+          _variant_t(linked ? platform::file::path_to_text(entry.link->database) : std::wstring())),
       std::make_shared<Property>(L"Jet OLEDB:Link Provider String",
                                  _variant_t(linked ? entry.link->provider_string : std::wstring())),
       std::make_shared<Property>(L"Jet OLEDB:Remote Table Name",

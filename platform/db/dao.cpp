@@ -2,6 +2,7 @@
 
 #include "platform/db/jet_sql.h"
 #include "platform/db/record_cursor.h"
+#include "platform/file/path_text.h"
 
 namespace platform::dao {
 namespace {
@@ -59,7 +60,7 @@ void Database::Execute(std::wstring_view sql, int, std::span<const _variant_t> p
 void Database::BeginTrans() { open_session()->begin_transaction(); }
 void Database::CommitTrans() { open_session()->commit_transaction(); }
 void Database::Rollback() { open_session()->rollback_transaction(); }
-std::wstring Database::Name() const { return open_session()->file().wstring(); }
+std::wstring Database::Name() const { return platform::file::path_to_text(open_session()->file()); }
 
 void Database::Close() {
   if (!session_) db::raise(face::dao, fault::object_closed);

@@ -10,6 +10,7 @@
 #include "platform/db/jet_sql.h"
 #include "platform/db/jet_types.h"
 #include "platform/db/sqlite_handles.h"
+#include "platform/file/path_text.h"
 #include "platform/text/text.h"
 
 namespace platform::db {
@@ -17,7 +18,7 @@ namespace {
 
 sqlite_connection open_file(const std::filesystem::path& file, int flags) {
   sqlite_connection db = open_sqlite_file(file, flags);
-  if (!db) raise(face::dao, fault::file_not_found, file.wstring());
+  if (!db) raise(face::dao, fault::file_not_found, platform::file::path_to_text(file));
   return db;
 }
 

@@ -1,6 +1,5 @@
 #include "platform/db/jet_sql.h"
 
-#include <cwctype>
 #include <vector>
 
 #include "platform/com/com_error.h"
@@ -16,7 +15,10 @@ struct token {
   std::wstring text;  // already in SQLite's spelling for names and strings
 };
 
-bool is_word_start(wchar_t c) { return c == L'_' || std::iswalpha(c) || c > 127; }
+// ASCII classes written out: the C library's would follow the process locale, which a Qt program
+// takes from LANG.
+bool is_space(wchar_t c) { return c == L' ' || (c >= L'\t' && c <= L'\r'); }
+bool is_word_start(wchar_t c) { return c == L'_' || (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || c > 127; }
 bool is_word_char(wchar_t c) { return is_word_start(c) || (c >= L'0' && c <= L'9'); }
 bool is_digit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 
@@ -57,9 +59,9 @@ std::vector<token> tokenize(std::wstring_view sql) {
   std::size_t i = 0;
   while (i < sql.size()) {
     const wchar_t c = sql[i];
-    if (std::iswspace(c)) {
+    if (is_space(c)) {
       const std::size_t start = i;
-      while (i < sql.size() && std::iswspace(sql[i])) ++i;
+      while (i < sql.size() && is_space(sql[i])) ++i;
       tokens.push_back({kind::space, std::wstring(sql.substr(start, i - start))});
     } else if (c == L'[') {
       tokens.push_back({kind::name, quote_name(read_quoted(sql, i, L']', false))});

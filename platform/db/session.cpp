@@ -6,6 +6,7 @@
 #include "platform/db/jet_sql.h"
 #include "platform/db/jet_types.h"
 #include "platform/db/workgroup.h"
+#include "platform/file/path_text.h"
 #include "platform/text/text.h"
 
 namespace platform::db {
@@ -18,10 +19,10 @@ std::shared_ptr<session> session::open(face dialect, const std::filesystem::path
   check_login(dialect, login.workgroup, login.user, login.password);
   std::error_code error;
   if (file.empty() || !std::filesystem::is_regular_file(file, error))
-    raise(dialect, fault::file_not_found, file.wstring());
+    raise(dialect, fault::file_not_found, platform::file::path_to_text(file));
   const int flags = (read_only ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
   sqlite_connection db = open_sqlite_file(file, flags);
-  if (!db) raise(dialect, fault::file_not_found, file.wstring());
+  if (!db) raise(dialect, fault::file_not_found, platform::file::path_to_text(file));
   sqlite3_extended_result_codes(db.get(), 1);
   register_jet_functions(db.get());
 
@@ -30,7 +31,7 @@ std::shared_ptr<session> session::open(face dialect, const std::filesystem::path
   // A file that is no database shows itself at the first read of its schema.
   if (const int check = sqlite3_exec(opened->handle(), "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
       check != SQLITE_OK) {
-    if ((check & 0xFF) == SQLITE_NOTADB) raise(dialect, fault::not_a_database, file.wstring());
+    if ((check & 0xFF) == SQLITE_NOTADB) raise(dialect, fault::not_a_database, platform::file::path_to_text(file));
     opened->fail(check);
   }
   opened->attach_links();
@@ -46,8 +47,8 @@ void session::attach_links() {
   auto rows = prepare("SELECT Name, Type, Database, ProviderString FROM " + sqlite_name(link_table_name) + " ORDER BY rowid");
   int rc;
   while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
-    link_entry link{column_text(rows.get(), 0), column_text(rows.get(), 1), column_text(rows.get(), 2),
-                    column_text(rows.get(), 3)};
+    link_entry link{column_text(rows.get(), 0), column_text(rows.get(), 1),
+                    platform::file::text_to_path(column_text(rows.get(), 2)), column_text(rows.get(), 3)};
     if (link.database.is_relative()) link.database = file_.parent_path() / link.database;
     links_.push_back(std::move(link));
   }
@@ -59,7 +60,8 @@ void session::attach_links() {
     const auto target = link.database.lexically_normal();
     if (!attached.insert(target).second) continue;
     std::error_code error;
-    if (!std::filesystem::is_regular_file(target, error)) raise(dialect_, fault::file_not_found, target.wstring());
+    if (!std::filesystem::is_regular_file(target, error))
+      raise(dialect_, fault::file_not_found, platform::file::path_to_text(target));
     auto attach = prepare("ATTACH DATABASE ? AS " + sqlite_name(L"link" + std::to_wstring(attached.size())));
     const std::string path = target.string();
     sqlite3_bind_text(attach.get(), 1, path.c_str(), -1, SQLITE_TRANSIENT);

@@ -67,7 +67,7 @@ class session {
   [[noreturn]] void fail(int result_code) const;
 
   // Transactions nest; each level is a savepoint of the outermost transaction, which holds the
-  // write lock from its beginning (waiting up to `lock_wait` for it) to its end.
+  // write lock from its beginning (waiting up to lock_wait() for it) to its end.
   int begin_transaction();
   void commit_transaction();
   void rollback_transaction();

@@ -1,15 +1,30 @@
 #include "platform/db/sqlite_handles.h"
 
+#include <atomic>
+
 #include "platform/text/text.h"
 
 namespace platform::db {
+namespace {
+
+std::atomic<std::chrono::milliseconds::rep> lock_wait_in_force{default_lock_wait.count()};
+
+}  // namespace
+
+std::chrono::milliseconds lock_wait() { return std::chrono::milliseconds(lock_wait_in_force.load()); }
+
+lock_wait_scope::lock_wait_scope(std::chrono::milliseconds wait) : previous_(lock_wait()) {
+  lock_wait_in_force.store(wait.count());
+}
+
+lock_wait_scope::~lock_wait_scope() { lock_wait_in_force.store(previous_.count()); }
 
 sqlite_connection open_sqlite_file(const std::filesystem::path& file, int flags) {
   sqlite3* raw = nullptr;
   const int rc = sqlite3_open_v2(file.string().c_str(), &raw, flags, nullptr);
   sqlite_connection db(raw);
   if (rc != SQLITE_OK) return nullptr;
-  sqlite3_busy_timeout(db.get(), static_cast<int>(lock_wait.count()));
+  sqlite3_busy_timeout(db.get(), static_cast<int>(lock_wait().count()));
   return db;
 }
 

@@ -19,9 +19,25 @@ using sqlite_connection = std::unique_ptr<sqlite3, sqlite_connection_closer>;
 // How long a connection waits for another connection's write before it reports the database as
 // locked. Users of one database wait for each other's short writes, as Jet's record locking let
 // them; a write that stays in the way longer than this fails the waiting one.
-inline constexpr std::chrono::milliseconds lock_wait{5000};
+inline constexpr std::chrono::milliseconds default_lock_wait{5000};
 
-// Opens the file with SQLite's open flags, waiting up to `lock_wait` for other writers; empty when
+// The wait for connections opened from now on: the default, which the programs never change.
+std::chrono::milliseconds lock_wait();
+
+// Sets another wait for the scope's lifetime, so a test sees a lock conflict without waiting
+// five seconds; connections opened meanwhile keep it.
+class lock_wait_scope {
+ public:
+  explicit lock_wait_scope(std::chrono::milliseconds wait);
+  ~lock_wait_scope();
+  lock_wait_scope(const lock_wait_scope&) = delete;
+  lock_wait_scope& operator=(const lock_wait_scope&) = delete;
+
+ private:
+  std::chrono::milliseconds previous_;
+};
+
+// Opens the file with SQLite's open flags, waiting up to lock_wait() for other writers; empty when
 // SQLite cannot open it.
 sqlite_connection open_sqlite_file(const std::filesystem::path& file, int flags);
 

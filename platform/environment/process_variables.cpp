@@ -18,14 +18,14 @@ std::mutex environment_mutex;
 
 // The spellings under which the variable is set, the exact one first.
 std::vector<std::string> spellings_of(std::wstring_view name) {
-  const std::string exact = text::wide_to_utf8(name);
+  const std::string exact = text::wide_to_system(name);
   std::vector<std::string> found;
   for (char** entry = environ; entry && *entry; ++entry) {
     const std::string_view text(*entry);
     const std::size_t equals = text.find('=');
     if (equals == std::string_view::npos || equals == 0) continue;
     const std::string_view spelling = text.substr(0, equals);
-    if (text::iequals(text::utf8_to_wide(spelling), name)) found.emplace_back(spelling);
+    if (text::iequals(text::system_to_wide(spelling), name)) found.emplace_back(spelling);
   }
   std::stable_partition(found.begin(), found.end(), [&exact](const std::string& s) { return s == exact; });
   return found;
@@ -43,15 +43,15 @@ std::optional<std::wstring> get_variable(std::wstring_view name) {
   std::lock_guard lock(environment_mutex);
   const auto spellings = spellings_of(name);
   if (spellings.empty()) return std::nullopt;
-  return text::utf8_to_wide(std::getenv(spellings.front().c_str()));
+  return text::system_to_wide(std::getenv(spellings.front().c_str()));
 }
 
 win32_error set_variable(std::wstring_view name, std::wstring_view value) {
   if (!is_valid_variable_name(name)) return win32::invalid_parameter;
   std::lock_guard lock(environment_mutex);
   const auto spellings = spellings_of(name);
-  const std::string target = spellings.empty() ? text::wide_to_utf8(name) : spellings.front();
-  if (::setenv(target.c_str(), text::wide_to_utf8(up_to_nul(value)).c_str(), 1) != 0)
+  const std::string target = spellings.empty() ? text::wide_to_system(name) : spellings.front();
+  if (::setenv(target.c_str(), text::wide_to_system(up_to_nul(value)).c_str(), 1) != 0)
     return win32::not_enough_memory;
   for (std::size_t i = 1; i < spellings.size(); ++i) ::unsetenv(spellings[i].c_str());
   return win32::success;

@@ -2,7 +2,7 @@
 // Files read and written whole, as the programs exchange them: a reader finds a file complete or
 // not at all. Every failure is a Win32 code (2 no such file, 3 no such folder, 5 not allowed, 112
 // disk full ...), mapped from the system's error in one place, so callers see the codes and texts
-// they expect from the original platform.
+// that Windows gives.
 //
 //   std::string text;
 //   if (const win32_error code = platform::file::read_file(path, text)) ...

@@ -22,7 +22,7 @@ struct start_options {
   // Folder the child starts in; empty keeps the caller's current folder.
   std::filesystem::path working_directory;
   // Variables added to the inherited environment; a name already set (in any letter case, as
-  // environment names compare on the original platform) is replaced.
+  // environment names compare on Windows) is replaced.
   std::vector<std::pair<std::string, std::string>> environment;
 };
 

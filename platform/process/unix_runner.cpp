@@ -71,8 +71,8 @@ std::optional<std::vector<std::string>> child_environment(const start_options& o
   return entries;
 }
 
-// The program file argv[0] names: a path (taken relative to the caller's folder, as the
-// original platform does) or a bare name found on the PATH.
+// The program file argv[0] names: a path (taken relative to the caller's folder, as Windows
+// does) or a bare name found on the PATH.
 std::optional<std::string> program_file(const std::string& name) {
   if (name.empty()) return std::nullopt;
   if (name.find('/') != std::string::npos) return std::filesystem::absolute(name).string();
@@ -109,8 +109,8 @@ std::variant<prepared_start, start_result> prepare(const argument_vector& argv,
   ::_exit(127);
 }
 
-// The original platform hands a child no handles but its standard ones: every other descriptor
-// is closed at exec, so a child never keeps a file or a lock of the caller open.
+// A child gets no handles but its standard ones, as on Windows: every other descriptor is closed
+// at exec, so a child never keeps a file or a lock of the caller open.
 void close_inherited_descriptors_at_exec(int highest_descriptor) noexcept {
   if (::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) == 0) return;
   for (int fd = 3; fd < highest_descriptor; ++fd) ::fcntl(fd, F_SETFD, FD_CLOEXEC);

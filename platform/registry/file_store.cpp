@@ -1,18 +1,18 @@
-// The file store on Unix: plain files, flock(2) between writers, and each hive replaced as a whole.
+// The file store on Unix: plain files, a lock file per hive between writers, and each hive replaced
+// as a whole.
 #include <cerrno>
 #include <fcntl.h>
 #include <map>
 #include <mutex>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
 #include "platform/file/file.h"
+#include "platform/file/file_lock.h"
 #include "platform/registry/hive_text.h"
 #include "platform/registry/store.h"
 #include "platform/system/errno_to_win32.h"
-#include "platform/system/unique_fd.h"
 
 namespace platform::registry {
 namespace {
@@ -87,29 +87,6 @@ win32_error replace_hive_file(const std::filesystem::path& file, std::string_vie
   return keep_access_denied(file::replace_file(file, content), win32::cantwrite);
 }
 
-// Holds the exclusive lock of one hive for the length of a change.
-class HiveLock {
- public:
-  explicit HiveLock(const std::filesystem::path& lock_file)
-      : fd_(::open(lock_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
-    if (!fd_.valid()) {
-      error_ = keep_access_denied(win32_error_from_errno(errno), win32::cantwrite);
-      return;
-    }
-    while (::flock(fd_.get(), LOCK_EX) != 0) {
-      if (errno != EINTR) {
-        error_ = win32::cantwrite;
-        return;
-      }
-    }
-  }
-  win32_error error() const { return error_; }  // the lock is held when this is 0
-
- private:
-  unique_fd fd_;
-  win32_error error_ = win32::success;
-};
-
 std::filesystem::path in_folder(const std::filesystem::path& dir, Hive hive, const char* extension) {
   return dir / (std::string(hive_name(hive)) + extension);
 }
@@ -132,8 +109,9 @@ win32_error FileStore::update(Hive hive, const Change& change) {
   std::filesystem::create_directories(dir, ec);
   if (ec) return keep_access_denied(win32_error_from_errno(ec.value()), win32::cantwrite);
 
-  const HiveLock lock(in_folder(dir, hive, ".lock"));
-  if (lock.error() != win32::success) return lock.error();
+  // The hive's lock for the length of the change.
+  const file::file_lock lock(in_folder(dir, hive, ".lock"));
+  if (lock.error() != win32::success) return keep_access_denied(lock.error(), win32::cantwrite);
 
   const std::filesystem::path file = in_folder(dir, hive, ".hive");
   // A hive file made read-only is a hive the user may not change.

@@ -1,6 +1,6 @@
 #pragma once
 // The Win32 code a failed system call stands for, so that callers see the codes and texts they
-// expect from the original platform whatever the underlying call was.
+// expect from Windows whatever the underlying call was.
 #include "platform/system/error_codes.h"
 
 namespace platform {

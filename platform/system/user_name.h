@@ -1,6 +1,6 @@
 #pragma once
-// The user the program runs for: the name GetUserName gives on the original platform, and the
-// home folder where the stand-ins keep what the original kept in the user's profile.
+// The user the program runs for: the name GetUserName gives on Windows, and the home folder where
+// the stand-ins keep what Windows keeps in the user's profile.
 #include <filesystem>
 #include <string>
 

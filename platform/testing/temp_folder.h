@@ -1,6 +1,7 @@
 #pragma once
 // A fresh folder below the system's temporary folder, removed with everything in it when its owner
-// ends: the one place where tests and benchmarks get a folder of their own.
+// ends: the one place where tests and benchmarks get a folder of their own. Its name holds an
+// umlaut, "ß" and "Ø", as a shop's folders do, so every test runs where a path is no ASCII text.
 #include <stdlib.h>
 
 #include <filesystem>
@@ -13,7 +14,8 @@ namespace platform::test_support {
 class temp_folder {
  public:
   temp_folder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qm-test-XXXXXX").string();
+    const char* const name = "qm-test-Gr\xC3\xB6\xC3\x9F" "e-\xC3\x98-XXXXXX";  // "qm-test-Größe-Ø-XXXXXX"
+    std::string pattern = (std::filesystem::temp_directory_path() / name).string();
     if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder below " + pattern);
     path_ = pattern;
   }

@@ -106,19 +106,32 @@ std::wstring code_page_to_wide(std::string_view bytes, const std::string& page) 
 }
 
 std::string wide_to_ansi(std::wstring_view text) {
+  std::wstring ignored;
+  return wide_to_ansi(text, ignored);
+}
+
+std::string wide_to_ansi(std::wstring_view text, std::wstring& lost) {
+  lost.clear();
+  const auto note_lost = [&lost](wchar_t c) {
+    if (lost.find(c) == std::wstring::npos) lost.push_back(c);
+  };
   const std::string page = ansi_code_page();
   std::string out;
   out.reserve(text.size());
   if (is_cp1252(page)) {
     for (wchar_t c : text) {
       const int b = cp1252_byte(c);
+      if (b < 0) note_lost(c);
       out.push_back(b < 0 ? '?' : static_cast<char>(b));
     }
     return out;
   }
   Iconv cd(page.c_str(), "WCHAR_T");
   for (wchar_t c : text) {
-    if (!cd.convert(reinterpret_cast<char*>(&c), sizeof c, out)) out.push_back('?');
+    if (!cd.convert(reinterpret_cast<char*>(&c), sizeof c, out)) {
+      note_lost(c);
+      out.push_back('?');
+    }
   }
   return out;
 }

@@ -24,12 +24,22 @@ std::wstring ansi_to_wide(std::string_view bytes);
 std::wstring code_page_to_wide(std::string_view bytes, const std::string& code_page);
 // Wide text to the ANSI code page; a character the code page cannot hold becomes '?'.
 std::string wide_to_ansi(std::wstring_view text);
+// The same, with the characters that became '?' in `lost` (each once, in the order they come), so
+// a writer of an ANSI file can tell the user what the file could not hold.
+std::string wide_to_ansi(std::wstring_view text, std::wstring& lost);
 
 // --- Unicode --------------------------------------------------------------------------------
 // Malformed UTF-8 sequences become U+FFFD.
 std::wstring utf8_to_wide(std::string_view utf8);
 std::string wide_to_utf8(std::wstring_view text);
-// Registry and other stored wide data are UTF-16 little endian, as on the original platform.
+// Bytes that the system hands over (file names, arguments, environment values) are UTF-8 as a
+// rule, but may be any bytes. These two convert them to wide text and back without loss: a byte
+// that is no part of valid UTF-8 becomes the lone surrogate U+DC00 + byte, which wide_to_utf8
+// shows as U+FFFD, wide_to_ansi as '?', and wide_to_system turns back into the byte.
+std::wstring system_to_wide(std::string_view bytes);
+std::string wide_to_system(std::wstring_view text);
+// Registry and other stored wide data are UTF-16 little endian, as on Windows. A
+// surrogate without its partner passes unchanged both ways, as it does there.
 std::vector<std::uint8_t> wide_to_utf16le(std::wstring_view text);
 std::wstring utf16le_to_wide(const std::uint8_t* data, std::size_t size);
 

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "platform/text/text.h"
 
 namespace platform::text {
@@ -26,34 +28,76 @@ void append_utf8(std::string& out, char32_t c) {
   }
 }
 
+// The character of the UTF-8 sequence at `at`, and the bytes it takes; no character when the
+// sequence is malformed, with the bytes that belong to it (its lead byte and the continuation
+// bytes that follow it).
+struct decoded {
+  std::optional<char32_t> character;
+  std::size_t length;
+};
+
+decoded decode_at(std::string_view utf8, std::size_t at) {
+  const auto b = static_cast<unsigned char>(utf8[at]);
+  int extra;
+  char32_t c;
+  char32_t min;
+  if (b < 0x80) return {b, 1};
+  if ((b & 0xE0) == 0xC0) { extra = 1; c = b & 0x1F; min = 0x80; }
+  else if ((b & 0xF0) == 0xE0) { extra = 2; c = b & 0x0F; min = 0x800; }
+  else if ((b & 0xF8) == 0xF0) { extra = 3; c = b & 0x07; min = 0x10000; }
+  else return {std::nullopt, 1};
+  std::size_t j = 1;
+  for (; j <= static_cast<std::size_t>(extra); ++j) {
+    if (at + j >= utf8.size() || !is_continuation(static_cast<unsigned char>(utf8[at + j]))) break;
+    c = (c << 6) | (static_cast<unsigned char>(utf8[at + j]) & 0x3F);
+  }
+  if (j <= static_cast<std::size_t>(extra) || c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+    return {std::nullopt, j};
+  return {c, j};
+}
+
+// The lone surrogates that stand for the bytes 0x80..0xFF of a name that is no valid UTF-8.
+constexpr char32_t escaped_byte_base = 0xDC00;
+bool is_escaped_byte(char32_t c) { return c >= escaped_byte_base + 0x80 && c <= escaped_byte_base + 0xFF; }
+
 }  // namespace
 
 std::wstring utf8_to_wide(std::string_view utf8) {
   std::wstring out;
   out.reserve(utf8.size());
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    const auto b = static_cast<unsigned char>(utf8[i]);
-    int extra;
-    char32_t c;
-    char32_t min;
-    if (b < 0x80) { extra = 0; c = b; min = 0; }
-    else if ((b & 0xE0) == 0xC0) { extra = 1; c = b & 0x1F; min = 0x80; }
-    else if ((b & 0xF0) == 0xE0) { extra = 2; c = b & 0x0F; min = 0x800; }
-    else if ((b & 0xF8) == 0xF0) { extra = 3; c = b & 0x07; min = 0x10000; }
-    else { out.push_back(static_cast<wchar_t>(replacement)); ++i; continue; }
-    std::size_t j = 1;
-    for (; j <= static_cast<std::size_t>(extra); ++j) {
-      if (i + j >= utf8.size() || !is_continuation(static_cast<unsigned char>(utf8[i + j]))) break;
-      c = (c << 6) | (static_cast<unsigned char>(utf8[i + j]) & 0x3F);
+  for (std::size_t i = 0; i < utf8.size();) {
+    const decoded next = decode_at(utf8, i);
+    out.push_back(static_cast<wchar_t>(next.character.value_or(replacement)));
+    i += next.length;
+  }
+  return out;
+}
+
+std::wstring system_to_wide(std::string_view bytes) {
+  std::wstring out;
+  out.reserve(bytes.size());
+  for (std::size_t i = 0; i < bytes.size();) {
+    const decoded next = decode_at(bytes, i);
+    if (next.character) {
+      out.push_back(static_cast<wchar_t>(*next.character));
+      i += next.length;
+    } else {
+      out.push_back(static_cast<wchar_t>(escaped_byte_base + static_cast<unsigned char>(bytes[i])));
+      ++i;  // the bytes after it may start a valid sequence
     }
-    if (j <= static_cast<std::size_t>(extra) || c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-      out.push_back(static_cast<wchar_t>(replacement));
-      i += j;  // skip the lead byte and the continuation bytes that belonged to it
-      continue;
-    }
-    out.push_back(static_cast<wchar_t>(c));
-    i += j;
+  }
+  return out;
+}
+
+std::string wide_to_system(std::wstring_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (wchar_t w : text) {
+    const auto c = static_cast<char32_t>(w);
+    if (is_escaped_byte(c))
+      out.push_back(static_cast<char>(c - escaped_byte_base));
+    else
+      append_utf8(out, c);
   }
   return out;
 }
@@ -99,7 +143,7 @@ std::wstring utf16le_to_wide(const std::uint8_t* data, std::size_t size) {
         continue;
       }
     }
-    out.push_back(static_cast<wchar_t>(u >= 0xD800 && u <= 0xDFFF ? replacement : u));
+    out.push_back(static_cast<wchar_t>(u));  // a lone surrogate stays, as a name's stray byte comes back
   }
   return out;
 }

@@ -3,40 +3,110 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <vector>
 
 namespace qm::include_check {
 namespace {
 
-// One row per folder, read top to bottom; a file follows the row of the longest folder that holds
-// it. `may_include` lists folder prefixes; files in a "tests" folder may also include what
-// `tests_may_also` lists ("*": anything they measure).
-struct folder_rule {
-  std::string_view folder;
-  std::string_view may_include;
-  std::string_view tests_may_also;
-};
-
-constexpr std::array folder_rules{
-    folder_rule{"platform/", "platform/", ""},
+// One row per folder, read top to bottom; a sub-folder row follows the row of its folder and
+// lists, lowest layer first, the sub-folders it stands on.
+constexpr std::array rules_of_this_tree{
+    // Each layer of the platform stand-ins names the layers it stands on: Win32 codes and text at
+    // the bottom, then processes, files, the stores over files, COM over the registry, the database
+    // over COM. Their tests share the helpers in platform/testing/.
+    folder_rule{"platform/", "platform/", "platform/testing/"},
+    folder_rule{"platform/system/", "", ""},
+    folder_rule{"platform/text/", "", ""},
+    folder_rule{"platform/testing/", "", ""},
+    folder_rule{"platform/logging/", "platform/text/", ""},
+    folder_rule{"platform/xml/", "platform/text/", ""},
+    folder_rule{"platform/process/", "platform/system/ platform/text/", ""},
+    folder_rule{"platform/file/", "platform/system/ platform/text/ platform/process/", ""},
+    folder_rule{"platform/registry/", "platform/system/ platform/text/ platform/process/ platform/file/", ""},
+    folder_rule{"platform/ini/", "platform/system/ platform/text/ platform/process/ platform/file/", ""},
+    folder_rule{"platform/version/", "platform/system/ platform/text/ platform/process/ platform/file/", ""},
+    folder_rule{"platform/window/", "platform/system/ platform/text/ platform/process/ platform/file/", ""},
+    folder_rule{"platform/environment/",
+                "platform/system/ platform/text/ platform/process/ platform/file/ platform/registry/", ""},
+    folder_rule{"platform/com/", "platform/system/ platform/text/ platform/process/ platform/file/ platform/registry/",
+                ""},
+    folder_rule{"platform/db/",
+                "platform/system/ platform/text/ platform/process/ platform/file/ platform/registry/ platform/com/", ""},
+    // The foundation's layers: the programs' two logs, the resource texts that report into them,
+    // the errors that carry those texts, the helpers that raise the errors, and the program frame
+    // that sets them all up.
     folder_rule{"foundation/", "platform/ foundation/", ""},
-    // The export program: its frame stands on its rules, never the reverse.
+    folder_rule{"foundation/logs/", "", ""},
+    folder_rule{"foundation/i18n/", "foundation/logs/", ""},
+    folder_rule{"foundation/errors/", "foundation/logs/ foundation/i18n/", ""},
+    folder_rule{"foundation/utils/", "foundation/logs/ foundation/i18n/ foundation/errors/", ""},
+    folder_rule{"foundation/program/", "foundation/logs/ foundation/i18n/ foundation/errors/ foundation/utils/", ""},
+    // The export program: its frame stands on its rules, never the reverse. The rules' notation
+    // and tables are written in the types of the rules' own files.
     folder_rule{"export/frame/", "platform/ foundation/ export/frame/ export/rules/", "data/"},
     folder_rule{"export/rules/", "platform/ foundation/ export/rules/", "data/"},
+    folder_rule{"export/rules/notation/", "export/rules/*", ""},
+    folder_rule{"export/rules/tables/", "export/rules/*", ""},
     folder_rule{"shapegen/", "platform/ foundation/ shapegen/", "data/"},
+    folder_rule{"shapegen/geometry/", "", ""},
+    folder_rule{"shapegen/registry/", "", ""},
+    folder_rule{"shapegen/program/", "shapegen/geometry/ shapegen/registry/", ""},
     folder_rule{"picker/", "platform/ foundation/ picker/", "data/"},
+    folder_rule{"picker/core/", "", ""},
+    folder_rule{"picker/settings/", "picker/core/", ""},
+    folder_rule{"picker/db/", "picker/core/ picker/settings/", ""},
+    folder_rule{"picker/presenters/", "picker/core/ picker/settings/ picker/db/", ""},
+    folder_rule{"picker/run/", "picker/core/ picker/settings/ picker/db/ picker/presenters/", ""},
+    folder_rule{"picker/views/", "picker/core/ picker/settings/ picker/db/ picker/presenters/", ""},
+    folder_rule{"picker/tools/", "picker/core/ picker/settings/ picker/db/ picker/presenters/ picker/views/", ""},
     // The COM libraries see the CAM host through its interfaces only; the loader's interface is the
     // add-in's one door into the loader.
     folder_rule{"shapeload/", "platform/ foundation/ shapeload/ host/interfaces/", "data/ host/testing/"},
+    folder_rule{"shapeload/interface/", "", ""},
+    folder_rule{"shapeload/dxf/", "", "shapeload/tests/"},
+    folder_rule{"shapeload/loader/", "shapeload/interface/ shapeload/dxf/", ""},
+    folder_rule{"shapeload/server/", "shapeload/interface/ shapeload/loader/", ""},
     // Its tests read the tool-list file back through the import's reader.
     folder_rule{"addin/", "platform/ foundation/ addin/ shapeload/interface/ host/interfaces/",
                 "data/ host/testing/ makelist/core/ makelist/reader/"},
+    folder_rule{"addin/services/", "", ""},
+    folder_rule{"addin/registry/", "addin/services/", ""},
+    folder_rule{"addin/setup/", "addin/services/", ""},
+    folder_rule{"addin/connect/", "addin/services/ addin/registry/ addin/setup/", ""},
+    folder_rule{"addin/knowledge/", "addin/services/", "addin/tests/"},
+    folder_rule{"addin/import/", "addin/services/ addin/knowledge/", "addin/tests/ addin/connect/"},
+    folder_rule{"addin/toollist/", "addin/services/ addin/setup/", "addin/tests/"},
+    folder_rule{"addin/commands/",
+                "addin/services/ addin/registry/ addin/setup/ addin/connect/ addin/import/ addin/toollist/", ""},
+    folder_rule{"addin/server/", "addin/connect/", ""},
     // The tool-list import shares the shape generator's registry class.
     folder_rule{"makelist/", "platform/ foundation/ makelist/ shapegen/registry/", "data/"},
+    folder_rule{"makelist/core/", "", ""},
+    folder_rule{"makelist/database/", "makelist/core/", ""},
+    folder_rule{"makelist/reader/", "makelist/core/ makelist/database/", ""},
+    folder_rule{"makelist/window/", "makelist/core/ makelist/database/", ""},
+    folder_rule{"makelist/views/", "makelist/core/ makelist/database/ makelist/window/", ""},
+    folder_rule{"makelist/startup/", "makelist/core/ makelist/database/ makelist/reader/ makelist/window/", ""},
     folder_rule{"host/", "platform/ foundation/ host/", "data/"},
+    folder_rule{"host/interfaces/", "", ""},
+    folder_rule{"host/control/", "host/interfaces/", ""},
+    folder_rule{"host/model/", "host/interfaces/ host/control/", ""},
+    folder_rule{"host/camhost/", "host/interfaces/ host/control/", ""},
+    folder_rule{"host/testing/", "host/interfaces/ host/control/", ""},
     folder_rule{"data/", "platform/ data/", "*"},
     // Both roads end to end: the programs are run, never included.
     folder_rule{"e2e/", "platform/ e2e/ data/", ""},
+    // A benchmark includes whatever it measures, and the benchmarks' shared helpers.
     folder_rule{"bench/", "*", ""},
+    folder_rule{"bench/common/", "", ""},
+    folder_rule{"bench/addin_import/", "bench/common/", ""},
+    folder_rule{"bench/dbgen/", "bench/common/", ""},
+    folder_rule{"bench/dxf/", "bench/common/", ""},
+    folder_rule{"bench/export/", "bench/common/", ""},
+    folder_rule{"bench/host/", "bench/common/", ""},
+    folder_rule{"bench/knowledge/", "bench/common/", ""},
+    folder_rule{"bench/shapegen/", "bench/common/", ""},
+    folder_rule{"bench/shapeload/", "bench/common/", ""},
     folder_rule{"scripts/", "platform/ scripts/", ""},
 };
 
@@ -51,21 +121,65 @@ constexpr std::array posix_folders{std::string_view("sys/"), std::string_view("a
 
 bool in_tests_folder(std::string_view file) { return file.starts_with("tests/") || file.find("/tests/") != std::string_view::npos; }
 
-bool starts_with_any(std::string_view target, std::string_view prefixes) {
-  while (!prefixes.empty()) {
-    const std::size_t end = prefixes.find(' ');
-    const std::string_view prefix = prefixes.substr(0, end);
-    if (prefix == "*" || target.starts_with(prefix)) return true;
-    prefixes = end == std::string_view::npos ? std::string_view() : prefixes.substr(end + 1);
+std::vector<std::string_view> words(std::string_view list) {
+  std::vector<std::string_view> found;
+  while (!list.empty()) {
+    const std::size_t end = list.find(' ');
+    if (end != 0) found.push_back(list.substr(0, end));
+    list = end == std::string_view::npos ? std::string_view() : list.substr(end + 1);
   }
-  return false;
+  return found;
 }
 
-const folder_rule* rule_of(std::string_view file) {
+// Whether an entry of a list names the target: "*" anything, "x/*" the files right in x/, else a
+// folder prefix.
+bool names(std::string_view entry, std::string_view target) {
+  if (entry == "*") return true;
+  if (entry.ends_with("/*")) {
+    entry.remove_suffix(1);
+    return target.starts_with(entry) && target.find('/', entry.size()) == std::string_view::npos;
+  }
+  return target.starts_with(entry);
+}
+
+bool any_names(std::string_view list, std::string_view target) {
+  const auto entries = words(list);
+  return std::any_of(entries.begin(), entries.end(), [&](std::string_view entry) { return names(entry, target); });
+}
+
+// The row of the longest folder that holds the path, leaving out `except`.
+const folder_rule* row_holding(std::string_view path, std::span<const folder_rule> rules,
+                               const folder_rule* except = nullptr) {
   const folder_rule* found = nullptr;
-  for (const folder_rule& rule : folder_rules)
-    if (file.starts_with(rule.folder) && (!found || rule.folder.size() > found->folder.size())) found = &rule;
+  for (const folder_rule& rule : rules)
+    if (&rule != except && path.starts_with(rule.folder) && (!found || rule.folder.size() > found->folder.size()))
+      found = &rule;
   return found;
+}
+
+// The row of the folder that a sub-folder row lies in; nothing for a top row.
+const folder_rule* parent_of(const folder_rule& rule, std::span<const folder_rule> rules) {
+  return row_holding(rule.folder, rules, &rule);
+}
+
+bool allows(const folder_rule& rule, std::string_view target, bool from_tests, std::span<const folder_rule> rules) {
+  if (target.starts_with(rule.folder) || any_names(rule.may_include, target)) return true;
+  if (from_tests && any_names(rule.tests_may_also, target)) return true;
+  const folder_rule* parent = parent_of(rule, rules);
+  if (!parent) return false;
+  if (from_tests && any_names(parent->tests_may_also, target)) return true;
+  return !target.starts_with(parent->folder) && allows(*parent, target, from_tests, rules);
+}
+
+std::string why_not(const folder_rule& rule, std::span<const folder_rule> rules) {
+  const folder_rule* parent = parent_of(rule, rules);
+  std::string why = std::string(rule.folder) + " may include ";
+  if (!rule.may_include.empty()) why += rule.may_include;
+  else if (parent) why += "no other folder of " + std::string(parent->folder);
+  else why += "only itself";
+  if (!rule.tests_may_also.empty()) why += " (its tests also " + std::string(rule.tests_may_also) + ")";
+  if (parent) why += ", and outside " + std::string(parent->folder) + " what that folder may include";
+  return why + ", written from the repository root";
 }
 
 bool is_posix(std::string_view header) {
@@ -73,21 +187,66 @@ bool is_posix(std::string_view header) {
          std::any_of(posix_folders.begin(), posix_folders.end(), [&](std::string_view f) { return header.starts_with(f); });
 }
 
+// Whether a row's own list (its tests' left aside: nothing includes a test) reaches into the
+// folder of another row.
+bool reaches(const folder_rule& from, const folder_rule& to) {
+  const auto entries = words(from.may_include);
+  return std::any_of(entries.begin(), entries.end(), [&](std::string_view entry) {
+    return entry != from.folder && (names(entry, to.folder) || entry.starts_with(to.folder));
+  });
+}
+
+void collect_cycles(std::size_t at, const std::vector<std::vector<std::size_t>>& edges, std::vector<std::size_t>& path,
+                    std::vector<bool>& done, std::vector<std::vector<std::size_t>>& found) {
+  if (const auto seen = std::find(path.begin(), path.end(), at); seen != path.end()) {
+    std::vector<std::size_t> cycle(seen, path.end());
+    std::rotate(cycle.begin(), std::min_element(cycle.begin(), cycle.end()), cycle.end());
+    if (std::find(found.begin(), found.end(), cycle) == found.end()) found.push_back(std::move(cycle));
+    return;
+  }
+  if (done[at]) return;
+  path.push_back(at);
+  for (std::size_t next : edges[at]) collect_cycles(next, edges, path, done, found);
+  path.pop_back();
+  done[at] = true;
+}
+
 }  // namespace
 
-std::optional<std::string> forbidden(std::string_view file, const include_line& include) {
+std::span<const folder_rule> folder_rules() { return rules_of_this_tree; }
+
+std::vector<std::string> cycles(std::span<const folder_rule> rules) {
+  // Rows of one folder (or the top rows among themselves) are the layers that must not loop.
+  std::vector<const folder_rule*> parents;
+  for (const folder_rule& rule : rules) parents.push_back(parent_of(rule, rules));
+  std::vector<std::vector<std::size_t>> edges(rules.size());
+  for (std::size_t from = 0; from < rules.size(); ++from)
+    for (std::size_t to = 0; to < rules.size(); ++to)
+      if (from != to && parents[from] == parents[to] && reaches(rules[from], rules[to])) edges[from].push_back(to);
+  std::vector<std::vector<std::size_t>> found;
+  std::vector<bool> done(rules.size());
+  std::vector<std::size_t> path;
+  for (std::size_t start = 0; start < rules.size(); ++start) collect_cycles(start, edges, path, done, found);
+  std::vector<std::string> described;
+  for (const auto& cycle : found) {
+    std::string text;
+    for (std::size_t row : cycle) text += std::string(rules[row].folder) + " -> ";
+    described.push_back(text + std::string(rules[cycle.front()].folder));
+  }
+  return described;
+}
+
+std::optional<std::string> forbidden(std::string_view file, const include_line& include,
+                                     std::span<const folder_rule> rules) {
   if (include.angled) {
     if (is_posix(include.target) && !file.starts_with("platform/"))
       return "only platform/ calls the system's POSIX interface; use the platform layer that wraps it";
     return std::nullopt;
   }
-  const folder_rule* rule = rule_of(file);
+  const folder_rule* rule = row_holding(file, rules);
   if (!rule) return "the folder has no include rule; add its row to the include check";
-  if (starts_with_any(include.target, rule->may_include)) return std::nullopt;
-  if (in_tests_folder(file) && starts_with_any(include.target, rule->tests_may_also)) return std::nullopt;
-  std::string why = std::string(rule->folder) + " may include " + std::string(rule->may_include);
-  if (!rule->tests_may_also.empty()) why += " (its tests also " + std::string(rule->tests_may_also) + ")";
-  return why + ", written from the repository root";
+  if (allows(*rule, include.target, in_tests_folder(file), rules)) return std::nullopt;
+  return why_not(*rule, rules);
 }
 
 std::optional<include_line> parse_include(std::string_view line) {

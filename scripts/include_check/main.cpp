@@ -1,5 +1,6 @@
 // qm-include-check <source root>: lists every #include that goes against the folders' directions,
-// as "file:line: includes x: rule", and fails when there is one.
+// as "file:line: includes x: rule", and every cycle among the rules' sub-folder layers, and fails
+// when there is one.
 #include <iostream>
 
 #include "scripts/include_check/include_rules.h"
@@ -13,5 +14,7 @@ int main(int argc, char** argv) {
   for (const auto& v : violations)
     std::cout << v.file << ":" << v.line << ": includes \"" << v.include << "\": " << v.rule << "\n";
   std::cout << violations.size() << " include(s) against the folders' directions\n";
-  return violations.empty() ? 0 : 1;
+  const auto cycles = qm::include_check::cycles(qm::include_check::folder_rules());
+  for (const auto& cycle : cycles) std::cout << "the include rules let folders include each other: " << cycle << "\n";
+  return violations.empty() && cycles.empty() ? 0 : 1;
 }

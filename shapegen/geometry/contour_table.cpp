@@ -22,7 +22,7 @@ void ContourTable::Restart() {
 void ContourTable::NextElement() {
   if (element_index_ > 0) {
     const ContourElement& e = Current();
-    // Every test is evaluated, as the original evaluated them, so an overflow in any of them counts.
+    // Every test is evaluated, none cut short, so an overflow in any of them raises its error.
     const bool runs_towards_plus_x = IsClearlyLess(e.x1, e.x2);
     const bool arc_point_behind_start = IsClearlyLess(e.PMIDX, e.x1);
     if (runs_towards_plus_x && e.kind >= kLineElement && (e.kind != kArcElement || arc_point_behind_start))

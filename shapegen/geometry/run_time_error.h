@@ -1,7 +1,7 @@
 #pragma once
 // The run-time errors of the shape generator. A routine with its own error handler shows the
 // error's description followed by the step number and its own name (RoutineErrorText), so every
-// error keeps the description the user knows from the original program.
+// error shows the standard description of its number, which the user can look up.
 #include <cstdint>
 #include <stdexcept>
 #include <string>

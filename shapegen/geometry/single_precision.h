@@ -1,8 +1,8 @@
 #pragma once
 // The drawing computes in double precision and stores single-precision values. These helpers are
 // the only way a computed value reaches a stored one: a value that single precision cannot hold,
-// or a calculation without a numeric result, raises the run-time error the original program
-// raised, so no infinity and no "nan" ever reaches a shape file.
+// or a calculation without a numeric result, raises run-time error 6 (Overflow) or 11 (Division
+// by zero), so no infinity and no "nan" ever reaches a shape file.
 #include <cstdint>
 
 namespace shapegen {

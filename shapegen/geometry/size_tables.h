@@ -19,10 +19,7 @@ float MatchSizeTable(int table, std::int32_t code, bool tool_is_inch);
 
 inline float MatchSizeTable1(std::int32_t code, bool tool_is_inch) { return MatchSizeTable(1, code, tool_is_inch); }
 inline float MatchSizeTable2(std::int32_t code, bool tool_is_inch) { return MatchSizeTable(2, code, tool_is_inch); }
-inline float MatchSizeTable3(std::int32_t code, bool tool_is_inch) { return MatchSizeTable(3, code, tool_is_inch); }
 inline float MatchSizeTable4(std::int32_t code, bool tool_is_inch) { return MatchSizeTable(4, code, tool_is_inch); }
-inline float MatchSizeTable5(std::int32_t code, bool tool_is_inch) { return MatchSizeTable(5, code, tool_is_inch); }
-inline float MatchSizeTable6(std::int32_t code, bool tool_is_inch) { return MatchSizeTable(6, code, tool_is_inch); }
 inline float MatchSizeTable7(std::int32_t code, bool tool_is_inch) { return MatchSizeTable(7, code, tool_is_inch); }
 
 }  // namespace shapegen

@@ -62,7 +62,7 @@ CommandLine ParseCommandLine(std::span<const std::string> arguments) {
   std::vector<std::wstring> args;
   bool blank = true;
   for (const auto& argument : arguments) {
-    args.push_back(platform::text::utf8_to_wide(argument));
+    args.push_back(platform::text::system_to_wide(argument));
     if (!Trimmed(args.back()).empty()) blank = false;
   }
   CommandLine line;

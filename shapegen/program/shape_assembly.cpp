@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/text/text.h"
+#include "platform/file/path_text.h"
 #include "shapegen/geometry/program_texts.h"
 #include "shapegen/geometry/run_time_error.h"
 #include "shapegen/program/dxf_writer.h"
@@ -32,7 +32,7 @@ void ShowExportPathMessage(const std::wstring& export_path) {
 std::filesystem::path ShapeFileName(const ProgramState& state, std::int32_t tool) {
   const std::wstring name =
       state.prefix + std::to_wstring(tool) + (state.output_format == kGeoFormat ? L".geo" : L".dxf");
-  return std::filesystem::path(platform::text::wide_to_utf8(state.export_path)) / platform::text::wide_to_utf8(name);
+  return platform::file::text_to_path(state.export_path) / platform::file::text_to_path(name);
 }
 
 ShapeAssembly::ShapeAssembly(ProgramState& state, std::vector<std::filesystem::path> helper_folders)

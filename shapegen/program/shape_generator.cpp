@@ -1,8 +1,8 @@
 #include "shapegen/program/shape_generator.h"
 
 #include "platform/db/dao.h"
+#include "platform/file/path_text.h"
 #include "platform/process/process.h"
-#include "platform/text/text.h"
 #include "shapegen/geometry/program_texts.h"
 #include "shapegen/program/command_line.h"
 #include "shapegen/program/error_description.h"
@@ -49,7 +49,7 @@ class Run {
     state_.step = 7;
     state_.database_name = port.application;
     state_.tool_database =
-        platform::dao::DBEngine().OpenDatabase(platform::text::wide_to_utf8(state_.database_name));
+        platform::dao::DBEngine().OpenDatabase(platform::file::text_to_path(state_.database_name));
     state_.step = 8;
     if (!port.instance) {
       ShowMessage(L"Wrong Call");

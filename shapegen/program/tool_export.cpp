@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "platform/text/text.h"
+#include "platform/file/path_text.h"
 #include "shapegen/geometry/program_texts.h"
 #include "shapegen/geometry/run_time_error.h"
 #include "shapegen/program/error_description.h"
@@ -44,7 +44,7 @@ void ShowGlobalError(std::wstring_view caption) {
 bool ToolExport::OpenToolDatabase() {
   const std::wstring folder = WLRegistry().getValue(kHKeyCurrentUser, kQuillmarkKey, L"QMAppPath").to_text();
   const std::wstring file = folder + L"Quillmark.mde";
-  const std::filesystem::path path = platform::text::wide_to_utf8(file);
+  const std::filesystem::path path = platform::file::text_to_path(file);
   std::error_code ignored;
   if (!std::filesystem::is_regular_file(path, ignored)) {
     ShowMessage(L"Quillmark could not be found " + file + L"\rPlease configure the Path with Quillmark.");

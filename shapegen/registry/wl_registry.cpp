@@ -13,7 +13,7 @@ namespace {
 namespace reg = platform::registry;
 using platform::_variant_t;
 
-// Every key is opened with all rights, also for reading, as the class always did.
+// Every key is opened with all rights, also for reading: a key the user may not write is not read.
 constexpr reg::access_mask kKeyAccess = reg::KEY_ALL_ACCESS;
 constexpr std::uint32_t kValueBufferSize = 1024;
 
@@ -29,7 +29,8 @@ std::optional<reg::Key> OpenKey(std::int32_t regRoot, const std::wstring& strTre
   return key;
 }
 
-// The value as text; none when the buffer holds no NUL (a run-time error of the original read).
+// The value as text; none when the buffer holds no NUL: a value too long to be read whole is an
+// error, which getValue answers with an empty value.
 std::optional<std::wstring> queryKeyValue(std::int32_t regRoot, const std::wstring& strTree,
                                           const std::wstring& subKeyName) {
   const auto key = OpenKey(regRoot, strTree, false);

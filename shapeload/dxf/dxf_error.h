@@ -1,7 +1,7 @@
 #pragma once
 // The error that the DXF and geometry classes raise to their caller. The classes show no messages
 // and return no error codes; the loader that calls them reports an error by its number and text,
-// so each error carries the run-time error number of the original library besides its text.
+// so each error carries its run-time error number besides its text.
 #include <cstdint>
 #include <stdexcept>
 

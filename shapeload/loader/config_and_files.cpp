@@ -2,8 +2,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "platform/file/path_text.h"
 #include "platform/ini/profile.h"
-#include "platform/text/text.h"
 #include "shapeload/loader/loader_functions.h"
 
 namespace shapeload::Functions {
@@ -14,10 +14,6 @@ constexpr std::size_t kValueBuffer = 255;
 
 }  // namespace
 
-std::filesystem::path PathOf(std::wstring_view path) {
-  return std::filesystem::path(platform::text::wide_to_utf8(path));
-}
-
 std::wstring GetCfgValue(std::wstring_view section, std::wstring_view key, std::wstring_view defaultValue,
                          const std::filesystem::path& file) {
   return platform::ini::get_private_profile_string(section, key, defaultValue, kValueBuffer, file);
@@ -27,7 +23,7 @@ bool FileExists(std::wstring_view path) {
   const std::wstring_view trimmed = TrimSpaces(path);
   if (trimmed.empty()) return false;
   std::error_code failed;
-  const auto status = std::filesystem::status(PathOf(trimmed), failed);
+  const auto status = std::filesystem::status(platform::file::text_to_path(trimmed), failed);
   return !failed && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
 }
 
@@ -35,11 +31,11 @@ bool IsValidTransferDirectory(std::wstring_view path) {
   const std::wstring_view trimmed = TrimSpaces(path);
   if (trimmed.empty()) return false;
   std::error_code failed;
-  return std::filesystem::is_directory(PathOf(trimmed), failed) && !failed;
+  return std::filesystem::is_directory(platform::file::text_to_path(trimmed), failed) && !failed;
 }
 
 std::int32_t FileIsReadable(std::wstring_view path) {
-  const auto file = PathOf(path);
+  const auto file = platform::file::text_to_path(path);
   std::error_code failed;
   if (std::filesystem::is_directory(file, failed)) return 1;
   std::ifstream in(file, std::ios::binary);

@@ -36,9 +36,6 @@ bool IsValidTransferDirectory(std::wstring_view path);
 // 0 when the file can be opened for reading and closed again, 1 when not.
 std::int32_t FileIsReadable(std::wstring_view path);
 
-// The path a text of the loader names: wide text as the system's UTF-8 file name.
-std::filesystem::path PathOf(std::wstring_view path);
-
 // The collection's item of that name as a custom property; none when the collection is none or
 // has no such item.
 host::com_ptr<host::ICustomProperty> GetPropertyByName(const host::com_ptr<host::ICustomProperties>& properties,

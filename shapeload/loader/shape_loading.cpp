@@ -5,6 +5,7 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/file/path_text.h"
 #include "platform/text/text.h"
 #include "shapeload/dxf/dxf_error.h"
 #include "shapeload/dxf/functions.h"
@@ -111,7 +112,7 @@ void QMEspGraphic::ResetShifts(host::ITool& tool) {
 
 // The transfer directory set to an empty text is "/" alone, the root: never a transfer directory.
 bool QMEspGraphic::HasTransferDirectory() const {
-  if (Functions::PathOf(transferDirectory_).lexically_normal() == "/") return false;
+  if (platform::file::text_to_path(transferDirectory_).lexically_normal() == "/") return false;
   return Functions::IsValidTransferDirectory(transferDirectory_);
 }
 
@@ -181,7 +182,7 @@ long QMEspGraphic::GetQuillmarkShapeOf(const com_ptr<host::ITool>& tool, bool su
   // for the next try.
   if (!keepLoadedGeofiles_) {
     std::error_code ignored;
-    std::filesystem::remove(Functions::PathOf(file), ignored);
+    std::filesystem::remove(platform::file::text_to_path(file), ignored);
   }
   if (DebugGeometry()) geometry->CreateGraphicObjects(document_.source());
   return 0;

@@ -1,5 +1,6 @@
 #include "shapeload/loader/tool_geometry.h"
 
+#include "platform/file/path_text.h"
 #include "shapeload/loader/loader_errors.h"
 #include "shapeload/loader/loader_functions.h"
 #include "shapeload/loader/shape_readers.h"
@@ -17,7 +18,7 @@ long QMEspToolGeometry::CreateGraphicObjects(const com_ptr<host::IDocument>& doc
 long QMEspToolGeometry::LoadDxfFile(const std::wstring& Filename) {
   return AtComBoundary([&] {
     const auto read = platform::com::make_object<QMEspToolComponents>();
-    const long code = ReadDxfShape(Functions::PathOf(Filename), *read, *sim_);
+    const long code = ReadDxfShape(platform::file::text_to_path(Filename), *read, *sim_);
     if (code == load_result::kLoaded) components_->TakeOver(*read);
     return code;
   });
@@ -26,7 +27,7 @@ long QMEspToolGeometry::LoadDxfFile(const std::wstring& Filename) {
 long QMEspToolGeometry::LoadGeoFile(const std::wstring& Filename) {
   return AtComBoundary([&] {
     const auto read = platform::com::make_object<QMEspToolComponents>();
-    const long code = ReadGeoShape(Functions::PathOf(Filename), *read, *sim_);
+    const long code = ReadGeoShape(platform::file::text_to_path(Filename), *read, *sim_);
     if (code == load_result::kLoaded || code == load_result::kGeoArcReplaced) components_->TakeOver(*read);
     return code;
   });

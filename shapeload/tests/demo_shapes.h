@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/quillmark/quillmark_builder.h"
+#include "platform/file/path_text.h"
 #include "platform/process/process.h"
 #include "platform/registry/registry.h"
 #include "platform/registry/store.h"
@@ -27,7 +28,7 @@ class DemoShapes {
     reg::Key key;
     if (reg::create_key(reg::Hive::current_user, L"Software\\Harlund\\Quillmark", reg::KEY_ALL_ACCESS, key) != 0 ||
         reg::set_value(key, L"QMAppPath", reg::REG_SZ,
-                       reg::string_data((folder_ / "db").wstring() + L"/")) != 0)
+                       reg::string_data(platform::file::path_to_text(folder_ / "db") + L"/")) != 0)
       throw std::runtime_error("cannot write QMAppPath for the shape generator");
   }
 

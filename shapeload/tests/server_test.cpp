@@ -3,6 +3,7 @@
 #include "platform/com/activation.h"
 #include "platform/com/class_registration.h"
 #include "platform/com/enumerator.h"
+#include "platform/file/path_text.h"
 #include "platform/ini/profile.h"
 #include "shapeload/interface/qm_esprit_get_shape.h"
 #include "shapeload/loader/tests/loader_test_support.h"
@@ -41,7 +42,8 @@ TEST_F(LoaderTest, TheServerLibraryServesQMEspGraphicByProgIdAndClassId) {
   EXPECT_EQ(reopened->Components()->Count(), 2);
 
   // Errors of the library's own classes leave it as COM errors.
-  EXPECT_EQ(ErrorOf([&] { reopened->LoadDxfFile((transfer_ / "missing.dxf").wstring()); }), RunTimeError(53));
+  EXPECT_EQ(ErrorOf([&] { reopened->LoadDxfFile(platform::file::path_to_text(transfer_ / "missing.dxf")); }),
+            RunTimeError(53));
   loader->EspritApplication(nullptr);
 }
 

@@ -20,6 +20,7 @@
 #include "addin/tests/shape_loader_standin/recorded_calls.h"
 #include "data/quillmark/quillmark_builder.h"
 #include "platform/com/activation.h"
+#include "platform/file/path_text.h"
 #include "platform/ini/profile.h"
 #include "platform/process/process.h"
 #include "platform/process/tests/test_support.h"
@@ -115,7 +116,7 @@ inline void put_quillmark_registry(const qm::data::quillmark_files& database,
   const auto put = [](std::wstring_view key_path, std::wstring_view name, const fs::path& value) {
     reg::Key key;
     ASSERT_EQ(reg::create_key(reg::Hive::current_user, key_path, reg::KEY_ALL_ACCESS, key), 0u);
-    ASSERT_EQ(reg::set_value(key, name, reg::REG_SZ, reg::string_data(value.wstring())), 0u);
+    ASSERT_EQ(reg::set_value(key, name, reg::REG_SZ, reg::string_data(platform::file::path_to_text(value))), 0u);
   };
   put(L"Software\\Harlund\\Quillmark", L"QMAppPath", database.front_end.parent_path() / "");
   put(L"Software\\Harlund\\Quillmark", L"QMDataPath", database.back_end);
@@ -231,7 +232,9 @@ class import_environment : public addin_environment {
     return tool->CustomProperties()->Item(_variant_t(name))->Value();
   }
   // A user-model file in the models folder.
-  void put_model(const std::wstring& name) { write_bytes(models_folder_ / name, "solid model\n"); }
+  void put_model(const std::wstring& name) {
+    write_bytes(models_folder_ / platform::file::text_to_path(name), "solid model\n");
+  }
 
   // The active document saved, changed as JSON and opened again: the way to setups the host's
   // interfaces only read (turret types, interface sizes, machine types).

@@ -10,6 +10,7 @@
 
 #include "addin/import/tests/import_test_support.h"
 #include "addin/import/tool_import.h"
+#include "platform/file/path_text.h"
 
 namespace qmaddin {
 namespace {
@@ -52,7 +53,7 @@ class ImportTools : public ::testing::Test, protected testing::import_environmen
     }
     return false;
   }
-  std::wstring in_the_tool_file(const std::wstring& text) { return text + tool_file().wstring(); }
+  std::wstring in_the_tool_file(const std::wstring& text) { return text + platform::file::path_to_text(tool_file()); }
 
   testing::picker_standin picker_{export_folder_};
   platform::process::runner_override picker_scope_{picker_};
@@ -189,7 +190,8 @@ TEST_F(ImportTools, APickerClosedWithoutAChoiceLeavesNothingToImport) {
   picker_.writes_nothing();
   qmaddin::ImportTools(state_);
   EXPECT_FALSE(fs::exists(tool_file())) << "the file of an earlier run is deleted first";
-  EXPECT_EQ(testing::texts_of(boxes_), std::vector<std::wstring>{L"File not found " + tool_file().wstring()});
+  EXPECT_EQ(testing::texts_of(boxes_),
+            std::vector<std::wstring>{L"File not found " + platform::file::path_to_text(tool_file())});
   EXPECT_EQ(boxes_.requests()[0].caption, L"QMEsprit");
   EXPECT_TRUE(tool_ids().empty());
   EXPECT_FALSE(state_.ImportBusy);
@@ -198,7 +200,8 @@ TEST_F(ImportTools, APickerClosedWithoutAChoiceLeavesNothingToImport) {
 TEST_F(ImportTools, AToolFileThatCannotBeDeletedStopsTheCommandBeforeThePicker) {
   fs::create_directories(tool_file() / "inside");
   qmaddin::ImportTools(state_);
-  EXPECT_EQ(testing::texts_of(boxes_), std::vector<std::wstring>{L"Path/File access error " + tool_file().wstring()});
+  EXPECT_EQ(testing::texts_of(boxes_),
+            std::vector<std::wstring>{L"Path/File access error " + platform::file::path_to_text(tool_file())});
   EXPECT_TRUE(picker_.started().empty());
   EXPECT_FALSE(state_.ImportBusy);
 }
@@ -206,8 +209,8 @@ TEST_F(ImportTools, AToolFileThatCannotBeDeletedStopsTheCommandBeforeThePicker) 
 TEST_F(ImportTools, APickerThatCannotStartIsReported) {
   picker_.fails_to_start();
   qmaddin::ImportTools(state_);
-  EXPECT_EQ(testing::texts_of(boxes_),
-            std::vector<std::wstring>{L"The system cannot find the file specified. " + tool_file().wstring()});
+  EXPECT_EQ(testing::texts_of(boxes_), std::vector<std::wstring>{L"The system cannot find the file specified. " +
+                                                                 platform::file::path_to_text(tool_file())});
   EXPECT_FALSE(state_.ImportBusy);
 }
 
@@ -247,7 +250,8 @@ TEST_F(ImportTools, AFileThatCannotBeReadIsReported) {
     fs::create_symlink("/proc/self/mem", tool_file());
   });
   qmaddin::ImportTools(state_);
-  EXPECT_EQ(testing::texts_of(boxes_), std::vector<std::wstring>{L"Device I/O error " + tool_file().wstring()});
+  EXPECT_EQ(testing::texts_of(boxes_),
+            std::vector<std::wstring>{L"Device I/O error " + platform::file::path_to_text(tool_file())});
   EXPECT_FALSE(state_.ImportBusy);
 }
 
@@ -268,7 +272,8 @@ TEST_F(ImportTools, AFailureAfterTheFirstToolIsReportedAndTheToolsBeforeStay) {
   tool_import run(state_, host_.document(), tool_file());
   EXPECT_FALSE(run.ReadRows(rows));
   EXPECT_EQ(tool_ids(), std::vector<std::wstring>{drill_id});
-  EXPECT_EQ(testing::texts_of(boxes_), std::vector<std::wstring>{L"Device I/O error " + tool_file().wstring()});
+  EXPECT_EQ(testing::texts_of(boxes_),
+            std::vector<std::wstring>{L"Device I/O error " + platform::file::path_to_text(tool_file())});
 }
 
 TEST_F(ImportTools, AToolTheHostCannotMakeGoesBackToTheHost) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "addin/import/tests/import_test_support.h"
+#include "platform/file/path_text.h"
 
 namespace qmaddin {
 namespace {
@@ -69,7 +70,7 @@ TEST_F(UserModels, AttachingPutsTheModelsSolidOnTheToolsStation) {
   mQuillmark::AttachUserModel(state_, L"17.stl", 3, 2);
   ASSERT_EQ(solids(), (layout{{}, {L"17.stl@3"}}));
   const auto made = solid(2, 1);
-  EXPECT_EQ(made->ModelFile(), (models_folder_ / "17.stl").wstring());
+  EXPECT_EQ(made->ModelFile(), platform::file::path_to_text(models_folder_ / "17.stl"));
   EXPECT_EQ(made->Color(), host::rgb(186, 205, 201));
   EXPECT_TRUE(made->Visible());
   EXPECT_FALSE(made->Unmounted());

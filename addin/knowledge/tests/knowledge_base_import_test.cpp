@@ -9,6 +9,7 @@
 #include "addin/knowledge/knowledge_base_import.h"
 #include "addin/knowledge/tests/knowledge_test_support.h"
 #include "platform/db/database_file.h"
+#include "platform/file/path_text.h"
 #include "platform/text/text.h"
 
 namespace qmaddin {
@@ -267,7 +268,8 @@ TEST_F(KnowledgeBaseImport, NumbersThatAreNoNumbersReadAsZero) {
 
 TEST_F(KnowledgeBaseImport, AMissingFileShowsTheMessageAndWritesNothing) {
   const std::wstring message = failure();
-  EXPECT_NE(message.find(L"File not found: " + cutting_data_file().wstring()), std::wstring::npos) << message;
+  EXPECT_NE(message.find(L"File not found: " + platform::file::path_to_text(cutting_data_file())), std::wstring::npos)
+      << message;
   EXPECT_EQ(count(L"tblPartMaterialStandard"), 0u);
 
   platform::environment::unset_variable(std::wstring_view(L"QMEspritExportPath"));

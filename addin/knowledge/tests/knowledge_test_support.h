@@ -14,6 +14,7 @@
 #include "host/interfaces/knowledge_base.h"
 #include "host/testing/knowledge_base_rows.h"
 #include "platform/environment/environment.h"
+#include "platform/file/path_text.h"
 
 namespace qmaddin::testing {
 
@@ -27,7 +28,7 @@ class knowledge_environment : protected addin_environment {
   knowledge_environment() {
     std::filesystem::create_directories(export_folder());
     platform::environment::set_variable(std::wstring_view(L"QMEspritExportPath"),
-                                        std::wstring_view(export_folder().wstring()));
+                                        std::wstring_view(platform::file::path_to_text(export_folder())));
   }
 
   std::filesystem::path export_folder() const { return host_.folder() / "export"; }

@@ -8,6 +8,8 @@
 #include "addin/services/run_time_errors.h"
 #include "addin/toollist/tests/tool_list_test_support.h"
 #include "platform/com/object.h"
+#include "platform/file/file_lock.h"
+#include "platform/file/path_text.h"
 
 namespace qmaddin {
 namespace {
@@ -83,6 +85,25 @@ TEST_F(ExportToolList, AMillingDocumentWithoutOperationsHasOnlyItsHeader) {
                                             .machine_nr = "0",
                                             .who = "",
                                             .ncp = "0"}));
+}
+
+TEST_F(ExportToolList, CharactersTheFileCannotHoldBecomeQuestionMarksAndTheUserHearsWhich) {
+  host_.new_document(host::unit_metric, host::machine_mill);
+  fill_setup(host_.document()->MillSetup().get(), L"DMU 50 \u00D8 12", 1, L"\u0141ukasz \u03A9");
+  invoke_put(host_.document()->MillSetup().get(), L"ProgramName", {_variant_t(L"Geh\u00E4use \u20AC")});
+  add_tool({.tool_id = L"Drill #1001", .number = 1});
+  run();
+  const std::vector<std::string> expected = header_lines({.ident = "Untitled",
+                                                          .description = "Geh\xE4use \x80",
+                                                          .material_line = "HARLUNDMaterialCode:",
+                                                          .machine_name = "DMU 50 \xD8 12",
+                                                          .machine_nr = "1",
+                                                          .who = "?ukasz ?",
+                                                          .ncp = "4711"});
+  EXPECT_EQ(imported_lines(), expected) << "the list is imported as the file holds it";
+  EXPECT_EQ(testing::texts_of(boxes_),
+            std::vector<std::wstring>{L"the tool-list file cannot hold these characters and has ? in their place:\n"
+                                      L"ToolListsWho:\"\u0141ukasz \u03A9\"  (\u0141\u03A9)"});
 }
 
 // A lathe: turret by turret, station by station, every tool of a station in the document's order;
@@ -250,7 +271,51 @@ TEST_F(ExportToolList, AMissingImportProgramIsShownAfterTheListIsWritten) {
   run();
   EXPECT_EQ(written_lines().back(), "Tools:");
   EXPECT_EQ(testing::texts_of(boxes_), std::vector<std::wstring>{L"the following file/folder does not exist: " +
-                                                                 program().wstring()});
+                                                                 platform::file::path_to_text(program())});
+}
+
+TEST_F(ExportToolList, AnotherStationsTurnInTheFolderIsWaitedForWithinTheBound) {
+  host_.new_document();
+  add_tool({.tool_id = L"Drill #1001", .number = 12});
+  host_.add_operation(L"Drill", L"Drill #1001", 1);
+  configure(L"ToolListWaitSeconds", L"0");
+  // Another station's command holds the shared folder's turn: its list waits there for its import.
+  const std::filesystem::path turn = exchange_ / "QMEspritList.tls.lock";
+  std::optional<platform::file::file_lock> other;
+  other.emplace(turn, std::chrono::milliseconds(0), platform::file::lock_file_end::remove);
+  ASSERT_EQ(other->error(), platform::win32::success);
+  testing::write_file(list_file(), "the other station's list\r\n", std::filesystem::perms::owner_all);
+
+  run();
+  EXPECT_EQ(testing::texts_of(boxes_),
+            std::vector<std::wstring>{
+                L"another tool list was still being imported from this folder; this one was not sent: " +
+                platform::file::path_to_text(exchange_)});
+  EXPECT_EQ(testing::read_file(list_file()), "the other station's list\r\n");
+  EXPECT_FALSE(import_started());
+
+  // That import has ended and taken its list away: now this station's list goes.
+  std::filesystem::remove(list_file());
+  other.reset();
+  run();
+  EXPECT_EQ(boxes_.requests().size(), 1u);
+  EXPECT_EQ(imported_tool_lines(), std::vector<std::string>{"1001;;12;0;;1;1;1;1"});
+  EXPECT_FALSE(std::filesystem::exists(turn)) << "the turn's file goes with the turn";
+}
+
+TEST_F(ExportToolList, AnyWaitSettingSendsTheListWhileTheFolderIsFree) {
+  host_.new_document();
+  add_tool({.tool_id = L"Drill #1001", .number = 12});
+  host_.add_operation(L"Drill", L"Drill #1001", 1);
+  // Not a number, below 0, beyond any clock, blanks around: none keeps the list back.
+  for (const wchar_t* wait : {L"abc", L"-5", L"99999999999999999", L" 3 "}) {
+    SCOPED_TRACE(platform::text::wide_to_utf8(wait));
+    configure(L"ToolListWaitSeconds", wait);
+    std::filesystem::remove(program().string() + ".args");
+    run();
+    EXPECT_TRUE(testing::texts_of(boxes_).empty());
+    EXPECT_TRUE(import_started());
+  }
 }
 
 TEST_F(ExportToolList, AListThatCannotBeWrittenWholeIsNeverHandedToTheImport) {
@@ -265,8 +330,8 @@ TEST_F(ExportToolList, AListThatCannotBeWrittenWholeIsNeverHandedToTheImport) {
     run();
     ASSERT_EQ(boxes_.requests().size(), before + 1);
     const std::wstring text = boxes_.requests().back().text;
-    const std::wstring expected_start =
-        L"the tool-list file could not be written: " + (folder / "QMEspritList.tls").wstring() + L"\n";
+    const std::wstring expected_start = L"the tool-list file could not be written: " +
+                                        platform::file::path_to_text(folder / "QMEspritList.tls") + L"\n";
     EXPECT_TRUE(text.starts_with(expected_start)) << platform::text::wide_to_utf8(text);
     EXPECT_GT(text.size(), expected_start.size()) << "with the reason";
     EXPECT_FALSE(import_started());
@@ -312,8 +377,8 @@ TEST_F(ExportToolList, AFailingReadEndsTheCommandUnlessTheMaterialStandardIsSet)
   // Without a material standard a failure ends the command: the last list stays as it was.
   qmaddin::ExportToolList(state_, document);
   EXPECT_EQ(testing::texts_of(boxes_),
-            std::vector<std::wstring>{L"the tool-list file could not be written: " + list_file().wstring() +
-                                      L"\nThe operations are locked."});
+            std::vector<std::wstring>{L"the tool-list file could not be written: " +
+                                      platform::file::path_to_text(list_file()) + L"\nThe operations are locked."});
   EXPECT_EQ(testing::read_file(list_file()), "the last list\r\n");
   EXPECT_FALSE(import_started());
 

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <thread>
 
 #include "addin/toollist/export_tool_list.h"
 #include "addin/toollist/tests/tool_list_test_support.h"
 #include "data/quillmark/tests/quillmark_fixture.h"
+#include "platform/process/process.h"
+#include "platform/file/path_text.h"
 #include "platform/registry/registry.h"
 
 namespace qmaddin {
@@ -34,7 +37,7 @@ class ListIntoTheDatabase : public qm::data::testing::demo_database, protected t
               0u);
     EXPECT_EQ(platform::registry::set_value(
                   key, L"QMAppPath", platform::registry::REG_SZ,
-                  platform::registry::string_data(demo_database::folder_.wstring() + L"/")),
+                  platform::registry::string_data(platform::file::path_to_text(demo_database::folder_) + L"/")),
               0u);
   }
 
@@ -92,6 +95,60 @@ TEST_F(ListIntoTheDatabase, AMillingDocumentBecomesAToolList) {
   // "P2" is the demo's material code: a code that is no number is shown, and written all the same.
   EXPECT_EQ(testing::texts_of(boxes_),
             std::vector<std::wstring>{L"not the right HarlundMaterialCode in the interfacefile!"});
+}
+
+// Two stations whose QMMakeListPath is one shared folder send their lists at the same moment, each
+// from its own camhost with the built add-in: each list reaches the database whole and once.
+TEST_F(ListIntoTheDatabase, TwoStationsOnOneFolderEachSendTheirOwnList) {
+  host_.register_server(QM_ADDIN_LIBRARY);
+  host_.register_server(QM_SHAPE_LOADER);
+  struct station {
+    std::wstring tool_id;
+    long number;
+    std::wstring rows;  // the list's one tool row
+  };
+  const station stations[] = {{L"Drill D8.5 carbide #1001", 12, L"1001/1/1001/12/1/2.5/1/1"},
+                              {L"End mill D6 Z3 #1004", 4, L"1004/1/1004/4/1/2.5/1/1"}};
+  // The document of each station's list, named by the list's ident.
+  auto save_document = [&](const station& s, const std::wstring& ident) {
+    host_.new_document(host::unit_metric, host::machine_mill);
+    const auto setup = host_.document()->MillSetup();
+    invoke_put(setup.get(), L"ProgramName", {_variant_t(L"List " + ident)});
+    invoke_put(setup.get(), L"ProgramNumber", {_variant_t::of_i4(1)});
+    invoke_put(setup.get(), L"CustomSettingStr2", {_variant_t(L"DMU 50")});
+    invoke_put(setup.get(), L"CustomSetting10", {_variant_t(1.0)});
+    invoke_put(setup.get(), L"CustomSettingStr3", {_variant_t(L"maria")});
+    set_material(L"Quillmark CC", L"Alloyed steel {P2}");
+    add_tool({.tool_id = s.tool_id, .number = s.number, .length_comp = s.number, .orientation = 1});
+    host_.add_operation(L"Cut", s.tool_id, 2.5);
+    const fs::path file = host_.folder() / (platform::text::wide_to_utf8(ident) + ".json");
+    host_.save_document(file);
+    return file;
+  };
+  platform::process::start_options options;
+  options.environment = {{"QM_REGISTRY_DIR", (host_.folder() / "registry").string()},
+                         {"QMEspritUserModelsPath", (host_.folder() / "models").string()}};
+
+  for (int round = 1; round <= 3; ++round) {
+    SCOPED_TRACE(round);
+    const std::wstring idents[] = {std::to_wstring(7000 + 10 * round + 1), std::to_wstring(7000 + 10 * round + 2)};
+    const fs::path documents[] = {save_document(stations[0], idents[0]), save_document(stations[1], idents[1])};
+    platform::process::start_result results[2];
+    {
+      std::jthread first([&] {
+        results[0] = platform::process::run_and_wait(
+            {QM_CAMHOST, "--open", documents[0].string(), "--connect", "--command", "ToolList -> Quillmark"}, options);
+      });
+      results[1] = platform::process::run_and_wait(
+          {QM_CAMHOST, "--open", documents[1].string(), "--connect", "--command", "ToolList -> Quillmark"}, options);
+    }
+    for (int i = 0; i < 2; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(results[i].exit_code, 0) << results[i].error_text;
+      EXPECT_EQ(tool_rows(idents[i]), std::vector<std::wstring>{stations[i].rows});
+    }
+    EXPECT_TRUE(fs::is_empty(exchange_)) << "every list was imported and deleted, and the turn went with it";
+  }
 }
 
 }  // namespace

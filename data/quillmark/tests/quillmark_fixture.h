@@ -8,6 +8,7 @@
 #include "data/quillmark/quillmark_builder.h"
 #include "platform/db/ado.h"
 #include "platform/db/connection_string.h"
+#include "platform/file/path_text.h"
 #include "platform/testing/temp_folder.h"
 
 namespace qm::data::testing {
@@ -21,8 +22,9 @@ class demo_database : public ::testing::Test {
   }
   std::wstring connection_string() const {
     return L"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" +
-           platform::db::quote_connection_value(files_.front_end.wstring()) + L";jet oledb:system database=" +
-           platform::db::quote_connection_value(files_.workgroup.wstring());
+           platform::db::quote_connection_value(platform::file::path_to_text(files_.front_end)) +
+           L";jet oledb:system database=" +
+           platform::db::quote_connection_value(platform::file::path_to_text(files_.workgroup));
   }
 
   platform::ado::ConnectionPtr connect() const {

@@ -3,6 +3,7 @@
 #include "export/frame/app_settings.h"
 #include "export/frame/setting_paths.h"
 #include "export/frame/tests/frame_fixture.h"
+#include "platform/file/path_text.h"
 
 namespace qmesprit {
 namespace {
@@ -34,9 +35,10 @@ TEST_F(CompletePathsTest, NamedDirectoriesArePublishedInTheirCompleteForm) {
   EXPECT_EQ(settings.export_file_path, out / "QM-Esprit-Export.csv");
   EXPECT_EQ(settings.kb_file_path, out / "QM-Esprit-KB-Integration.csv");
   EXPECT_EQ(settings.shape_dir, out / "shapes");
-  EXPECT_EQ(machine_variable(L"QMESPRITExportPath"), platform::text::utf8_to_wide(out.string()));
-  EXPECT_EQ(machine_variable(L"QMEspritUserModelsPath"), platform::text::utf8_to_wide((out / "shapes").string()));
-  EXPECT_EQ(platform::environment::get_variable(std::string_view("QMEspritExportPath")), out.string());
+  EXPECT_EQ(machine_variable(L"QMESPRITExportPath"), platform::file::path_to_text(out));
+  EXPECT_EQ(machine_variable(L"QMEspritUserModelsPath"), platform::file::path_to_text(out / "shapes"));
+  EXPECT_EQ(platform::environment::get_variable(std::wstring_view(L"QMEspritExportPath")),
+            platform::file::path_to_text(out));
   EXPECT_EQ(broadcasts_.size(), 2u);
 
   // The same directories again: nothing written, nothing broadcast.

@@ -7,6 +7,7 @@
 #include "export/frame/tests/frame_fixture.h"
 #include "export/frame/tests/log_fixture.h"
 #include "export/frame/tests/recording_window.h"
+#include "platform/file/path_text.h"
 #include "platform/process/process.h"
 
 namespace qmesprit {
@@ -172,8 +173,9 @@ TEST_F(RunReportTest, TheCopyNeverOverwritesAndReportsAFailure) {
   settings_.copy_target = folder() / "missing-folder" / "failing.txt";
   report(ending_with(status_completed, 1));
   EXPECT_EQ(settings_.export_status, status_warnings);
-  EXPECT_TRUE(shown_message().starts_with(L"ERROR: cannot copy '" + settings_.copy_source.wstring() + L"' to '" +
-                                          settings_.copy_target.wstring() + L"': "))
+  EXPECT_TRUE(shown_message().starts_with(L"ERROR: cannot copy '" +
+                                          platform::file::path_to_text(settings_.copy_source) + L"' to '" +
+                                          platform::file::path_to_text(settings_.copy_target) + L"': "))
       << platform::text::wide_to_utf8(shown_message());
   EXPECT_EQ(window_.results.back().caption, L"Warning");
 }

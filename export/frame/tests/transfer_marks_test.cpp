@@ -4,6 +4,7 @@
 
 #include "export/frame/db_connection.h"
 #include "export/frame/tests/demo_db_fixture.h"
+#include "platform/db/sqlite_handles.h"
 
 namespace qmesprit {
 namespace {
@@ -128,7 +129,9 @@ TEST_F(TransferMarkBatchTest, AWaitingBatchKeepsNoOneWaiting) {
 }
 
 TEST_F(TransferMarkBatchTest, ADatabaseLockedTooLongFailsTheBatchWithAClearMessage) {
-  transfer_mark_batch batch(connection_, std::chrono::hours(1));
+  // The message names the wait in force; one second instead of the programs' five.
+  const platform::db::lock_wait_scope short_wait(std::chrono::seconds(1));
+  transfer_mark_batch batch(connect(), std::chrono::hours(1));
   batch.mark(2001);
   batch.mark(2002);
   other_->BeginTrans();  // another user holds the write lock for longer than anyone waits
@@ -137,7 +140,7 @@ TEST_F(TransferMarkBatchTest, ADatabaseLockedTooLongFailsTheBatchWithAClearMessa
     ADD_FAILURE() << "the batch was written";
   } catch (const ucl::errors::wexception& failure) {
     EXPECT_EQ(std::wstring(failure.wwhat()),
-              L"The transfer marks could not be written: another user kept the database locked for more than 5 "
+              L"The transfer marks could not be written: another user kept the database locked for more than 1 "
               L"seconds.");
   }
   other_->RollbackTrans();

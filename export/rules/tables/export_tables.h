@@ -5,8 +5,8 @@
 
 namespace qmesprit::rules {
 
-// The pi of the rules' conversions from degrees to radians, as the files have always been computed
-// with: slightly larger than the true value, which shows in a few results (a tip of "-0.0000").
+// The pi of the rules' conversions from degrees to radians, the value the exchange files are
+// computed with: slightly larger than the true value, which shows in a few results (a tip of "-0.0000").
 inline constexpr double rules_pi = 3.14159265359;
 
 void add_identity_columns(table_builder& b);  // columns 1-21

@@ -13,7 +13,7 @@ void add_kb_integration_fields(table_builder& b) {
   b.field("Esprit-Mat1", col("Mat1"));
   b.field("Esprit-Mat2", col("Mat2"));
   b.field("Esprit-Mat3", col("Mat3"));
-  // "inch" for the Metric flag: the knowledge-base import has always read the files so.
+  // "inch" for the Metric flag: the knowledge-base import reads "units" that way round.
   b.field("units", if_(col("cd_Metric") != 0, "inch", "metric"));
   b.field("CalcStyle", left(text(col("cl_Name")), 3) + "-" + left(col("msk_Code"), 3));
   b.field("Diam.", col("cd_DM"));

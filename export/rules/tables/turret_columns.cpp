@@ -22,7 +22,7 @@ void add_turret_columns(table_builder& b) {
               if_(has("ToolList Station") && bool_(col("ToolList Station")), col("ToolList Station"), col("ToolList T")),
               empty));
 
-  // ToolShiftZ adds both terms as ToolShiftX does: that is how the files have always been written.
+  // ToolShiftZ adds both terms as ToolShiftX does (no minus sign): the tool file carries that sum.
   const auto sum_arc = influence["SumArcInfluence"];
   b.field("ToolShiftX",
           if_(sum_arc == 0.0, influence["ToolShiftX"],

@@ -2,6 +2,7 @@
 // failures that must leave no half row, failing streams, and a complete round of two tools.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -98,6 +99,32 @@ TEST_F(ExportWriterTest, ValuesThatWouldSplitARowBecomeBlanks) {
   build_small();
   const std::string text = tool_row(memory_record{{L"Tool Description", L"a;b\r\nc"}, {L"ToolNr", 1}});
   EXPECT_EQ(text.substr(text.rfind("* ")), "* Tool Style;Operation;ToolID\r\n3;159;a b  c #1;\r\n");
+}
+
+TEST_F(ExportWriterTest, CharactersTheCodePageLacksAreQuestionMarksAndNamedInAWarning) {
+  build_small(true);
+  struct Case {
+    std::wstring description;
+    std::string row;
+    std::vector<std::wstring> warnings;
+  };
+  const Case cases[] = {
+      {L"Gr\u00F6\u00DFe \u00D8 12 \u20AC", "3;159;Gr\xF6\xDF" "e \xD8 12 \x80 #5;\r\n", {}},
+      {L"\u03A9-Fr\u00E4ser \u03A9 \u0141", "3;159;?-Fr\xE4ser ? ? #5;\r\n",
+       {L"The value \"\u03A9-Fr\u00E4ser \u03A9 \u0141 #5\" of ToolID has characters that the export file cannot hold "
+        L"(\u03A9\u0141); they are written as \"?\"."}},
+  };
+  for (const Case& c : cases) {
+    const std::size_t before = logs_.warnings().size();
+    const std::string text = tool_row(memory_record{{L"Tool Description", c.description}, {L"ToolNr", 5}});
+    EXPECT_EQ(text.substr(text.size() - std::min(text.size(), c.row.size())), c.row) << text;
+    EXPECT_EQ(std::vector<std::wstring>(logs_.warnings().begin() + static_cast<std::ptrdiff_t>(before),
+                                        logs_.warnings().end()),
+              c.warnings);
+  }
+  ASSERT_FALSE(logs_.app_lines().empty());
+  EXPECT_EQ(logs_.app_lines().back().rfind("tool warning: The value \"\xCE\xA9-Fr\xC3\xA4ser", 0), 0u)
+      << logs_.app_lines().back();
 }
 
 TEST_F(ExportWriterTest, AFailingValueLeavesNothingInTheStream) {

@@ -10,6 +10,7 @@
 #include "platform/com/class_registration.h"
 #include "platform/com/shared_library.h"
 #include "platform/com/tests/test_counter.h"
+#include "platform/file/path_text.h"
 #include "platform/process/process.h"
 #include "platform/testing/temp_folder.h"
 
@@ -117,7 +118,7 @@ TEST_F(ActivationTest, ServerLibrariesThatCannotServe) {
     ASSERT_EQ(write_class_keys({counter_prog_id, counter_clsid, L"Test counter", c.library}), 0u);
     std::wstring description;
     EXPECT_EQ(error_of([] { create_instance<ICounter>(counter_prog_id); }, &description), c.expected) << c.what;
-    EXPECT_NE(description.find(c.library.wstring()), std::wstring::npos) << c.what;
+    EXPECT_NE(description.find(platform::file::path_to_text(c.library)), std::wstring::npos) << c.what;
     EXPECT_EQ(error_of([&] { register_server(c.library); }), c.expected) << c.what;
   }
 }

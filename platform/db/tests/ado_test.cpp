@@ -5,6 +5,7 @@
 #include "platform/db/connection_string.h"
 #include "platform/db/errors.h"
 #include "platform/db/tests/test_database.h"
+#include "platform/file/path_text.h"
 
 namespace platform::ado {
 namespace {
@@ -205,12 +206,14 @@ TEST(AdoConnection, OpenFailuresCarryTheirCodes) {
       {good, L"anna", L"wrong", 0x80040E4Du},
       {good + L";User ID=anna;Password='S3cret''x'", L"", L"", 0},
       {L"Provider=SQLOLEDB;Data Source=x", L"", L"", 0x800A0E7Au},
-      {L"Provider=Microsoft.Jet.OLEDB.4.0;Data Source='" + (folder.path() / "none.mde").wstring() + L"'", L"", L"",
-       0x80004005u},
-      {L"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + db::quote_connection_value(files.front_end.wstring()) +
-           L";jet oledb:system database=''",
+      {L"Provider=Microsoft.Jet.OLEDB.4.0;Data Source='" + platform::file::path_to_text(folder.path() / "none.mde") +
+           L"'",
+       L"", L"", 0x80004005u},
+      {L"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" +
+           db::quote_connection_value(platform::file::path_to_text(files.front_end)) + L";jet oledb:system database=''",
        L"", L"", 0},
-      {L"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + db::quote_connection_value(files.front_end.wstring()) +
+      {L"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" +
+           db::quote_connection_value(platform::file::path_to_text(files.front_end)) +
            L";jet oledb:system database='/no/such/system.mdw'",
        L"", L"", 0x80004005u},
   };
@@ -231,7 +234,8 @@ TEST(AdoConnection, AFileThatIsNoDatabase) {
   std::fclose(out);
   auto connection = Connection::create();
   try {
-    connection->Open(L"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + db::quote_connection_value(file.wstring()));
+    connection->Open(L"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" +
+                     db::quote_connection_value(platform::file::path_to_text(file)));
     FAIL();
   } catch (const _com_error& e) {
     EXPECT_EQ(e.Description().value_or(L"").find(L"Unrecognized database format"), 0u);

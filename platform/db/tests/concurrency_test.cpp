@@ -99,6 +99,7 @@ TEST_F(ConcurrencyTest, WritersWaitForEachOthersTransaction) {
 }
 
 TEST_F(ConcurrencyTest, AWriterKeptWaitingTooLongIsToldTheDatabaseIsLocked) {
+  const db::lock_wait_scope short_wait(std::chrono::milliseconds(300));
   const ConnectionPtr first = connect();
   first->BeginTrans();
   insert_mark(first, 1);
@@ -112,7 +113,7 @@ TEST_F(ConcurrencyTest, AWriterKeptWaitingTooLongIsToldTheDatabaseIsLocked) {
     EXPECT_TRUE(db::is_lock_conflict(failure));
     EXPECT_EQ(failure.Description(), L"Could not update; currently locked.");
   }
-  EXPECT_GE(std::chrono::steady_clock::now() - waited_from, db::lock_wait);
+  EXPECT_GE(std::chrono::steady_clock::now() - waited_from, std::chrono::milliseconds(300));
   first->RollbackTrans();
   EXPECT_EQ(marks(), 0);
   second->BeginTrans();  // free again

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+
 #include "platform/com/com_error.h"
 
 namespace platform::db {
@@ -41,6 +44,18 @@ TEST(JetSql, TranslatesEachJetConstruct) {
        "FROM ((A LEFT JOIN B ON A.x = B.x) RIGHT JOIN C ON C.y <> B.y) WHERE n = ? AND s Like 'a%'"},
   };
   for (const auto& c : cases) EXPECT_EQ(translate_jet_sql(c.jet), c.sqlite) << std::string(c.sqlite);
+}
+
+TEST(JetSql, TheProcessLocaleChangesNothing) {
+  // A Qt program takes its locale from LANG; a blank beyond ASCII is a blank in German, not in C.
+  const std::wstring sql = L"SELECT\u3000TOP 1 Gr\u00F6\u00DFe FROM [T\u00E4ble]";
+  const std::string in_c = translate_jet_sql(sql);
+  const std::string saved = std::setlocale(LC_ALL, nullptr);
+  if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr)
+    GTEST_SKIP() << "no de_DE.UTF-8 locale (scripts/setup.sh makes it)";
+  const std::string in_german = translate_jet_sql(sql);
+  std::setlocale(LC_ALL, saved.c_str());
+  EXPECT_EQ(in_german, in_c);
 }
 
 TEST(JetSql, UpdatableSelectCarriesTheBaseTablesRowid) {

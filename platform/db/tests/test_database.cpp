@@ -3,6 +3,7 @@
 #include "platform/db/connection_string.h"
 #include "platform/db/database_file.h"
 #include "platform/db/workgroup.h"
+#include "platform/file/path_text.h"
 #include "platform/text/text.h"
 
 namespace platform::db::testing {
@@ -31,8 +32,9 @@ test_files build_test_database(const std::filesystem::path& folder, const std::w
   const std::string type = text::wide_to_utf8(link_type);
   // The provider string goes into an SQL text literal, so its quotes are doubled once more.
   std::string provider;
-  for (char c : text::wide_to_utf8(L"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" +
-                                   quote_connection_value(std::filesystem::absolute(files.back_end).wstring()))) {
+  for (char c : text::wide_to_utf8(
+           L"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" +
+           quote_connection_value(platform::file::path_to_text(std::filesystem::absolute(files.back_end))))) {
     if (c == '\'') provider += '\'';
     provider += c;
   }
@@ -51,8 +53,9 @@ test_files build_test_database(const std::filesystem::path& folder, const std::w
 }
 
 std::wstring connection_string(const test_files& files) {
-  return L"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + quote_connection_value(files.front_end.wstring()) +
-         L";jet oledb:system database=" + quote_connection_value(files.workgroup.wstring());
+  return L"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" +
+         quote_connection_value(platform::file::path_to_text(files.front_end)) + L";jet oledb:system database=" +
+         quote_connection_value(platform::file::path_to_text(files.workgroup));
 }
 
 }  // namespace platform::db::testing

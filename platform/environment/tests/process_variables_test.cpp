@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/environment/environment.h"
+#include "platform/testing/folder_names.h"
 #include "platform/text/text.h"
 
 extern char** environ;
@@ -72,6 +73,16 @@ TEST_F(ProcessVariables, NarrowTextIsAnsiAndTheEnvironmentHoldsUtf8) {
   EXPECT_EQ(get_variable("QM_TEST_VAR"), "C:\\M\xFCller");
   ASSERT_EQ(set_variable(L"QM_TEST_VAR", std::wstring_view(L"cut\0here", 8)), 0u);
   EXPECT_EQ(get_variable(L"QM_TEST_VAR"), L"cut");
+}
+
+TEST_F(ProcessVariables, AFolderOfAnyNameComesBackAsItWasSet) {
+  for (const auto& name : test_support::folder_names) {
+    const std::string folder = "/srv/" + name.bytes;
+    ASSERT_EQ(setenv("QM_TEST_VAR", folder.c_str(), 1), 0);
+    EXPECT_EQ(get_variable(L"QM_TEST_VAR"), L"/srv/" + name.text) << name.what;
+    ASSERT_EQ(set_variable(L"QM_TEST_VAR", L"/srv/" + name.text), 0u) << name.what;
+    EXPECT_STREQ(std::getenv("QM_TEST_VAR"), folder.c_str()) << name.what;
+  }
 }
 
 TEST_F(ProcessVariables, InvalidNamesAreRefused) {

@@ -30,6 +30,34 @@ TEST_F(CodePageTest, UnmappableCharactersBecomeQuestionMarks) {
   EXPECT_EQ(wide_to_ansi(L"a\u0416b\U0001F600c"), "a?b?c");
 }
 
+TEST_F(CodePageTest, TheCharactersThatBecameQuestionMarksAreNamed) {
+  struct Case {
+    const char* code_page;
+    std::wstring text;
+    std::string ansi;
+    std::wstring lost;
+  };
+  const Case cases[] = {
+      {"WINDOWS-1252", L"Gr\u00F6\u00DFe \u00D8 12 \u20AC",
+       "Gr\xF6\xDF"
+       "e \xD8 12 \x80",
+       L""},
+      {"WINDOWS-1252", L"\u0141\u00F3d\u017A ?",
+       "?\xF3"
+       "d? ?",
+       L"\u0141\u017A"},                                                            // a typed "?" is no loss
+      {"WINDOWS-1252", L"\u03A9 \u03A9 \U0001F527", "? ? ?", L"\u03A9\U0001F527"},  // each lost character once
+      {"WINDOWS-1252", L"Fr\xDCC3ser", "Fr?ser", L"\xDCC3"},                        // a byte of a name not in UTF-8
+      {"WINDOWS-1251", L"\u0416 \u00FC", "\xC6 ?", L"\u00FC"},
+  };
+  for (const Case& c : cases) {
+    set_ansi_code_page(c.code_page);
+    std::wstring lost = L"left over";
+    EXPECT_EQ(wide_to_ansi(c.text, lost), c.ansi) << c.code_page;
+    EXPECT_EQ(lost, c.lost) << c.code_page;
+  }
+}
+
 TEST_F(CodePageTest, EmbeddedNulIsKept) {
   const std::string bytes("a\0b", 3);
   EXPECT_EQ(ansi_to_wide(bytes), std::wstring(L"a\0b", 3));

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/testing/temp_folder.h"
 
@@ -20,7 +22,32 @@ TEST(IncludeRules, EachFolderIncludesOnlyWhatItMay) {
   const Case cases[] = {
       {"picker/core/run.cpp", "platform/text/text.h", false, true},
       {"picker/core/run.cpp", "foundation/program/options.h", false, true},
-      {"picker/core/run.cpp", "picker/db/query.h", false, true},
+      {"picker/run/run.cpp", "picker/db/query.h", false, true},
+      {"picker/core/run.cpp", "picker/db/query.h", false, false},  // a lower layer of the same folder
+      {"picker/settings/recent_classes.cpp", "picker/db/queries.h", false, false},
+      {"picker/db/database.cpp", "picker/settings/program_settings.h", false, true},
+      {"picker/presenters/main_presenter.cpp", "picker/run/run.h", false, false},
+      {"picker/tests/run_test.cpp", "picker/views/main_window.h", false, true},  // the folder's own tests
+      {"picker/main.cpp", "picker/views/qt_dialog_kit.h", false, true},          // the folder's own files
+      {"foundation/i18n/resources.cpp", "foundation/program/paths.h", false, false},
+      {"foundation/program/options.cpp", "foundation/i18n/resources.h", false, true},
+      {"foundation/i18n/resource_store.cpp", "foundation/logs/logs.h", false, true},
+      {"foundation/logs/logs.cpp", "foundation/i18n/resources.h", false, false},
+      {"platform/db/ado.cpp", "platform/com/variant.h", false, true},
+      {"platform/com/variant.cpp", "platform/db/ado.h", false, false},  // a lower layer
+      {"platform/text/text.cpp", "platform/system/win32_error.h", false, false},
+      {"platform/file/tests/read_file_test.cpp", "platform/testing/temp_folder.h", false, true},
+      {"platform/file/file.cpp", "platform/testing/temp_folder.h", false, false},  // only tests
+      {"addin/services/settings.cpp", "addin/connect/connect.h", false, false},
+      {"addin/import/tests/import_test.cpp", "addin/tests/addin_test_support.h", false, true},
+      {"addin/import/tests/import_test.cpp", "makelist/reader/tool_list_file.h", false, true},  // from addin/
+      {"addin/import/tool_import.cpp", "addin/tests/addin_test_support.h", false, false},
+      {"export/rules/notation/notation.cpp", "export/rules/exceptions.h", false, true},
+      {"export/rules/notation/notation.cpp", "export/rules/tables/export_tables.h", false, false},
+      {"export/rules/tables/export_tables.cpp", "foundation/i18n/resources.h", false, true},  // from export/rules/
+      {"bench/host/host_bench.cpp", "bench/common/small_then_large.h", false, true},
+      {"bench/host/host_bench.cpp", "addin/import/import_tools.h", false, true},
+      {"bench/common/small_then_large.h", "bench/host/host_bench.h", false, false},
       {"platform/db/ado.cpp", "foundation/i18n/resources.h", false, false},  // upwards
       {"foundation/program/logs.cpp", "export/frame/logs.h", false, false},
       {"picker/core/log_channels.h", "export/frame/logs.h", false, false},  // another subsystem
@@ -54,6 +81,26 @@ TEST(IncludeRules, EachFolderIncludesOnlyWhatItMay) {
   EXPECT_EQ(forbidden("export/rules/notation.cpp", {"export/frame/logs.h", false}),
             "export/rules/ may include platform/ foundation/ export/rules/ (its tests also data/), written from the "
             "repository root");
+  EXPECT_EQ(forbidden("picker/settings/recent_classes.cpp", {"picker/db/queries.h", false}),
+            "picker/settings/ may include picker/core/, and outside picker/ what that folder may include, written "
+            "from the repository root");
+}
+
+TEST(IncludeRules, RowsThatLetSubFoldersIncludeEachOtherAreCycles) {
+  EXPECT_EQ(cycles(folder_rules()), std::vector<std::string>{});
+  const folder_rule looping[] = {
+      {"picker/", "platform/ picker/", ""},
+      {"picker/core/", "", ""},
+      {"picker/settings/", "picker/core/ picker/db/", ""},
+      {"picker/db/", "picker/core/ picker/settings/", ""},
+      {"picker/views/", "picker/db/", ""},
+      {"shapeload/", "platform/ host/interfaces/", ""},
+      {"host/", "platform/ shapeload/interface/", ""},
+      {"host/interfaces/", "", "host/testing/"},
+      {"host/testing/", "host/interfaces/", ""},
+  };
+  EXPECT_EQ(cycles(looping), (std::vector<std::string>{"picker/settings/ -> picker/db/ -> picker/settings/",
+                                                        "shapeload/ -> host/ -> shapeload/"}));
 }
 
 TEST(IncludeRules, IncludeLinesAreRecognised) {
@@ -61,6 +108,18 @@ TEST(IncludeRules, IncludeLinesAreRecognised) {
   EXPECT_TRUE(parse_include("  #  include <unistd.h>  // why")->angled);
   EXPECT_FALSE(parse_include("// #include is mentioned").has_value());
   EXPECT_FALSE(parse_include("#pragma once").has_value());
+}
+
+TEST(IncludeRules, ANewIncludeThatClosesACycleOfSubFoldersIsAViolation) {
+  platform::test_support::temp_folder root;
+  std::filesystem::create_directories(root / "picker/db");
+  std::filesystem::create_directories(root / "picker/settings");
+  std::ofstream(root / "picker/db/database.cpp") << "#include \"picker/settings/program_settings.h\"\n";
+  std::ofstream(root / "picker/settings/program_settings.cpp") << "#include \"picker/db/database.h\"\n";
+  const auto violations = check_tree(root.path());
+  ASSERT_EQ(violations.size(), 1u);
+  EXPECT_EQ(violations[0].file, "picker/settings/program_settings.cpp");
+  EXPECT_EQ(violations[0].include, "picker/db/database.h");
 }
 
 TEST(IncludeRules, ATreeNamesEachViolationWithItsFileAndLine) {

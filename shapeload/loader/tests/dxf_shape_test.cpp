@@ -1,6 +1,7 @@
 // DXF shape files into a tool geometry: layers in the order CUT, SHANK, NOCUT, the shape
 // generator's coordinates turned into the host's ((x, y) becomes (y, -x)), open contours closed
 // towards the axis, and files that hold no complete shape refused without touching the geometry.
+#include "platform/file/path_text.h"
 #include "platform/registry/store.h"
 #include "shapeload/loader/tests/loader_test_support.h"
 #include "shapeload/loader/tool_geometries.h"
@@ -16,7 +17,7 @@ class DxfShapeTest : public LoaderTest {
   long Load(const std::string& text) {
     const auto file = transfer_ / "shape.dxf";
     WriteText(file, text);
-    return geometry_->LoadDxfFile(file.wstring());
+    return geometry_->LoadDxfFile(platform::file::path_to_text(file));
   }
 };
 
@@ -121,7 +122,8 @@ TEST_F(DxfShapeTest, AFileWithoutACompleteShapeLeavesTheGeometryAsItWas) {
 TEST_F(DxfShapeTest, ErrorsOfTheFileReachTheCallerAndLeaveTheGeometryAsItWas) {
   ASSERT_EQ(Load(DxfShapeText().Line("CUT", 0, 1, -1, 1).Text()), 0);
   const std::string loaded = Describe(geometry_);
-  EXPECT_EQ(ErrorOf([&] { geometry_->LoadDxfFile((transfer_ / "missing.dxf").wstring()); }), RunTimeError(53))
+  EXPECT_EQ(ErrorOf([&] { geometry_->LoadDxfFile(platform::file::path_to_text(transfer_ / "missing.dxf")); }),
+            RunTimeError(53))
       << "file not found, as the run-time error 53";
   EXPECT_EQ(ErrorOf([&] { Load("0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nLINE\r\n10\r\n1e999\r\n0\r\nEOF\r\n"); }),
             RunTimeError(6))
@@ -141,7 +143,7 @@ TEST(DxfShapeWithoutHost, AProfileThatCannotBeConvertedIsLeftOutWithABox) {
   const auto file = folder / "shape.dxf";
   WriteText(file, DxfShapeText().Line("CUT", 0, 1, -1, 1).Line("SHANK", -1, 1, -2, 1).Text());
   const auto geometry = platform::com::make_object<QMEspToolGeometries>()->AddToolGeometry(L"T1");
-  EXPECT_EQ(geometry->LoadDxfFile(file.wstring()), load_result::kDxfNoShape);
+  EXPECT_EQ(geometry->LoadDxfFile(platform::file::path_to_text(file)), load_result::kDxfNoShape);
   EXPECT_EQ(geometry->Components()->Count(), 0);
   ASSERT_EQ(sink.requests().size(), 2u) << "one box per profile, whatever silence was asked for";
   const auto& box = sink.requests().front();

@@ -1,6 +1,7 @@
 // The module routines: the configuration file, file and folder tests, custom properties by name,
 // delimited parts of a text and the largest X of a profile.
 
+#include "platform/file/path_text.h"
 #include "platform/testing/unprivileged_child.h"
 #include "shapeload/loader/loader_functions.h"
 #include "shapeload/loader/tests/loader_test_support.h"
@@ -26,22 +27,22 @@ TEST(FileTests, TellFilesFromFoldersAndNeverFail) {
   platform::test_support::temp_folder folder;
   const auto file = folder / "12.dxf";
   WriteText(file, "x");
-  const std::wstring dir = folder.path().wstring();
-  EXPECT_TRUE(FileExists(file.wstring()));
-  EXPECT_TRUE(FileExists(L"  " + file.wstring() + L" ")) << "trimmed";
+  const std::wstring dir = platform::file::path_to_text(folder.path());
+  EXPECT_TRUE(FileExists(platform::file::path_to_text(file)));
+  EXPECT_TRUE(FileExists(L"  " + platform::file::path_to_text(file) + L" ")) << "trimmed";
   EXPECT_FALSE(FileExists(dir));
-  EXPECT_FALSE(FileExists((folder / "13.dxf").wstring()));
+  EXPECT_FALSE(FileExists(platform::file::path_to_text(folder / "13.dxf")));
   EXPECT_FALSE(FileExists(L""));
   EXPECT_FALSE(FileExists(L"   "));
 
   EXPECT_TRUE(IsValidTransferDirectory(dir));
   EXPECT_TRUE(IsValidTransferDirectory(dir + L"/"));
-  EXPECT_FALSE(IsValidTransferDirectory(file.wstring()));
-  EXPECT_FALSE(IsValidTransferDirectory((folder / "missing").wstring() + L"/"));
+  EXPECT_FALSE(IsValidTransferDirectory(platform::file::path_to_text(file)));
+  EXPECT_FALSE(IsValidTransferDirectory(platform::file::path_to_text(folder / "missing") + L"/"));
   EXPECT_FALSE(IsValidTransferDirectory(L""));
 
-  EXPECT_EQ(FileIsReadable(file.wstring()), 0);
-  EXPECT_EQ(FileIsReadable((folder / "13.dxf").wstring()), 1);
+  EXPECT_EQ(FileIsReadable(platform::file::path_to_text(file)), 0);
+  EXPECT_EQ(FileIsReadable(platform::file::path_to_text(folder / "13.dxf")), 1);
   EXPECT_EQ(FileIsReadable(dir), 1);
 }
 
@@ -51,7 +52,7 @@ TEST(FileTests, AFileThatCannotBeOpenedIsNotReadable) {
   WriteText(file, "x");
   std::filesystem::permissions(file, std::filesystem::perms::none);
   std::filesystem::permissions(folder.path(), std::filesystem::perms::all);
-  const std::wstring path = file.wstring();
+  const std::wstring path = platform::file::path_to_text(file);
   EXPECT_EQ(qm::testing::run_unprivileged([&] { return FileExists(path) ? FileIsReadable(path) : 9; }), 1);
 }
 

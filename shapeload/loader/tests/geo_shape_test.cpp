@@ -1,5 +1,6 @@
 // .geo shape files into a tool geometry: records of KEY=value lines ended by ENDEntity, turned
 // into the host's coordinates, consecutive elements of one layer that meet forming one component.
+#include "platform/file/path_text.h"
 #include "shapeload/loader/tests/loader_test_support.h"
 #include "shapeload/loader/tool_geometries.h"
 
@@ -14,7 +15,7 @@ class GeoShapeTest : public LoaderTest {
   long Load(const std::string& text) {
     const auto file = transfer_ / "shape.geo";
     WriteText(file, text);
-    return geometry_->LoadGeoFile(file.wstring());
+    return geometry_->LoadGeoFile(platform::file::path_to_text(file));
   }
 };
 
@@ -91,7 +92,8 @@ TEST_F(GeoShapeTest, AFileWithoutACompleteShapeLeavesTheGeometryAsItWas) {
     EXPECT_EQ(Load(c.text), c.code);
     EXPECT_EQ(Describe(geometry_), kToolShape);
   }
-  EXPECT_EQ(geometry_->LoadGeoFile((transfer_ / "missing.geo").wstring()), load_result::kGeoNotOpened);
+  EXPECT_EQ(geometry_->LoadGeoFile(platform::file::path_to_text(transfer_ / "missing.geo")),
+            load_result::kGeoNotOpened);
   EXPECT_EQ(Describe(geometry_), kToolShape);
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "host/testing/host_fixture.h"
+#include "platform/file/path_text.h"
 #include "platform/ini/profile.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/text/text.h"
@@ -195,7 +196,7 @@ class LoaderTest : public ::testing::Test {
   }
 
   // The transfer directory as the loader is given it.
-  std::wstring TransferDirectory() const { return transfer_.wstring(); }
+  std::wstring TransferDirectory() const { return platform::file::path_to_text(transfer_); }
 
   std::vector<std::string> Boxes() const {
     std::vector<std::string> texts;

@@ -2,6 +2,7 @@
 // tool's stored group; the results and messages of what stops a load.
 #include <filesystem>
 
+#include "platform/file/path_text.h"
 #include "platform/testing/unprivileged_child.h"
 #include "shapeload/loader/tests/loader_test_support.h"
 
@@ -101,7 +102,7 @@ TEST_F(ShapeLoadingTest, WhatStopsALoadHasItsResultAndMessage) {
   noDirectory->TransferDirectory(L"");
   EXPECT_EQ(noDirectory->TransferDirectory(), L"/");
   EXPECT_EQ(noDirectory->GetQuillmarkShape(tool, true), 1) << "set empty: no directory, not the root";
-  noDirectory->TransferDirectory((transfer_ / "missing").wstring());
+  noDirectory->TransferDirectory(platform::file::path_to_text(transfer_ / "missing"));
   EXPECT_EQ(noDirectory->GetQuillmarkShape(tool, true), 1);
   EXPECT_TRUE(sink_.requests().empty()) << "silenced";
   EXPECT_EQ(noDirectory->GetQuillmarkShape(tool, false), 1);

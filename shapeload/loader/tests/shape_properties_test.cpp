@@ -1,5 +1,6 @@
 // A shape kept in a tool's custom property group: written as texts, read back into components,
 // and groups written by another hand read as far as they make sense.
+#include "platform/file/path_text.h"
 #include "shapeload/loader/property_texts.h"
 #include "shapeload/loader/tests/loader_test_support.h"
 #include "shapeload/loader/tool_geometries.h"
@@ -60,7 +61,7 @@ class ShapePropertiesTest : public LoaderTest {
   com_ptr<qmshape::_QMEspToolGeometry> Loaded(const std::string& geoText) {
     const auto geometry = NewGeometry();
     WriteText(transfer_ / "shape.geo", geoText);
-    EXPECT_EQ(geometry->LoadGeoFile((transfer_ / "shape.geo").wstring()), 0);
+    EXPECT_EQ(geometry->LoadGeoFile(platform::file::path_to_text(transfer_ / "shape.geo")), 0);
     return geometry;
   }
 
@@ -98,7 +99,7 @@ TEST_F(ShapePropertiesTest, SavingAgainReplacesTheGroupsContent) {
 TEST_F(ShapePropertiesTest, ACircleIsKeptAsACircle) {
   const auto saved = NewGeometry();
   WriteText(transfer_ / "shape.dxf", DxfShapeText().Circle("NOCUT", -5, 0, 1.5).Text());
-  ASSERT_EQ(saved->LoadDxfFile((transfer_ / "shape.dxf").wstring()), 0);
+  ASSERT_EQ(saved->LoadDxfFile(platform::file::path_to_text(transfer_ / "shape.dxf")), 0);
   ASSERT_EQ(saved->SaveProperties(group_), 0);
   EXPECT_EQ(Stored(), "Component1/IsCut=3 Component1/Element1=3,S(1.5,5.),E(1.5,5.),M(0.,5.)");
   const auto restored = NewGeometry();

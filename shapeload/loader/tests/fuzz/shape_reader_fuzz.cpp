@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "host/testing/host_fixture.h"
+#include "platform/file/path_text.h"
 #include "platform/text/text.h"
 #include "platform/window/message_box.h"
 #include "shapeload/loader/tool_geometries.h"
@@ -82,7 +83,8 @@ void Load(char reader, std::string_view text) {
   } else {
     const auto file = harness->host.folder() / (reader == 'D' ? "fuzz.dxf" : "fuzz.geo");
     std::ofstream(file, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
-    code = reader == 'D' ? geometry->LoadDxfFile(file.wstring()) : geometry->LoadGeoFile(file.wstring());
+    code = reader == 'D' ? geometry->LoadDxfFile(platform::file::path_to_text(file))
+                         : geometry->LoadGeoFile(platform::file::path_to_text(file));
   }
   if (code != 0 || geometry->Components()->Count() == 0) return;
   const auto stored = harness->Group(L"Stored");

@@ -1,8 +1,9 @@
-#include "addin/ini/path_parts.h"
+#include "addin/services/path_parts.h"
 
 #include <filesystem>
 #include <system_error>
 
+#include "platform/file/path_text.h"
 #include "platform/text/text.h"
 
 namespace qmaddin::path_parts {
@@ -17,7 +18,7 @@ bool has_drive(std::wstring_view path) { return path.find(L':') == 1; }
 std::wstring current_folder() {
   std::error_code error;
   const auto here = std::filesystem::current_path(error);
-  return error ? std::wstring() : here.wstring();
+  return error ? std::wstring() : platform::file::path_to_text(here);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // The parts of a path as the INI class names them. Both "\" and "/" separate folders, and a
-// leading drive ("C:") is known, so paths written for the original platform split as they did.
+// leading drive ("C:") is known, so a path written for Windows splits into the same parts here.
 #include <string>
 #include <string_view>
 

@@ -1,7 +1,8 @@
-#include "addin/ini/section_headers.h"
+#include "addin/services/section_headers.h"
 
 #include "addin/services/run_time_errors.h"
 #include "platform/file/file.h"
+#include "platform/file/path_text.h"
 #include "platform/text/text.h"
 
 namespace qmaddin {
@@ -10,7 +11,7 @@ std::vector<std::wstring> read_section_headers(const std::filesystem::path& file
   std::string bytes;
   if (const auto error = platform::file::read_file(file, bytes))
     raise_error(error == platform::win32::file_not_found ? error_file_not_found : error_path_access,
-                L"The file " + file.wstring() + L" cannot be opened.");
+                L"The file " + platform::file::path_to_text(file) + L" cannot be opened.");
   const std::wstring text = platform::text::ansi_to_wide(bytes);
   std::vector<std::wstring> names;
   for (std::wstring_view line : platform::text::split_lines(text)) {

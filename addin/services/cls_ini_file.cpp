@@ -1,15 +1,16 @@
-#include "addin/ini/cls_ini_file.h"
+#include "addin/services/cls_ini_file.h"
 
 #include <algorithm>
 #include <array>
 #include <optional>
 #include <system_error>
 
-#include "addin/ini/file_search.h"
-#include "addin/ini/path_parts.h"
-#include "addin/ini/section_headers.h"
+#include "addin/services/file_search.h"
 #include "addin/services/messages.h"
+#include "addin/services/path_parts.h"
 #include "addin/services/run_time_errors.h"
+#include "addin/services/section_headers.h"
+#include "platform/file/path_text.h"
 #include "platform/ini/profile.h"
 #include "platform/text/text.h"
 
@@ -43,7 +44,7 @@ std::filesystem::path library_folder(const std::filesystem::path& library_file) 
 
 // The library's name as the platform names its file: "libQMEsprit.so" is the library QMEsprit.
 std::wstring library_name(const std::filesystem::path& library_file) {
-  std::wstring name = library_file.stem().wstring();
+  std::wstring name = platform::file::path_to_text(library_file.stem());
   if (name.starts_with(L"lib")) name.erase(0, 3);
   return name;
 }
@@ -58,7 +59,7 @@ long search_error_number(const std::error_code& error) {
 clsIniFile::clsIniFile(const std::filesystem::path& library_file) {
   const std::wstring name = library_name(library_file);
   if (platform::text::trim_spaces(name).empty()) return;
-  std::wstring folder = library_folder(library_file).wstring();
+  std::wstring folder = platform::file::path_to_text(library_folder(library_file));
   if (!folder.empty() && folder.back() != L'/') folder += L'/';
   assign_file(folder + path_parts::proper_case(name) + L".ini");
   section_ = L"General";  // named, but not registered until a section is assigned
@@ -81,7 +82,7 @@ void clsIniFile::UseWinINI(bool bChoice) {
     assign_file(priv_path_);
     return;
   }
-  full_path_ = ini::win_ini_file().wstring();
+  full_path_ = platform::file::path_to_text(ini::win_ini_file());
   file_path_ = ExtractPath(full_path_);
   file_name_ = ExtractName(full_path_, 1);
   file_ext_ = ExtractName(full_path_, 2);
@@ -92,6 +93,8 @@ void clsIniFile::SectionName(const std::wstring& SetSection) {
   section_ = SetSection;
   registered_ = !platform::text::trim_spaces(SetSection).empty();
 }
+
+std::filesystem::path clsIniFile::file() const { return platform::file::text_to_path(full_path_); }
 
 bool clsIniFile::registered_or_complain() const {
   if (registered_) return true;
@@ -118,7 +121,7 @@ bool clsIniFile::Exists(const std::wstring& filname) const {
   if (pattern.find(L'.') == std::wstring::npos) pattern += L".*";
   std::replace(pattern.begin(), pattern.end(), L'\\', L'/');
   std::error_code error;
-  const bool found = file_search::any_file_matches(std::filesystem::path(pattern), error);
+  const bool found = file_search::any_file_matches(platform::file::text_to_path(pattern), error);
   if (error)
     show_message(std::wstring(addin_title) + L" " + platform::text::utf8_to_wide(error.message()) + L" " +
                  std::to_wstring(search_error_number(error)));
@@ -245,7 +248,7 @@ bool clsIniFile::SectExist(const std::wstring& SectionName) {
 std::wstring clsIniFile::IniRead(const std::wstring& SectionName, const std::wstring& EntryName,
                                  std::int16_t DefaultInt, const std::wstring& DefaultStr, std::wstring,
                                  bool ReadNumber, const std::wstring& FullPath) const {
-  const std::filesystem::path file = use_win_ini_ ? ini::win_ini_file() : std::filesystem::path(FullPath);
+  const std::filesystem::path file = use_win_ini_ ? ini::win_ini_file() : platform::file::text_to_path(FullPath);
   if (ReadNumber)
     return std::to_wstring(static_cast<std::int32_t>(ini::get_private_profile_int(SectionName, EntryName, DefaultInt, file)));
   return ini::get_private_profile_string(SectionName, EntryName, DefaultStr, string_buffer, file);
@@ -253,7 +256,7 @@ std::wstring clsIniFile::IniRead(const std::wstring& SectionName, const std::wst
 
 void clsIniFile::IniWrite(const std::wstring& SectionName, const std::wstring& EntryName, const std::wstring& NewVal,
                           const std::wstring& FullPath) const {
-  const std::filesystem::path file = use_win_ini_ ? ini::win_ini_file() : std::filesystem::path(FullPath);
+  const std::filesystem::path file = use_win_ini_ ? ini::win_ini_file() : platform::file::text_to_path(FullPath);
   ini::write_private_profile_string(SectionName, std::wstring_view(EntryName), std::wstring_view(NewVal), file);
 }
 

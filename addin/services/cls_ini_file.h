@@ -97,7 +97,7 @@ class clsIniFile {
   void assign_file(const std::wstring& path);
   // False, after the "not registered" box, while no section is set.
   bool registered_or_complain() const;
-  std::filesystem::path file() const { return std::filesystem::path(full_path_); }
+  std::filesystem::path file() const;
 
   std::wstring full_path_;
   std::wstring priv_path_;

@@ -1,5 +1,5 @@
 #pragma once
-// A directory search by a name with wildcards, as the original platform's file search answers it:
+// A directory search by a name with wildcards, as Windows' file search answers it:
 // "*" stands for any run of characters and "?" for one, letter case is ignored, and a pattern
 // ending in ".*" also matches a name without any extension ("tools.*" finds "tools").
 #include <filesystem>

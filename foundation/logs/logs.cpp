@@ -1,4 +1,4 @@
-#include "foundation/program/logs.h"
+#include "foundation/logs/logs.h"
 
 #include <memory>
 #include <string>

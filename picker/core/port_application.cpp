@@ -1,4 +1,4 @@
-#include "picker/run/port_application.h"
+#include "picker/core/port_application.h"
 
 #include "picker/core/log_channels.h"
 #include "picker/core/option_text.h"

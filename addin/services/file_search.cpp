@@ -1,5 +1,6 @@
-#include "addin/ini/file_search.h"
+#include "addin/services/file_search.h"
 
+#include "platform/file/path_text.h"
 #include "platform/text/text.h"
 
 namespace qmaddin::file_search {
@@ -42,13 +43,13 @@ bool any_file_matches(const std::filesystem::path& pattern, std::error_code& err
   namespace fs = std::filesystem;
   error.clear();
   const fs::path folder = pattern.has_parent_path() ? pattern.parent_path() : fs::path(".");
-  const std::wstring wanted = pattern.filename().wstring();
+  const std::wstring wanted = platform::file::path_to_text(pattern.filename());
   std::error_code status_error;
   if (!fs::is_directory(folder, status_error)) return false;
   fs::directory_iterator entries(folder, error);
   if (error) return false;
   for (const auto& entry : entries) {
-    const std::wstring name = entry.path().filename().wstring();
+    const std::wstring name = platform::file::path_to_text(entry.path().filename());
     std::error_code ignored;
     if (name.starts_with(L".") || !entry.is_regular_file(ignored)) continue;
     if (matches(name, wanted)) return true;

@@ -1,0 +1,73 @@
+// Lock files on Unix: flock(2) on a descriptor of the lock file. A wait without a limit blocks in
+// the call; a bounded one tries again and again until its time is up.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <thread>
+
+#include "platform/file/file_lock.h"
+#include "platform/system/errno_to_win32.h"
+
+namespace platform::file {
+namespace {
+
+using steady = std::chrono::steady_clock;
+constexpr std::chrono::milliseconds retry_interval(25);
+
+// 0 when the lock is taken, EWOULDBLOCK while another holder keeps it (only when not blocking), or
+// the call's failure.
+int take_lock(int fd, bool block) {
+  while (::flock(fd, LOCK_EX | (block ? 0 : LOCK_NB)) != 0)
+    if (errno != EINTR) return errno;
+  return 0;
+}
+
+// Whether the descriptor is still the file of that name: a holder that removes the lock file on
+// release may have done so after it was opened here.
+bool still_named(int fd, const std::filesystem::path& file) {
+  struct stat opened {};
+  struct stat named {};
+  return ::fstat(fd, &opened) == 0 && ::stat(file.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+         opened.st_ino == named.st_ino;
+}
+
+unique_fd open_locked(const std::filesystem::path& file, std::optional<std::chrono::milliseconds> patience,
+                      win32_error& error) {
+  const bool bounded = patience.has_value();
+  const steady::time_point deadline = steady::now() + patience.value_or(std::chrono::milliseconds(0));
+  for (;;) {
+    unique_fd fd(::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
+    if (!fd.valid()) {
+      error = win32_error_from_errno(errno);
+      return fd;
+    }
+    int reason = take_lock(fd.get(), !bounded);
+    while (reason == EWOULDBLOCK && steady::now() < deadline) {
+      std::this_thread::sleep_for(std::min<steady::duration>(retry_interval, deadline - steady::now()));
+      reason = take_lock(fd.get(), false);
+    }
+    if (reason != 0) {
+      error = reason == EWOULDBLOCK ? win32::sharing_violation : win32_error_from_errno(reason);
+      return unique_fd();
+    }
+    if (still_named(fd.get(), file)) return fd;
+    // Locked a file that its last holder removed: the lock that counts is the one of the file there now.
+  }
+}
+
+}  // namespace
+
+file_lock::file_lock(std::filesystem::path lock_file, std::optional<std::chrono::milliseconds> patience,
+                     lock_file_end end)
+    : file_(std::move(lock_file)), end_(end), fd_(open_locked(file_, patience, error_)) {}
+
+file_lock::~file_lock() {
+  // Removed while still held, so that no one takes the lock of a file that is about to go.
+  if (fd_.valid() && end_ == lock_file_end::remove) ::unlink(file_.c_str());
+}
+
+}  // namespace platform::file
