@@ -64,6 +64,20 @@ function(qm_deliverable target)
     BUILD_RPATH "${QM_BIN_DIR}")
 endfunction()
 
+# qm_lean_program(<target>): a program started once for every tool, whose start-up is most of its
+# run. The libraries that cost a start most are linked in: libstdc++ and libgcc, and SQLite and
+# Nettle from their archives (the platform's database layer picks them by QM_LEAN_PROGRAM), so the
+# loader neither maps them nor looks up their symbols; only the libraries the program calls are
+# named (--as-needed), its relative relocations are packed, and it searches no folder of ours for
+# libraries. A sanitizer build keeps the ordinary links, whose runtime the sanitizers expect.
+function(qm_lean_program target)
+  if(QM_SANITIZE)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES QM_LEAN_PROGRAM ON SKIP_BUILD_RPATH ON)
+  target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc -Wl,--as-needed -Wl,-z,pack-relative-relocs)
+endfunction()
+
 # qm_beside_program(<files...>): copies configuration, resource and language files beside the programs.
 function(qm_beside_program)
   foreach(f ${ARGN})

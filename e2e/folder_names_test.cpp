@@ -53,9 +53,10 @@ TEST_P(FolderNames, BothRoadsRunThereOrTheProgramsSayWhyNot) {
   ASSERT_EQ(tools_in.exit_code, 0) << tools_in.messages;
   EXPECT_TRUE(fs::exists(document));
   // The add-in's files beside it in the install folder, shown as the folder is named.
-  EXPECT_NE(tools_in.report.find("\"" + shown(w.install() / "Bitmaps" / "QMEsprit16-1.bmp", name) + "\""),
-            std::string::npos)
-      << tools_in.report;
+  std::string bitmap = "\"";  // appended, not "\"" + text, which GCC 12 warns about (-Wrestrict)
+  bitmap += shown(w.install() / "Bitmaps" / "QMEsprit16-1.bmp", name);
+  bitmap += '"';
+  EXPECT_NE(tools_in.report.find(bitmap), std::string::npos) << tools_in.report;
   if (!ansi_holds(name)) {
     // The picker reads the database's folder in the ANSI code page, which has "?" for the stray
     // byte, and says that it cannot find it; nothing is exported, and the add-in says so.

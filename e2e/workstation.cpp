@@ -31,7 +31,7 @@ const std::vector<std::string> document_setup = {"--setup",    "ProgramName",   
                                                   "--setup",    "CustomSettingStr3",     "cam",
                                                   "--property", "KBM_StandardName",      "Quillmark CC",
                                                   "--property", "KBM_PartMaterialConditionName",
-                                                  "hardened and tempered {P2}"};
+                                                  "hardened and tempered {1.7225}"};
 
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;

@@ -35,11 +35,12 @@ report_section() {
 }
 
 heading 'Tool from Quillmark'
+echo 'Expected below: the export'"'"'s result and one warning of the shape loader, "...1004.dxf doesn'"'"'t exist": tool 1004 has its shape switched off ("/ES" in its C14 field), so no contour is drawn for it.'
 camhost --new mm mill \
   --setup ProgramName 'Housing, operation 30' --setup ProgramNumber 4711 \
   --setup CustomSettingStr2 'DMU 50' --setup CustomSetting10 1 --setup CustomSettingStr3 cam \
   --property KBM_StandardName 'Quillmark CC' \
-  --property KBM_PartMaterialConditionName 'hardened and tempered {P2}' \
+  --property KBM_PartMaterialConditionName 'hardened and tempered {1.7225}' \
   --connect --command 'Tool from Quillmark' --simulate \
   --svg 'End mill D12 Z4 #1002' "$out/end-mill-1002.svg" \
   --save "$document" --report "$out/tool-from-quillmark.txt"
@@ -70,9 +71,21 @@ camhost --open "$document" --connect \
 
 heading "The tool list read back from the database $out/quillmark"
 sqlite3 -header -column "$out/quillmark/QMData.mdb" \
-  "SELECT Nr, Ident, Descript, MachineNr, NCP, MSign FROM ToolLists WHERE Ident = '4711'"
+  "SELECT h.Nr, h.Ident, h.Descript, h.MachineNr, m.DMC AS Material, h.NCP, h.MSign
+   FROM ToolLists h LEFT JOIN MatClasses m ON m.Nr = h.MatClassNr WHERE h.Ident = '4711'"
 echo
 sqlite3 -header -column "$out/quillmark/QMData.mdb" \
   "SELECT l.Pos, l.ToolNr, t.Descript, l.T, l.D, l.Revolver, l.OperatingTime, l.Station
    FROM ToolList l JOIN ToolLists h ON h.Nr = l.ToolListNr JOIN Tools t ON t.Nr = l.ToolNr
    WHERE h.Ident = '4711' ORDER BY l.Pos"
+
+heading 'What next'
+cat <<END
+- camhost's whole report: $out/tool-from-quillmark.txt
+- the end mill as the simulation shows it (open it in a browser): $out/end-mill-1002.svg
+- the saved document again, with its tools, shapes and cutting data:
+    QM_REGISTRY_DIR=$out/registry $install/camhost --kb $knowledge_base --open $document --print
+- the tool picker's windows, on a display (pick a tool; the export writes into $out/export):
+    QM_REGISTRY_DIR=$out/registry QMEspritExportPath=$out/export $root/build/bin/QM-ToolExport
+- a tool list of your own into the database: README.md, "The tool-list import"
+END

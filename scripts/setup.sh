@@ -2,7 +2,7 @@
 # Installs the Debian packages the project builds and tests with, and the German locale that the
 # tests use to show that numbers never follow the process locale; quiet and quick when all is there.
 set -eu
-packages="g++ cmake ninja-build pkg-config libboost-dev libboost-program-options-dev libsqlite3-dev sqlite3 libexpat1-dev libssl-dev
+packages="g++ cmake ninja-build pkg-config libboost-dev libboost-program-options-dev libsqlite3-dev sqlite3 libexpat1-dev nettle-dev
 qt6-base-dev libgtest-dev libgmock-dev libdxflib-dev nlohmann-json3-dev locales"
 missing=""
 for p in $packages; do

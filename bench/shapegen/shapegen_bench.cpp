@@ -1,11 +1,18 @@
-// Shapes for every tool of a large tool list in one QMxTShape call: builds a database with
-// qm-dbgen, adds a tool list of all its synthetic tools, runs "QMxTShape /L <list> /P <folder>"
-// as its own process (DXF, then .geo) and prints the milliseconds per tool. Then the export
-// program exports the same list twice, with shapes (one QMxTShape per tool, as the export starts
-// it) and without (/SkipShapeGen); the difference per tool is what the shape step adds to an
-// export (aim: at most 5 ms per tool).
-// Usage: shapegen_bench [tools, default 1000]
-// Exits with 1 when a run does not write one file per tool.
+// Shape generator speed, on a database that qm-dbgen builds (the demo data and synthetic tools).
+//
+// 1. A start for one tool: the export starts QMxTShape once for every tool, so what one start
+//    costs above a bare process start is what matters. In each round, /bin/true, database_floor
+//    (a program linked as QMxTShape is that only opens the database files in SQLite and reads a
+//    tool: the floor under any reader) and "QMxTShape /T <n> /P <folder>" for every demo tool run
+//    one after the other, so all meet the same load; the medians over the rounds give the ratios
+//    to /bin/true (aim: at most 2).
+// 2. Shapes for every tool of a list of all synthetic tools in one QMxTShape call (DXF, then .geo),
+//    in ms per tool.
+// 3. The export program over that list with shapes (one QMxTShape start per tool) and without
+//    (/SkipShapeGen): what the shape step adds per tool, also as a ratio to /bin/true.
+// Usage: shapegen_bench [tools, default 1000] [rounds, default 21]
+// Exits with 1 when a run does not write the files it should.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -29,11 +36,25 @@ using platform::_variant_t;
 
 constexpr int kFirstTool = 100000;  // where qm-dbgen numbers its tools from
 constexpr int kToolList = 900;
+constexpr int kDemoTools[] = {1001, 1002, 1003, 1004, 2001, 2002, 2003, 2004, 2005};
+constexpr double kAimRatio = 2.0;
 
-void Run(const platform::process::argument_vector& argv, const platform::process::start_options& options = {}) {
+using milliseconds = std::chrono::duration<double, std::milli>;
+
+// Runs the program and waits; the wall-clock time of the whole process.
+milliseconds Run(const platform::process::argument_vector& argv, const platform::process::start_options& options = {}) {
+  const auto started = std::chrono::steady_clock::now();
   const auto result = platform::process::run_and_wait(argv, options);
+  const milliseconds took = std::chrono::steady_clock::now() - started;
   if (!result.started || result.exit_code != 0)
     throw std::runtime_error(platform::process::display_command_line(argv) + " failed: " + result.error_text);
+  return took;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 // One tool list (machine 1) of all synthetic tools, in their order.
@@ -66,17 +87,59 @@ std::size_t FileCount(const fs::path& folder) {
   return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
 }
 
-// One /L call; returns the milliseconds per tool, or a negative value when files are missing.
+platform::process::start_options ProgramOptions(const fs::path& registry) {
+  platform::process::start_options options;
+  options.environment = {{"QM_REGISTRY_DIR", registry.string()}, {"QM_HEADLESS", "1"}};
+  return options;
+}
+
+// Part 1. Returns the median start of /bin/true in ms, or a negative value when a shape is missing.
+double CompareStarts(const fs::path& registry, const fs::path& database, const fs::path& out, int rounds) {
+  fs::remove_all(out);
+  fs::create_directories(out);
+  const auto options = ProgramOptions(registry);
+  std::vector<double> bare, floor, all_shapes;
+  std::vector<std::vector<double>> shapes(std::size(kDemoTools));
+  for (int round = 0; round < rounds; ++round) {
+    bare.push_back(Run({"/bin/true"}, options).count());
+    const int floor_tool = kDemoTools[static_cast<std::size_t>(round) % std::size(kDemoTools)];
+    floor.push_back(Run({QM_DATABASE_FLOOR, (database / "Quillmark.mde").string(), (database / "QMData.mdb").string(),
+                         std::to_string(floor_tool)},
+                        options)
+                        .count());
+    for (std::size_t i = 0; i < std::size(kDemoTools); ++i) {
+      const double took =
+          Run({QM_SHAPE_GENERATOR, "/T", std::to_string(kDemoTools[i]), "/P", out.string()}, options).count();
+      shapes[i].push_back(took);
+      all_shapes.push_back(took);
+    }
+  }
+  for (const int tool : kDemoTools)
+    if (!fs::exists(out / (std::to_string(tool) + ".dxf"))) {
+      std::fprintf(stderr, "QMxTShape /T %d wrote no shape\n", tool);
+      return -1;
+    }
+  const double true_ms = Median(bare);
+  std::printf("One start, median of %d rounds side by side: /bin/true %.3f ms\n", rounds, true_ms);
+  std::printf("  database_floor    %.3f ms, %.2fx /bin/true (SQLite alone opening the files and reading a tool)\n",
+              Median(floor), Median(floor) / true_ms);
+  for (std::size_t i = 0; i < std::size(kDemoTools); ++i) {
+    const double ms = Median(shapes[i]);
+    std::printf("  QMxTShape /T %d  %.3f ms, %.2fx /bin/true\n", kDemoTools[i], ms, ms / true_ms);
+  }
+  const double ratio = Median(all_shapes) / true_ms;
+  std::printf("QMxTShape on the demo tools: %.2fx /bin/true (aim: at most %.0f)%s\n", ratio, kAimRatio,
+              ratio <= kAimRatio ? "" : ", not met");
+  return true_ms;
+}
+
+// Part 2. One /L call; returns the milliseconds per tool, or a negative value when files are missing.
 double TimeShapes(const fs::path& registry, const fs::path& out, int tools, bool geo) {
   fs::remove_all(out);
   fs::create_directories(out);
   platform::process::argument_vector argv{QM_SHAPE_GENERATOR, "/L", std::to_string(kToolList), "/P", out.string()};
   if (geo) argv.push_back("/GEO");
-  platform::process::start_options options;
-  options.environment = {{"QM_REGISTRY_DIR", registry.string()}, {"QM_HEADLESS", "1"}};
-  const auto started = std::chrono::steady_clock::now();
-  Run(argv, options);
-  const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;
+  const milliseconds took = Run(argv, ProgramOptions(registry));
   if (FileCount(out) != static_cast<std::size_t>(tools)) {
     std::fprintf(stderr, "%s: %zu files for %d tools\n", geo ? ".geo" : "DXF", FileCount(out), tools);
     return -1;
@@ -84,8 +147,8 @@ double TimeShapes(const fs::path& registry, const fs::path& out, int tools, bool
   return took.count() / tools;
 }
 
-// One "QM-Esprit-Interface /L <list>" run; returns the milliseconds per tool, or a negative value
-// when a tool file or, with shapes, a shape file is missing.
+// Part 3. One "QM-Esprit-Interface /L <list>" run; returns the milliseconds per tool, or a negative
+// value when a tool file or, with shapes, a shape file is missing.
 double TimeExport(const fs::path& registry, const fs::path& out, int tools, bool shapes) {
   fs::remove_all(out);
   const fs::path shape_dir = out / "shapes";
@@ -94,11 +157,7 @@ double TimeExport(const fs::path& registry, const fs::path& out, int tools, bool
                                           out.string(), "/QuietMode", "/ShapeAppPath", QM_SHAPE_GENERATOR,
                                           "/QMEspritUserModelsPath", shape_dir.string()};
   if (!shapes) argv.push_back("/SkipShapeGen");
-  platform::process::start_options options;
-  options.environment = {{"QM_REGISTRY_DIR", registry.string()}, {"QM_HEADLESS", "1"}};
-  const auto started = std::chrono::steady_clock::now();
-  Run(argv, options);
-  const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;
+  const milliseconds took = Run(argv, ProgramOptions(registry));
   const std::size_t expected_shapes = shapes ? static_cast<std::size_t>(tools) : 0;
   if (!fs::exists(out / "QM-Esprit-Export.csv") || FileCount(shape_dir) != expected_shapes) {
     std::fprintf(stderr, "export %s shapes: %zu shape files for %d tools\n", shapes ? "with" : "without",
@@ -108,12 +167,17 @@ double TimeExport(const fs::path& registry, const fs::path& out, int tools, bool
   return took.count() / tools;
 }
 
+int NumberArgument(int argc, char** argv, int index, int fallback) {
+  return argc > index ? std::atoi(argv[index]) : fallback;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int tools = argc > 1 ? std::atoi(argv[1]) : 1000;
-  if (tools <= 0) {
-    std::fprintf(stderr, "usage: shapegen_bench [tools, default 1000]\n");
+  const int tools = NumberArgument(argc, argv, 1, 1000);
+  const int rounds = NumberArgument(argc, argv, 2, 21);
+  if (tools <= 0 || rounds <= 0) {
+    std::fprintf(stderr, "usage: shapegen_bench [tools, default 1000] [rounds, default 21]\n");
     return 2;
   }
   try {
@@ -124,6 +188,9 @@ int main(int argc, char** argv) {
     const fs::path registry = folder.path() / "registry";
     SetAppPath(registry, database);
 
+    const double true_ms = CompareStarts(registry, database, folder.path() / "starts", rounds);
+    if (true_ms < 0) return 1;
+
     const double dxf = TimeShapes(registry, folder.path() / "dxf", tools, false);
     const double geo = TimeShapes(registry, folder.path() / "geo", tools, true);
     if (dxf < 0 || geo < 0) return 1;
@@ -132,9 +199,10 @@ int main(int argc, char** argv) {
     const double with_shapes = TimeExport(registry, folder.path() / "export-shapes", tools, true);
     const double without_shapes = TimeExport(registry, folder.path() / "export", tools, false);
     if (with_shapes < 0 || without_shapes < 0) return 1;
+    const double step = with_shapes - without_shapes;
     std::printf("QM-Esprit-Interface /L over %d tools: %.3f ms per tool with shapes, %.3f without; "
-                "the shape step adds %.3f ms per tool (aim: at most 5)\n",
-                tools, with_shapes, without_shapes, with_shapes - without_shapes);
+                "the shape step adds %.3f ms per tool, %.2fx /bin/true (aim: at most %.0f)\n",
+                tools, with_shapes, without_shapes, step, step / true_ms, kAimRatio);
     return 0;
   } catch (const platform::_com_error& e) {
     std::fprintf(stderr, "shapegen_bench: %s\n", platform::text::wide_to_utf8(e.Description().value_or(L"")).c_str());

@@ -39,10 +39,10 @@ INSERT INTO Masks (Nr, Code, Name) VALUES
   (15, 'THL', 'Turning holder');
 
 INSERT INTO MatClasses (Nr, DMC, Description, Quality) VALUES
-  (1, 'P1', 'Unalloyed steel', 'annealed'),
-  (2, 'P2', 'Alloyed steel', 'hardened and tempered'),
-  (3, 'M1', 'Stainless steel', 'annealed'),
-  (4, 'N1', 'Aluminium alloy', 'wrought');
+  (1, '1.0503', 'Unalloyed steel', 'annealed'),
+  (2, '1.7225', 'Alloyed steel', 'hardened and tempered'),
+  (3, '1.4301', 'Stainless steel', 'annealed'),
+  (4, '3.3547', 'Aluminium alloy', 'wrought');
 
 INSERT INTO Materials (Nr, MatClassNr, StNr, DIN, AFNOR, AISI) VALUES
   (1, 1, '1.0503', 'C45', 'XC45', '1045'),

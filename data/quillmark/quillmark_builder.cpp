@@ -41,9 +41,9 @@ std::string sql_text(const std::wstring& value) {
 }
 
 std::vector<std::wstring> back_end_tables(const fs::path& back_end) {
-  sqlite3* raw = nullptr;
-  sqlite3_open_v2(back_end.string().c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
-  sqlite_connection db(raw);
+  // Through the database layer, which leaves no write-ahead log beside the file once it is closed.
+  const sqlite_connection db = platform::db::open_sqlite_file(back_end, SQLITE_OPEN_READONLY);
+  if (!db) throw std::runtime_error("cannot open " + back_end.string());
   sqlite3_stmt* statement_raw = nullptr;
   sqlite3_prepare_v2(db.get(),
                      "SELECT name FROM sqlite_schema WHERE type IN ('table', 'view') AND name NOT LIKE 'sqlite%' "

@@ -82,12 +82,12 @@ TEST(Camhost, SetsTheMachineSetupByName) {
   EXPECT_EQ(platform::com::invoke(setup.get(), L"ProgramNumber").to_int(), 4711);
   EXPECT_EQ(run({"--new", "mm", "mill", "--setup", "NoSuchMember", "1"}), 1);
   // The document's own custom properties, as the knowledge base's material choice leaves them.
-  EXPECT_EQ(run({"--open", saved.string(), "--property", "KBM_PartMaterialConditionName", "annealed {P1}",
-                 "--property", "kbm_partmaterialconditionname", "hardened {P2}", "--save", saved.string()}),
+  EXPECT_EQ(run({"--open", saved.string(), "--property", "KBM_PartMaterialConditionName", "annealed {1.0503}",
+                 "--property", "kbm_partmaterialconditionname", "hardened {1.7225}", "--save", saved.string()}),
             0);
   const auto properties = host.open_document(saved)->CustomProperties();
   ASSERT_EQ(properties->Count(), 1) << "set again, not added twice";
-  EXPECT_EQ(properties->Item(1)->Value().text(), L"hardened {P2}");
+  EXPECT_EQ(properties->Item(1)->Value().text(), L"hardened {1.7225}");
   EXPECT_EQ(run({"--new", "mm", "mill", "--setup", "ProgramNumber", "many"}), 1) << "a whole number it is not";
 }
 

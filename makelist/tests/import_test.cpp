@@ -22,7 +22,7 @@ TEST_F(Import, AWriterFileBecomesANewListAndIsDeleted) {
   const recording_main_view& window = kit_.windows.front();
   EXPECT_EQ(window.text(window_field::ident), L"4711");
   EXPECT_EQ(window.text(window_field::machine), L"DMU 50");
-  EXPECT_EQ(window.text(window_field::material), L"P2");
+  EXPECT_EQ(window.text(window_field::material), L"1.7225");
   EXPECT_EQ(window.caption, L"QM-MakeList ");
   EXPECT_EQ(window.version_info, L"QM-MakeList 3.5");
 
@@ -288,7 +288,7 @@ TEST_F(Import, ValuesTypedOrReadReachTheDatabaseAsData) {
   kit_.then([](main_presenter& presenter, recording_main_view& view) {
     view.texts[window_field::description] = L"x\"); DELETE FROM ToolList; --";
     view.texts[window_field::machine] = L"DMU 50\" OR \"x\"=\"x";
-    view.texts[window_field::material] = L"P1\" OR \"x\"=\"x";
+    view.texts[window_field::material] = L"1.0503\" OR \"x\"=\"x";
     view.texts[window_field::user] = L"O'Brien";
     presenter.on_ok();
   });

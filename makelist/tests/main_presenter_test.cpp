@@ -14,7 +14,7 @@ class MainPresenter : public makelist_test {
     state_.database = engine.OpenDatabase(files_.front_end);
     state_.language.assign(read_ansi_lines(shipped("QM-MakeList.Eng.res")));
     state_.version_label = L"3.5";
-    state_.header = {.list_ident = L"4711", .description = L"Housing", .material_code = L"P2",
+    state_.header = {.list_ident = L"4711", .description = L"Housing", .material_code = L"1.7225",
                      .machine_name = L"DMU 50", .machine_number = L"1", .user = L"maria", .nc_program = L"O4711",
                      .quiet_mode = L"FALSE"};
   }
@@ -36,10 +36,10 @@ TEST_F(MainPresenter, ShowsTheHeaderWithItsLabelsAndLists) {
   EXPECT_EQ(view_.labels[window_field::ident], L"List name:");
   EXPECT_EQ(view_.labels[window_field::material], L"Material:");
   EXPECT_EQ(view_.entries[window_field::machine], (std::vector<std::wstring>{L"(no machine)", L"DMU 50", L"Index G200"}));
-  EXPECT_EQ(view_.entries[window_field::material], (std::vector<std::wstring>{L"M1", L"N1", L"P1", L"P2"}));
+  EXPECT_EQ(view_.entries[window_field::material], (std::vector<std::wstring>{L"1.0503", L"1.4301", L"1.7225", L"3.3547"}));
   EXPECT_EQ(view_.texts[window_field::ident], L"4711");
   EXPECT_EQ(view_.texts[window_field::machine], L"DMU 50");
-  EXPECT_EQ(view_.texts[window_field::material], L"P2");
+  EXPECT_EQ(view_.texts[window_field::material], L"1.7225");
   EXPECT_EQ(view_.texts[window_field::description], L"Housing");
   EXPECT_EQ(view_.texts[window_field::user], L"maria");
   EXPECT_EQ(view_.texts[window_field::nc_program], L"O4711");
@@ -82,10 +82,10 @@ TEST_F(MainPresenter, QuietModeTruePressesOkOnlyWithEveryFieldFilled) {
     bool saved;
   };
   const Case cases[] = {
-      {L"TRUE", L"P2", true},
+      {L"TRUE", L"1.7225", true},
       {L"TRUE", L"X9", false},  // no such material class: its field stays empty
-      {L"true", L"P2", false},  // only the upper-case word presses OK
-      {L"FALSE", L"P2", false},
+      {L"true", L"1.7225", false},  // only the upper-case word presses OK
+      {L"FALSE", L"1.7225", false},
   };
   int ident = 4711;
   for (const Case& c : cases) {
@@ -104,11 +104,11 @@ TEST_F(MainPresenter, QuietModeTruePressesOkOnlyWithEveryFieldFilled) {
 
 TEST_F(MainPresenter, TheMaterialsDescriptionFollowsItsCode) {
   open();
-  view_.texts[window_field::material] = L"M1";
+  view_.texts[window_field::material] = L"1.4301";
   presenter_.on_material_changed();
   EXPECT_EQ(view_.material_info, L"Stainless steel\rannealed");
-  EXPECT_EQ(state_.header.material_code, L"M1");
-  view_.texts[window_field::material] = L"M1\" OR \"x\"=\"x";
+  EXPECT_EQ(state_.header.material_code, L"1.4301");
+  view_.texts[window_field::material] = L"1.4301\" OR \"x\"=\"x";
   presenter_.on_material_changed();
   EXPECT_EQ(view_.material_info, L"\r");
 }
@@ -116,7 +116,7 @@ TEST_F(MainPresenter, TheMaterialsDescriptionFollowsItsCode) {
 TEST_F(MainPresenter, OkSavesTheHeaderInAnOpenTransaction) {
   open();
   view_.texts[window_field::machine] = L"Index G200";
-  view_.texts[window_field::material] = L"N1";
+  view_.texts[window_field::material] = L"3.3547";
   view_.texts[window_field::description] = L"Changed in the window";
   presenter_.on_ok();
   EXPECT_EQ(presenter_.end(), window_end::saved);

@@ -114,7 +114,7 @@ TEST_F(MainWindowView, TheMaterialsDescriptionFollowsTheTypedCode) {
     auto& window = dynamic_cast<views::main_window&>(dialog);
     QComboBox* material = window.combo(window_field::material);
     material->lineEdit()->selectAll();
-    QTest::keyClicks(material->lineEdit(), QStringLiteral("M1"));
+    QTest::keyClicks(material->lineEdit(), QStringLiteral("1.4301"));
     settle();
     EXPECT_EQ(window.material_info()->text(), QStringLiteral("Stainless steel\nannealed"));
     QTest::mouseClick(window.cancel_button(), Qt::LeftButton);

@@ -39,7 +39,7 @@ inline void write_lines(const fs::path& file, const std::vector<std::string>& li
 struct file_header {
   std::string ident = "4711";
   std::string description = "Housing, operation 30";
-  std::string material = "P2";
+  std::string material = "1.7225";
   std::string machine_name = "DMU 50";
   std::string machine_nr = "1";
   std::string who = "maria";

@@ -1,6 +1,7 @@
 // The start-up: configuration and language file beside the program, the command line, the exchange
 // folder of the file dialog, and the database with its workgroup login.
 #include "makelist/tests/makelist_fixture.h"
+#include "platform/db/workgroup.h"
 #include "platform/process/tests/test_support.h"
 
 namespace makelist::testing {
@@ -109,6 +110,59 @@ TEST_F(StartUp, TheWorkgroupLoginComesFromTheConfigurationAndItsPasswordIsNeverS
   configure({"QuillmarkSystemdb=" + (folder_ / "missing.mdw").string()});
   import(writer_lines({.quiet_mode = "TRUE"}, {"1001"}));
   EXPECT_TRUE(box_texts().back().starts_with(L"Error:\rError Nr. 3028")) << box_texts().back();
+}
+
+// Admin has a password in the database's workgroup: the login is checked against it whether the
+// configuration names it or leaves the workgroup to the engine, which then takes system.mdw beside
+// the database.
+TEST_F(StartUp, EveryLoginIsCheckedAgainstTheDatabasesWorkgroup) {
+  platform::db::set_workgroup_user(files_.workgroup, L"Admin", L"Adm1n");
+  const std::wstring refused = L"Error:\rError Nr. 3029\rNot a valid account name or password.";
+  struct Case {
+    std::vector<std::string> configuration;
+    bool imports;
+  };
+  const Case cases[] = {
+      {{"QuillmarkSystemdb=", "QuillmarkUserName=Admin", "QuillmarkUserPass="}, false},
+      {{"QuillmarkUserName=admin"}, false},
+      {{"QuillmarkSystemdb=", "QuillmarkUserName=Admin", "QuillmarkUserPass=Adm1n"}, true},
+      {{"QuillmarkSystemdb=" + files_.workgroup.string(), "QuillmarkUserPass=Adm1n"}, true},
+  };
+  int number = 0;
+  for (const Case& c : cases) {
+    const std::string ident = "48" + std::to_string(++number);
+    configure(c.configuration);
+    boxes_ = platform::window::recording_sink();
+    const fs::path file = import(writer_lines({.ident = ident, .quiet_mode = "TRUE"}, {"1001"}));
+    EXPECT_EQ(box_texts(), c.imports ? std::vector<std::wstring>{} : std::vector<std::wstring>{refused}) << ident;
+    EXPECT_EQ(fs::exists(file), !c.imports) << ident;
+  }
+  platform::db::set_workgroup_user(files_.workgroup, L"Admin", L"");  // for the checks' own login
+  number = 0;
+  for (const Case& c : cases) {
+    const std::wstring ident = L"48" + std::to_wstring(++number);
+    EXPECT_EQ(header_value(ident, L"Ident").has_value(), c.imports) << ident;
+  }
+}
+
+TEST_F(StartUp, ADatabaseSecuredByAnotherWorkgroupIsRefused) {
+  platform::db::secure_database(files_.front_end, files_.workgroup);
+  platform::db::secure_database(files_.back_end, files_.workgroup);
+  const fs::path other = folder_ / "other" / "system.mdw";
+  fs::create_directories(other.parent_path());
+  platform::db::create_workgroup(other);
+  configure({"QuillmarkSystemdb=" + other.string()});
+  const fs::path file = import(writer_lines({.quiet_mode = "TRUE"}, {"1001"}));
+  ASSERT_EQ(box_texts().size(), 1u);
+  EXPECT_TRUE(box(0).text.starts_with(L"Error:\rError Nr. 3033\rYou do not have the necessary permissions to use the '" +
+                                      platform::text::utf8_to_wide(files_.front_end.string()) + L"' object."))
+      << box(0).text;
+  EXPECT_TRUE(fs::exists(file));
+
+  configure({});  // the engine's default: the workgroup beside the database, which secures it
+  import(writer_lines({.quiet_mode = "TRUE"}, {"1001"}));
+  EXPECT_EQ(box_texts().size(), 1u);
+  EXPECT_EQ(list_rows(3).size(), 1u);
 }
 
 TEST_F(StartUp, TheFileDialogStartsInTheExchangeFolder) {

@@ -18,6 +18,12 @@ constexpr ucl::i18n::message messages[] = {
     {"err_no_dialogs", 0,
      L"The tool picker cannot show its dialogs here. Start it with Tool, List or Machine and a number to export "
      L"without them."},
+    {"err_no_tool_no_dialogs", 1,
+     L"The database has no tool %s, and no dialog can be shown here to choose one. Nothing was exported."},
+    {"err_no_list_no_dialogs", 1,
+     L"The database has no tool list %s, and no dialog can be shown here to choose one. Nothing was exported."},
+    {"err_no_machine_no_dialogs", 1,
+     L"The database has no machine %s, and no dialog can be shown here to choose one. Nothing was exported."},
     // Main window and port application.
     {"ta_group", 0, L"Tool Assembly"},
     {"label_ident", 0, L"&Ident:"},

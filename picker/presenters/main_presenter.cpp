@@ -24,17 +24,18 @@ struct group_row {
   const char* label_key;
   const char* selected_line;
   const char* not_found_line;
+  const char* not_found_key;  // the number is unknown and no picker can be shown
   bool (*exists)(const qmdb::database&, std::int32_t);
 };
 
 // One row per action group, in the order T, L, M.
 constexpr group_row group_table[] = {
     {action_group::tool, L'T', picker_mode::tool, "ta_group", "label_ident", "Selected ToolAssembly",
-     "Can not find tool nr ", qmdb::ToolExists},
+     "Can not find tool nr ", "err_no_tool_no_dialogs", qmdb::ToolExists},
     {action_group::tool_list, L'L', picker_mode::tool_list, "tl_group", "label_listname", "Selected ToolList",
-     "Can not find tool list nr ", qmdb::ToolListExists},
+     "Can not find tool list nr ", "err_no_list_no_dialogs", qmdb::ToolListExists},
     {action_group::machine, L'M', picker_mode::machine, "m_group", "label_machine", "Selected Machines",
-     "Can not find machine nr ", qmdb::MachineExists},
+     "Can not find machine nr ", "err_no_machine_no_dialogs", qmdb::MachineExists},
 };
 
 const group_row& row_of(action_group group) { return group_table[static_cast<int>(group)]; }
@@ -115,12 +116,25 @@ bool main_presenter::typed_number_exists(action_group group, const std::wstring&
 }
 
 bool main_presenter::use_picker(action_group group) {
-  if (group == action_group::tool) return use_tool_search();
   // A start with a tool-list number the database does not know still hands that number on.
   if (group == action_group::tool_list && settings_.mode == picker_mode::tool_list) {
     run_port_application(group, settings_.number);
     return true;
   }
+  if (!dialogs_.can_show_windows()) {
+    // No picker can stand in for the unknown number, so the person who started the picker is told
+    // (without a display the box goes to standard error) instead of the start ending in silence.
+    const group_row& row = row_of(group);
+    const std::wstring typed = view_->typed_text(group);
+    if (auto line = AppLog().line()) line << row.not_found_line << log_text(typed) << " : no dialog can be shown";
+    namespace window = platform::window;
+    window::show_message_box({.text = picker_text(row.not_found_key, {typed}),
+                              .caption = L"Error",
+                              .style = window::MB_OK | window::MB_ICONERROR,
+                              .owner = view_->box_owner()});
+    return false;
+  }
+  if (group == action_group::tool) return use_tool_search();
   return use_list_picker(group);
 }
 
@@ -144,6 +158,7 @@ bool main_presenter::use_list_picker(action_group group) {
 }
 
 void main_presenter::run_port_application(action_group group, std::int32_t number) {
+  view_->paint_now();
   ExecutePortApplication(settings_.PortName, group_letter(group), number, view_->box_owner());
 }
 

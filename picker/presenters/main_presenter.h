@@ -37,6 +37,9 @@ class main_view {
   // Destroys the window and ends run() (or, before run(), the program's start) with the code.
   virtual void close(int code) = 0;
   virtual QWidget* box_owner() const { return nullptr; }
+  // Draws the window as it stands (a picker dialog just closed over it): while the picker waits for
+  // its port application it cannot draw, and the export's result box opens in front of it.
+  virtual void paint_now() {}
 };
 
 class main_presenter {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "picker/presenters/column_widths.h"
 #include "platform/text/text.h"
 
 namespace qmte {
@@ -40,11 +41,15 @@ bool edit_takes_text(std::wstring_view allowed, std::wstring_view text) {
          });
 }
 
-std::vector<int> tool_list_column_widths(const std::vector<int>& filter_edit_widths, int client_width) {
+std::vector<int> tool_list_column_widths(const std::vector<int>& filter_edit_widths, int client_width,
+                                         const std::vector<int>& text_widths) {
   std::vector<int> widths(7, 0);
   for (std::size_t i = 0; i < filter_edit_widths.size() && i < 5; ++i) widths[i] = filter_edit_widths[i];
   const int rest = client_width - std::accumulate(widths.begin(), widths.begin() + 5, 0);
-  widths[5] = widths[6] = rest / 2;
+  std::vector<int> texts = text_widths;
+  texts.resize(2, 0);
+  const std::vector<int> fitted = columns_fitting_content(texts, rest);
+  std::copy(fitted.begin(), fitted.end(), widths.begin() + 5);
   return widths;
 }
 

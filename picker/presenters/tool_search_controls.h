@@ -37,7 +37,9 @@ bool edit_takes_char(std::wstring_view allowed, wchar_t c, bool ctrl_or_alt = fa
 bool edit_takes_text(std::wstring_view allowed, std::wstring_view text);
 
 // The result list's seven column widths: columns 0 to 4 as wide as the filter edits above them,
-// columns 5 and 6 sharing what is left of the list's client width.
-std::vector<int> tool_list_column_widths(const std::vector<int>& filter_edit_widths, int client_width);
+// columns 5 and 6 (description and design) at least as wide as their widest texts on screen
+// (`text_widths`), sharing what is left of the list's client width.
+std::vector<int> tool_list_column_widths(const std::vector<int>& filter_edit_widths, int client_width,
+                                         const std::vector<int>& text_widths = {0, 0});
 
 }  // namespace qmte

@@ -90,6 +90,40 @@ TEST_F(ListPickerView, ADoubleClickConfirmsAndEscapeCancels) {
   EXPECT_EQ(active()[0], _variant_t::of_i4(2));
 }
 
+// Whether every cell on screen and every header of the list shows its text whole, and the columns
+// fill the list without scrolling; otherwise what is cut.
+std::string cut_texts(const QAbstractItemView& list, const QHeaderView& header, int first_column = 0) {
+  std::string cut;
+  int total = 0;
+  for (int column = 0; column < header.count(); ++column) total += header.sectionSize(column);
+  // Shared out by integer division, the columns may leave a pixel each.
+  if (total < list.viewport()->width() - header.count()) cut += "columns narrower than the list; ";
+  if (total > list.viewport()->width()) cut += "columns hidden behind the scroll bar; ";
+  for (int column = first_column; column < header.count(); ++column) {
+    if (header.sectionSize(column) < header.sectionSizeHint(column))
+      cut += "header " + std::to_string(column) + "; ";
+    for (int row = 0; row < list.model()->rowCount(); ++row) {
+      const QModelIndex index = list.model()->index(row, column);
+      if (!list.viewport()->rect().intersects(list.visualRect(index))) continue;  // not on screen
+      if (header.sectionSize(column) < list.sizeHintForIndex(index).width())
+        cut += list.model()->data(index).toString().toStdString() + "; ";
+    }
+  }
+  return cut;
+}
+
+TEST_F(ListPickerView, EveryColumnShowsItsTextsWhole) {
+  list_picker_presenter lists(list_kind::tool_lists, db_);
+  kit_.then([](QDialog& dialog) {
+    auto& picker = as<views::list_picker_dialog>(dialog);
+    settle();
+    ASSERT_EQ(picker.list()->topLevelItemCount(), 2);
+    EXPECT_EQ(cut_texts(*picker.list(), *picker.list()->header()), "");
+    EXPECT_EQ(picker.list()->topLevelItem(0)->text(1), QStringLiteral("Housing, operation 10"));
+  });
+  EXPECT_EQ(kit_.run_list_picker(lists), window::IDCANCEL);
+}
+
 // --- Tool search --------------------------------------------------------------------------------
 
 class ToolSearchView : public view_test {
@@ -180,6 +214,20 @@ TEST_F(ToolSearchView, SortFilterPickAndConfirm) {
   EXPECT_EQ(search_.GetSelectedTool(), 1002);
   EXPECT_EQ(registry(Hive::current_user, tool_search_key).ReadDWORD(L"ToolAssemblySortColumn", -1), 4);
   EXPECT_EQ(registry(Hive::current_user, tool_search_key).ReadDWORD(L"ToolAssemblySortColumnOrder", -1), 1);
+}
+
+// The description and the design take the room their texts on screen need; the dimensions keep
+// to the filters above them.
+TEST_F(ToolSearchView, TheTextColumnsShowTheirTextsWhole) {
+  show_all_classes();
+  run([](QDialog& dialog) {
+    auto& search = as<views::tool_search_dialog>(dialog);
+    EXPECT_EQ(numbers(search).size(), 9);
+    settle();
+    EXPECT_EQ(cut_texts(*search.list(), *search.list()->horizontalHeader(), 5), "");
+    for (int column = 0; column < 5; ++column)
+      EXPECT_EQ(search.list()->columnWidth(column), search.filter(column)->width()) << column;
+  });
 }
 
 TEST_F(ToolSearchView, RecentClassesHeadTheComboAndAllClassesSearchesAtOnce) {

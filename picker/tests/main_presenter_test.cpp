@@ -83,6 +83,7 @@ TEST_F(MainWindow, ATypedNumberThatExistsRunsTheExport) {
   view_.typed[action_group::tool_list] = L" 2 ";
   presenter_.on_button(action_group::tool_list);
   EXPECT_EQ(started(), (std::vector<process::argument_vector>{{port, "/L", "2"}}));
+  EXPECT_EQ(view_.paints, 1);  // the window drawn once before the picker waits for the export
   EXPECT_EQ(view_.closed_with, 2);
 }
 
@@ -94,6 +95,7 @@ TEST_F(MainWindow, OtherwiseThePickerOpensAndACancelKeepsTheWindow) {
   }
   EXPECT_EQ(kit_.opened.size(), 4u);
   EXPECT_TRUE(started().empty());
+  EXPECT_EQ(view_.paints, 0);
   EXPECT_FALSE(presenter_.closed());
   EXPECT_TRUE(logs_.app_has("Can not find tool list nr abc : not a whole number"));
 }

@@ -32,11 +32,13 @@ class recording_main_view : public main_view {
   }
   int run() override { return closed_with.value_or(0); }
   void close(int code) override { closed_with = code; }
+  void paint_now() override { ++paints; }
 
   std::map<action_group, std::wstring> captions, labels, typed;
   std::optional<std::vector<action_group>> visible;
   bool show_buttons = true;
   std::optional<int> closed_with;
+  int paints = 0;
 };
 
 class recording_list_view : public list_picker_view {

@@ -67,6 +67,44 @@ TEST_F(RunTest, WithoutAModeAndWithoutWindowsItEndsWithAMessage) {
   EXPECT_TRUE(runner_.requests().empty());
 }
 
+// Without windows no picker can take the place of a number the database lacks: the start says so
+// and exports nothing; an unknown tool list is handed on as it is with windows.
+TEST_F(RunTest, WithoutWindowsAnUnknownNumberIsTold) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::wstring text;  // empty: no box, the number goes to the port application
+  };
+  const Case cases[] = {
+      {{"/T", "9999"},
+       L"The database has no tool 9999, and no dialog can be shown here to choose one. Nothing was exported."},
+      {{"/M", "9999"},
+       L"The database has no machine 9999, and no dialog can be shown here to choose one. Nothing was exported."},
+      {{"/L", "9999"}, L""},
+      {{"/T", "9999", "--ResourceCulture", "de"},
+       L"Die Datenbank hat kein Werkzeug 9999, und hier kann kein Dialog zur Auswahl gezeigt werden. Es wurde "
+       L"nichts exportiert."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.arguments));
+    window::recording_sink boxes;
+    window::scoped_message_sink sink(boxes);
+    process::recording_runner runner;
+    process::runner_override runner_scope(runner);
+    EXPECT_EQ(run(c.arguments), 2);
+    if (c.text.empty()) {
+      EXPECT_TRUE(boxes.requests().empty());
+      ASSERT_EQ(runner.requests().size(), 1u);
+      EXPECT_EQ(runner.requests()[0].argv, (process::argument_vector{(program_ / "port").string(), "/L", "9999"}));
+      continue;
+    }
+    ASSERT_EQ(boxes.requests().size(), 1u);
+    EXPECT_EQ(boxes.requests()[0].text, c.text);
+    EXPECT_EQ(boxes.requests()[0].caption, L"Error");
+    EXPECT_TRUE(runner.requests().empty());
+  }
+  EXPECT_TRUE(logs_.app_has("Can not find tool nr 9999 : no dialog can be shown"));
+}
+
 TEST_F(RunTest, WithWindowsTheMainWindowRuns) {
   scripted_kit windows;
   EXPECT_EQ(run({"--StartMode", "t"}, windows), 0);

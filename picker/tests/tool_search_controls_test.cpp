@@ -1,6 +1,7 @@
 // The tool search's own controls: which characters the dimension edits take, the list's columns.
 #include <gtest/gtest.h>
 
+#include "picker/presenters/column_widths.h"
 #include "picker/presenters/tool_search_controls.h"
 
 namespace qmte {
@@ -23,6 +24,29 @@ TEST(DimensionEditTest, TakesTheCharactersOfANumber) {
 TEST(ToolListColumnsTest, DimensionsUnderTheirEditsTextsShareTheRest) {
   EXPECT_EQ(tool_list_column_widths({60, 60, 60, 60, 60}, 609), (std::vector<int>{60, 60, 60, 60, 60, 154, 154}));
   EXPECT_EQ(tool_list_column_widths({60, 60}, 300), (std::vector<int>{60, 60, 0, 0, 0, 90, 90}));
+  // A long description takes what it needs, the design the rest; texts wider than the list scroll.
+  EXPECT_EQ(tool_list_column_widths({60, 60, 60, 60, 60}, 609, {250, 40}),
+            (std::vector<int>{60, 60, 60, 60, 60, 259, 49}));
+  EXPECT_EQ(tool_list_column_widths({60, 60, 60, 60, 60}, 609, {200, 200}),
+            (std::vector<int>{60, 60, 60, 60, 60, 200, 200}));
+}
+
+TEST(ColumnWidthsTest, EveryTextWholeAndTheRestShared) {
+  struct Case {
+    std::vector<int> contents;
+    int client_width;
+    std::vector<int> widths;
+  };
+  const Case cases[] = {
+      {{0, 0, 0, 0}, 402, {100, 100, 100, 100}},   // nothing measured: equal widths
+      {{100, 200, 50}, 500, {150, 250, 100}},       // each its text and a third of the rest
+      {{300, 300}, 500, {300, 300}},                // too wide together: the list scrolls
+      {{120, 80}, 200, {120, 80}},                  // exactly full
+      {{-5, 10}, 5, {0, 10}},                       // no negative width
+      {{}, 400, {}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(columns_fitting_content(c.contents, c.client_width), c.widths) << ::testing::PrintToString(c.contents);
 }
 
 TEST(ClassComboTest, RecentClassesFirstThenTheOthersByName) {

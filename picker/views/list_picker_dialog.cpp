@@ -8,9 +8,13 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <numeric>
 
 #include "picker/core/guarded_handler.h"
+#include "picker/presenters/column_widths.h"
 #include "picker/views/dialog_units.h"
+#include "picker/views/widen_within_screen.h"
 
 namespace qmte::views {
 
@@ -28,7 +32,7 @@ list_picker_dialog::list_picker_dialog(list_picker_presenter& presenter, QWidget
   list_->setAllColumnsShowFocus(true);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  list_->header()->setSectionResizeMode(QHeaderView::Stretch);
+  list_->header()->setStretchLastSection(false);
   list_->setMinimumSize(dialog_units_x(*this, 314), dialog_units_y(*this, 90));
   ok_ = new QPushButton(QStringLiteral("OK"), this);
   ok_->setDefault(true);
@@ -81,6 +85,28 @@ void list_picker_dialog::add_row(const std::vector<std::wstring>& cells) {
   auto* item = new QTreeWidgetItem(list_);
   for (std::size_t column = 0; column < cells.size(); ++column)
     item->setText(static_cast<int>(column), QString::fromStdWString(cells[column]));
+  fit_later_.request();
+}
+
+void list_picker_dialog::fit_columns() {
+  const QAbstractItemView& rows = *list_;  // where the widest text's width is public
+  std::vector<int> contents;
+  for (int column = 0; column < list_->columnCount(); ++column)
+    contents.push_back(std::max(list_->header()->sectionSizeHint(column), rows.sizeHintForColumn(column)));
+  const std::vector<int> widths = columns_fitting_content(contents, list_->viewport()->width());
+  for (std::size_t column = 0; column < widths.size(); ++column)
+    list_->setColumnWidth(static_cast<int>(column), widths[column]);
+  widen_within_screen(*this, std::accumulate(widths.begin(), widths.end(), 0) - list_->viewport()->width());
+}
+
+void list_picker_dialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  fit_columns();
+}
+
+void list_picker_dialog::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  fit_columns();
 }
 
 std::optional<std::size_t> list_picker_dialog::selected_row() const {

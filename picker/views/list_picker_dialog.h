@@ -4,6 +4,7 @@
 #include <QDialog>
 
 #include "picker/presenters/list_picker_presenter.h"
+#include "picker/views/deferred_call.h"
 
 class QLabel;
 class QLineEdit;
@@ -35,7 +36,14 @@ class list_picker_dialog final : public QDialog, public list_picker_view {
   QTreeWidget* list() const { return list_; }
   QPushButton* ok_button() const { return ok_; }
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
+  // Every column as wide as its widest text, the list's spare width shared.
+  void fit_columns();
+
   list_picker_presenter& presenter_;
   QLabel* label_;
   QLineEdit* search_edit_;
@@ -43,6 +51,7 @@ class list_picker_dialog final : public QDialog, public list_picker_view {
   QTreeWidget* list_;
   QPushButton* ok_;
   QPushButton* cancel_;
+  deferred_call fit_later_{this, [this] { fit_columns(); }};  // once the rows of a search are all in
 };
 
 }  // namespace qmte::views

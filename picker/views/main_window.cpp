@@ -108,6 +108,11 @@ void main_window::close(int code) {
   if (loop_ != nullptr) loop_->exit(code);
 }
 
+void main_window::paint_now() {
+  // At once, without handling other events: the picker is in the middle of a button's action.
+  if (isVisible()) repaint();
+}
+
 void main_window::reject() {
   run_guarded(this, [&] { presenter_.on_cancel(); });
 }

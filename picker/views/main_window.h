@@ -27,6 +27,7 @@ class main_window final : public QDialog, public main_view {
   int run() override;
   void close(int code) override;
   QWidget* box_owner() const override { return const_cast<main_window*>(this); }
+  void paint_now() override;
 
   // The group's controls, for tests and screenshots.
   QGroupBox* group_box(action_group group) const { return group_of(group).box; }

@@ -1,6 +1,7 @@
 #include "picker/views/tool_rows.h"
 
 #include <QHeaderView>
+#include <algorithm>
 
 namespace qmte::views {
 
@@ -48,7 +49,8 @@ tool_rows_view::tool_rows_view(QWidget* parent, std::function<void(std::int32_t,
   horizontalHeader()->setSectionsClickable(true);
   horizontalHeader()->setSortIndicatorShown(true);
   horizontalHeader()->setHighlightSections(false);
-  horizontalHeader()->setStretchLastSection(true);
+  // The dialog sizes every column (tool_search_dialog::fit_columns), the last one too.
+  horizontalHeader()->setStretchLastSection(false);
 }
 
 std::optional<std::pair<std::int32_t, std::int32_t>> tool_rows_view::rows_on_screen() const {
@@ -58,6 +60,14 @@ std::optional<std::pair<std::int32_t, std::int32_t>> tool_rows_view::rows_on_scr
   int last = rowAt(viewport()->height() - 1);
   if (last < 0) last = model()->rowCount() - 1;
   return std::make_pair(first, last);
+}
+
+int tool_rows_view::text_width(int column) const {
+  int width = horizontalHeader()->sectionSizeHint(column);
+  if (const auto on_screen = rows_on_screen())
+    for (std::int32_t row = on_screen->first; row <= on_screen->second; ++row)
+      width = std::max(width, sizeHintForIndex(model()->index(row, column)).width());
+  return width;
 }
 
 void tool_rows_view::reset() {

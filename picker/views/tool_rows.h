@@ -38,6 +38,8 @@ class tool_rows_view final : public QTableView {
 
   // The rows on screen; nothing while the list is empty.
   std::optional<std::pair<std::int32_t, std::int32_t>> rows_on_screen() const;
+  // The width the column needs to show its header and the texts of the rows on screen whole.
+  int text_width(int column) const;
   // A new search: the rows on screen are told again at the next paint.
   void reset() override;
 

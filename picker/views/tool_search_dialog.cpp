@@ -10,11 +10,13 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <functional>
+#include <numeric>
 
 #include "picker/core/guarded_handler.h"
 #include "picker/presenters/tool_search_controls.h"
 #include "picker/views/classes_combo.h"
 #include "picker/views/dialog_units.h"
+#include "picker/views/widen_within_screen.h"
 #include "picker/views/filter_edit.h"
 #include "picker/views/tool_picture.h"
 #include "picker/views/tool_rows.h"
@@ -71,6 +73,7 @@ void tool_search_dialog::build_controls() {
     } catch (...) {
       // Called while the list paints: rows that could not be read stay empty.
     }
+    fit_later_.request();  // the texts just read may need wider columns
   });
   list_->setModel(model_);
   list_->setMinimumSize(dialog_units_x(*this, 406), dialog_units_y(*this, 121));
@@ -265,9 +268,11 @@ void tool_search_dialog::set_found_count(const std::wstring& text) { found_count
 void tool_search_dialog::fit_columns() {
   std::vector<int> filter_widths;
   for (int column = 0; column < 5; ++column) filter_widths.push_back(filter(column)->width());
-  const std::vector<int> widths = tool_list_column_widths(filter_widths, list_->viewport()->width());
+  const std::vector<int> widths = tool_list_column_widths(filter_widths, list_->viewport()->width(),
+                                                         {list_->text_width(5), list_->text_width(6)});
   for (std::size_t column = 0; column < widths.size(); ++column)
     list_->setColumnWidth(static_cast<int>(column), widths[column]);
+  widen_within_screen(*this, std::accumulate(widths.begin(), widths.end(), 0) - list_->viewport()->width());
 }
 
 void tool_search_dialog::resizeEvent(QResizeEvent* event) {

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "picker/presenters/tool_search_presenter.h"
+#include "picker/views/deferred_call.h"
 
 class QCheckBox;
 class QComboBox;
@@ -74,7 +75,8 @@ class tool_search_dialog final : public QDialog, public tool_search_view {
   void build_controls();
   void lay_out_controls();
   void connect_controls();
-  // Columns 0 to 4 as wide as the filters above them, 5 and 6 share the rest.
+  // Columns 0 to 4 as wide as the filters above them, 5 and 6 as wide as their texts on screen,
+  // sharing the rest.
   void fit_columns();
   // Runs a handler of the presenter so that nothing it throws leaves the window kit.
   void handle(void (tool_search_presenter::*handler)());
@@ -97,6 +99,7 @@ class tool_search_dialog final : public QDialog, public tool_search_view {
   QPushButton* ok_ = nullptr;
   QPushButton* cancel_ = nullptr;
   bool busy_ = false;
+  deferred_call fit_later_{this, [this] { fit_columns(); }};  // once the rows just read are drawn
 };
 
 }  // namespace qmte::views

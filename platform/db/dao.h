@@ -41,7 +41,7 @@ using FieldsPtr = std::shared_ptr<Fields>;
 using FieldPtr = std::shared_ptr<Field>;
 
 // The engine's settings for the databases it opens afterwards: the workgroup file (empty: the
-// default workgroup, in which only "admin" without a password exists), the user and the password.
+// engine's default workgroup, db::default_workgroup), the user and the password.
 class DBEngine {
  public:
   const std::filesystem::path& SystemDB() const noexcept { return system_db_; }

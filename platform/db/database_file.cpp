@@ -48,15 +48,17 @@ std::map<std::wstring, std::vector<std::wstring>> yes_no_columns(sqlite3* db) {
 
 // A Yes/No column holds Yes (-1) or No (0), as in Jet: any other number written to it is stored
 // as -1, and a value that is no number is refused. The guard is a pair of triggers per table,
-// kept in the file, so every writer meets it (also SQL that writes the literal 1).
+// kept in the file, so every writer meets it (also SQL that writes the literal 1). Every
+// connection parses them when it reads the file's schema, a reader too, so they are written
+// short: "x NOT IN (0, -1)" is not true for NULL, as "NOT (x IS NULL OR x IN (0, -1))" is not.
 std::string yes_no_guard_sql(const std::wstring& table, const std::vector<std::wstring>& columns) {
   std::vector<std::string> names, off_value, not_a_number, normalised;
   for (const auto& column : columns) {
     const std::string c = sqlite_name(column);
     names.push_back(c);
-    off_value.push_back("NOT (NEW." + c + " IS NULL OR NEW." + c + " IN (0, -1))");
+    off_value.push_back("NEW." + c + " NOT IN (0, -1)");
     not_a_number.push_back("typeof(NEW." + c + ") IN ('text', 'blob')");
-    normalised.push_back(c + " = CASE WHEN " + c + " IS NULL OR " + c + " IN (0, -1) THEN " + c + " ELSE -1 END");
+    normalised.push_back(c + " = CASE WHEN " + c + " NOT IN (0, -1) THEN -1 ELSE " + c + " END");
   }
   using boost::algorithm::join;
   const std::string name = sqlite_name(table);

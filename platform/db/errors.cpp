@@ -66,6 +66,14 @@ constexpr std::array fault_table{
               L"Too few parameters. Expected 1. Unknown name: %1"},
     fault_row{fault::login_failed, true, 0x80040E4Du, L"Not a valid account name or password.", 3029,
               L"Not a valid account name or password."},
+    fault_row{fault::no_permission, true, 0x80040E09u,
+              L"You do not have the necessary permissions to use the '%1' object. Have your system "
+              L"administrator or the person who created this object establish the appropriate permissions "
+              L"for you.",
+              3033,
+              L"You do not have the necessary permissions to use the '%1' object. Have your system "
+              L"administrator or the person who created this object establish the appropriate permissions "
+              L"for you."},
     fault_row{fault::workgroup_missing, true, 0x80004005u,
               L"Cannot start your application. The workgroup information file is missing or opened "
               L"exclusively by another user.",

@@ -28,6 +28,7 @@ enum class fault {
   no_such_table,
   unknown_name,           // a name that is no column: Jet takes it for a parameter without value
   login_failed,
+  no_permission,          // a database secured by another workgroup than the login's
   workgroup_missing,
   file_not_found,
   not_a_database,

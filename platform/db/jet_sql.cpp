@@ -133,6 +133,138 @@ void close_level(std::vector<token>& out, const level& closed) {
   }
 }
 
+// --- Parenthesised joins ---------------------------------------------------------------------------
+// Jet writes a FROM clause of several joins with a pair of parentheses around each: "(A INNER
+// JOIN B ON c1) INNER JOIN C ON c2", or "A INNER JOIN (B INNER JOIN C ON c1) ON c2". SQLite reads
+// such a group as a subquery over all columns of its tables, and preparing one costs twice what the
+// same joins cost without it. A group whose removal cannot change the result is written without
+// its parentheses:
+//   a group that stands first (after FROM, or first in a group around it): joins read from left
+//     to right, so "(A j B ON c1) k C ON c2" is "A j B ON c1 k C ON c2" whatever the joins are;
+//   a group of inner joins joined by an inner join: the conditions of inner joins only filter the
+//     rows of all tables together, so "A INNER JOIN (B INNER JOIN C ON c1) ON c2" is
+//     "A INNER JOIN B INNER JOIN C ON (c1) AND (c2)".
+
+constexpr std::size_t none = std::wstring::npos;
+
+std::size_t matching_close(const std::vector<token>& tokens, std::size_t open) {
+  int depth = 0;
+  for (std::size_t i = open; i < tokens.size(); ++i) {
+    if (is_symbol(tokens[i], L"(")) ++depth;
+    if (is_symbol(tokens[i], L")") && --depth == 0) return i;
+  }
+  return none;
+}
+
+// What the tokens between a pair of parentheses hold, at their own depth.
+struct group_content {
+  bool joins = false;        // at least one JOIN: a join group, not an expression or a subquery
+  bool only_inner = true;    // every join an INNER JOIN
+  std::size_t last_on = none;
+};
+
+group_content read_group(const std::vector<token>& tokens, std::size_t open, std::size_t close) {
+  group_content content;
+  const std::size_t first = next_significant(tokens, open + 1);
+  if (first == none || first >= close || is(tokens[first], L"SELECT")) return content;
+  int depth = 0;
+  for (std::size_t i = open + 1; i < close; ++i) {
+    const token& t = tokens[i];
+    if (is_symbol(t, L"(")) ++depth;
+    if (is_symbol(t, L")")) --depth;
+    if (depth != 0) continue;
+    if (is_symbol(t, L",")) return {};  // a list of tables, not joins
+    if (is(t, L"JOIN")) {
+      content.joins = true;
+      const std::size_t before = previous_significant(tokens, i);
+      content.only_inner = content.only_inner && before != none && is(tokens[before], L"INNER");
+    }
+    if (is(t, L"ON")) content.last_on = i;
+  }
+  return content;
+}
+
+// One past the end of the condition that follows the ON at `on`: the next clause or join keyword,
+// comma or closing parenthesis at its own depth.
+std::size_t condition_end(const std::vector<token>& tokens, std::size_t on) {
+  int depth = 0;
+  for (std::size_t i = on + 1; i < tokens.size(); ++i) {
+    if (is_symbol(tokens[i], L"(")) ++depth;
+    if (is_symbol(tokens[i], L")") && depth-- == 0) return i;
+    if (depth == 0 && (is_symbol(tokens[i], L",") || is_clause_keyword(tokens[i]))) return i;
+  }
+  return tokens.size();
+}
+
+std::vector<token> wrapped(const std::vector<token>& tokens, std::size_t from, std::size_t to) {
+  while (from < to && tokens[from].type == kind::space) ++from;
+  while (to > from && tokens[to - 1].type == kind::space) --to;
+  std::vector<token> out{{kind::symbol, L"("}};
+  out.insert(out.end(), tokens.begin() + static_cast<std::ptrdiff_t>(from), tokens.begin() + static_cast<std::ptrdiff_t>(to));
+  out.push_back({kind::symbol, L")"});
+  return out;
+}
+
+// Removes the token, leaving a blank in its place where its neighbours would touch.
+void remove_keeping_apart(std::vector<token>& tokens, std::size_t at) {
+  const bool blank_beside = (at > 0 && tokens[at - 1].type == kind::space) ||
+                            (at + 1 < tokens.size() && tokens[at + 1].type == kind::space);
+  if (blank_beside || at == 0 || at + 1 == tokens.size())
+    tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(at));
+  else
+    tokens[at] = {kind::space, L" "};
+}
+
+// Writes one group without its parentheses; false when no group can be.
+bool flatten_one_group(std::vector<token>& tokens) {
+  for (std::size_t open = 0; open < tokens.size(); ++open) {
+    if (!is_symbol(tokens[open], L"(")) continue;
+    const std::size_t close = matching_close(tokens, open);
+    if (close == none) return false;
+    const group_content content = read_group(tokens, open, close);
+    if (!content.joins) continue;
+    const std::size_t before = previous_significant(tokens, open);
+    const std::size_t after = next_significant(tokens, close + 1);
+    if (before == none) continue;
+    const bool named = after != none && (tokens[after].type == kind::word || tokens[after].type == kind::name) &&
+                       !is_clause_keyword(tokens[after]);
+    if ((is(tokens[before], L"FROM") || is_symbol(tokens[before], L"(")) && !named) {
+      remove_keeping_apart(tokens, close);
+      remove_keeping_apart(tokens, open);
+      return true;
+    }
+    const std::size_t joined_by = is(tokens[before], L"JOIN") ? previous_significant(tokens, before) : none;
+    const std::size_t on = after;
+    if (joined_by == none || !is(tokens[joined_by], L"INNER") || !content.only_inner || content.last_on == none ||
+        on == none || !is(tokens[on], L"ON"))
+      continue;
+    // A INNER JOIN (B INNER JOIN C ON c1) ON c2  ->  A INNER JOIN B INNER JOIN C ON (c1) AND (c2)
+    const std::size_t end = condition_end(tokens, on);
+    std::vector<token> conditions = wrapped(tokens, content.last_on + 1, close);
+    const std::vector<token> outer = wrapped(tokens, on + 1, end);
+    conditions.insert(conditions.end(), {{kind::space, L" "}, {kind::word, L"AND"}, {kind::space, L" "}});
+    conditions.insert(conditions.end(), outer.begin(), outer.end());
+    if (end < tokens.size() && tokens[end].type != kind::space && !is_symbol(tokens[end], L")") &&
+        !is_symbol(tokens[end], L","))
+      conditions.push_back({kind::space, L" "});
+    std::vector<token> result(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(open));
+    if (result.empty() || result.back().type != kind::space) result.push_back({kind::space, L" "});
+    result.insert(result.end(), tokens.begin() + static_cast<std::ptrdiff_t>(next_significant(tokens, open + 1)),
+                  tokens.begin() + static_cast<std::ptrdiff_t>(content.last_on + 1));
+    result.push_back({kind::space, L" "});
+    result.insert(result.end(), conditions.begin(), conditions.end());
+    result.insert(result.end(), tokens.begin() + static_cast<std::ptrdiff_t>(end), tokens.end());
+    tokens = std::move(result);
+    return true;
+  }
+  return false;
+}
+
+void flatten_join_groups(std::vector<token>& tokens) {
+  while (flatten_one_group(tokens)) {
+  }
+}
+
 std::vector<token> rewrite(std::vector<token> tokens) {
   // A trailing ";" ends a Jet statement; SQLite needs none.
   while (!tokens.empty() && (tokens.back().type == kind::space || is_symbol(tokens.back(), L";")))
@@ -209,6 +341,7 @@ std::vector<token> rewrite(std::vector<token> tokens) {
   }
   while (levels.size() > 1) levels.pop_back();
   close_level(out, levels.front());
+  flatten_join_groups(out);
   return out;
 }
 

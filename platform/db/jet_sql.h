@@ -9,7 +9,10 @@
 //   SELECT TOP n ...             -> SELECT ... LIMIT n
 //   FROM t, (SELECT .. FROM x)   -> the unnamed derived table takes its table's name x
 //   a trailing ";"               -> removed
-// Nested parenthesised joins, RIGHT JOIN, Like, "?" parameters and everything else pass as they
+//   (A INNER JOIN B ON c1) ...   -> A INNER JOIN B ON c1 ..., where the parentheses around joins
+//                                   change nothing (SQLite reads such a group as a subquery,
+//                                   which costs twice as much to prepare)
+// Other parenthesised joins, RIGHT JOIN, Like, "?" parameters and everything else pass as they
 // are, since SQLite reads them the same way.
 #include <optional>
 #include <string>

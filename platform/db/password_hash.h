@@ -1,6 +1,7 @@
 #pragma once
 // Password hashing of the workgroup file: PBKDF2 with HMAC-SHA256, so a stored password cannot be
-// read back. The hashing is OpenSSL's libcrypto; these functions only give it the workgroup's types.
+// read back. The hashing is Nettle's, a library that costs a program nothing to load (every program
+// that opens the database checks a login); these functions only give it the workgroup's types.
 #include <array>
 #include <cstdint>
 #include <string_view>

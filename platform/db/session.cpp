@@ -16,7 +16,8 @@ session::session(face dialect, std::filesystem::path file, sqlite_connection db,
 
 std::shared_ptr<session> session::open(face dialect, const std::filesystem::path& file, const login_data& login,
                                        bool read_only) {
-  check_login(dialect, login.workgroup, login.user, login.password);
+  const std::filesystem::path workgroup = login.workgroup.empty() ? default_workgroup(file) : login.workgroup;
+  const std::string workgroup_id = check_login(dialect, workgroup, login.user, login.password);
   std::error_code error;
   if (file.empty() || !std::filesystem::is_regular_file(file, error))
     raise(dialect, fault::file_not_found, platform::file::path_to_text(file));
@@ -34,11 +35,12 @@ std::shared_ptr<session> session::open(face dialect, const std::filesystem::path
     if ((check & 0xFF) == SQLITE_NOTADB) raise(dialect, fault::not_a_database, platform::file::path_to_text(file));
     opened->fail(check);
   }
-  opened->attach_links();
+  check_secured_by(dialect, opened->handle(), "main", workgroup_id, file);
+  opened->attach_links(workgroup_id);
   return opened;
 }
 
-void session::attach_links() {
+void session::attach_links(std::string_view workgroup_id) {
   auto exists = prepare("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?");
   const std::string table = text::wide_to_utf8(link_table_name);
   sqlite3_bind_text(exists.get(), 1, table.c_str(), -1, SQLITE_TRANSIENT);
@@ -62,10 +64,13 @@ void session::attach_links() {
     std::error_code error;
     if (!std::filesystem::is_regular_file(target, error))
       raise(dialect_, fault::file_not_found, platform::file::path_to_text(target));
-    auto attach = prepare("ATTACH DATABASE ? AS " + sqlite_name(L"link" + std::to_wstring(attached.size())));
+    const std::string schema = "link" + std::to_string(attached.size());
+    auto attach = prepare("ATTACH DATABASE ? AS " + schema);
     const std::string path = target.string();
     sqlite3_bind_text(attach.get(), 1, path.c_str(), -1, SQLITE_TRANSIENT);
     if (const int result = sqlite3_step(attach.get()); result != SQLITE_DONE) fail(result);
+    // A linked back-end answers only a login of the workgroup that secures it, as its front-end does.
+    check_secured_by(dialect_, handle(), schema, workgroup_id, target);
   }
 }
 

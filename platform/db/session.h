@@ -39,14 +39,15 @@ struct catalog_entry {
 };
 
 struct login_data {
-  std::filesystem::path workgroup;  // empty: the default workgroup (only "Admin" without password)
+  std::filesystem::path workgroup;  // empty: the engine's default workgroup (db::default_workgroup)
   std::wstring user;
   std::wstring password;
 };
 
 class session {
  public:
-  // Checks the login, opens the file (never creates it) and attaches the linked back-ends.
+  // Checks the login against its workgroup, opens the file (never creates it) and attaches the
+  // linked back-ends; a file or back-end secured by another workgroup is refused.
   static std::shared_ptr<session> open(face dialect, const std::filesystem::path& file, const login_data& login,
                                        bool read_only = false);
 
@@ -85,7 +86,7 @@ class session {
 
  private:
   session(face dialect, std::filesystem::path file, sqlite_connection db, bool read_only);
-  void attach_links();
+  void attach_links(std::string_view workgroup_id);
   void run(const std::string& sqlite_sql) const;
 
   face dialect_;

@@ -19,11 +19,34 @@ lock_wait_scope::lock_wait_scope(std::chrono::milliseconds wait) : previous_(loc
 
 lock_wait_scope::~lock_wait_scope() { lock_wait_in_force.store(previous_.count()); }
 
+namespace {
+
+// SQLite's page cache otherwise sets aside room for a batch of pages at a connection's first read
+// and writes into all of it: a program that reads a few pages and ends (the shape generator, once
+// per tool) paid a page fault for each page of the batch. Pages are allocated as they are read
+// instead. It can be set only before SQLite starts; where another part of the process started it
+// first, the setting is refused and SQLite's own stays, which is no fault.
+void configure_sqlite_once() {
+  static const int configured = sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
+  (void)configured;
+}
+
+}  // namespace
+
 sqlite_connection open_sqlite_file(const std::filesystem::path& file, int flags) {
+  configure_sqlite_once();
+  // The last connection to close a file in write-ahead-log mode folds the log into the file and
+  // removes the -wal and -shm files, but only when it may write. A reader therefore opens the file
+  // for writing (SQLite falls back to reading where the file is write-protected) and refuses to
+  // change data itself, so that a closed database leaves only its file.
+  const bool read_only = (flags & SQLITE_OPEN_READONLY) != 0;
+  if (read_only) flags = (flags & ~SQLITE_OPEN_READONLY) | SQLITE_OPEN_READWRITE;
   sqlite3* raw = nullptr;
   const int rc = sqlite3_open_v2(file.string().c_str(), &raw, flags, nullptr);
   sqlite_connection db(raw);
   if (rc != SQLITE_OK) return nullptr;
+  if (read_only && sqlite3_exec(db.get(), "PRAGMA query_only = ON", nullptr, nullptr, nullptr) != SQLITE_OK)
+    return nullptr;
   sqlite3_busy_timeout(db.get(), static_cast<int>(lock_wait().count()));
   return db;
 }

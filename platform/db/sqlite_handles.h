@@ -38,7 +38,8 @@ class lock_wait_scope {
 };
 
 // Opens the file with SQLite's open flags, waiting up to lock_wait() for other writers; empty when
-// SQLite cannot open it.
+// SQLite cannot open it. A connection opened with SQLITE_OPEN_READONLY refuses every change of data
+// (SQLITE_READONLY) and still cleans up the file's write-ahead log when it is the last to close.
 sqlite_connection open_sqlite_file(const std::filesystem::path& file, int flags);
 
 // A text column of the current row as wide text; NULL reads as empty.

@@ -1,8 +1,12 @@
-// The system runner on Unix: fork and execve, with the child's failure to start passed back
-// through a close-on-exec pipe. Everything the child needs is prepared before the fork, so the
-// child itself only makes async-signal-safe calls (the caller may have other threads).
+// The system runner on Unix. A waited start goes through posix_spawn, which starts the child
+// without copying the caller's page tables: a fork of a large caller (the export program starts
+// the shape generator once for every tool) cost more than the child's whole run. A detached start
+// forks twice, the child's failure to start passed back through a close-on-exec pipe. Everything
+// a child needs is prepared before, so the forked child itself only makes async-signal-safe calls
+// (the caller may have other threads).
 #include <fcntl.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -173,6 +177,55 @@ std::optional<report_pipe> open_report_pipe() {
   return report_pipe{unique_fd(ends[0]), unique_fd(ends[1])};
 }
 
+// What become_program does after a fork, as posix_spawn's file actions and attributes: the
+// caller's descriptors but the standard ones closed, the working folder, no signal blocked and
+// SIGPIPE back to its default.
+class spawn_setup {
+ public:
+  explicit spawn_setup(const prepared_start& start) {
+    ::posix_spawn_file_actions_init(&actions_);
+    ::posix_spawnattr_init(&attributes_);
+    sigset_t none, to_default;
+    ::sigemptyset(&none);
+    ::sigemptyset(&to_default);
+    ::sigaddset(&to_default, SIGPIPE);
+    // Each call gives an error number, 0 when it succeeded; the first failure is kept.
+    for (const int err : {::posix_spawn_file_actions_addclosefrom_np(&actions_, 3),
+                          start.working_directory.empty()
+                              ? 0
+                              : ::posix_spawn_file_actions_addchdir_np(&actions_, start.working_directory.c_str()),
+                          ::posix_spawnattr_setsigmask(&attributes_, &none),
+                          ::posix_spawnattr_setsigdefault(&attributes_, &to_default),
+                          ::posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF)})
+      if (error_ == 0) error_ = err;
+  }
+  ~spawn_setup() {
+    ::posix_spawnattr_destroy(&attributes_);
+    ::posix_spawn_file_actions_destroy(&actions_);
+  }
+  spawn_setup(const spawn_setup&) = delete;
+  spawn_setup& operator=(const spawn_setup&) = delete;
+
+  int error() const noexcept { return error_; }
+  const posix_spawn_file_actions_t* actions() const noexcept { return &actions_; }
+  const posix_spawnattr_t* attributes() const noexcept { return &attributes_; }
+
+ private:
+  posix_spawn_file_actions_t actions_;
+  posix_spawnattr_t attributes_;
+  int error_ = 0;
+};
+
+// posix_spawn reports a working folder that cannot be entered with the same code as a program
+// that is not there; the folder is looked at to tell which.
+start_result spawn_failure(const prepared_start& start, int err) {
+  std::error_code ignored;
+  if ((err == ENOENT || err == ENOTDIR) && !start.working_directory.empty() &&
+      !std::filesystem::is_directory(start.working_directory, ignored))
+    return failed_start(win32::directory);
+  return failed_start(win32_error_from_errno(err));
+}
+
 class unix_runner final : public runner {
  public:
   start_result run_and_wait(const argument_vector& argv, const start_options& options) override {
@@ -181,17 +234,14 @@ class unix_runner final : public runner {
     auto& start = std::get<prepared_start>(prepared);
     start.point_at_texts();
 
-    auto pipe = open_report_pipe();
-    if (!pipe) return failed_start(win32_error_from_errno(errno));
-    const pid_t child = ::fork();
-    if (child < 0) return failed_start(win32_error_from_errno(errno));
-    if (child == 0) become_program(start, pipe->write_end.get(), -1);
-
-    pipe->write_end.reset();
-    const auto failure = read_failure(pipe->read_end.get());
-    const int exit_code = wait_for_exit(child);
-    if (failure) return failure_result(*failure);
-    return started_run(exit_code);
+    const spawn_setup setup(start);
+    if (setup.error() != 0) return failed_start(win32_error_from_errno(setup.error()));
+    pid_t child = 0;
+    if (const int err = ::posix_spawn(&child, start.program.c_str(), setup.actions(), setup.attributes(),
+                                      start.argv_pointers.data(), start.environment_pointers.data());
+        err != 0)
+      return spawn_failure(start, err);
+    return started_run(wait_for_exit(child));
   }
 
   start_result start_detached(const argument_vector& argv, const start_options& options) override {

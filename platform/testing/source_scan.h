@@ -58,7 +58,10 @@ inline void for_each_source_line(std::span<const std::filesystem::path> folders,
 inline std::vector<source_call> calls_in_sources(std::span<const std::filesystem::path> folders,
                                                  std::span<const std::string_view> functions) {
   std::string names;
-  for (std::string_view function : functions) names += (names.empty() ? "" : "|") + std::string(function);
+  for (std::string_view function : functions) {
+    if (!names.empty()) names += '|';
+    names += function;
+  }
   const std::regex call("\\b(" + names + ")\\s*\\(\\s*(\"([^\"\\\\]*)\")?");
   std::vector<source_call> calls;
   for_each_source_line(folders, test_folders::skipped, [&](const source_line& line) {

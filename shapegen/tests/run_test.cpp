@@ -2,6 +2,9 @@
 // the files they write, the boxes they show and the helper they start.
 #include <gtest/gtest.h>
 
+#include "platform/db/workgroup.h"
+#include "platform/file/path_text.h"
+#include "platform/registry/registry.h"
 #include "shapegen/tests/run_fixture.h"
 
 namespace shapegen::testing {
@@ -93,6 +96,43 @@ TEST_F(ShapeRun, AMissingDatabaseIsReportedOnceAndEndsTheRun) {
   const std::wstring text = L"Quillmark could not be found " + missing + L"\rPlease configure the Path with Quillmark.";
   EXPECT_EQ(BoxTexts(), (Texts{text, text}));
   EXPECT_EQ(OutputFiles(), Names{});
+}
+
+// The shape generator opens the database with the engine's defaults: Admin without a password,
+// checked against the default workgroup (system.mdw beside the database, or the one the engine's
+// SystemDB names), which must be the one that secures the database.
+TEST_F(ShapeRun, TheLoginIsCheckedAgainstTheEnginesDefaultWorkgroup) {
+  platform::db::secure_database(files_.front_end, files_.workgroup);
+  platform::db::secure_database(files_.back_end, files_.workgroup);
+  Run({"/T", "1001", "/P", OutArg()});
+  EXPECT_EQ(BoxTexts(), Texts{});
+  EXPECT_EQ(OutputFiles(), Names{"1001.dxf"});
+
+  const fs::path other = folder_ / "other" / "system.mdw";
+  fs::create_directories(other.parent_path());
+  platform::db::create_workgroup(other);
+  platform::registry::Key engine;
+  ASSERT_EQ(platform::registry::create_key(platform::registry::Hive::local_machine, platform::db::engine_settings_key,
+                                           platform::registry::KEY_ALL_ACCESS, engine),
+            0u);
+  const auto system_db = [&](const fs::path& file) {
+    return platform::registry::set_value(engine, platform::db::system_db_value, platform::registry::REG_SZ,
+                                         platform::registry::string_data(platform::file::path_to_text(file)));
+  };
+  ASSERT_EQ(system_db(other), 0u);
+  Run({"/T", "1002", "/P", OutArg()});
+  ASSERT_EQ(BoxTexts().size(), 1u);
+  EXPECT_EQ(BoxTexts()[0], L"You do not have the necessary permissions to use the '" +
+                               platform::file::path_to_text(files_.front_end) +
+                               L"' object. Have your system administrator or the person who created this object "
+                               L"establish the appropriate permissions for you. 12 Main");
+
+  ASSERT_EQ(system_db({}), 0u);
+  platform::db::set_workgroup_user(files_.workgroup, L"Admin", L"Adm1n");
+  Run({"/T", "1002", "/P", OutArg()});
+  ASSERT_EQ(BoxTexts().size(), 2u);
+  EXPECT_EQ(BoxTexts()[1], L"Not a valid account name or password. 12 Main");
+  EXPECT_EQ(OutputFiles(), Names{"1001.dxf"});
 }
 
 TEST_F(ShapeRun, ErrorsOfMainNameTheStep) {

@@ -16,11 +16,11 @@ using testing::error_of;
 
 TEST(CuttingDataLine, FieldsByPosition) {
   const cutting_data_record record = parse_cutting_data_line(
-      L"Quillmark CC;Unalloyed steel;annealed {P1};Any;1001;1.0503;C45;XC45;metric;Sol-DRL;8.5;8.5;42.5;2;0;110;0.18;"
+      L"Quillmark CC;Unalloyed steel;annealed {1.0503};Any;1001;1.0503;C45;XC45;metric;Sol-DRL;8.5;8.5;42.5;2;0;110;0.18;"
       L"Through coolant 40 bar;");
   EXPECT_EQ(record.standard, L"Quillmark CC");
   EXPECT_EQ(record.esprit_class, L"Unalloyed steel");
-  EXPECT_EQ(record.esprit_condition, L"annealed {P1}");
+  EXPECT_EQ(record.esprit_condition, L"annealed {1.0503}");
   EXPECT_EQ(record.esprit_operation, L"Any");
   EXPECT_EQ(record.tool, L"1001");
   EXPECT_EQ(record.mat1 + L"|" + record.mat2 + L"|" + record.mat3, L"1.0503|C45|XC45");

@@ -70,12 +70,12 @@ TEST_F(DemoCuttingData, TheMachinesCuttingDataLandInTheKnowledgeBaseOnce) {
   ImportKnowledgeBase(state_);
   EXPECT_TRUE(testing::texts_of(boxes_).empty());
   const std::vector<std::wstring> machine1{
-      L"Quillmark CC|Unalloyed steel|annealed {P1}|Any|1001|" + c45 + L"|8.5|42.5|110|0.18|0|0|0|0|1|Through coolant 40 bar",
-      L"Quillmark CC|Stainless steel|annealed {M1}|Any|1001|" + x5crni + L"|8.5|42.5|60|0.12|0|0|0|0|1|",
-      L"Quillmark CC|Unalloyed steel|annealed {P1}|Any|1002|" + c45 + L"|12|12|180|0.015|0|0|0|0|1|Roughing",
-      L"Quillmark CC|Alloyed steel|hardened and tempered {P2}|Any|1002|" + crmo4 + L"|12|24|140|0.01|0|0|0|0|1|Finishing",
-      L"Quillmark CC|Aluminium alloy|wrought {N1}|Any|1002|" + almg + L"|12|18|600|0.025|0|0|0|0|1|",
-      L"Quillmark CC|Unalloyed steel|annealed {P1}|Any|1003|" + c45 + L"|7.6|15|90|0.0166667|0|0|0|0|1|Climb milling"};
+      L"Quillmark CC|Unalloyed steel|annealed {1.0503}|Any|1001|" + c45 + L"|8.5|42.5|110|0.18|0|0|0|0|1|Through coolant 40 bar",
+      L"Quillmark CC|Stainless steel|annealed {1.4301}|Any|1001|" + x5crni + L"|8.5|42.5|60|0.12|0|0|0|0|1|",
+      L"Quillmark CC|Unalloyed steel|annealed {1.0503}|Any|1002|" + c45 + L"|12|12|180|0.015|0|0|0|0|1|Roughing",
+      L"Quillmark CC|Alloyed steel|hardened and tempered {1.7225}|Any|1002|" + crmo4 + L"|12|24|140|0.01|0|0|0|0|1|Finishing",
+      L"Quillmark CC|Aluminium alloy|wrought {3.3547}|Any|1002|" + almg + L"|12|18|600|0.025|0|0|0|0|1|",
+      L"Quillmark CC|Unalloyed steel|annealed {1.0503}|Any|1003|" + c45 + L"|7.6|15|90|0.0166667|0|0|0|0|1|Climb milling"};
   EXPECT_EQ(speed_feed_rows(), machine1);
   std::vector<std::wstring> materials;
   for (const auto& tool : tools_) materials.push_back(cutter_material_of(tool));
@@ -94,7 +94,7 @@ TEST_F(DemoCuttingData, TheMachinesCuttingDataLandInTheKnowledgeBaseOnce) {
   const auto both = speed_feed_rows();
   ASSERT_EQ(both.size(), 12u);
   EXPECT_EQ(std::vector<std::wstring>(both.begin(), both.begin() + 6), machine1);
-  EXPECT_EQ(both[6], L"Quillmark CC|Unalloyed steel|annealed {P1}|Any|2001|" + c45 + L"|0|2.5|220|0.25|0|0|0|0|1|");
+  EXPECT_EQ(both[6], L"Quillmark CC|Unalloyed steel|annealed {1.0503}|Any|2001|" + c45 + L"|0|2.5|220|0.25|0|0|0|0|1|");
   EXPECT_EQ(count(L"tblPartMaterialStandard"), 1u);
   EXPECT_EQ(count(L"tblPartMaterial"), 4u);
   EXPECT_EQ(count(L"tblPartMaterialGroup"), 4u);

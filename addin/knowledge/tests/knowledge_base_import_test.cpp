@@ -22,7 +22,7 @@ using testing::cutting_data_header;
 struct record_line {
   std::string standard = "Quillmark CC";
   std::string esprit_class = "Unalloyed steel";
-  std::string condition = "annealed {P1}";
+  std::string condition = "annealed {1.0503}";
   std::string operation = "Any";
   std::string tool = "1001";
   std::string mat1 = "1.0503";
@@ -67,7 +67,7 @@ class KnowledgeBaseImport : public ::testing::Test, protected testing::knowledge
 
 TEST_F(KnowledgeBaseImport, EachRecordFindsOrMakesItsRowsAndItsSpeedAndFeedRow) {
   write_cutting_data({cutting_data_header, record_line{},
-                      record_line{.esprit_class = "Stainless steel", .condition = "annealed {M1}", .mat1 = "1.4301",
+                      record_line{.esprit_class = "Stainless steel", .condition = "annealed {1.4301}", .mat1 = "1.4301",
                                   .mat2 = "X5CrNi18-10", .mat3 = "Z7CN18-09", .cutting_speed = "60", .feed = "0.12",
                                   .comment = ""},
                       record_line{.tool = "1002", .diameter = "12", .depth = "12", .cutting_speed = "180",
@@ -75,9 +75,9 @@ TEST_F(KnowledgeBaseImport, EachRecordFindsOrMakesItsRowsAndItsSpeedAndFeedRow) 
   EXPECT_TRUE(import().empty());
   EXPECT_EQ(speed_feed_rows(),
             (std::vector<std::wstring>{
-                L"Quillmark CC|Unalloyed steel|annealed {P1}|Any|1001|" + c45 + L"|8.5|42.5|110|0.18|0|0|0|0|1|dry",
-                L"Quillmark CC|Stainless steel|annealed {M1}|Any|1001|" + x5crni + L"|8.5|42.5|60|0.12|0|0|0|0|1|",
-                L"Quillmark CC|Unalloyed steel|annealed {P1}|Any|1002|" + c45 +
+                L"Quillmark CC|Unalloyed steel|annealed {1.0503}|Any|1001|" + c45 + L"|8.5|42.5|110|0.18|0|0|0|0|1|dry",
+                L"Quillmark CC|Stainless steel|annealed {1.4301}|Any|1001|" + x5crni + L"|8.5|42.5|60|0.12|0|0|0|0|1|",
+                L"Quillmark CC|Unalloyed steel|annealed {1.0503}|Any|1002|" + c45 +
                     L"|12|12|180|0.015|0|0|0|0|1|Roughing"}));
   // Found again rather than made twice: one standard, operation and link per material and group.
   EXPECT_EQ(count(L"tblPartMaterialStandard"), 1u);
@@ -98,7 +98,7 @@ TEST_F(KnowledgeBaseImport, ImportingTheSameFileAgainChangesNothing) {
   write_cutting_data({cutting_data_header, record_line{}, record_line{.tool = "1002"},
                       record_line{.esprit_class = "Stainless steel", .mat1 = "1.4301"},
                       record_line{.cutting_speed = "90"}, record_line{.units = "inch", .cutting_speed = "70"},
-                      record_line{.condition = "hardened {P2}", .tool = "1003"}});
+                      record_line{.condition = "hardened {1.7225}", .tool = "1003"}});
   EXPECT_TRUE(import().empty());
   const auto first = snapshot();
   EXPECT_EQ(first.at(L"tblSpeedFeedData").size(), 6u);
@@ -247,7 +247,7 @@ TEST_F(KnowledgeBaseImport, BadInputEndsTheImportWithAMessageAndKeepsEarlierReco
     const wchar_t* message;
   };
   const Case cases[] = {
-      {"short record", "Quillmark CC;Unalloyed steel;annealed {P1};Any;1003", L"Subscript out of range"},
+      {"short record", "Quillmark CC;Unalloyed steel;annealed {1.0503};Any;1003", L"Subscript out of range"},
       {"a line of a blank and a ;", " ;", L"Subscript out of range"},
   };
   for (const Case& c : cases) {

@@ -76,7 +76,7 @@ TEST_F(ListIntoTheDatabase, AMillingDocumentBecomesAToolList) {
   invoke_put(setup.get(), L"CustomSettingStr2", {_variant_t(L"DMU 50")});
   invoke_put(setup.get(), L"CustomSetting10", {_variant_t(1.0)});
   invoke_put(setup.get(), L"CustomSettingStr3", {_variant_t(L"maria:cam=1")});
-  set_material(L"Quillmark CC", L"Alloyed steel {P2}");
+  set_material(L"Quillmark CC", L"Alloyed steel {1.7225}");
   add_tool({.style = 155, .type = 1, .tool_id = L"Drill D8.5 carbide #1001", .number = 12, .station = 3,
             .length_comp = 12, .orientation = 1});
   add_tool({.style = 156, .type = 2, .tool_id = L"End mill D6 Z3 #1004", .number = 4, .station = 4,
@@ -92,9 +92,9 @@ TEST_F(ListIntoTheDatabase, AMillingDocumentBecomesAToolList) {
   EXPECT_EQ(header_row(L"4711"),
             (std::vector<std::wstring>{L"Housing = OP30: rough; finish", L"maria:cam=1", L"4711", L"1", L"2"}));
   EXPECT_EQ(tool_rows(L"4711"), (std::vector<std::wstring>{L"1004/1/1004/4/1/2.62/4/2", L"1001/2/1001/12/1/2.5/3/1"}));
-  // "P2" is the demo's material code: a code that is no number is shown, and written all the same.
-  EXPECT_EQ(testing::texts_of(boxes_),
-            std::vector<std::wstring>{L"not the right HarlundMaterialCode in the interfacefile!"});
+  // The demo's material code is a material number, as the tool-list file wants it: no message, and
+  // the list names that material class (2).
+  EXPECT_EQ(testing::texts_of(boxes_), std::vector<std::wstring>{});
 }
 
 // Two stations whose QMMakeListPath is one shared folder send their lists at the same moment, each
@@ -118,7 +118,7 @@ TEST_F(ListIntoTheDatabase, TwoStationsOnOneFolderEachSendTheirOwnList) {
     invoke_put(setup.get(), L"CustomSettingStr2", {_variant_t(L"DMU 50")});
     invoke_put(setup.get(), L"CustomSetting10", {_variant_t(1.0)});
     invoke_put(setup.get(), L"CustomSettingStr3", {_variant_t(L"maria")});
-    set_material(L"Quillmark CC", L"Alloyed steel {P2}");
+    set_material(L"Quillmark CC", L"Alloyed steel {1.7225}");
     add_tool({.tool_id = s.tool_id, .number = s.number, .length_comp = s.number, .orientation = 1});
     host_.add_operation(L"Cut", s.tool_id, 2.5);
     const fs::path file = host_.folder() / (platform::text::wide_to_utf8(ident) + ".json");

@@ -1,5 +1,8 @@
 // The connection of the export program: the front-end, the link to the data back-end and the two
 // version tables, with an ordinary link and with a pass-through link.
+#include <set>
+#include <string>
+
 #include "data/quillmark/tests/quillmark_fixture.h"
 #include "platform/db/adox.h"
 
@@ -35,6 +38,24 @@ class PassThroughDemo : public demo_database {
  protected:
   PassThroughDemo() : demo_database(link_kind::pass_through) {}
 };
+
+std::set<std::string> file_names(const std::filesystem::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename().string());
+  return names;
+}
+
+// What the builder opened to link the back-end it has closed again: no write-ahead log is left.
+TEST(BuiltDemo, TheFolderHoldsTheThreeFilesAlone) {
+  for (const link_kind links : {link_kind::link, link_kind::pass_through}) {
+    platform::test_support::temp_folder folder;
+    build_options options;
+    options.links = links;
+    build_quillmark(folder.path(), options);
+    EXPECT_EQ(file_names(folder.path()), (std::set<std::string>{"QMData.mdb", "Quillmark.mde", "system.mdw"}))
+        << (links == link_kind::link ? "link" : "pass-through");
+  }
+}
 
 TEST_F(PassThroughDemo, TheLinkStringOpensTheBackEndWithoutLogin) {
   auto front_end = connect();

@@ -29,8 +29,8 @@ TEST_F(ToolListImportQueries, StartUpAndWindowQueries) {
   EXPECT_EQ(machines->RecordCount(), 2);
   EXPECT_EQ(machines->GetValue(L"name"), _variant_t(L"DMU 50"));
   auto classes = db->OpenRecordset(L"SELECT matclasses.dmc FROM matclasses ORDER BY matclasses.dmc;", dao::dbOpenDynaset);
-  EXPECT_EQ(classes->GetValue(L"dmc"), _variant_t(L"M1"));
-  auto material = db->OpenRecordset(L"SELECT matclasses.* FROM matclasses WHERE (matclasses.dmc=\"P2\");", dao::dbOpenDynaset);
+  EXPECT_EQ(classes->GetValue(L"dmc"), _variant_t(L"1.0503"));
+  auto material = db->OpenRecordset(L"SELECT matclasses.* FROM matclasses WHERE (matclasses.dmc=\"1.7225\");", dao::dbOpenDynaset);
   EXPECT_EQ(material->GetValue(L"Quality"), _variant_t(L"hardened and tempered"));
   auto lock = db->OpenRecordset(L"SELECT TOP 1 ChangeToState as State, Revision FROM RCToolLists WHERE (ToolListsNr = 2) "
                                 L"ORDER BY [Revision] DESC",

@@ -87,7 +87,7 @@ TEST_F(ExportQueries, CuttingDataQueryWithTheMaterialColumns) {
   EXPECT_EQ(data[0][7], _variant_t(L"EML"));
   EXPECT_EQ(data[0][8], _variant_t(0.06));
   EXPECT_EQ(data[0][9], _variant_t(false));
-  EXPECT_EQ(data[0][10], _variant_t(L"P1"));
+  EXPECT_EQ(data[0][10], _variant_t(L"1.0503"));
   EXPECT_EQ(rows(connection, cutdata_query(2), {L"ToolNr"}, bound(1)).size(), 6u);
   EXPECT_EQ(rows(connection, cutdata_query(3), {L"ToolNr"}, bound(2)).size(), 6u);
 }

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <cstdlib>
 #include <sstream>
@@ -104,14 +105,22 @@ TEST(QtProgramWindow, ShowsTheResultOverTheMainWindowAndReturnsWhenDismissed) {
   EXPECT_EQ(window->title(), L"QM-Esprit-Interface");
   window->show();
   QString shown_title;
+  QPoint dialog_centre, frame_centre, screen_centre;
   QTimer::singleShot(0, [&] {
     QWidget* dialog = QApplication::activeModalWidget();
     ASSERT_NE(dialog, nullptr);
     shown_title = dialog->windowTitle();
+    dialog_centre = dialog->geometry().center();
+    frame_centre = dialog->parentWidget()->geometry().center();
+    screen_centre = dialog->screen()->availableGeometry().center();
     dialog->findChild<QPushButton*>()->click();
   });
   window->show_result({L"3 tool(s) exported", L"", program_icon_id});
   EXPECT_EQ(shown_title, "QM-Esprit-Interface");
+  // The dialog opens over the middle of the main window, and that in the middle of the screen, a
+  // window frame's width aside.
+  EXPECT_LE((dialog_centre - frame_centre).manhattanLength(), 8) << dialog_centre.x() << "," << dialog_centre.y();
+  EXPECT_LE((frame_centre - screen_centre).manhattanLength(), 8) << frame_centre.x() << "," << frame_centre.y();
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ fixture_tool feed(std::string name, int mask, const cell& teeth) {
   return milling_tool(std::move(name), L"3", 7500)
       .mask(mask, L"EML")
       .part(2, {{"Teeth", teeth}})
-      .cutting(feed_columns, {{L"Alloyed steel", L"hardened", L"P2", 0.2}});
+      .cutting(feed_columns, {{L"Alloyed steel", L"hardened", L"1.7225", 0.2}});
 }
 
 std::vector<fixture_tool> cutting_data_tools() {
@@ -29,7 +29,7 @@ std::vector<fixture_tool> cutting_data_tools() {
           .mask(1, L"TW2")
           .cutting({"mc_Description", "mc_Quality", "DMC", "Mat1", "Mat2", "Mat3", "cd_Metric", "cd_fz", "cd_Rem"},
                    {{L"Unalloyed steel", L"annealed", L"220", L"1.0503", L"C45", L"XC45", true, 0.2, L"wet"},
-                    {L"Stainless steel", L"annealed", L"M1", L"1.4301", L"X5CrNi18-10", L"Z7CN18-09", false, 0.1, {}},
+                    {L"Stainless steel", L"annealed", L"1.4301", L"1.4301", L"X5CrNi18-10", L"Z7CN18-09", false, 0.1, {}},
                     {{}, {}, {}, {}, {}, {}, {}, {}, {}}}),
       drill("short-names", 7502).with({{"Tool Name", L"AB"}}).mask(1, L"Z"),
       drill("no-cutting-data", 7503).cutting({}, {}),
@@ -55,7 +55,7 @@ TEST(CuttingDataColumns, StatedValues) {
           {"three-records", "kb1:Feed/fl.", "0.2"},
           {"three-records", "kb1:Comment", "wet"},
           {"three-records", "kb2:Esprit-Class", "Stainless steel"},
-          {"three-records", "kb2:Esprit-Condition", "annealed {M1}"},
+          {"three-records", "kb2:Esprit-Condition", "annealed {1.4301}"},
           {"three-records", "kb2:Esprit-Mat2", "X5CrNi18-10"},
           {"three-records", "kb2:units", "metric"},
           {"three-records", "kb2:Tool", "7501"},

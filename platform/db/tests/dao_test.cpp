@@ -119,7 +119,7 @@ TEST_F(DaoTest, EngineSettingsDecideTheLogin) {
   engine.PutDefaultPassword(L"S3cret'x");
   EXPECT_NE(engine.OpenDatabase(files_.front_end), nullptr);
   EXPECT_EQ(error_number([&] { engine.OpenDatabase(folder_.path() / "none.mde"); }), 3024);
-  DBEngine without_workgroup;  // the default workgroup knows only "admin"
+  DBEngine without_workgroup;  // the default workgroup: system.mdw beside the database
   EXPECT_NE(without_workgroup.OpenDatabase(files_.front_end), nullptr);
 }
 

@@ -40,8 +40,42 @@ TEST(JetSql, TranslatesEachJetConstruct) {
       {L"LEFT JOIN (SELECT MAX([Pos]) AS [Pos] FROM [ToolParts])AS [tp] ON 1",
        R"(LEFT JOIN (SELECT MAX("Pos") AS "Pos" FROM "ToolParts")AS "tp" ON 1)"},
       // what SQLite reads like Jet passes unchanged
-      {L"FROM ((A LEFT JOIN B ON A.x = B.x) RIGHT JOIN C ON C.y <> B.y) WHERE n = ? AND s Like 'a%'",
-       "FROM ((A LEFT JOIN B ON A.x = B.x) RIGHT JOIN C ON C.y <> B.y) WHERE n = ? AND s Like 'a%'"},
+      {L"FROM A LEFT JOIN B ON A.x = B.x RIGHT JOIN C ON C.y <> B.y WHERE n = ? AND s Like 'a%'",
+       "FROM A LEFT JOIN B ON A.x = B.x RIGHT JOIN C ON C.y <> B.y WHERE n = ? AND s Like 'a%'"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(translate_jet_sql(c.jet), c.sqlite) << std::string(c.sqlite);
+}
+
+// SQLite reads a parenthesised join as a subquery, which costs twice as much to prepare; the
+// parentheses go wherever the result cannot change, and stay everywhere else.
+TEST(JetSql, JoinGroupsLoseTheirParenthesesWhereTheResultStaysTheSame) {
+  struct Case { const wchar_t* jet; const char* sqlite; };
+  const Case cases[] = {
+      // a group that stands first: joins read from left to right
+      {L"SELECT * FROM (Tools INNER JOIN ToolParts ON Tools.Nr = ToolParts.ToolNr) INNER JOIN Parts ON "
+       L"Parts.ID = ToolParts.PartID WHERE x = 1",
+       "SELECT * FROM Tools INNER JOIN ToolParts ON Tools.Nr = ToolParts.ToolNr INNER JOIN Parts ON "
+       "Parts.ID = ToolParts.PartID WHERE x = 1"},
+      {L"FROM ((A LEFT JOIN B ON A.x = B.x) RIGHT JOIN C ON C.y <> B.y) WHERE n = ?",
+       "FROM A LEFT JOIN B ON A.x = B.x RIGHT JOIN C ON C.y <> B.y WHERE n = ?"},
+      {L"FROM((A LEFT JOIN B ON 1)LEFT JOIN C ON 2)WHERE n", "FROM A LEFT JOIN B ON 1 LEFT JOIN C ON 2 WHERE n"},
+      // inner joins inside an inner join: their conditions join, each in parentheses
+      {L"SELECT Tools.*, Parts.DMMin FROM Parts INNER JOIN (Tools INNER JOIN ToolParts ON Tools.Nr = "
+       L"ToolParts.ToolNr) ON Parts.ID = ToolParts.PartID WHERE (((Tools.Nr)=?));",
+       "SELECT Tools.*, Parts.DMMin FROM Parts INNER JOIN Tools INNER JOIN ToolParts ON (Tools.Nr = "
+       "ToolParts.ToolNr) AND (Parts.ID = ToolParts.PartID) WHERE (((Tools.Nr)=?))"},
+      {L"FROM A INNER JOIN (B INNER JOIN C ON B.x = C.x OR B.y = C.y) ON A.z = B.z OR A.w = 1 ORDER BY 1",
+       "FROM A INNER JOIN B INNER JOIN C ON (B.x = C.x OR B.y = C.y) AND (A.z = B.z OR A.w = 1) ORDER BY 1"},
+      {L"FROM A INNER JOIN (B INNER JOIN (C INNER JOIN D ON c = d) ON b = c) ON a = b",
+       "FROM A INNER JOIN B INNER JOIN C INNER JOIN D ON (c = d) AND ((b = c) AND (a = b))"},
+      // an outer join on either side keeps the group
+      {L"FROM A LEFT JOIN (B INNER JOIN C ON b = c) ON a = b", "FROM A LEFT JOIN (B INNER JOIN C ON b = c) ON a = b"},
+      {L"FROM A INNER JOIN (B LEFT JOIN C ON b = c) ON a = b", "FROM A INNER JOIN (B LEFT JOIN C ON b = c) ON a = b"},
+      // parentheses that hold no joins
+      {L"SELECT * FROM (SELECT Nr FROM t) AS s WHERE (a = 1) AND (b OR c)",
+       "SELECT * FROM (SELECT Nr FROM t) AS s WHERE (a = 1) AND (b OR c)"},
+      {L"FROM A INNER JOIN (SELECT x FROM B INNER JOIN C ON b = c) AS s ON a = s.x",
+       "FROM A INNER JOIN (SELECT x FROM B INNER JOIN C ON b = c) AS s ON a = s.x"},
   };
   for (const auto& c : cases) EXPECT_EQ(translate_jet_sql(c.jet), c.sqlite) << std::string(c.sqlite);
 }
@@ -63,7 +97,7 @@ TEST(JetSql, UpdatableSelectCarriesTheBaseTablesRowid) {
                 L"SELECT [ZURazuvo].[transferred] AS [cmt_transferred] FROM ZURazuvo WHERE zurazuvo.camid = 4"),
             R"(SELECT "ZURazuvo"."transferred" AS "cmt_transferred", "ZURazuvo".rowid AS "__qm_rowid" FROM ZURazuvo WHERE zurazuvo.camid = 4)");
   EXPECT_EQ(translate_updatable_select(L"SELECT m.Name FROM (Machines AS m LEFT JOIN x ON 1)"),
-            R"(SELECT m.Name, "m".rowid AS "__qm_rowid" FROM (Machines AS m LEFT JOIN x ON 1))");
+            R"(SELECT m.Name, "m".rowid AS "__qm_rowid" FROM Machines AS m LEFT JOIN x ON 1)");
   EXPECT_EQ(translate_updatable_select(L"SELECT ToolList.* FROM [ToolList] ;"),
             R"(SELECT ToolList.*, "ToolList".rowid AS "__qm_rowid" FROM "ToolList")");
   for (const wchar_t* read_only : {L"SELECT DISTINCT [ToolLists].* FROM ToolLists", L"SELECT Count (*) FROM Tools",

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/db/password_hash.h"
 #include "platform/db/sqlite_handles.h"
 #include "platform/db/tests/test_database.h"
 
@@ -35,6 +36,40 @@ TEST(Workgroup, ChecksNamesWithoutCaseAndPasswordsExactly) {
   set_workgroup_user(file, L"Admin", L"new");
   EXPECT_EQ(login_result(file, L"Admin", L"new"), S_OK);
   EXPECT_EQ(login_result(file, L"Admin", L""), wrong_login);
+  set_workgroup_user(file, L"Admin", L"");
+  EXPECT_EQ(login_result(file, L"Admin", L""), S_OK);
+  EXPECT_EQ(login_result(file, L"Admin", L"new"), wrong_login);
+}
+
+// A workgroup file written before workgroups had an identity, and before a user without a
+// password kept no hash: its hashes (PBKDF2-HMAC-SHA256, RFC 7914's vector for "passwd") still
+// check, the hash of an empty password too, and it secures nothing.
+TEST(Workgroup, AFileOfAnEarlierMakeStillChecks) {
+  testing::temp_folder folder;
+  const auto file = folder.path() / "system.mdw";
+  sqlite3* raw = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(file.string().c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr), SQLITE_OK);
+  sqlite_connection db(raw);
+  std::string empty_password_hash;
+  for (const auto byte : pbkdf2_sha256("", "NaCl", 10)) {
+    empty_password_hash += "0123456789abcdef"[byte >> 4];
+    empty_password_hash += "0123456789abcdef"[byte & 15];
+  }
+  const std::string script =
+      "CREATE TABLE Users (Name TEXT NOT NULL PRIMARY KEY COLLATE NOCASE, Salt BLOB NOT NULL, Hash BLOB NOT NULL, "
+      "Iterations INTEGER NOT NULL);"
+      "INSERT INTO Users VALUES ('Admin', CAST('salt' AS BLOB), "
+      "X'55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc', 1);"
+      "INSERT INTO Users VALUES ('guest', CAST('NaCl' AS BLOB), X'" + empty_password_hash + "', 10);";
+  ASSERT_EQ(sqlite3_exec(db.get(), script.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  db.reset();
+  const HRESULT wrong_login = make_hresult(0x80040E4Du);
+  EXPECT_EQ(login_result(file, L"Admin", L"passwd"), S_OK);
+  EXPECT_EQ(login_result(file, L"Admin", L"passwc"), wrong_login);
+  EXPECT_EQ(login_result(file, L"Admin", L""), wrong_login);
+  EXPECT_EQ(login_result(file, L"guest", L""), S_OK);
+  EXPECT_EQ(login_result(file, L"guest", L"x"), wrong_login);
+  EXPECT_EQ(check_login(face::dao, file, L"guest", L""), "") << "no identity";
 }
 
 TEST(Workgroup, KeepsOnlySaltedHashes) {
@@ -61,7 +96,19 @@ TEST(Workgroup, KeepsOnlySaltedHashes) {
   EXPECT_EQ(hashes[0].find("S3cret"), std::string::npos);
 }
 
-TEST(Workgroup, MissingFileAndDefaultWorkgroup) {
+TEST(Workgroup, EachWorkgroupHasAnIdentityOfItsOwn) {
+  testing::temp_folder folder;
+  create_workgroup(folder.path() / "a.mdw");
+  create_workgroup(folder.path() / "b.mdw");
+  const std::string a = check_login(face::ado, folder.path() / "a.mdw", L"", L"");
+  EXPECT_EQ(a.size(), 32u);
+  EXPECT_NE(a, check_login(face::ado, folder.path() / "b.mdw", L"", L""));
+  set_workgroup_user(folder.path() / "a.mdw", L"anna", L"pw");
+  EXPECT_EQ(check_login(face::ado, folder.path() / "a.mdw", L"anna", L"pw"), a) << "users come and go, it stays";
+  EXPECT_EQ(check_login(face::ado, {}, L"", L""), "") << "the built-in workgroup has none";
+}
+
+TEST(Workgroup, MissingFileAndBuiltInWorkgroup) {
   testing::temp_folder folder;
   EXPECT_EQ(static_cast<std::uint32_t>(login_result(folder.path() / "none.mdw", L"Admin", L"")), 0x80004005u);
   EXPECT_EQ(login_result({}, L"Admin", L""), S_OK);

@@ -29,7 +29,9 @@ ino_t inode_of(const fs::path& file) {
 // Whether a process waits for the lock of that file: the kernel lists waiters with "->".
 bool someone_waits_for(ino_t inode) {
   std::ifstream locks("/proc/locks");
-  const std::string file_id = ":" + std::to_string(inode) + " ";
+  std::string file_id = ":";  // appended, not ":" + text, which GCC 12 warns about (-Wrestrict)
+  file_id += std::to_string(inode);
+  file_id += ' ';
   for (std::string line; std::getline(locks, line);)
     if (line.find("->") != std::string::npos && line.find(file_id) != std::string::npos) return true;
   return false;
