@@ -8,6 +8,7 @@ const char* StandardText(DxfErrorNumber number) {
     case DxfErrorNumber::InvalidProcedureCall: return "Invalid procedure call or argument";
     case DxfErrorNumber::Overflow: return "Overflow";
     case DxfErrorNumber::DivisionByZero: return "Division by zero";
+    case DxfErrorNumber::TypeMismatch: return "Type mismatch";
     case DxfErrorNumber::FileNotFound: return "File not found";
     case DxfErrorNumber::FileAccessError: return "Path/File access error";
     case DxfErrorNumber::ObjectNotSet: return "Object variable or With block variable not set";

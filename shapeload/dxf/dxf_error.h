@@ -11,6 +11,7 @@ enum class DxfErrorNumber : std::int32_t {
   InvalidProcedureCall = 5,  // a bad position or argument, or an invalid floating-point operation
   Overflow = 6,              // a number too large for its type, or a floating-point overflow
   DivisionByZero = 11,
+  TypeMismatch = 13,  // a text that should be a number is none
   FileNotFound = 53,
   FileAccessError = 75,  // the file exists but cannot be read
   ObjectNotSet = 91,     // an object that must exist was none
