@@ -1,4 +1,4 @@
-# What the fuzz scripts share; sourced by them from the repository's root.
+# The steps of scripts/fuzz.sh, sourced by it from the repository's root.
 # fuzz_prepare <script name> [seconds]: sets `seconds`, the time per target (default 60), installs
 # clang and its libFuzzer runtime from Debian when they are missing and configures build-fuzz/ with
 # clang, AddressSanitizer and UndefinedBehaviorSanitizer.

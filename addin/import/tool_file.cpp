@@ -23,12 +23,16 @@ std::size_t ValueCount(std::wstring_view line, std::size_t fields) {
 }
 
 bool reader::next_line(std::wstring& line) {
-  if (!std::getline(in_, bytes_)) {
-    if (in_.bad()) raise_error(platform::run_time_error::device_io_error);
-    return false;
+  if (next_ == lines_.size()) {
+    if (!std::getline(in_, bytes_)) {
+      if (in_.bad()) raise_error(platform::run_time_error::device_io_error);
+      return false;
+    }
+    lines_ = platform::text::split_lines(bytes_);
+    if (lines_.empty()) lines_.emplace_back();  // an empty line
+    next_ = 0;
   }
-  if (!bytes_.empty() && bytes_.back() == '\r') bytes_.pop_back();
-  line = platform::text::ansi_to_wide(bytes_);
+  line = platform::text::ansi_to_wide(lines_[next_++]);
   return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The export program's tool file "QM-Esprit-Export.csv" as the import reads it: text in the ANSI
-// code page, lines ended by CR LF; a title, a version line and a column-name line, then one row
+// code page, lines ended by CR LF (or LF, or CR alone, as a file edited elsewhere has them); a title, a version line and a column-name line, then one row
 // per tool of 127 values, each followed by ";". Fields are taken as the texts they are: nothing is
 // trimmed or unquoted.
 #include <cstddef>
@@ -50,11 +50,13 @@ class reader {
   std::optional<row> next_row();
 
  private:
-  // The next line without its ending (CR LF, or LF alone), decoded from the ANSI code page.
+  // The next line without its ending (CR LF, LF or CR), decoded from the ANSI code page.
   bool next_line(std::wstring& line);
 
   std::istream& in_;
-  std::string bytes_;
+  std::string bytes_;                     // the stream up to its next LF
+  std::vector<std::string_view> lines_;  // the lines of bytes_, more than one where CR alone ends one
+  std::size_t next_ = 0;                  // the first of lines_ not yet read
 };
 
 // The tool file opened for reading, closed when its owner ends.

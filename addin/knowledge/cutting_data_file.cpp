@@ -24,12 +24,22 @@ std::vector<std::wstring> read_cutting_data_file(const std::filesystem::path& fi
     raise_error(platform::run_time_error::file_not_found,
                 platform::standard_wide_text(platform::run_time_error::file_not_found) + L": " +
                     platform::file::path_to_text(file));
-  const std::wstring text = platform::text::ansi_to_wide(content);
+  return cutting_data_lines(content);
+}
+
+std::vector<std::wstring> cutting_data_lines(std::string_view content) {
+  // An editor that saved the file as UTF-8 may have put its byte-order mark first.
+  constexpr std::string_view utf8_mark = "\xEF\xBB\xBF";
+  const std::wstring text = content.starts_with(utf8_mark)
+                                ? platform::text::utf8_to_wide(content.substr(utf8_mark.size()))
+                                : platform::text::ansi_to_wide(content);
   const auto lines = platform::text::split_lines(text);
   return {lines.begin(), lines.end()};
 }
 
-bool is_skipped_line(std::wstring_view line) { return line.empty() || line.front() == L'*'; }
+bool is_skipped_line(std::wstring_view line) {
+  return platform::text::trim_spaces(line).empty() || line.front() == L'*';
+}
 
 cutting_data_record parse_cutting_data_line(std::wstring_view line) {
   const std::vector<std::wstring_view> fields = platform::text::split(line, L';');

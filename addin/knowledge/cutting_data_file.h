@@ -30,12 +30,15 @@ struct cutting_data_record {
   std::wstring comment;
 };
 
-// The file's lines as text, without their line ends. A missing or unreadable file fails with
-// run-time error 53 naming it.
+// The file's lines as text (cutting_data_lines). A missing or unreadable file fails with run-time
+// error 53 naming it.
 std::vector<std::wstring> read_cutting_data_file(const std::filesystem::path& file);
+// The lines of the file's content, without their ends (CR LF, LF or CR alone): ANSI text, or UTF-8
+// when it begins with UTF-8's byte-order mark, which is dropped.
+std::vector<std::wstring> cutting_data_lines(std::string_view content);
 
-// Lines the import passes over: the column-name line (and any other beginning with "*") and an
-// empty line.
+// Lines the import passes over: the column-name line (and any other beginning with "*"), an empty
+// line and a line of blanks.
 bool is_skipped_line(std::wstring_view line);
 
 // The record of a line, split at every ";" as it stands (no trimming, no quotes); fields after the

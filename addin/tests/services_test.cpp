@@ -54,6 +54,7 @@ TEST_F(Services, TheInstalledLanguageFilesHoldEveryText) {
       {L"MSG", L"noHarlundMaterialCode", L"not the right HarlundMaterialCode in the interfacefile!"},
       {L"MSG", L"notAllowedID", L" is not allowed Toolid!"},
       {L"MSG", L"ListNotWritten", L"the tool-list file could not be written: "},
+      {L"MSG", L"NotANumber", L"the following setting in QMEsprit.cfg is not a whole number: "},
       {L"MSG", L"ListBusy", L"another tool list was still being imported from this folder; this one was not sent: "},
       {L"MSG", L"LostCharacters", L"the tool-list file cannot hold these characters and has ? in their place:"},
       {L"ToolBar", L"ScreenTip1", L"Tool from Quillmark"},

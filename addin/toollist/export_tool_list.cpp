@@ -77,7 +77,8 @@ void ExportToolList(module_state& state) { ExportToolList(state, must(state.Appl
 
 void ExportToolList(module_state& state, const com_ptr<host::IDocument>& document) {
   must(document);  // the host enables the command only with a document open
-  const header_parameters parameters = ReadHeaderParameters(state);
+  const auto parameters = ReadHeaderParameters(state);
+  if (!parameters) return;
   // Both places are needed before anything is written: each unset one shows its message, and the
   // command stops instead of writing or starting at the root of the file system.
   const auto exchange_folder = global::RequireEnvironmentValue(state, L"QMMakeListPath");
@@ -99,7 +100,7 @@ void ExportToolList(module_state& state, const com_ptr<host::IDocument>& documen
   if (const platform::win32_error code = file.error()) return report_not_written(state, file.path(), reason_of(code));
   try {
     list_writing writing(state, document, file);
-    WriteListHeader(writing, parameters);
+    WriteListHeader(writing, *parameters);
     WriteToolLines(writing);
   } catch (const platform::_com_error& error) {
     return report_not_written(state, file.path(), platform::com::description_of(error));

@@ -8,7 +8,7 @@
 namespace qmaddin {
 
 // With the active document bound; reports its own failures. A configured header identifier that is
-// not a whole number fails with a _com_error before anything is written. An unset QMMakeListPath
+// not a whole number is shown and the command stops before anything is written. An unset QMMakeListPath
 // or QMEspritInstallPath shows its message and the command stops. A list that cannot be written
 // whole (its folder missing or not writable, a value of the document that cannot be read while a
 // failure ends the command) is shown and never handed to the import.

@@ -1,5 +1,6 @@
 #include "addin/toollist/list_header.h"
 
+#include "addin/services/messages.h"
 #include "addin/services/settings.h"
 #include "addin/services/value_text.h"
 #include "addin/setup/machine_setup_parameter.h"
@@ -26,11 +27,12 @@ constexpr parameter_key parameter_keys[] = {
     {L"ToolListsNCP", L"155", &header_parameters::nc_program},
 };
 
-long whole_number(const std::wstring& key, const std::wstring& text) {
+// The identifier, or none when the text is no whole number.
+std::optional<long> whole_number(const std::wstring& text) {
   try {
     return _variant_t(text).to_int();
-  } catch (const platform::_com_error& e) {
-    raise_error(e.Error(), L"The configuration value " + key + L"=" + text + L" is not a whole number.");
+  } catch (const platform::_com_error&) {
+    return std::nullopt;
   }
 }
 
@@ -40,10 +42,19 @@ std::wstring parameter_text(list_writing& writing, long parameter) {
 
 }  // namespace
 
-header_parameters ReadHeaderParameters(module_state& state) {
+std::optional<header_parameters> ReadHeaderParameters(module_state& state) {
   header_parameters parameters;
-  for (const parameter_key& entry : parameter_keys)
-    parameters.*entry.parameter = whole_number(entry.key, global::ConfigValue(state, entry.key, entry.default_value));
+  for (const parameter_key& entry : parameter_keys) {
+    const std::wstring text = global::ConfigValue(state, entry.key, entry.default_value);
+    const auto number = whole_number(text);
+    if (!number) {
+      show_message(global::LanguageText(state, L"MSG", L"NotANumber",
+                                        L"the following setting in QMEsprit.cfg is not a whole number: ") +
+                   entry.key + L"=" + text);
+      return std::nullopt;
+    }
+    parameters.*entry.parameter = *number;
+  }
   return parameters;
 }
 

@@ -2,6 +2,8 @@
 // The header of the tool-list file: lines 1 to 14, from its first comment line to "Tools:". Which
 // value of the document fills a header line is chosen by a parameter identifier in the
 // configuration (GetMachineSetupParameter tells what each identifier reads).
+#include <optional>
+
 #include "addin/services/module_state.h"
 #include "addin/toollist/list_writing.h"
 
@@ -17,8 +19,8 @@ struct header_parameters {
 };
 
 // The six identifiers from the configuration, with the defaults above. One that is not a whole
-// number fails the command with a _com_error, before anything is written.
-header_parameters ReadHeaderParameters(module_state& state);
+// number is shown in a box that names its key, and there are none: the command writes nothing.
+std::optional<header_parameters> ReadHeaderParameters(module_state& state);
 
 // Writes lines 1 to 14, the material line among them (which decides how later failures are met).
 void WriteListHeader(list_writing& writing, const header_parameters& parameters);

@@ -196,6 +196,8 @@ class node {
   }
   long integer() const {
     if (!value_->is_number_integer()) wrong("a whole number is expected");
+    // Read as a signed number, an unsigned one beyond its range would wrap.
+    if (value_->is_number_unsigned() && value_->get<std::uint64_t>() > INT32_MAX) wrong("the number is out of range");
     const auto v = value_->get<std::int64_t>();
     if (v < INT32_MIN || v > INT32_MAX) wrong("the number is out of range");
     return static_cast<long>(v);
@@ -247,6 +249,7 @@ _variant_t json_value(const node& at) {
   const json& raw = at.raw();
   if (raw.is_null()) return {};
   if (raw.is_string()) return _variant_t(at.text());
+  if (raw.is_number_unsigned() && raw.get<std::uint64_t>() > INT64_MAX) at.wrong("the number is out of range");
   if (raw.is_number_integer()) return _variant_t(static_cast<long long>(raw.get<std::int64_t>()));
   if (raw.is_number()) return _variant_t(raw.get<double>());
   at.wrong("a number, a text or null is expected");
@@ -421,14 +424,31 @@ std::string document_json(document& saved) {
   return root.dump(1) + "\n";
 }
 
+// Far deeper than the host nests (a custom-property group adds two levels), and shallow enough
+// for the reader, which follows the nesting of property groups by recursion.
+constexpr int nesting_limit = 200;
+
+// The parser's check of every array and object it begins (`depth` counts the enclosing ones).
+bool within_nesting_limit(int depth, json::parse_event_t event, json&) {
+  if ((event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) &&
+      depth >= nesting_limit)
+    throw document_error("its values are nested deeper than " + std::to_string(nesting_limit) + " levels");
+  return true;
+}
+
 // `source` names the text in messages.
 com_ptr<document> document_from_json(const std::string& text, const std::wstring& source,
                                      std::shared_ptr<failure_log> log) {
   json root;
   try {
-    root = json::parse(text);
+    root = json::parse(text, within_nesting_limit);
   } catch (const json::parse_error& e) {
     unreadable(source, std::string("it is no complete JSON text (") + e.what() + ")");
+  } catch (const json::exception& e) {
+    // A number beyond a double, for one.
+    unreadable(source, std::string("it holds what the host cannot take (") + e.what() + ")");
+  } catch (const document_error& e) {
+    unreadable(source, e.what());
   }
   try {
     return read_json(node(root, ""), std::move(log));

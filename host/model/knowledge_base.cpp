@@ -15,7 +15,21 @@ namespace host::model {
 namespace {
 
 using platform::ado::Connection;
+using platform::ado::ConnectionPtr;
 using platform::ado::Recordset;
+
+ConnectionPtr connect(const std::filesystem::path& file) {
+  auto connection = Connection::create();
+  connection->Open(L"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + platform::file::path_to_text(file));
+  return connection;
+}
+
+bool lacks_a_table(Connection& connection) {
+  std::set<std::wstring> present;
+  for (const auto& entry : connection.open_session()->catalog()) present.insert(platform::text::fold_case(entry.name));
+  return !std::ranges::all_of(knowledge_base_tables,
+                              [&](std::wstring_view table) { return present.contains(platform::text::fold_case(table)); });
+}
 
 }  // namespace
 
@@ -28,16 +42,15 @@ platform::ado::ConnectionPtr knowledge_base::open_file() {
   if (file_.empty())
     fail(platform::E_FAIL,
          L"No knowledge-base file is set (camhost --kb <file>, or the registry value KnowledgeBaseFile).");
+  // A missing file is made, and one that lacks tables (left empty by a kill while it was being
+  // made, say) is completed, by the schema in one write transaction that creates only what is
+  // missing. The file is never replaced: another process may have filled it meanwhile.
   std::error_code error;
-  if (!std::filesystem::exists(file_, error)) platform::db::create_database(file_, knowledge_base_schema);
-  auto connection = Connection::create();
-  connection->Open(L"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + platform::file::path_to_text(file_));
-  std::set<std::wstring> present;
-  for (const auto& entry : connection->open_session()->catalog()) present.insert(platform::text::fold_case(entry.name));
-  for (const std::wstring_view table : knowledge_base_tables)
-    if (!present.contains(platform::text::fold_case(table)))
-      fail(platform::E_FAIL, L"The knowledge base " + platform::file::path_to_text(file_) + L" lacks the table " +
-                                 std::wstring(table) + L".");
+  ConnectionPtr connection = std::filesystem::exists(file_, error) ? connect(file_) : nullptr;
+  if (!connection || lacks_a_table(*connection)) {
+    platform::db::run_script(file_, knowledge_base_schema);
+    connection = connect(file_);
+  }
   // An import writes each record in a transaction of its own, thousands of them; what it writes
   // can be imported again, so a power cut may take back the last ones as long as the file stays whole.
   connection->open_session()->sync_commits(platform::db::session::commit_sync::checkpoints);

@@ -1,5 +1,6 @@
 #pragma once
-// The knowledge base over its SQLite file: opened (or made, with its tables) on first use.
+// The knowledge base over its SQLite file: opened on first use, made with its tables when missing
+// and completed when it lacks some.
 #include <filesystem>
 
 #include "host/interfaces/knowledge_base.h"
@@ -9,7 +10,8 @@ namespace host::model {
 
 struct named_item_table;
 
-// The SQL text of a new knowledge base (data/esprit/knowledge_base.sql, built into the library).
+// The SQL text that makes or completes a knowledge base (data/esprit/knowledge_base.sql, built into
+// the library).
 extern const char* const knowledge_base_schema;
 
 class knowledge_base final : public platform::com::object<knowledge_base, IKnowledgeBase> {

@@ -40,16 +40,29 @@ TEST(CamhostCommandLine, WhatItDoesNotUnderstand) {
 
 TEST(Camhost, ADocumentItCannotReadEndsTheRunWithTheReason) {
   testing::host_fixture host;
-  const auto bad = host.folder() / "bad.json";
-  testing::write_file(bad, "{\"format\": \"camhost document\", \"version\": 1, \"unitCode\": 71");
-  const auto saved = host.folder() / "saved.json";
+  const std::string start = "{\"format\": \"camhost document\", \"version\": 1, \"unitCode\": ";
+  std::string deep;
+  for (int level = 0; level < 20000; ++level) deep += "{\"properties\": [";
+  const struct {
+    const char* what;
+    std::string content;
+  } cases[] = {
+      {"cut short", start + "71"},
+      {"a number beyond a double", start + "1e309, \"machineType\": 1}"},
+      {"20,000 nested property groups", start + "71, \"customProperties\": [" + deep},
+  };
   platform::process::start_options options;
   options.environment = {{"QM_REGISTRY_DIR", (host.folder() / "registry").string()}};
-  const auto result =
-      platform::process::run_and_wait({QM_CAMHOST, "--open", bad.string(), "--save", saved.string()}, options);
-  ASSERT_TRUE(result.started);
-  EXPECT_EQ(result.exit_code, 1);
-  EXPECT_FALSE(std::filesystem::exists(saved)) << "the actions after the failure do not run";
+  for (const auto& c : cases) {
+    const auto bad = host.folder() / "bad.json";
+    testing::write_file(bad, c.content);
+    const auto saved = host.folder() / "saved.json";
+    const auto result =
+        platform::process::run_and_wait({QM_CAMHOST, "--open", bad.string(), "--save", saved.string()}, options);
+    ASSERT_TRUE(result.started) << c.what;
+    EXPECT_EQ(result.exit_code, 1) << c.what;
+    EXPECT_FALSE(std::filesystem::exists(saved)) << c.what << ": the actions after the failure do not run";
+  }
   EXPECT_EQ(platform::process::run_and_wait({QM_CAMHOST, "--new", "cm", "mill"}, options).exit_code, 2);
   EXPECT_EQ(platform::process::run_and_wait({QM_CAMHOST, "--bogus"}, options).exit_code, 2);
 }

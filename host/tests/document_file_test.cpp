@@ -95,6 +95,34 @@ TEST_F(DocumentFileTest, SavingReplacesTheFileAndLeavesNoTemporaryFileBehind) {
   EXPECT_EQ(error_of([&] { host_.save_document(host_.folder() / "missing" / "doc.json"); }), platform::E_FAIL);
 }
 
+// The document's text with `levels` custom-property groups, one inside the other, before the
+// document's own custom properties.
+std::string with_nested_groups(const std::string& saved, int levels) {
+  const std::string group =
+      "{\"name\": \"G\", \"caption\": \"\", \"type\": " + std::to_string(property_group) + ", \"visible\": true, \"properties\": [";
+  std::string nested;
+  for (int level = 0; level < levels; ++level) nested += group;
+  for (int level = 0; level < levels; ++level) nested += "]}";
+  const std::string list = "\"customProperties\": [";
+  return std::string(saved).insert(saved.find(list) + list.size(), nested + ",");
+}
+
+TEST_F(DocumentFileTest, GroupsNestedFarDeeperThanTheHostWritesAreRead) {
+  fill();
+  const auto file = host_.folder() / "nested.json";
+  host_.save_document(file);
+  write_file(file, with_nested_groups(content_of(file), 60));
+  const auto document = host_.open_document(file);
+  auto group = document->CustomProperties()->Item(1);
+  int levels = 1;
+  while (group->Properties()->Count() > 0) {
+    group = group->Properties()->Item(1);
+    ++levels;
+  }
+  EXPECT_EQ(levels, 60);
+  EXPECT_EQ(document->CustomProperties()->Item(L"KBM_StandardName")->Value(), _variant_t(L"None"));
+}
+
 TEST_F(DocumentFileTest, BadFilesGiveAClearErrorAndLoseNothing) {
   fill();
   const auto good = host_.folder() / "good.json";
@@ -108,8 +136,15 @@ TEST_F(DocumentFileTest, BadFilesGiveAClearErrorAndLoseNothing) {
     std::string content;
     std::wstring expected_in_message;
   };
+  const std::string unit = "\"unitCode\": 70";
   const Case cases[] = {
       {"truncated", saved.substr(0, saved.size() / 2), L"no complete JSON text"},
+      {"a number beyond a double", std::string(saved).replace(saved.find(unit), unit.size(), "\"unitCode\": 1e309"),
+       L"number overflow"},
+      {"a whole number beyond 64 signed bits",
+       std::string(saved).replace(saved.find(unit), unit.size(), "\"unitCode\": 18446744073709551615"),
+       L"/unitCode: the number is out of range"},
+      {"20,000 nested property groups", with_nested_groups(saved, 20000), L"nested deeper than 200 levels"},
       {"empty", "", L"no complete JSON text"},
       {"not a document", "{\"format\": \"something else\"}", L"/format"},
       {"wrong type", std::string(saved).replace(saved.find("\"unitCode\": 70"), 14, "\"unitCode\": \"70\""),

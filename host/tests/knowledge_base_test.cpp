@@ -1,7 +1,10 @@
 // The knowledge base: rows added through its records and read back with SQL, its unique index,
-// and a file that lacks a table.
+// and a file that lacks tables.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+
+#include <fstream>
+#include <iterator>
 
 #include "host/interfaces/class_ids.h"
 #include "host/testing/host_fixture.h"
@@ -10,12 +13,11 @@
 #include "platform/com/activation.h"
 #include "platform/db/database_file.h"
 #include "platform/db/session.h"
-#include "platform/file/path_text.h"
+#include "platform/text/text.h"
 
 namespace host {
 namespace {
 
-using testing::content_of;
 using testing::error_of;
 using testing::write_file;
 
@@ -133,20 +135,53 @@ TEST_F(KnowledgeBaseTest, LookUpsByNameAndByKeySearchAnIndex) {
   }
 }
 
-TEST_F(KnowledgeBaseTest, AFileWithoutOneOfTheTablesIsRefusedAndLeftAsItIs) {
-  const auto file = host_.folder() / "partial.db";
-  platform::db::create_database(file, "CREATE TABLE tblOperation (fldName_tblOperation TEXT(255));");
-  const std::string before = content_of(file);
-  host_.set_knowledge_base_file(file);
-  const auto kb = host_.knowledge_base();
-  std::wstring why;
-  EXPECT_EQ(error_of([&] { kb->Connection(); }, &why), platform::E_FAIL);
-  EXPECT_NE(why.find(platform::file::path_to_text(file) + L" lacks the table tblIdentifierSequence"),
-            std::wstring::npos)
-      << why;
+// A file that lacks tables (left empty, or half made, by a process killed while it made the file)
+// is completed where it stands: what it holds stays, and the identifiers go on from its sequence.
+TEST_F(KnowledgeBaseTest, AFileThatLacksTablesIsCompletedAndKeepsWhatItHolds) {
+  const struct {
+    const char* what;
+    std::string sql;  // empty: a file of no bytes
+    std::wstring next_identifier;
+    std::vector<std::wstring> standards;
+  } cases[] = {
+      {"an empty file", "", L"1", {}},
+      {"the first tables only, with their rows",
+       "CREATE TABLE tblIdentifierSequence (fldNext_tblIdentifierSequence LONG NOT NULL);"
+       "INSERT INTO tblIdentifierSequence VALUES (42);"
+       "CREATE TABLE tblPartMaterialStandard (fldNameIdentifierId_tblPartMaterialStandard TEXT(40) NOT NULL PRIMARY KEY,"
+       " fldName_tblPartMaterialStandard TEXT(255) NOT NULL COLLATE NOCASE);"
+       "INSERT INTO tblPartMaterialStandard VALUES ('41', 'Kept CC');",
+       L"42", {L"41|Kept CC"}},
+      {"one table of its own shape", "CREATE TABLE tblOperation (fldName_tblOperation TEXT(255));", L"1", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto file = host_.folder() / (std::string(c.what) + ".db");
+    if (c.sql.empty()) write_file(file, "");
+    else platform::db::create_database(file, c.sql);
+    host_.set_knowledge_base_file(file);
+    const auto kb = host_.knowledge_base();
+    EXPECT_EQ(testing::knowledge_base_rows(*kb, L"select * from tblPartMaterialStandard"), c.standards);
+    EXPECT_EQ(kb->NewIdentifier(), c.next_identifier);
+    for (const std::wstring_view table : knowledge_base_tables)
+      EXPECT_EQ(error_of([&] { testing::knowledge_base_rows(*kb, L"select * from " + std::wstring(table)); }),
+                platform::S_OK)
+          << platform::text::wide_to_utf8(table);
+  }
+}
+
+// What makes a missing table, run again over a knowledge base that another process made and
+// filled meanwhile, changes nothing in it.
+TEST_F(KnowledgeBaseTest, TheSchemaRunOverAFilledKnowledgeBaseChangesNothing) {
   StandardRecord standard{L"Quillmark CC", L""};
-  EXPECT_EQ(error_of([&] { kb->AddStandard(standard); }), platform::E_FAIL);
-  EXPECT_EQ(content_of(file), before);
+  kb_->AddStandard(standard);
+  const std::wstring next = kb_->NewIdentifier();
+  std::ifstream schema(QM_SOURCE_DIR "/data/esprit/knowledge_base.sql");
+  platform::db::run_script(host_.folder() / "KnowledgeBase.db",
+                           std::string(std::istreambuf_iterator<char>(schema), std::istreambuf_iterator<char>()));
+  EXPECT_EQ(rows(L"select * from tblPartMaterialStandard"),
+            (std::vector<std::wstring>{standard.Identifier + L"|Quillmark CC"}));
+  EXPECT_EQ(rows(L"select * from tblIdentifierSequence"), (std::vector<std::wstring>{std::to_wstring(std::stol(next) + 1)}));
 }
 
 TEST_F(KnowledgeBaseTest, WithoutAFileEveryUseSaysSo) {

@@ -97,7 +97,9 @@ void create_database(const std::filesystem::path& file, std::string_view sql_scr
 void run_script(const std::filesystem::path& file, std::string_view sql_script) {
   const bool exists = std::filesystem::exists(file);
   auto db = open_file(file, SQLITE_OPEN_READWRITE | (exists ? 0 : SQLITE_OPEN_CREATE));
-  exec(db.get(), "BEGIN");
+  // Writing from its first statement: two processes that run a script on one file at the same
+  // time run it one after the other, the second waiting for the first, and see each other's work.
+  exec(db.get(), "BEGIN IMMEDIATE");
   try {
     exec(db.get(), std::string(sql_script));
     guard_yes_no_columns(db.get());

@@ -11,7 +11,8 @@ namespace platform::db {
 
 // Creates the file (replacing an existing one) and runs the script in it.
 void create_database(const std::filesystem::path& file, std::string_view sql_script);
-// Runs a script in an existing file, in one transaction.
+// Runs a script in a file, made when missing, in one write transaction (another writer of the file
+// is waited for). A script of "if not exists" statements thus completes what another process began.
 void run_script(const std::filesystem::path& file, std::string_view sql_script);
 
 }  // namespace platform::db

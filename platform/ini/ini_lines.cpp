@@ -21,16 +21,8 @@ std::optional<ini_lines> ini_lines::read(const std::filesystem::path& file, if_m
     return std::nullopt;
   }
   ini_lines result;
-  std::size_t start = 0;
-  while (start < content.size()) {
-    std::size_t end = content.find('\n', start);
-    const bool last = end == std::string::npos;
-    if (last) end = content.size();
-    std::size_t stop = end;
-    if (stop > start && content[stop - 1] == '\r') --stop;
-    result.lines.push_back(parse(content.substr(start, stop - start)));
-    start = last ? end : end + 1;
-  }
+  for (const std::string_view line : text::split_lines(std::string_view(content)))
+    result.lines.push_back(parse(std::string(line)));
   return result;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The profile (INI file) functions, with the behaviour of their Windows namesakes that callers rely
-// on. A file is text in the ANSI code page (platform/text) with lines ended by CR LF; it holds
-// sections ("[name]") of entries ("name=value"), and lines beginning with ";" are comments.
+// on. A file is text in the ANSI code page (platform/text) with lines ended by CR LF (LF or CR alone
+// read as line ends too); it holds sections ("[name]") of entries ("name=value"), and lines
+// beginning with ";" are comments.
 //
 // Reading: section and entry names compare without regard to case; blanks around names and values
 // are dropped; one pair of quotes (" or ') around a whole value is removed; a missing file,

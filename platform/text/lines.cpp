@@ -1,18 +1,26 @@
 #include "platform/text/text.h"
 
 namespace platform::text {
+namespace {
 
-std::vector<std::wstring_view> split_lines(std::wstring_view text) {
-  std::vector<std::wstring_view> lines;
+template <class Char>
+std::vector<std::basic_string_view<Char>> lines_of(std::basic_string_view<Char> text) {
+  static constexpr Char breaks[] = {Char('\r'), Char('\n')};
+  std::vector<std::basic_string_view<Char>> lines;
   while (!text.empty()) {
-    const auto end = text.find(L'\n');
-    std::wstring_view line = text.substr(0, end);
-    text = end == std::wstring_view::npos ? std::wstring_view() : text.substr(end + 1);
-    if (line.ends_with(L'\r')) line.remove_suffix(1);
-    lines.push_back(line);
+    const auto end = text.find_first_of(std::basic_string_view<Char>(breaks, 2));
+    lines.push_back(text.substr(0, end));
+    if (end == std::basic_string_view<Char>::npos) break;
+    const bool cr_lf = text[end] == Char('\r') && end + 1 < text.size() && text[end + 1] == Char('\n');
+    text.remove_prefix(end + (cr_lf ? 2 : 1));
   }
   return lines;
 }
+
+}  // namespace
+
+std::vector<std::wstring_view> split_lines(std::wstring_view text) { return lines_of(text); }
+std::vector<std::string_view> split_lines(std::string_view text) { return lines_of(text); }
 
 std::vector<std::wstring_view> split(std::wstring_view text, wchar_t separator) {
   std::vector<std::wstring_view> fields;

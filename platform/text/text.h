@@ -49,10 +49,12 @@ std::string_view trim_spaces(std::string_view text);
 std::wstring_view trim_spaces(std::wstring_view text);
 
 // --- Lines ----------------------------------------------------------------------------------
-// The text's lines, split at LF, each without one closing CR (so LF and CR LF both end a line; a
-// CR inside a line stays). A line break at the very end closes the last line rather than opening an empty
-// one; the empty text has no lines. The lines are views into the text.
+// The text's lines without their ends: CR LF, LF alone and CR alone each end a line, as files
+// written on Windows, Unix and old Macs end them. A line break at the very end closes the last line
+// rather than opening an empty one; the empty text has no lines. The lines are views into the text;
+// the bytes of an ANSI or UTF-8 text are split the same way.
 std::vector<std::wstring_view> split_lines(std::wstring_view text);
+std::vector<std::string_view> split_lines(std::string_view text);
 
 // --- Fields -----------------------------------------------------------------------------------
 // The pieces of the text between the separators, as views into the text: n separators give n + 1

@@ -72,7 +72,8 @@ class DxfTextReader {
   // The section loop: "0 SECTION" makes a section name expected, and a group 2 naming one of the
   // four known sections then starts it. Any other name keeps the expectation, so a later group 2
   // naming a known section, even inside the unknown one, starts that section. True when "0 EOF"
-  // ended the reading.
+  // ended the reading; a text read to its EOF that held an entity value that is no number raises
+  // TypeMismatch then, and a text cut short stays one that ended early.
   bool Read() {
     bool nameExpected = false;
     std::int32_t code = 0;
@@ -80,7 +81,10 @@ class DxfTextReader {
     while (NextPair(code, value)) {
       if (code == 0) {
         if (IsKeyword(value, "SECTION")) nameExpected = true;
-        else if (IsKeyword(value, "EOF")) return true;
+        else if (IsKeyword(value, "EOF")) {
+          if (noNumber_) throw DxfError(platform::run_time_error::type_mismatch);
+          return true;
+        }
       } else if (code == 2 && nameExpected) {
         if (IsKeyword(value, "HEADER")) SkipHeaderSection();
         else if (IsKeyword(value, "TABLES")) ReadTablesSection();
@@ -192,36 +196,36 @@ class DxfTextReader {
 
   // One group of an entity, by the entity's type; groups a type does not use are ignored and their
   // values not read.
-  static void ApplyGroup(IDxfEntity& entity, std::int32_t code, std::string_view value, bool& negativeRadius) {
+  void ApplyGroup(IDxfEntity& entity, std::int32_t code, std::string_view value, bool& negativeRadius) {
     if (code == 210 || code == 220 || code == 230) {
-      SetCoordinate(*entity.Normal(), code, Functions::Val(value));
+      SetCoordinate(*entity.Normal(), code, Real(value));
       return;
     }
     switch (entity.EntityType()) {
       case DxfEntityType::Point:
         if (code == 10 || code == 20 || code == 30)
-          SetCoordinate(*static_cast<DxfPoint&>(entity).Point(), code, Functions::Val(value));
+          SetCoordinate(*static_cast<DxfPoint&>(entity).Point(), code, Real(value));
         break;
       case DxfEntityType::Line: {
         auto& line = static_cast<DxfLine&>(entity);
-        if (code == 10 || code == 20 || code == 30) SetCoordinate(*line.StartPoint(), code, Functions::Val(value));
-        else if (code == 11 || code == 21 || code == 31) SetCoordinate(*line.EndPoint(), code, Functions::Val(value));
+        if (code == 10 || code == 20 || code == 30) SetCoordinate(*line.StartPoint(), code, Real(value));
+        else if (code == 11 || code == 21 || code == 31) SetCoordinate(*line.EndPoint(), code, Real(value));
         break;
       }
       case DxfEntityType::Arc:
       case DxfEntityType::Circle: {
         auto& centred = static_cast<DxfCentredEntity&>(entity);
         if (code == 10 || code == 20 || code == 30) {
-          SetCoordinate(*centred.CenterPoint(), code, Functions::Val(value));
+          SetCoordinate(*centred.CenterPoint(), code, Real(value));
         } else if (code == 38) {
-          centred.CenterPoint()->SetZ(Functions::Val(value));
+          centred.CenterPoint()->SetZ(Real(value));
         } else if (code == 40) {
-          const double radius = Functions::Val(value);
+          const double radius = Real(value);
           centred.SetRadius(radius);
           if (radius < 0 && entity.EntityType() == DxfEntityType::Arc) negativeRadius = true;
         } else if ((code == 50 || code == 51) && entity.EntityType() == DxfEntityType::Arc) {
           // A negative radius in the file mirrors the arc: its angles turn by half a circle.
-          const double angle = negativeRadius ? Finite(Functions::Val(value) + 180) : Functions::Val(value);
+          const double angle = negativeRadius ? Finite(Real(value) + 180) : Real(value);
           auto& arc = static_cast<DxfArc&>(entity);
           if (code == 50) arc.SetStartAngle(angle);
           else arc.SetEndAngle(angle);
@@ -231,9 +235,17 @@ class DxfTextReader {
     }
   }
 
+  // A real value of an entity; one that is no number reads as 0 and is remembered.
+  double Real(std::string_view value) {
+    const auto number = Functions::RealValue(value);
+    if (!number) noNumber_ = true;
+    return number.value_or(0);
+  }
+
   DxfLines lines_;
   DxfLayers& layers_;
   DxfEntities& entities_;
+  bool noNumber_ = false;  // an entity's coordinate, radius, angle or direction was no number
 };
 
 }  // namespace

@@ -13,7 +13,9 @@ namespace shapeload {
 // Appends what `text` (bytes in the ANSI code page) holds to `layers` and `entities`; true when
 // the reading ended at the text's closing "0 EOF", false when the text ran out before it (a file
 // cut short). Raises Overflow for a group code, colour number or flags value outside the 32-bit
-// range and for a coordinate beyond a double's range; what was read before stays.
+// range and for a coordinate beyond a double's range; what was read before stays. A text read to
+// its EOF that holds an entity's coordinate, radius, angle or direction that does not begin with a
+// number raises TypeMismatch at the EOF (the value read as 0 until then).
 bool ReadDxfText(std::string_view text, DxfLayers& layers, DxfEntities& entities);
 
 }  // namespace shapeload

@@ -45,6 +45,12 @@ Integer WholeNumber(double value) {
 // reads as 0. A number too large for a double raises Overflow.
 double Val(std::string_view text);
 
+// A coordinate, radius or angle of a shape: the leading number as Val reads it ("12,5" is 12), or
+// none when the text does not begin with a number ("nan", "inf", "abc", ""), so that a damaged file
+// can be refused rather than read as a distorted shape. A number too large for a double raises
+// Overflow.
+std::optional<double> RealValue(std::string_view text);
+
 // The value of a numeric text: the whole text, blanks around it aside, one decimal number as Val
 // reads it; none when the text is not numeric. A number too large for a double raises Overflow.
 std::optional<double> NumericValue(std::string_view text);

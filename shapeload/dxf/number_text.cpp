@@ -132,6 +132,12 @@ class LeadingNumber {
 
 double Val(std::string_view text) { return LeadingNumber(text, true).Value(); }
 
+std::optional<double> RealValue(std::string_view text) {
+  const LeadingNumber number(text, true);
+  if (!number.HasDigits()) return std::nullopt;
+  return number.Value();
+}
+
 std::optional<double> NumericValue(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);

@@ -63,6 +63,30 @@ TEST(ToolFileReader, ReadsRowsOf127FieldsWhateverFollowsThem) {
                                                      L"Only LF #4"}));
 }
 
+// A file an editor saved with other line ends reads like the export program's own.
+TEST(ToolFileReader, LinesEndAtCrLfLfOrCrAlone) {
+  const std::string title = "*------- Quillmark-ESPRIT-Interface File -------";
+  const std::string first = "1;155;First #1;" + std::string(124, ';');
+  const std::string second = "1;155;Second #2;" + std::string(124, ';');
+  const struct {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"CR LF", title + "\r\nFileVersion: 2.0\r\n" + first + "\r\n" + second + "\r\n"},
+      {"CR alone", title + "\rFileVersion: 2.0\r" + first + "\r\r  \r" + second + "\r"},
+      {"CR alone, no end after the last row", title + "\rFileVersion: 2.0\r" + first + "\r" + second},
+      {"mixed", title + "\nFileVersion: 2.0\r" + first + "\r\n\n\r" + second + "\n"},
+  };
+  for (const auto& c : cases) {
+    std::istringstream in(c.text);
+    EXPECT_EQ(tool_ids(in), (std::vector<std::wstring>{L"First #1", L"Second #2"})) << c.what;
+  }
+  // A row cut off before a CR is short, as one cut off before CR LF.
+  std::istringstream cut("1;155;Cut off #9\r" + first + "\r");
+  tool_file::reader rows(cut);
+  EXPECT_THROW(rows.next_row(), tool_file::short_row);
+}
+
 TEST(ToolFileReader, DecodesTheAnsiCodePage) {
   std::istringstream in(std::string("1;155;Bohrer \xD8" "8 Gr\xFC\xDF" "e #7;") + std::string(124, ';') + "\r\n");
   tool_file::reader rows(in);

@@ -53,12 +53,15 @@ TEST(CuttingDataLine, ARecordOfFewerThanEighteenFieldsFails) {
   EXPECT_NO_THROW(parse_cutting_data_line(L"a;b;c;d;e;f;g;h;i;j;k;l;m;n;o;p;q;r"));
 }
 
-TEST(CuttingDataLine, OnlyCommentAndEmptyLinesArePassedOver) {
+TEST(CuttingDataLine, OnlyCommentEmptyAndBlankLinesArePassedOver) {
   EXPECT_TRUE(is_skipped_line(L"* Standard;Esprit-Class"));
   EXPECT_TRUE(is_skipped_line(L"*"));
   EXPECT_TRUE(is_skipped_line(L""));
+  EXPECT_TRUE(is_skipped_line(L" "));
+  EXPECT_TRUE(is_skipped_line(L"    "));
   EXPECT_FALSE(is_skipped_line(L" * Standard"));
-  EXPECT_FALSE(is_skipped_line(L" "));
+  EXPECT_FALSE(is_skipped_line(L" ;"));
+  EXPECT_FALSE(is_skipped_line(L"\t"));
 }
 
 TEST(MaterialName, PaddedCutAndJoined) {
@@ -88,6 +91,24 @@ TEST(CuttingDataFile, ReadAsAnsiLinesWithoutTheirEnds) {
   EXPECT_TRUE(read_cutting_data_file(file).empty());
   EXPECT_EQ(error_of([&] { read_cutting_data_file(folder.path() / "missing.csv"); }),
             platform::run_time_error_hresult(platform::run_time_error::file_not_found));
+}
+
+TEST(CuttingDataFile, AnyLineEndAndAUtf8MarkAreTakenAsAnEditorWroteThem) {
+  struct Case {
+    const char* what;
+    std::string content;
+    std::vector<std::wstring> lines;
+  };
+  const Case cases[] = {
+      {"CR alone", "* header\rStahl \xE4hnlich;x\r\rlast\r", {L"* header", L"Stahl \u00E4hnlich;x", L"", L"last"}},
+      {"LF alone", "* header\nrecord\n", {L"* header", L"record"}},
+      {"mixed", "a\r\nb\rc\nd", {L"a", L"b", L"c", L"d"}},
+      {"a UTF-8 mark before the heading", "\xEF\xBB\xBF* header\r\nStahl \xC3\xA4hnlich;x\r\n",
+       {L"* header", L"Stahl \u00E4hnlich;x"}},
+      {"the mark alone", "\xEF\xBB\xBF", {}},
+      {"the mark's bytes later in an ANSI file", "a\r\n\xEF\xBB\xBF", {L"a", L"\u00EF\u00BB\u00BF"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(cutting_data_lines(c.content), c.lines) << c.what;
 }
 
 }  // namespace

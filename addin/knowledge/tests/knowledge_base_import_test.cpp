@@ -213,10 +213,31 @@ TEST_F(KnowledgeBaseImport, ToolsReceiveTheCutterMaterialOfTheirNumber) {
   for (const auto& untouched : {two_marks, blank, none}) EXPECT_EQ(tool_material(untouched), L"") << untouched->ToolID();
 }
 
-TEST_F(KnowledgeBaseImport, EmptyLinesArePassedOver) {
-  write_cutting_data({cutting_data_header, record_line{}, "", record_line{.tool = "1002"}, ""});
+TEST_F(KnowledgeBaseImport, EmptyAndBlankLinesArePassedOver) {
+  write_cutting_data({cutting_data_header, record_line{}, "", "   ", record_line{.tool = "1002"}, " ", ""});
   EXPECT_TRUE(import().empty());
   EXPECT_EQ(count(L"tblSpeedFeedData"), 2u);
+}
+
+// A file an editor saved again: with CR alone ending its lines, or as UTF-8 with a byte-order
+// mark before its heading. Every record is imported, the heading never.
+TEST_F(KnowledgeBaseImport, FilesWithOtherLineEndsOrAUtf8MarkImportTheirRecords) {
+  const std::string first = record_line{.tool = "1001"}, second = record_line{.tool = "1002"};
+  const struct {
+    const char* what;
+    std::string content;
+  } cases[] = {
+      {"CR line ends", cutting_data_header + "\r" + first + "\r" + second + "\r"},
+      {"a UTF-8 mark", "\xEF\xBB\xBF" + cutting_data_header + "\r\n" + first + "\r\n" + second + "\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(cutting_data_file(), std::ios::binary) << c.content;
+    EXPECT_TRUE(import().empty());
+    EXPECT_EQ(rows(L"select fldName_tblCutterMaterial from tblCutterMaterial order by fldName_tblCutterMaterial"),
+              (std::vector<std::wstring>{L"1001", L"1002"}));
+    EXPECT_EQ(count(L"tblPartMaterialStandard"), 1u) << "no standard named by the heading";
+  }
 }
 
 TEST_F(KnowledgeBaseImport, BadInputEndsTheImportWithAMessageAndKeepsEarlierRecords) {
@@ -227,7 +248,7 @@ TEST_F(KnowledgeBaseImport, BadInputEndsTheImportWithAMessageAndKeepsEarlierReco
   };
   const Case cases[] = {
       {"short record", "Quillmark CC;Unalloyed steel;annealed {1.0503};Any;1003", L"Subscript out of range"},
-      {"a blank line", " ", L"Subscript out of range"},
+      {"a line of a blank and a ;", " ;", L"Subscript out of range"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -256,13 +277,24 @@ TEST_F(KnowledgeBaseImport, AMissingFileShowsTheMessageAndWritesNothing) {
                                                  L"File not found: /QM-Esprit-KB-Integration.csv"}));
 }
 
-TEST_F(KnowledgeBaseImport, AKnowledgeBaseWithoutATableIsNamedInTheMessage) {
-  const auto file = host_.folder() / "partial.db";
-  platform::db::create_database(file, "CREATE TABLE tblOperation (fldName_tblOperation TEXT(255));");
+// A knowledge base left empty by a process killed while it made the file.
+TEST_F(KnowledgeBaseImport, AnEmptyKnowledgeBaseFileIsCompletedAndTakesTheRecords) {
+  const auto file = host_.folder() / "empty.db";
+  std::ofstream(file, std::ios::binary).close();
+  host_.set_knowledge_base_file(file);
+  write_cutting_data({cutting_data_header, record_line{}, record_line{.tool = "1002"}});
+  EXPECT_TRUE(import().empty());
+  EXPECT_EQ(speed_feed_rows().size(), 2u);
+}
+
+TEST_F(KnowledgeBaseImport, AKnowledgeBaseThatIsNoDatabaseIsNamedInTheMessage) {
+  const auto file = host_.folder() / "text.db";
+  std::ofstream(file, std::ios::binary) << "this is no database, and it is long enough to have a header of its own";
   host_.set_knowledge_base_file(file);
   write_cutting_data({record_line{}});
   const std::wstring message = failure();
-  EXPECT_NE(message.find(L"lacks the table tblIdentifierSequence"), std::wstring::npos) << message;
+  EXPECT_NE(message.find(L"Unrecognized database format '"), std::wstring::npos) << message;
+  EXPECT_NE(message.find(L"text.db'"), std::wstring::npos) << message;
 }
 
 TEST_F(KnowledgeBaseImport, WithoutADocumentTheImportEndsWithAMessageAndWritesNothing) {

@@ -389,13 +389,23 @@ TEST_F(ExportToolList, AFailingReadEndsTheCommandUnlessTheMaterialStandardIsSet)
   EXPECT_EQ(imported_lines().back(), "Tools:");
 }
 
-TEST_F(ExportToolList, AHeaderIdentifierThatIsNoNumberFailsBeforeAnythingIsWritten) {
+TEST_F(ExportToolList, AHeaderIdentifierThatIsNoNumberIsShownBeforeAnythingIsWritten) {
   host_.new_document();
-  configure(L"MachineNr", L"CustomSetting10");
-  const platform::HRESULT failure = testing::error_of([&] { run(); });
-  EXPECT_EQ(failure, platform::DISP_E_TYPEMISMATCH);
-  EXPECT_FALSE(std::filesystem::exists(list_file()));
-  EXPECT_TRUE(testing::texts_of(boxes_).empty()) << "not even the variables were read";
+  const struct {
+    const wchar_t* key;
+    const wchar_t* value;
+  } cases[] = {{L"ToolListsIdent", L"abc"}, {L"MachineNr", L"CustomSetting10"}, {L"ToolListsNCP", L"12x"}};
+  for (const auto& c : cases) {
+    configure(c.key, c.value);
+    const std::size_t before = boxes_.requests().size();
+    EXPECT_EQ(testing::error_of([&] { run(); }), platform::S_OK) << c.key << ": the command reports it itself";
+    ASSERT_EQ(boxes_.requests().size(), before + 1) << c.key << ": one box, not even the variables were read";
+    EXPECT_EQ(boxes_.requests().back().text, L"the following setting in QMEsprit.cfg is not a whole number: " +
+                                                 std::wstring(c.key) + L"=" + c.value);
+    EXPECT_EQ(boxes_.requests().back().caption, L"QMEsprit");
+    EXPECT_FALSE(std::filesystem::exists(list_file())) << c.key;
+    configure(c.key, L"328");
+  }
 }
 
 TEST_F(ExportToolList, WithoutADocumentTheHostHearsOfIt) {

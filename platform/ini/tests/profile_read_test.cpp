@@ -102,5 +102,13 @@ TEST_F(ProfileRead, SectionsEntriesAndNamesInFileOrder) {
   EXPECT_TRUE(get_private_profile_section_names(folder_.path() / "none.cfg").empty());
 }
 
+// A file an editor saved with CR alone ending its lines reads like one with CR LF.
+TEST_F(ProfileRead, CrAloneEndsALineAsCrLfDoes) {
+  write_bytes("[Default]\rResetShifts=3\r\r[MSG]\rnotSet= not set!\r");
+  EXPECT_EQ(get(L"Default", L"ResetShifts"), L"3");
+  EXPECT_EQ(get(L"MSG", L"notSet"), L"not set!");
+  EXPECT_EQ(get_private_profile_section_names(file()), (std::vector<std::wstring>{L"Default", L"MSG"}));
+}
+
 }  // namespace
 }  // namespace platform::ini

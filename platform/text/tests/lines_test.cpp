@@ -7,12 +7,21 @@ namespace {
 
 using lines = std::vector<std::wstring_view>;
 
-TEST(SplitLines, EndsLinesAtLfOrCrLf) {
+TEST(SplitLines, EndsLinesAtCrLfLfOrCr) {
   EXPECT_EQ(split_lines(L"one\r\ntwo\nthree"), (lines{L"one", L"two", L"three"}));
   EXPECT_EQ(split_lines(L"a\r\n\r\n\nb\r\n"), (lines{L"a", L"", L"", L"b"}));
-  // Only the one CR before the LF closes the line; a lone CR or a second one is text.
-  EXPECT_EQ(split_lines(L"a\rb\r\r\nc"), (lines{L"a\rb\r", L"c"}));
+  // A CR alone ends a line as well; CR LF is one line end, LF CR two.
+  EXPECT_EQ(split_lines(L"a\rb\r\r\nc"), (lines{L"a", L"b", L"", L"c"}));
+  EXPECT_EQ(split_lines(L"one\rtwo\r"), (lines{L"one", L"two"}));
+  EXPECT_EQ(split_lines(L"a\n\rb"), (lines{L"a", L"", L"b"}));
   EXPECT_EQ(split_lines(L"last\r"), (lines{L"last"}));
+}
+
+TEST(SplitLines, BytesSplitLikeText) {
+  using byte_lines = std::vector<std::string_view>;
+  EXPECT_EQ(split_lines(std::string_view("a\rb\r\nc\nd\r")), (byte_lines{"a", "b", "c", "d"}));
+  EXPECT_EQ(split_lines(std::string_view("\xE4\r\r")), (byte_lines{"\xE4", ""}));
+  EXPECT_EQ(split_lines(std::string_view()), byte_lines{});
 }
 
 TEST(SplitLines, ABreakAtTheEndOpensNoEmptyLine) {

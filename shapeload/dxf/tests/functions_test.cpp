@@ -75,6 +75,14 @@ TEST(Functions, ValReadsTheLeadingNumber) {
   ExpectDxfError(platform::run_time_error::overflow, [] { Val("-9" + std::string(400, '9')); });
 }
 
+TEST(Functions, RealValueWantsATextThatBeginsWithANumber) {
+  for (const char* text : {"12.5", "12,5", " - 5", "1e3", "0", "-.25x"})
+    EXPECT_EQ(RealValue(text), Val(text)) << '"' << text << '"';
+  for (const char* text : {"nan", "NAN", "-nan", "inf", "-inf", "Infinity", "abc", "", " ", "-", ".", "--1"})
+    EXPECT_EQ(RealValue(text), std::nullopt) << '"' << text << '"';
+  ExpectDxfError(platform::run_time_error::overflow, [] { RealValue("1e309"); });
+}
+
 TEST(Functions, NumericValueWantsTheWholeText) {
   struct Case {
     const char* text;

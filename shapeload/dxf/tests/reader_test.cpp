@@ -98,7 +98,6 @@ const ReaderCase kReaderCases[] = {
     {"entities before the tables have no layer", Concat({Entities({"0", "LINE", "8", "CUT"}), kTables}),
      "CUT 7 0; SHANK -8 0", "LINE[-] 0,0,0 0,0,0"},
     {"a decimal comma ends the number", Entities({"0", "LINE", "10", "12,5"}), "", "LINE[-] 12,0,0 0,0,0"},
-    {"a non-numeric real reads as 0", Entities({"0", "LINE", "10", "abc", "20", "7"}), "", "LINE[-] 0,7,0 0,0,0"},
     {"a blank code line shifts every later pair by one line",
      Entities({"0", "LINE", "", "10", "1", "20", "2", "0", "LINE", "11", "5"}), "",
      "LINE[-] 0,0,0 0,0,0"},  // "10 1" becomes "1 20" and "2 0"; the second LINE is never seen
@@ -207,10 +206,45 @@ TEST(DxfReader, OverflowingNumbersRaiseAndKeepWhatWasRead) {
   }
 }
 
-// Values of groups the entity does not use are not read, so they cannot overflow.
+// A value of an entity's geometry that is no number at all reads as 0 until the EOF, where the
+// reading fails: the loader refuses the file instead of storing a distorted shape. A text cut short
+// stays one that ended early.
+TEST(DxfReader, AnEntityValueThatIsNoNumberRaisesAtTheEof) {
+  struct Case {
+    const char* name;
+    Lines lines;
+    std::string entities;
+  } cases[] = {
+      {"a coordinate \"nan\"", Entities({"0", "LINE", "10", "1", "20", "nan", "11", "5"}), "LINE[-] 1,0,0 5,0,0"},
+      {"an end point \"-inf\"", Entities({"0", "LINE", "11", "-inf"}), "LINE[-] 0,0,0 0,0,0"},
+      {"a coordinate that is a word", Entities({"0", "POINT", "30", "abc", "10", "2"}), "POINT[-] 2,0,0"},
+      {"an empty elevation", Entities({"0", "CIRCLE", "38", "", "40", "3"}), "CIRCLE[-] 0,0,0 r3"},
+      {"a radius \"NaN\"", Entities({"0", "ARC", "40", "NaN", "50", "10"}), "ARC[-] 0,0,0 r0 10..0"},
+      {"an angle of a sign alone", Entities({"0", "ARC", "40", "-5", "50", "-"}), "ARC[-] 0,0,0 r5 180..0"},
+      {"a direction that is a word", Entities({"0", "LINE", "230", "up"}), "LINE[-] 0,0,0 0,0,0 n0,0,0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DxfLayers layers;
+    DxfEntities entities;
+    ExpectDxfError(platform::run_time_error::type_mismatch,
+                   [&] { ReadDxfText(JoinLines(Concat({c.lines, {"0", "EOF"}})), layers, entities); });
+    EXPECT_EQ(DescribeEntities(entities), c.entities);
+    DxfLayers cutLayers;
+    DxfEntities cutEntities;
+    EXPECT_FALSE(ReadDxfText(JoinLines(c.lines), cutLayers, cutEntities)) << "without its EOF";
+  }
+}
+
+// Values of groups the entity does not use are not read, so they cannot overflow nor be refused.
 TEST(DxfReader, UnusedGroupValuesAreNotConverted) {
-  EXPECT_EQ(ReadText(JoinLines(Entities({"0", "POINT", "5", "9E999", "40", "1e999", "10", "2"}))).entities,
-            "POINT[-] 2,0,0");
+  DxfLayers layers;
+  DxfEntities entities;
+  EXPECT_TRUE(ReadDxfText(JoinLines(Concat({Entities({"0", "POINT", "5", "9E999", "40", "1e999", "10", "2", "11",
+                                                      "nan", "0", "TEXT", "10", "nan"}),
+                                            {"0", "EOF"}})),
+                          layers, entities));
+  EXPECT_EQ(DescribeEntities(entities), "POINT[-] 2,0,0");
 }
 
 class DxfFileTest : public ::testing::Test {

@@ -128,6 +128,9 @@ TEST_F(DxfShapeTest, ErrorsOfTheFileReachTheCallerAndLeaveTheGeometryAsItWas) {
   EXPECT_EQ(ErrorOf([&] { Load("0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nLINE\r\n10\r\n1e999\r\n0\r\nEOF\r\n"); }),
             RunTimeError(6))
       << "overflow, as the run-time error 6";
+  EXPECT_EQ(ErrorOf([&] { Load("0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nLINE\r\n10\r\nnan\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n"); }),
+            RunTimeError(13))
+      << "a coordinate that is no number, as the run-time error 13 (type mismatch)";
   EXPECT_EQ(Describe(geometry_), loaded);
 }
 

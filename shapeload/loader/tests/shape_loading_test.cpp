@@ -15,6 +15,12 @@ const std::string kShape =
 const char kLoaded[] =
     "1: L(0,0)-(5,0) L(5,0)-(5,20) L(5,20)-(0,20) | 2: L(0,20)-(5,20) L(5,20)-(5,50) L(5,50)-(0,50)";
 
+// The shape above with another text for the end point's Y of its first line.
+std::string WithEndY(const std::string& value) {
+  const std::string group = "\r\n21\r\n5.000000\r\n";
+  return std::string(kShape).replace(kShape.find(group), group.size(), "\r\n21\r\n" + value + "\r\n");
+}
+
 class ShapeLoadingTest : public LoaderTest {
  protected:
   ShapeLoadingTest() {
@@ -122,6 +128,9 @@ TEST_F(ShapeLoadingTest, AFileThatFailsToLoadStaysForTheNextTry) {
       {"cut short", kShape.substr(0, kShape.size() - 10), 1},
       {"empty", "", 1},
       {"a number beyond a double", "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nLINE\r\n10\r\n1e999\r\n0\r\nEOF\r\n", 6},
+      {"a coordinate \"nan\"", WithEndY("nan"), 13},
+      {"a coordinate \"inf\"", WithEndY("inf"), 13},
+      {"a coordinate that is no number", WithEndY("five"), 13},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

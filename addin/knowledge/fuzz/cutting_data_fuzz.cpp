@@ -1,0 +1,29 @@
+// Fuzzes the cutting-data file's reader: whatever bytes the file holds, its lines carry no line
+// end, and every line is passed over, gives a record of 18 fields or fails as a record that has
+// fewer; the record's fields and its material name are built whatever they hold.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "addin/knowledge/cutting_data_file.h"
+#include "platform/com/com_error.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view content(reinterpret_cast<const char*>(data), size);
+  for (const std::wstring& line : qmaddin::cutting_data_lines(content)) {
+    if (line.find_first_of(L"\r\n") != std::wstring::npos) __builtin_trap();
+    if (qmaddin::is_skipped_line(line)) continue;
+    const auto separators = static_cast<std::size_t>(std::count(line.begin(), line.end(), L';'));
+    try {
+      const qmaddin::cutting_data_record record = qmaddin::parse_cutting_data_line(line);
+      if (separators < 17) __builtin_trap();
+      for (const std::wstring* field : {&record.standard, &record.tool, &record.mat3, &record.comment})
+        if (field->find(L';') != std::wstring::npos) __builtin_trap();
+      if (qmaddin::material_name(record.mat1, record.mat2, record.mat3).size() < 36) __builtin_trap();
+    } catch (const platform::_com_error&) {
+      if (separators >= 17) __builtin_trap();
+    }
+  }
+  return 0;
+}
