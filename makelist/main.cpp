@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "makelist/startup/program.h"
-#include "makelist/views/qt_window_kit.h"
+#include "makelist/views/makelist_windows.h"
+#include "makelist/window/headless_windows.h"
 #include "platform/window/application_guard.h"
 #include "platform/window/message_box.h"
 
@@ -13,13 +14,14 @@ int main(int argc, char** argv) {
   const makelist::run_setup setup = makelist::installed_setup();
   // Without a display (or with QM_HEADLESS) no window waits: quiet mode still imports.
   if (platform::window::choose_sink_kind() == platform::window::sink_kind::headless) {
-    makelist::headless_window_kit windows;
+    platform::window::headless_modal_kit windows = makelist::headless_windows();
     makelist::RunMakeList(arguments, windows, setup);
     return 0;
   }
   // The application gets no arguments of ours: Qt must not take a path for one of its options.
   platform::window::application_guard application;
-  makelist::views::qt_window_kit windows;
+  platform::window::qt_modal_kit windows;
+  makelist::views::show_makelist_windows(windows);
   makelist::RunMakeList(arguments, windows, setup);
   return 0;
 }

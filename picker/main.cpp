@@ -1,7 +1,7 @@
 // QM-ToolExport, the tool picker: choose a tool, a tool list or a machine, then run the export.
-#include "picker/run/headless_kit.h"
+#include "picker/run/headless_windows.h"
 #include "picker/run/run.h"
-#include "picker/views/qt_dialog_kit.h"
+#include "picker/views/picker_windows.h"
 #include "platform/window/application_guard.h"
 #include "platform/window/message_box.h"
 
@@ -10,11 +10,12 @@ int main(int argc, char** argv) {
   // Without a display (or with QM_HEADLESS) the picker runs as it does for an unattended start: a
   // start with a mode performs its action, a start without one says why it ends.
   if (platform::window::choose_sink_kind() == platform::window::sink_kind::headless) {
-    qmte::headless_dialog_kit dialogs;
-    return qmte::Run(started, qmte::GetSettings(), dialogs);
+    platform::window::headless_modal_kit windows = qmte::headless_windows();
+    return qmte::Run(started, qmte::GetSettings(), windows);
   }
   // The application gets no arguments of ours: Qt must not take the picker's options for its own.
   platform::window::application_guard application;
-  qmte::views::qt_dialog_kit dialogs;
-  return qmte::Run(started, qmte::GetSettings(), dialogs);
+  platform::window::qt_modal_kit windows;
+  qmte::views::show_picker_windows(windows);
+  return qmte::Run(started, qmte::GetSettings(), windows);
 }

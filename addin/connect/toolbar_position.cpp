@@ -21,9 +21,10 @@ std::wstring saved(const std::wstring& name, const wchar_t* value_name) {
 // fails the step.
 long whole_number(const std::wstring& text, double offset, long lowest, long highest) {
   const auto value = platform::text::parse_double(text);
-  if (!value) raise_error(platform::DISP_E_TYPEMISMATCH, L"Type mismatch");
+  if (!value)
+    raise_error(platform::DISP_E_TYPEMISMATCH, platform::standard_wide_text(platform::run_time_error::type_mismatch));
   const double rounded = platform::text::round_half_even(*value + offset);
-  if (rounded < lowest || rounded > highest) raise_error(error_overflow, L"Overflow");
+  if (rounded < lowest || rounded > highest) raise_error(platform::run_time_error::overflow);
   return static_cast<long>(rounded);
 }
 

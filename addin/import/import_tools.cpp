@@ -34,7 +34,7 @@ void remove_earlier_tool_file(const fs::path& path) {
   if (!global::FileExists(path)) return;
   std::error_code error;
   if (fs::is_directory(path, error) || !fs::remove(path, error))
-    raise_error(error_path_access, L"Path/File access error");
+    raise_error(platform::run_time_error::path_file_access_error);
 }
 
 }  // namespace

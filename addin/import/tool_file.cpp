@@ -6,12 +6,6 @@
 #include "platform/text/text.h"
 
 namespace qmaddin::tool_file {
-namespace {
-
-// Run-time error 57: a file that was opened cannot be read on.
-constexpr platform::HRESULT error_device_io = static_cast<platform::HRESULT>(0x800A0039);
-
-}  // namespace
 
 bool IsSkippedLine(std::wstring_view line) {
   line = platform::text::trim_spaces(line);
@@ -20,17 +14,8 @@ bool IsSkippedLine(std::wstring_view line) {
 }
 
 std::vector<std::wstring> SplitLine(std::wstring_view line) {
-  std::vector<std::wstring> fields;
-  fields.reserve(column_count + 1);
-  for (std::size_t start = 0;;) {
-    const auto end = line.find(L';', start);
-    if (end == std::wstring_view::npos) {
-      fields.emplace_back(line.substr(start));
-      return fields;
-    }
-    fields.emplace_back(line.substr(start, end - start));
-    start = end + 1;
-  }
+  const std::vector<std::wstring_view> fields = platform::text::split(line, L';');
+  return {fields.begin(), fields.end()};
 }
 
 std::size_t ValueCount(std::wstring_view line, std::size_t fields) {
@@ -40,7 +25,7 @@ std::size_t ValueCount(std::wstring_view line, std::size_t fields) {
 bool reader::next_line(std::wstring& line) {
   if (next_ == lines_.size()) {
     if (!std::getline(in_, bytes_)) {
-      if (in_.bad()) raise_error(error_device_io, L"Device I/O error");
+      if (in_.bad()) raise_error(platform::run_time_error::device_io_error);
       return false;
     }
     lines_ = platform::text::split_lines(bytes_);
@@ -66,10 +51,10 @@ std::optional<row> reader::next_row() {
 open_file::open_file(const std::filesystem::path& path) {
   std::error_code error;
   const auto status = std::filesystem::status(path, error);
-  if (!std::filesystem::exists(status)) raise_error(error_file_not_found, L"File not found");
-  if (std::filesystem::is_directory(status)) raise_error(error_path_access, L"Path/File access error");
+  if (!std::filesystem::exists(status)) raise_error(platform::run_time_error::file_not_found);
+  if (std::filesystem::is_directory(status)) raise_error(platform::run_time_error::path_file_access_error);
   stream_.open(path, std::ios::binary);
-  if (!stream_) raise_error(error_path_access, L"Path/File access error");
+  if (!stream_) raise_error(platform::run_time_error::path_file_access_error);
 }
 
 }  // namespace qmaddin::tool_file

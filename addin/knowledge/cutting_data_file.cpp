@@ -8,8 +8,6 @@
 namespace qmaddin {
 namespace {
 
-// Run-time error 9: a record has fewer fields than the import reads.
-constexpr platform::HRESULT error_subscript_out_of_range = static_cast<platform::HRESULT>(0x800A0009);
 constexpr std::size_t record_fields = 18;
 
 std::wstring padded(std::wstring_view text, std::size_t width) {
@@ -23,7 +21,9 @@ std::wstring padded(std::wstring_view text, std::size_t width) {
 std::vector<std::wstring> read_cutting_data_file(const std::filesystem::path& file) {
   std::string content;
   if (platform::file::read_file(file, content) != 0)
-    raise_error(error_file_not_found, L"File not found: " + platform::file::path_to_text(file));
+    raise_error(platform::run_time_error::file_not_found,
+                platform::standard_wide_text(platform::run_time_error::file_not_found) + L": " +
+                    platform::file::path_to_text(file));
   return cutting_data_lines(content);
 }
 
@@ -42,17 +42,13 @@ bool is_skipped_line(std::wstring_view line) {
 }
 
 cutting_data_record parse_cutting_data_line(std::wstring_view line) {
-  std::vector<std::wstring_view> fields;
-  for (std::size_t start = 0;;) {
-    const std::size_t end = line.find(L';', start);
-    fields.push_back(line.substr(start, end == std::wstring_view::npos ? std::wstring_view::npos : end - start));
-    if (end == std::wstring_view::npos) break;
-    start = end + 1;
-  }
+  const std::vector<std::wstring_view> fields = platform::text::split(line, L';');
+  // A record with fewer fields than the import reads.
   if (fields.size() < record_fields)
-    raise_error(error_subscript_out_of_range,
-                L"Subscript out of range: the cutting-data record \"" + std::wstring(line) + L"\" has " +
-                    std::to_wstring(fields.size()) + L" of its 18 fields.");
+    raise_error(platform::run_time_error::subscript_out_of_range,
+                platform::standard_wide_text(platform::run_time_error::subscript_out_of_range) +
+                    L": the cutting-data record \"" + std::wstring(line) + L"\" has " + std::to_wstring(fields.size()) +
+                    L" of its 18 fields.");
   cutting_data_record record;
   record.standard = fields[0];
   record.esprit_class = fields[1];

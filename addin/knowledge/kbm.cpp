@@ -21,7 +21,7 @@ com_ptr<host::IKnowledgeBase> open_knowledge_base() {
 // The knowledge base keeps these numbers in 16 bits; a larger one is an overflow.
 std::int16_t to_16_bits(long value) {
   if (value < std::numeric_limits<std::int16_t>::min() || value > std::numeric_limits<std::int16_t>::max())
-    raise_error(error_overflow, L"Overflow");
+    raise_error(platform::run_time_error::overflow);
   return static_cast<std::int16_t>(value);
 }
 

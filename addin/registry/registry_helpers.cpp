@@ -21,16 +21,15 @@ namespace reg = platform::registry;
 constexpr reg::access_mask query_access = 0x3F;
 
 std::optional<reg::Hive> root_hive(std::int16_t root) {
-  if (root < 0) raise_error(error_overflow, L"Overflow");
+  if (root < 0) raise_error(platform::run_time_error::overflow);
   return reg::hive_from_handle(0x80000000u + static_cast<std::uint32_t>(root));
 }
-
-std::string ansi(const std::wstring& text) { return platform::text::wide_to_ansi(text); }
 
 // Opens root \ path; an unknown root opens nothing.
 bool open(std::int16_t root, const std::wstring& path, reg::access_mask access, reg::Key& key) {
   const auto hive = root_hive(root);
-  return hive && reg::open_key(*hive, std::string_view(ansi(path)), access, key) == platform::win32::success;
+  return hive && reg::open_key(*hive, std::string_view(platform::text::wide_to_ansi(path)), access, key) ==
+                     platform::win32::success;
 }
 
 std::wstring text_value(const std::vector<std::uint8_t>& data) {
@@ -40,9 +39,7 @@ std::wstring text_value(const std::vector<std::uint8_t>& data) {
 }
 
 std::wstring dword_value(const std::vector<std::uint8_t>& data) {
-  std::uint32_t value = 0;
-  for (std::size_t i = 0; i < 4 && i < data.size(); ++i) value |= static_cast<std::uint32_t>(data[i]) << (8 * i);
-  return std::to_wstring(static_cast<std::int32_t>(value));
+  return std::to_wstring(static_cast<std::int32_t>(reg::dword_of(data)));
 }
 
 std::wstring binary_value(const std::vector<std::uint8_t>& data) {
@@ -78,23 +75,23 @@ void CreateKey(std::int16_t root, const std::wstring& parent_path, const std::ws
   reg::Key parent;
   if (!open(root, parent_path, reg::KEY_CREATE_SUB_KEY, parent)) return;
   reg::Key created;
-  reg::create_key(parent, std::string_view(ansi(sub_key_name)), query_access, created);
+  reg::create_key(parent, std::string_view(platform::text::wide_to_ansi(sub_key_name)), query_access, created);
 }  // both keys close here
 
 void SetValue(std::int16_t root, const std::wstring& key_path, const std::wstring& value_name,
               std::uint32_t value_type, const std::wstring& data, std::uint32_t length) {
   reg::Key key;
   if (!open(root, key_path, reg::KEY_SET_VALUE, key)) return;
-  const std::string bytes = ansi(data);
+  const std::string bytes = platform::text::wide_to_ansi(data);
   const auto* first = reinterpret_cast<const std::uint8_t*>(bytes.data());
-  reg::set_value(key, std::string_view(ansi(value_name)), value_type,
+  reg::set_value(key, std::string_view(platform::text::wide_to_ansi(value_name)), value_type,
                  std::span<const std::uint8_t>(first, std::min<std::size_t>(length, bytes.size())));
 }
 
 std::wstring QueryValue(std::int16_t root, const std::wstring& key_path, const std::wstring& value_name) {
   reg::Key key;
   if (!open(root, key_path, query_access, key)) return {};
-  const std::string name = ansi(value_name);
+  const std::string name = platform::text::wide_to_ansi(value_name);
   reg::data_type type = reg::REG_NONE;
   std::uint32_t size = 0;
   if (reg::query_value(key, std::string_view(name), &type, nullptr, &size) != platform::win32::success) return {};

@@ -138,7 +138,7 @@ std::wstring clsIniFile::GetString(const std::wstring& EntryName, const std::wst
 std::int16_t clsIniFile::GetInt(const std::wstring& EntryName, std::int16_t DefaultInt) {
   if (!registered_or_complain()) return 0;
   const auto value = static_cast<std::int32_t>(ini::get_private_profile_int(section_, EntryName, DefaultInt, file()));
-  if (value < -32768 || value > 32767) raise_error(error_overflow, L"Overflow");
+  if (value < -32768 || value > 32767) raise_error(platform::run_time_error::overflow);
   return static_cast<std::int16_t>(value);
 }
 

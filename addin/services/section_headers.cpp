@@ -10,7 +10,8 @@ namespace qmaddin {
 std::vector<std::wstring> read_section_headers(const std::filesystem::path& file) {
   std::string bytes;
   if (const auto error = platform::file::read_file(file, bytes))
-    raise_error(error == platform::win32::file_not_found ? error_file_not_found : error_path_access,
+    raise_error(error == platform::win32::file_not_found ? platform::run_time_error::file_not_found
+                                                         : platform::run_time_error::path_file_access_error,
                 L"The file " + platform::file::path_to_text(file) + L" cannot be opened.");
   const std::wstring text = platform::text::ansi_to_wide(bytes);
   std::vector<std::wstring> names;

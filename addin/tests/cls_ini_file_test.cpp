@@ -146,7 +146,7 @@ TEST_F(IniFileTest, NumbersAndFlags) {
     ini_.GetInt(L"Huge", 0);
     ADD_FAILURE() << "40000 does not fit 16 bits";
   } catch (const platform::_com_error& e) {
-    EXPECT_EQ(e.Error(), error_overflow);
+    EXPECT_EQ(e.Error(), platform::run_time_error_hresult(platform::run_time_error::overflow));
   }
   struct row {
     const wchar_t* key;
@@ -206,7 +206,7 @@ TEST_F(IniFileTest, SectionsAreReadFromTheFileItself) {
     ini_.GetSections();
     ADD_FAILURE() << "a file that cannot be opened is an error";
   } catch (const platform::_com_error& e) {
-    EXPECT_EQ(e.Error(), error_file_not_found);
+    EXPECT_EQ(e.Error(), platform::run_time_error_hresult(platform::run_time_error::file_not_found));
   }
 }
 

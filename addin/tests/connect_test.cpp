@@ -365,7 +365,8 @@ TEST_F(ConnectTest, ShutdownTakesEverythingDownAndTheLaterCleanUpsKeepThePositio
   // The disconnection and the release find everything released and change nothing.
   Registry::SaveValue(1, mToolBar::ToolbarKey(L"QMEsprit"), L"tbLeft", L"301");
   addin_->OnDisconnection(host::ext_dm_HostShutdown, custom);
-  EXPECT_EQ(error_of([&] { addin_->OnBeginShutdown(custom); }), error_object_not_set)
+  EXPECT_EQ(error_of([&] { addin_->OnBeginShutdown(custom); }),
+            platform::run_time_error_hresult(platform::run_time_error::object_not_set))
       << "a second shutdown finds the loader gone and tells the host";
   addin_.reset();
   EXPECT_EQ(saved(L"tbLeft"), L"301");

@@ -83,7 +83,7 @@ TEST_P(RegistryHelpers, RootNumbersNameThePredefinedRoots) {
     Registry::QueryValue(-1, L"Software", L"v");
     ADD_FAILURE() << "a negative root number overflows";
   } catch (const platform::_com_error& e) {
-    EXPECT_EQ(e.Error(), error_overflow);
+    EXPECT_EQ(e.Error(), platform::run_time_error_hresult(platform::run_time_error::overflow));
   }
 }
 

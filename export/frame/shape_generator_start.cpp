@@ -20,8 +20,6 @@ namespace {
 
 constexpr int tool_type_without_shape = 16;
 
-std::wstring wide(const std::string& utf8_text) { return platform::text::utf8_to_wide(utf8_text); }
-
 // When the file was last written; nothing when there is no such file.
 std::optional<std::filesystem::file_time_type> last_written(const std::filesystem::path& file) {
   std::error_code not_there;
@@ -83,8 +81,8 @@ bool run_shape_app(long tool_number, app_settings& settings) {
   const platform::process::start_result started = platform::process::run_and_wait(arguments);
   if (started.started) return true;
   settings.add_warning(
-      frame_text("warn_shapeapp_error", {platform::file::path_to_text(program), wide(command_line),
-                                          start_error_text(started.error)}));
+      frame_text("warn_shapeapp_error", {platform::file::path_to_text(program),
+                                         platform::text::utf8_to_wide(command_line), start_error_text(started.error)}));
   return false;
 }
 

@@ -14,12 +14,6 @@ bool is_text_type(reg::data_type type) {
   return type == reg::REG_SZ || type == reg::REG_EXPAND_SZ || type == reg::REG_DWORD;
 }
 
-std::uint32_t dword_of(const std::vector<std::uint8_t>& data) {
-  std::uint32_t value = 0;
-  for (std::size_t i = data.size() < 4 ? data.size() : 4; i-- > 0;) value = (value << 8) | data[i];
-  return value;
-}
-
 // The value's data, or nothing (false) when its type is not one read as text. Char is the code
 // unit of the text the caller wants: char for the ANSI form, wchar_t for the stored UTF-16.
 template <class Char, class Name>
@@ -34,7 +28,7 @@ bool read_text(const registry_key& key, Name value_name, std::basic_string<Char>
   query_registry_value(key, value_name, data.data(), &type, &size);
   data.resize(size);
   if (type == reg::REG_DWORD) {
-    const std::string number = std::to_string(dword_of(data));
+    const std::string number = std::to_string(reg::dword_of(data));
     text.assign(number.begin(), number.end());
   } else if constexpr (sizeof(Char) == 1) {
     const std::string stored(data.begin(), data.end());

@@ -28,12 +28,7 @@ std::vector<std::wstring> add_ins_to_connect() {
   for (std::uint32_t index = 0; reg::enum_key(key, index, name) == 0; ++index) {
     reg::Key entry;
     if (reg::open_key(key, std::wstring_view(name), reg::KEY_READ, entry) != 0) continue;
-    reg::data_type type = reg::REG_NONE;
-    std::vector<std::uint8_t> data;
-    if (reg::get_value(entry, std::wstring_view(L"LoadBehavior"), type, data) != 0 || type != reg::REG_DWORD ||
-        data.size() != 4)
-      continue;
-    if (data[0] == 1 && data[1] == 0 && data[2] == 0 && data[3] == 0) prog_ids.push_back(name);
+    if (reg::get_dword(entry, L"LoadBehavior") == 1u) prog_ids.push_back(name);
   }
   return prog_ids;
 }

@@ -47,7 +47,7 @@ std::optional<configuration> ReadConfig(const std::filesystem::path& program_fol
   try {
     return parse_configuration(read_ansi_lines(file), QuillmarkAppPath());
   } catch (const run_time_error& error) {
-    if (error.number() == run_time_error::file_not_found().number())
+    if (error.is(platform::run_time_error::file_not_found))
       ShowIfMessages(platform::file::path_to_text(file) + cr + L"not found.", title);
     else
       show_error({error.number(), error.description()});

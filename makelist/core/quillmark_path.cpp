@@ -1,6 +1,6 @@
 #include "makelist/core/quillmark_path.h"
 
-#include "shapegen/registry/wl_registry.h"
+#include "foundation/wl_registry/wl_registry.h"
 
 namespace makelist {
 

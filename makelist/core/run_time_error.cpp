@@ -9,12 +9,12 @@
 namespace makelist {
 namespace {
 
+error_info described(platform::run_time_error error) {
+  return {static_cast<std::int32_t>(error), platform::standard_wide_text(error)};
+}
+
 error_info describe_com_error(const platform::_com_error& error) {
-  switch (error.Error()) {
-    case platform::DISP_E_TYPEMISMATCH: return {13, L"Type mismatch"};
-    case platform::DISP_E_OVERFLOW: return {6, L"Overflow"};
-    default: break;
-  }
+  if (const auto converted = platform::run_time_error_of_automation(error.Error())) return described(*converted);
   std::wstring description = error.Description().value_or(L"");
   if (description.empty()) description = platform::text::ansi_to_wide(error.ErrorMessage());
   const int jet_number = platform::db::dao_error_number(error);
@@ -31,11 +31,12 @@ error_info describe_current_error() {
   } catch (const platform::_com_error& error) {
     return describe_com_error(error);
   } catch (const std::bad_alloc&) {
-    return {7, L"Out of memory"};
+    return described(platform::run_time_error::out_of_memory);
   } catch (const std::exception& error) {
-    return {51, platform::text::utf8_to_wide(error.what())};
+    return {static_cast<std::int32_t>(platform::run_time_error::internal_error),
+            platform::text::utf8_to_wide(error.what())};
   } catch (...) {
-    return {51, L"Internal error"};
+    return described(platform::run_time_error::internal_error);
   }
 }
 

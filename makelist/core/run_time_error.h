@@ -5,23 +5,19 @@
 #include <exception>
 #include <string>
 
+#include "platform/system/run_time_errors.h"
+
 namespace makelist {
 
 class run_time_error : public std::exception {
  public:
-  run_time_error(std::int32_t number, std::wstring description)
-      : number_(number), description_(std::move(description)) {}
+  explicit run_time_error(platform::run_time_error error)
+      : number_(static_cast<std::int32_t>(error)), description_(platform::standard_wide_text(error)) {}
 
   std::int32_t number() const noexcept { return number_; }
   const std::wstring& description() const noexcept { return description_; }
   const char* what() const noexcept override { return "run-time error"; }
-
-  // A file that does not exist, or an empty path.
-  static run_time_error file_not_found() { return {53, L"File not found"}; }
-  // A file that exists but cannot be opened, read or deleted.
-  static run_time_error path_file_access() { return {75, L"Path/File access error"}; }
-  // A text read as a number that is none.
-  static run_time_error type_mismatch() { return {13, L"Type mismatch"}; }
+  bool is(platform::run_time_error error) const noexcept { return number_ == static_cast<std::int32_t>(error); }
 
  private:
   std::int32_t number_;

@@ -10,8 +10,9 @@ std::vector<std::wstring> read_ansi_lines(const std::filesystem::path& file) {
   namespace win32 = platform::win32;
   std::string bytes;
   const platform::win32_error read = platform::file::read_file(file, bytes);
-  if (read == win32::file_not_found || read == win32::path_not_found) throw run_time_error::file_not_found();
-  if (read != win32::success) throw run_time_error::path_file_access();
+  if (read == win32::file_not_found || read == win32::path_not_found)
+    throw run_time_error(platform::run_time_error::file_not_found);
+  if (read != win32::success) throw run_time_error(platform::run_time_error::path_file_access_error);
   return ansi_lines(bytes);
 }
 

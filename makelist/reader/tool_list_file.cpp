@@ -55,13 +55,9 @@ file_head read_file_head(const std::vector<std::wstring>& lines, list_header& he
 }
 
 std::wstring GetField(std::wstring_view line, int number) {
-  std::size_t start = 0;
-  for (int field = 1; field < number; ++field) {
-    const std::size_t separator = line.find(L';', start);
-    if (separator == std::wstring_view::npos) return {};
-    start = separator + 1;
-  }
-  return std::wstring(line.substr(start, line.find(L';', start) - start));
+  const std::vector<std::wstring_view> fields = platform::text::split(line, L';');
+  const std::size_t index = number < 1 ? 0 : static_cast<std::size_t>(number - 1);
+  return index < fields.size() ? std::wstring(fields[index]) : std::wstring();
 }
 
 tool_line read_tool_line(std::wstring_view line, std::wstring_view tool_prefix) {

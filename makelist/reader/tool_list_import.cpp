@@ -114,10 +114,10 @@ void ImportToolListFile(program_state& state, const std::filesystem::path& path,
   state.header.clear_file_values();
   std::vector<std::wstring> lines;
   try {
-    if (path.empty()) throw run_time_error::file_not_found();
+    if (path.empty()) throw run_time_error(platform::run_time_error::file_not_found);
     lines = read_ansi_lines(path);
   } catch (const run_time_error& error) {
-    if (error.number() != run_time_error::file_not_found().number()) {
+    if (!error.is(platform::run_time_error::file_not_found)) {
       show_file_error(path, state.line(26));
       return;
     }

@@ -18,7 +18,7 @@ std::wstring variable(std::wstring_view name) { return platform::environment::ge
 // The program's state, the start-up and the two ways into the reader.
 class program final : public reader_host {
  public:
-  program(window_kit& windows, const run_setup& setup) : windows_(windows), setup_(setup) {}
+  program(platform::window::modal_kit& windows, const run_setup& setup) : windows_(windows), setup_(setup) {}
 
   void run(std::span<const std::string> arguments) {
     try {
@@ -39,12 +39,12 @@ class program final : public reader_host {
   void show_main_window() override {
     main_presenter presenter(state_, setup_.now);
     state_.window_shown = true;
-    if (windows_.run_main_window(presenter) != window_end::saved) throw program_end{};
+    windows_.run(presenter);
+    if (presenter.end() != window_end::saved) throw program_end{};
   }
 
   void show_dialog() override {
-    const std::optional<std::filesystem::path> chosen =
-        windows_.ShowOpenDialog({.title = program_title, .initial_directory = state_.exchange_directory});
+    const std::optional<std::filesystem::path> chosen = ShowOpenDialog(windows_, state_.exchange_directory);
     if (!chosen) throw program_end{};
     if (!is_tool_list_file_name(*chosen)) {
       show_message(L"Unsupported file type", default_title);
@@ -98,7 +98,7 @@ class program final : public reader_host {
     }
   }
 
-  window_kit& windows_;
+  platform::window::modal_kit& windows_;
   const run_setup& setup_;
   program_state state_;
 };
@@ -118,7 +118,7 @@ run_setup installed_setup() {
   return {.program_folder = platform::process::program_folder(), .version_label = major_minor(version ? version.text : "")};
 }
 
-void RunMakeList(std::span<const std::string> arguments, window_kit& windows, const run_setup& setup) {
+void RunMakeList(std::span<const std::string> arguments, platform::window::modal_kit& windows, const run_setup& setup) {
   program(windows, setup).run(arguments);
 }
 

@@ -12,7 +12,8 @@
 #include <span>
 #include <string>
 
-#include "makelist/window/window_kit.h"
+#include "makelist/window/main_presenter.h"
+#include "platform/window/modal_kit.h"
 
 namespace makelist {
 
@@ -28,6 +29,6 @@ run_setup installed_setup();
 
 // `arguments` are the command line's arguments after the program's name. Every message is a box
 // through the window kit's current sink; the run reports nothing else.
-void RunMakeList(std::span<const std::string> arguments, window_kit& windows, const run_setup& setup);
+void RunMakeList(std::span<const std::string> arguments, platform::window::modal_kit& windows, const run_setup& setup);
 
 }  // namespace makelist

@@ -8,13 +8,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <deque>
+#include <QTreeView>
+#include <QHeaderView>
 
 #include "makelist/tests/makelist_fixture.h"
 #include "makelist/views/main_window.h"
-#include "makelist/views/qt_window_kit.h"
+#include "makelist/views/makelist_windows.h"
 #include "platform/process/tests/test_support.h"
 #include "platform/window/application_guard.h"
+#include "platform/window/played_modal_kit.h"
 
 namespace makelist::testing {
 namespace {
@@ -22,34 +24,6 @@ namespace {
 void settle() {
   for (int round = 0; round < 5; ++round) QApplication::processEvents();
 }
-
-// The Qt kit with a script in place of the person; a dialog the script leaves open is cancelled.
-class played_window_kit : public views::qt_window_kit {
- public:
-  using script = std::function<void(QDialog&)>;
-  void then(script next) { scripts_.push_back(std::move(next)); }
-  int shown() const { return shown_; }
-
- protected:
-  int exec(QDialog& dialog) override {
-    ++shown_;
-    dialog.show();
-    settle();
-    if (!scripts_.empty()) {
-      const script next = std::move(scripts_.front());
-      scripts_.pop_front();
-      next(dialog);
-      settle();
-    }
-    if (dialog.isVisible()) dialog.reject();
-    if (dialog.isVisible()) dialog.done(QDialog::Rejected);  // the main window takes no reject of its own
-    return dialog.result();
-  }
-
- private:
-  std::deque<script> scripts_;
-  int shown_ = 0;
-};
 
 class MainWindowView : public makelist_test {
  protected:
@@ -61,8 +35,10 @@ class MainWindowView : public makelist_test {
     return file;
   }
 
+  MainWindowView() { views::show_makelist_windows(played_); }
+
   platform::window::application_guard application_;
-  played_window_kit played_;
+  platform::window::played_modal_kit played_;
 };
 
 TEST_F(MainWindowView, ShowsTheHeaderAndOkSavesWhatWasTyped) {
@@ -87,13 +63,41 @@ TEST_F(MainWindowView, ShowsTheHeaderAndOkSavesWhatWasTyped) {
     QTest::mouseClick(window.ok_button(), Qt::LeftButton);
   });
   const fs::path file = import_shown(writer_lines({}, {"2001;;14"}));
-  EXPECT_EQ(played_.shown(), 1);
+  EXPECT_EQ(played_.opened(), 1);
   EXPECT_TRUE(box_texts().empty());
   EXPECT_EQ(header_value(L"4711", L"Descript"), L"Typed by hand");
   EXPECT_EQ(header_value(L"4711", L"MachineNr"), L"2");
   // Index G200 takes the T field of the line.
   EXPECT_EQ(list_rows(3), (std::vector<std::wstring>{L"2001/1/14/NULL/NULL/NULL/NULL/NULL/NULL"}));
   EXPECT_FALSE(fs::exists(file));
+}
+
+TEST_F(MainWindowView, DescriptionAndUserShowTheirWholeText) {
+  struct Case {
+    std::string description, who;
+  };
+  const Case cases[] = {
+      {"Housing, operation 30", "maria"},
+      {"Housing, operation 40, second clamping with the long drills from the tool crib",
+       "Christiane Mustermann-Leutheusser"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.description);
+    played_.then([](QDialog& dialog) {
+      auto& window = dynamic_cast<views::main_window&>(dialog);
+      for (window_field field : {window_field::description, window_field::user}) {
+        QLineEdit* shown = window.edit(field);
+        EXPECT_GE(shown->contentsRect().width(), shown->fontMetrics().horizontalAdvance(shown->text()))
+            << shown->text().toStdString();
+      }
+      // The window grows with its fields and still holds every control.
+      for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        EXPECT_TRUE(window.rect().contains(child->geometry())) << child->metaObject()->className();
+      QTest::mouseClick(window.cancel_button(), Qt::LeftButton);
+    });
+    import_shown(writer_lines({.description = c.description, .who = c.who}, {"1001"}));
+  }
+  EXPECT_EQ(played_.opened(), 2);
 }
 
 TEST_F(MainWindowView, EscapePressesCancelAndTheCloseBoxDoesNothing) {
@@ -104,7 +108,7 @@ TEST_F(MainWindowView, EscapePressesCancelAndTheCloseBoxDoesNothing) {
     QTest::keyClick(&dialog, Qt::Key_Escape);
   });
   const fs::path file = import_shown(writer_lines({}, {"1001"}));
-  EXPECT_EQ(played_.shown(), 1);
+  EXPECT_EQ(played_.opened(), 1);
   EXPECT_TRUE(fs::exists(file));
   EXPECT_EQ(list_count(), 2);
 }
@@ -120,12 +124,12 @@ TEST_F(MainWindowView, TheMaterialsDescriptionFollowsTheTypedCode) {
     QTest::mouseClick(window.cancel_button(), Qt::LeftButton);
   });
   import_shown(writer_lines({}, {"1001"}));
-  EXPECT_EQ(played_.shown(), 1);
+  EXPECT_EQ(played_.opened(), 1);
 }
 
 TEST_F(MainWindowView, QuietModeTrueSavesWithoutShowingTheWindow) {
   const fs::path file = import_shown(writer_lines({.quiet_mode = "TRUE"}, {"1001"}));
-  EXPECT_EQ(played_.shown(), 0);
+  EXPECT_EQ(played_.opened(), 0);
   EXPECT_EQ(list_rows(3).size(), 1u);
   EXPECT_FALSE(fs::exists(file));
 }
@@ -139,6 +143,23 @@ TEST_F(MainWindowView, TheFileDialogOffersToolListsInTheExchangeFolder) {
     EXPECT_EQ(files.windowTitle(), QStringLiteral("QM-MakeList "));
     EXPECT_EQ(fs::path(files.directory().absolutePath().toStdString()), fs::canonical(folder_));
     EXPECT_EQ(files.nameFilters(), QStringList{QStringLiteral("*.tls")});
+    // The files listed with their details, each column as wide as what it shows.
+    auto* list = files.findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(list, nullptr);
+    for (int round = 0; round < 200 && list->model()->rowCount(list->rootIndex()) == 0; ++round) {
+      QTest::qWait(10);
+    }
+    settle();
+    ASSERT_GT(list->model()->rowCount(list->rootIndex()), 0);
+    EXPECT_TRUE(list->isVisible());
+    const QAbstractItemModel& shown = *list->model();
+    for (int row = 0; row < shown.rowCount(list->rootIndex()); ++row) {
+      for (int column = 0; column < list->header()->count(); ++column) {
+        const QString text = shown.index(row, column, list->rootIndex()).data().toString();
+        EXPECT_GE(list->header()->sectionSize(column), list->fontMetrics().horizontalAdvance(text))
+            << text.toStdString();
+      }
+    }
     // The person types the file's name and presses Enter.
     auto* name = files.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     ASSERT_NE(name, nullptr);
@@ -147,7 +168,7 @@ TEST_F(MainWindowView, TheFileDialogOffersToolListsInTheExchangeFolder) {
     QTest::keyClick(name, Qt::Key_Return);
   });
   RunMakeList(std::vector<std::string>{}, played_, setup_);
-  EXPECT_EQ(played_.shown(), 1);
+  EXPECT_EQ(played_.opened(), 1);
   EXPECT_EQ(list_rows(3), (std::vector<std::wstring>{L"1003/1/1003/NULL/NULL/NULL/NULL/NULL/NULL"}));
 }
 

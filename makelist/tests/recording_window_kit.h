@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "makelist/window/window_kit.h"
+#include "makelist/window/main_presenter.h"
+#include "platform/window/message_box.h"
+#include "platform/window/modal_kit.h"
 
 namespace makelist::testing {
 
@@ -33,7 +35,7 @@ class recording_main_view : public main_view {
   bool closed = false;
 };
 
-class recording_window_kit : public window_kit {
+class recording_window_kit : public platform::window::modal_kit {
  public:
   using script = std::function<void(main_presenter&, recording_main_view&)>;
 
@@ -42,7 +44,10 @@ class recording_window_kit : public window_kit {
   // The next file dialog's answer; nothing: Cancel.
   void answer_dialog(std::optional<std::filesystem::path> chosen) { dialog_answers_.push_back(std::move(chosen)); }
 
-  window_end run_main_window(main_presenter& presenter) override {
+  bool can_show_windows() const override { return true; }
+
+  int run(platform::window::modal_presenter& window) override {
+    auto& presenter = dynamic_cast<main_presenter&>(window);
     recording_main_view& view = windows.emplace_back();
     presenter.attach(view);
     presenter.activate();
@@ -57,10 +62,11 @@ class recording_window_kit : public window_kit {
     }
     // A window the script left open is cancelled, as the headless kit does.
     if (!presenter.end()) presenter.on_cancel();
-    return *presenter.end();
+    return platform::window::IDCANCEL;
   }
 
-  std::optional<std::filesystem::path> ShowOpenDialog(const open_file_request& request) override {
+  std::optional<std::filesystem::path> choose_file_to_open(
+      const platform::window::open_file_request& request) override {
     dialogs.push_back(request);
     if (dialog_answers_.empty()) return std::nullopt;
     std::optional<std::filesystem::path> chosen = std::move(dialog_answers_.front());
@@ -69,7 +75,7 @@ class recording_window_kit : public window_kit {
   }
 
   std::deque<recording_main_view> windows;  // every main window shown, in order
-  std::vector<open_file_request> dialogs;
+  std::vector<platform::window::open_file_request> dialogs;
 
  private:
   std::deque<script> scripts_;

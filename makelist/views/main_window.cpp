@@ -2,116 +2,136 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <algorithm>
 
 namespace makelist::views {
 namespace {
 
-// Places in twips, as the form Form1 gives them; 15 twips make a pixel.
-struct twips_rect {
-  int left, top, width, height;
-};
-
-QRect pixels(const twips_rect& r) { return {r.left / 15, r.top / 15, r.width / 15, r.height / 15}; }
-
-struct field_place {
+struct field_row {
   window_field field;
   bool combo;  // a list with editable text, else a text box
   bool blue;   // the label of the list's name and NC program stands out in blue
-  twips_rect label;
-  twips_rect control;
+  int row, column;  // in the grid of labels and fields: column 0 holds the left pair, 1 the right
+  int characters;   // how many characters the field shows at least
 };
 
-// The list-name box ends, and the NC-program label begins, a little earlier than the form's places:
-// in the wider font used here the label needs that room beside the box.
-constexpr field_place field_places[] = {
-    {window_field::ident, false, true, {120, 2040, 1335, 255}, {1560, 2040, 3135, 285}},
-    {window_field::nc_program, false, true, {4800, 2040, 1455, 255}, {6360, 2040, 1935, 285}},
-    {window_field::machine, true, false, {0, 2450, 1455, 255}, {1560, 2400, 2415, 315}},
-    {window_field::material, true, false, {4800, 2445, 1455, 255}, {6360, 2400, 1935, 315}},
-    {window_field::description, false, false, {120, 2880, 1335, 255}, {1560, 2880, 2175, 285}},
-    {window_field::user, false, false, {480, 3240, 975, 255}, {1560, 3240, 2175, 285}},
+// Read top to bottom, left to right, as the fields are read and as Tab moves through them. The
+// description and the user hold the longest texts (255 and 50 characters in the database).
+constexpr field_row field_rows[] = {
+    {window_field::ident, false, true, 0, 0, 16},        {window_field::nc_program, false, true, 0, 1, 16},
+    {window_field::machine, true, false, 1, 0, 16},      {window_field::material, true, false, 1, 1, 16},
+    {window_field::description, false, false, 2, 0, 40}, {window_field::user, false, false, 3, 0, 24},
 };
 
-constexpr twips_rect window_size{0, 0, 9090, 4245};
-constexpr twips_rect picture{0, 0, 9090, 1700};
-constexpr twips_rect version_place{6360, 1230, 2655, 375};
-constexpr twips_rect material_info_place{6360, 2760, 2655, 855};
-constexpr twips_rect ok_place{5760, 3720, 1455, 375};
-constexpr twips_rect cancel_place{7320, 3720, 1455, 375};
+// The description and the user grow with what they hold, up to this many characters.
+constexpr int widest_field_characters = 100;
 
 QString qt(const std::wstring& text) { return QString::fromStdWString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')); }
 
-// A control keeps its place; it grows downwards when the style needs more height than its place
-// in twips gives it.
-void place(QWidget* widget, const twips_rect& where) {
-  QRect r = pixels(where);
-  r.setHeight(std::max(r.height(), widget->sizeHint().height()));
-  widget->setGeometry(r);
-}
-
-QLabel* bold_label(QWidget* parent, const twips_rect& where, Qt::Alignment alignment) {
-  auto* label = new QLabel(parent);
+QLabel* bold_label(Qt::Alignment alignment) {
+  auto* label = new QLabel;
   QFont font = label->font();
   font.setBold(true);
   label->setFont(font);
   label->setAlignment(alignment);
-  label->setGeometry(pixels(where));
   return label;
+}
+
+int width_for(const QWidget& field, int characters) {
+  return field.fontMetrics().averageCharWidth() * characters +
+         2 * field.fontMetrics().horizontalAdvance(QLatin1Char(' '));
+}
+
+// The band with the installation's picture: the program's name, the version standing on it.
+QWidget* picture_band(QLabel*& version_info) {
+  auto* band = new QWidget;
+  band->setObjectName(QStringLiteral("band"));
+  band->setAttribute(Qt::WA_StyledBackground);
+  band->setStyleSheet(
+      QStringLiteral("#band { background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 #1b3d6d, stop:1 #5f86b8); }"));
+  auto* name = new QLabel(QStringLiteral("Quillmark"));
+  name->setStyleSheet(QStringLiteral("color: white; font-size: 22pt; font-weight: bold;"));
+  version_info = new QLabel;
+  version_info->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+  version_info->setFont(QFont(QStringLiteral("Verdana"), 10, QFont::Bold));
+  version_info->setStyleSheet(QStringLiteral("color: white;"));
+  // As high as the installation's picture.
+  band->setMinimumHeight(96);
+  auto* layout = new QHBoxLayout(band);
+  layout->setContentsMargins(16, 24, 8, 6);
+  layout->addWidget(name, 0, Qt::AlignLeft | Qt::AlignVCenter);
+  layout->addStretch();
+  layout->addWidget(version_info, 0, Qt::AlignRight | Qt::AlignBottom);
+  return band;
 }
 
 }  // namespace
 
 main_window::main_window(main_presenter& presenter) : presenter_(presenter) {
-  // A fixed window without a close box: OK or Cancel ends it.
+  // A window sized by its content, without a close box: OK or Cancel ends it.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setFixedSize(pixels(window_size).size());
   setAutoFillBackground(true);
   QPalette background = palette();
   background.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
   setPalette(background);
 
-  // The installation's picture: a plain band here, which the version stands on.
-  auto* band = new QLabel(this);
-  band->setGeometry(pixels(picture));
-  band->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 #1b3d6d, stop:1 #5f86b8);"
-                                     "color: white; font-size: 22pt; font-weight: bold; padding-left: 16px;"));
-  band->setText(QStringLiteral("Quillmark"));
-
-  version_info_ = new QLabel(this);
-  version_info_->setGeometry(pixels(version_place));
-  version_info_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  version_info_->setFont(QFont(QStringLiteral("Verdana"), 10, QFont::Bold));
-  version_info_->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-
-  for (const field_place& where : field_places) {
-    QLabel* label = bold_label(this, where.label, Qt::AlignRight | Qt::AlignVCenter);
+  auto* fields = new QGridLayout;
+  fields->setHorizontalSpacing(8);
+  fields->setVerticalSpacing(6);
+  for (const field_row& where : field_rows) {
+    QLabel* label = bold_label(Qt::AlignRight | Qt::AlignVCenter);
     if (where.blue) label->setStyleSheet(QStringLiteral("color: #0000c0;"));
     labels_[where.field] = label;
     QWidget* control = nullptr;
     if (where.combo) {
-      auto* combo = new QComboBox(this);
+      auto* combo = new QComboBox;
       combo->setEditable(true);
       combo->setInsertPolicy(QComboBox::NoInsert);
       control = combo;
     } else {
-      control = new QLineEdit(this);
+      control = new QLineEdit;
     }
-    place(control, where.control);
+    control->setMinimumWidth(width_for(*control, where.characters));
     label->setBuddy(control);
     fields_[where.field] = control;
+    fields->addWidget(label, where.row, 2 * where.column);
+    fields->addWidget(control, where.row, 2 * where.column + 1);
   }
-  material_info_ = bold_label(this, material_info_place, Qt::AlignLeft | Qt::AlignTop);
+  // The material class's description and quality, under the material, beside description and user.
+  material_info_ = bold_label(Qt::AlignLeft | Qt::AlignTop);
   material_info_->setWordWrap(true);
+  fields->addWidget(material_info_, 2, 3, 2, 1);
+  fields->setColumnStretch(1, 2);
+  fields->setColumnStretch(3, 1);
 
-  ok_ = new QPushButton(QStringLiteral("OK"), this);
-  place(ok_, ok_place);
+  ok_ = new QPushButton(QStringLiteral("OK"));
   ok_->setDefault(true);
-  cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
-  place(cancel_, cancel_place);
+  cancel_ = new QPushButton(QStringLiteral("Cancel"));
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(ok_);
+  buttons->addWidget(cancel_);
+
+  auto* below_band = new QVBoxLayout;
+  below_band->setContentsMargins(12, 12, 12, 12);
+  below_band->addLayout(fields);
+  below_band->addSpacing(6);
+  below_band->addLayout(buttons);
+  auto* window = new QVBoxLayout(this);
+  window->setContentsMargins(0, 0, 0, 0);
+  window->setSpacing(0);
+  window->addWidget(picture_band(version_info_));
+  window->addLayout(below_band);
+  // The window keeps the size its content asks for, as a fixed window does.
+  window->setSizeConstraint(QLayout::SetFixedSize);
+
   // Tab order top to bottom, left to right, as the fields are read.
   setTabOrder(fields_[window_field::ident], fields_[window_field::nc_program]);
   setTabOrder(fields_[window_field::nc_program], fields_[window_field::machine]);
@@ -149,7 +169,13 @@ void main_window::set_text(window_field field, const std::wstring& text) {
     const QSignalBlocker quiet(box);
     box->setEditText(qt(text));
   } else {
-    edit(field)->setText(qt(text));
+    QLineEdit* line = edit(field);
+    line->setText(qt(text));
+    // The description and the user are as wide as what they hold, up to the widest field.
+    if (field == window_field::description || field == window_field::user) {
+      const int needed = line->fontMetrics().horizontalAdvance(line->text()) + width_for(*line, 2);
+      line->setMinimumWidth(std::clamp(needed, line->minimumWidth(), width_for(*line, widest_field_characters)));
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "makelist/core/program_state.h"
+#include "platform/window/modal_kit.h"
 
 namespace makelist {
 
@@ -37,7 +38,7 @@ enum class window_end {
   program_ends,  // Cancel, the cancel answer or an invalid ident: the program ends at once
 };
 
-class main_presenter {
+class main_presenter final : public platform::window::modal_presenter {
  public:
   using clock = std::function<double()>;
   using user_name_source = std::function<std::wstring()>;
@@ -48,6 +49,13 @@ class main_presenter {
   void attach(main_view& view) { view_ = &view; }
   // Form_Activate: fills the window, then presses OK in quiet mode "TRUE" when no field is empty.
   void activate();
+  // The kit's start: activate(); false when quiet mode has ended the window.
+  bool start() override {
+    activate();
+    return !end_;
+  }
+  void cancel() override { on_cancel(); }
+  std::string window_name() const override { return "main window"; }
   // The material code in the window changed: its description and quality follow.
   void on_material_changed();
   void on_ok();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "picker/core/guarded_handler.h"
 #include "picker/core/picker_messages.h"
 #include "picker/db/queries.h"
 #include "picker/db/record_iterator.h"
@@ -50,6 +51,10 @@ std::vector<class_tree_node> build_class_tree(const std::vector<qmdb::class_row>
   }
   sort_by_name(tree);
   return tree;
+}
+
+bool class_selector_presenter::start() {
+  return run_guarded(view_->box_owner(), [&] { initialize(); });
 }
 
 void class_selector_presenter::initialize() {

@@ -8,6 +8,7 @@
 
 #include "picker/db/database.h"
 #include "picker/db/rows.h"
+#include "platform/window/modal_kit.h"
 
 class QWidget;
 
@@ -50,7 +51,7 @@ class class_selector_view {
   virtual QWidget* box_owner() const { return nullptr; }
 };
 
-class class_selector_presenter {
+class class_selector_presenter final : public platform::window::modal_presenter {
  public:
   // The class rows are the tool search's (Nr, Name, ParentId); the database gives the groups.
   class_selector_presenter(const std::vector<qmdb::class_row>& classes, const qmdb::database& db,
@@ -60,6 +61,10 @@ class class_selector_presenter {
   void attach(class_selector_view& view) { view_ = &view; }
   // Database failures pass out.
   void initialize();
+  // The kit's start: initialize(), a failure told in a box; false when it failed.
+  bool start() override;
+  void cancel() override { on_cancel(); }
+  std::string window_name() const override { return "class selector"; }
 
   void on_tree_selection_changed(std::optional<class_tree_item> selected);
   void on_recent_double_click(std::size_t row);

@@ -1,5 +1,6 @@
 #include "picker/presenters/list_picker_presenter.h"
 
+#include "picker/core/guarded_handler.h"
 #include "picker/core/msg_exception.h"
 #include "picker/core/picker_messages.h"
 #include "picker/db/queries.h"
@@ -21,6 +22,14 @@ std::wstring system_text(const platform::_com_error& error) {
 }
 
 }  // namespace
+
+bool list_picker_presenter::start() {
+  return run_guarded(view_->box_owner(), [&] { initialize(); });
+}
+
+std::string list_picker_presenter::window_name() const {
+  return kind_ == list_kind::tool_lists ? "tool-list picker" : "machine picker";
+}
 
 void list_picker_presenter::initialize() {
   if (kind_ == list_kind::tool_lists) {

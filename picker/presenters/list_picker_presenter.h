@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "picker/db/database.h"
+#include "platform/window/modal_kit.h"
 
 class QWidget;
 
@@ -32,13 +33,17 @@ class list_picker_view {
   virtual QWidget* box_owner() const { return nullptr; }
 };
 
-class list_picker_presenter {
+class list_picker_presenter final : public platform::window::modal_presenter {
  public:
   list_picker_presenter(list_kind kind, const qmdb::database& db) : kind_(kind), db_(db) {}
 
   void attach(list_picker_view& view) { view_ = &view; }
   // Texts and columns, then every row (the search text starts empty).
   void initialize();
+  // The kit's start: initialize(), a failure told in a box; false when it failed.
+  bool start() override;
+  void cancel() override { on_cancel(); }
+  std::string window_name() const override;
   // Execute Search.
   void on_search();
   void on_selection_changed();

@@ -7,7 +7,6 @@
 #include "picker/core/picker_messages.h"
 #include "picker/core/port_application.h"
 #include "picker/db/queries.h"
-#include "picker/presenters/dialog_kit.h"
 #include "picker/presenters/list_picker_presenter.h"
 #include "picker/presenters/tool_search_presenter.h"
 #include "platform/text/text.h"
@@ -51,8 +50,8 @@ std::optional<std::int32_t> whole_number(const std::wstring& text) {
 
 wchar_t group_letter(action_group group) { return row_of(group).letter; }
 
-main_presenter::main_presenter(ProgramSettings& settings, const qmdb::database& db, dialog_kit& dialogs,
-                               qmdb::number_format format)
+main_presenter::main_presenter(ProgramSettings& settings, const qmdb::database& db,
+                               platform::window::modal_kit& dialogs, qmdb::number_format format)
     : settings_(settings), db_(db), dialogs_(dialogs), format_(std::move(format)) {}
 
 void main_presenter::initialize() {
@@ -142,8 +141,7 @@ bool main_presenter::use_tool_search() {
   settings_.recent_classes.Load(platform::registry::Hive::current_user, recent_classes_key, qmdb::ClassNames(db_));
   const std::int32_t initial_class = settings_.recent_classes.empty() ? -1 : settings_.recent_classes[0].id;
   tool_search_presenter search(initial_class, db_, settings_.recent_classes, dialogs_, format_);
-  if (dialogs_.run_tool_search(search) != platform::window::IDOK || search.GetSelectedTool() == -1 ||
-      settings_.PortName.empty())
+  if (dialogs_.run(search) != platform::window::IDOK || search.GetSelectedTool() == -1 || settings_.PortName.empty())
     return false;
   settings_.recent_classes.Save(platform::registry::Hive::current_user, recent_classes_key);
   run_port_application(action_group::tool, search.GetSelectedTool());
@@ -152,7 +150,7 @@ bool main_presenter::use_tool_search() {
 
 bool main_presenter::use_list_picker(action_group group) {
   list_picker_presenter picker(group == action_group::tool_list ? list_kind::tool_lists : list_kind::machines, db_);
-  if (dialogs_.run_list_picker(picker) != platform::window::IDOK) return false;
+  if (dialogs_.run(picker) != platform::window::IDOK) return false;
   if (picker.GetSelection() != -1 && !settings_.PortName.empty()) run_port_application(group, picker.GetSelection());
   return true;
 }

@@ -12,12 +12,11 @@
 #include "picker/db/database.h"
 #include "picker/db/number_format.h"
 #include "picker/settings/program_settings.h"
+#include "platform/window/modal_kit.h"
 
 class QWidget;
 
 namespace qmte {
-
-class dialog_kit;
 
 enum class action_group { tool, tool_list, machine };
 inline constexpr std::array<action_group, 3> action_groups{action_group::tool, action_group::tool_list,
@@ -32,9 +31,7 @@ class main_view {
   // Shows these groups side by side from the left edge, the others removed, and sizes the window to
   // them; without buttons the groups and the window lose the buttons' height.
   virtual void arrange_groups(const std::vector<action_group>& visible, bool show_buttons) = 0;
-  // Shows the window and runs until close(); returns close()'s code.
-  virtual int run() = 0;
-  // Destroys the window and ends run() (or, before run(), the program's start) with the code.
+  // Hides the window and ends it (or, before it runs, the program's start) with the code.
   virtual void close(int code) = 0;
   virtual QWidget* box_owner() const { return nullptr; }
   // Draws the window as it stands (a picker dialog just closed over it): while the picker waits for
@@ -42,14 +39,21 @@ class main_view {
   virtual void paint_now() {}
 };
 
-class main_presenter {
+class main_presenter final : public platform::window::modal_presenter {
  public:
-  main_presenter(ProgramSettings& settings, const qmdb::database& db, dialog_kit& dialogs,
+  main_presenter(ProgramSettings& settings, const qmdb::database& db, platform::window::modal_kit& dialogs,
                  qmdb::number_format format);
 
   void attach(main_view& view) { view_ = &view; }
   // Group texts and layout; with a mode, that group's action at once.
   void initialize();
+  // The kit's start: initialize(); false when a start with a mode has closed the window.
+  bool start() override {
+    initialize();
+    return !closed();
+  }
+  void cancel() override { on_cancel(); }
+  std::string window_name() const override { return "main window"; }
 
   // The group's button (also Enter while its number field has the focus).
   void on_button(action_group group);
@@ -72,7 +76,7 @@ class main_presenter {
 
   ProgramSettings& settings_;
   const qmdb::database& db_;
-  dialog_kit& dialogs_;
+  platform::window::modal_kit& dialogs_;
   qmdb::number_format format_;
   main_view* view_ = nullptr;
   std::optional<int> exit_code_;

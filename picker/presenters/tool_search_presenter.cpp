@@ -4,6 +4,7 @@
 
 #include "foundation/errors/checked_retcode.h"
 #include "foundation/errors/error_text.h"
+#include "picker/core/guarded_handler.h"
 #include "picker/core/log_channels.h"
 #include "picker/core/msg_exception.h"
 #include "picker/core/picker_messages.h"
@@ -11,7 +12,6 @@
 #include "picker/db/record_iterator.h"
 #include "picker/db/tool_query.h"
 #include "picker/presenters/class_selector_presenter.h"
-#include "picker/presenters/dialog_kit.h"
 #include "picker/settings/recent_classes.h"
 #include "picker/settings/registry_key.h"
 #include "platform/text/text.h"
@@ -40,13 +40,18 @@ std::optional<std::size_t> index_of(const std::vector<combo_entry>& entries, std
 }  // namespace
 
 tool_search_presenter::tool_search_presenter(std::int32_t initial_class, const qmdb::database& db,
-                                             RecentClasses& recent, dialog_kit& dialogs, qmdb::number_format format)
+                                             RecentClasses& recent, platform::window::modal_kit& dialogs,
+                                             qmdb::number_format format)
     : db_(db),
       recent_(recent),
       dialogs_(dialogs),
       format_(format),
       records_(db, std::move(format)),
       initial_class_(initial_class) {}
+
+bool tool_search_presenter::start() {
+  return run_guarded(view_->box_owner(), [&] { initialize(); });
+}
 
 void tool_search_presenter::initialize() {
   state_.show_all_classes = state_.preferred_only = state_.with_cut_data = false;
@@ -279,7 +284,7 @@ void tool_search_presenter::on_all_classes_clicked() {
 
 void tool_search_presenter::on_list_classes() {
   class_selector_presenter selector(class_rows_, db_, recent_);
-  if (dialogs_.run_class_selector(selector) == window::IDOK && selector.GetSelectedClass() != class_id_)
+  if (dialogs_.run(selector) == window::IDOK && selector.GetSelectedClass() != class_id_)
     select_class(selector.GetSelectedClass());
   read_selected_class();
   refresh_list();

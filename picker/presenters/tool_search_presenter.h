@@ -15,12 +15,12 @@
 #include "picker/presenters/tool_search_controls.h"
 #include "picker/presenters/tool_search_state.h"
 #include "platform/com/variant.h"
+#include "platform/window/modal_kit.h"
 
 class QWidget;
 
 namespace qmte {
 
-class dialog_kit;
 class RecentClasses;
 
 // What the check boxes and the five filter edits hold.
@@ -71,14 +71,18 @@ class tool_search_view {
   virtual QWidget* box_owner() const { return nullptr; }
 };
 
-class tool_search_presenter {
+class tool_search_presenter final : public platform::window::modal_presenter {
  public:
   // The initial class is the one the combo shows first (-1: the first entry).
   tool_search_presenter(std::int32_t initial_class, const qmdb::database& db, RecentClasses& recent,
-                        dialog_kit& dialogs, qmdb::number_format format);
+                        platform::window::modal_kit& dialogs, qmdb::number_format format);
 
   void attach(tool_search_view& view) { view_ = &view; }
   void initialize();
+  // The kit's start: initialize(), a failure told in a box; false when it failed.
+  bool start() override;
+  void cancel() override { on_cancel(); }
+  std::string window_name() const override { return "tool search"; }
 
   void on_search() { refresh_list(); }
   void on_list_classes();
@@ -120,7 +124,7 @@ class tool_search_presenter {
 
   const qmdb::database& db_;
   RecentClasses& recent_;
-  dialog_kit& dialogs_;
+  platform::window::modal_kit& dialogs_;
   qmdb::number_format format_;
   tool_search_view* view_ = nullptr;
 

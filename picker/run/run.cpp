@@ -13,7 +13,6 @@
 #include "picker/core/option_text.h"
 #include "picker/core/picker_messages.h"
 #include "picker/db/database.h"
-#include "picker/presenters/dialog_kit.h"
 #include "picker/presenters/main_presenter.h"
 #include "platform/window/message_box.h"
 
@@ -91,7 +90,7 @@ bool connection_works(const qmdb::database& db) {
 
 }  // namespace
 
-int Run(const invocation& started, ProgramSettings& settings, dialog_kit& dialogs) {
+int Run(const invocation& started, ProgramSettings& settings, platform::window::modal_kit& dialogs) {
   if (auto line = AppLog().line()) line << "Started as: " << ucl::program::command_line_for_log(started.arguments);
   if (!prepare(started, settings)) return 0;
 
@@ -103,12 +102,8 @@ int Run(const invocation& started, ProgramSettings& settings, dialog_kit& dialog
     return 0;
   }
   main_presenter presenter(settings, db, dialogs, qmdb::user_number_format());
-  const std::unique_ptr<main_view> view = dialogs.create_main_view(presenter);
-  if (!view) return 0;
-  presenter.attach(*view);
-  presenter.initialize();
-  if (presenter.closed()) return presenter.exit_code();
-  return view->run();
+  dialogs.run(presenter);
+  return presenter.exit_code();
 }
 
 }  // namespace qmte

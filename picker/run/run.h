@@ -4,11 +4,10 @@
 // failure of the start ends in a message box and exit code 0; the program never reports its result
 // through the exit code.
 #include "picker/settings/program_settings.h"
+#include "platform/window/modal_kit.h"
 
 namespace qmte {
 
-class dialog_kit;
-
-int Run(const invocation& started, ProgramSettings& settings, dialog_kit& dialogs);
+int Run(const invocation& started, ProgramSettings& settings, platform::window::modal_kit& dialogs);
 
 }  // namespace qmte

@@ -1,6 +1,6 @@
 #include "picker/settings/registry_key.h"
 
-#include <vector>
+#include <optional>
 
 #include "foundation/errors/checked_retcode.h"
 
@@ -13,12 +13,8 @@ registry::registry(reg::Hive root, std::wstring_view key_path) {
 }
 
 std::int32_t registry::ReadDWORD(std::wstring_view name, std::int32_t default_value) const {
-  reg::data_type type = reg::REG_NONE;
-  std::vector<std::uint8_t> data;
-  if (reg::get_value(key_, name, type, data) != 0 || type != reg::REG_DWORD || data.size() != 4) return default_value;
-  const std::uint32_t bits = static_cast<std::uint32_t>(data[0]) | static_cast<std::uint32_t>(data[1]) << 8 |
-                             static_cast<std::uint32_t>(data[2]) << 16 | static_cast<std::uint32_t>(data[3]) << 24;
-  return static_cast<std::int32_t>(bits);
+  const std::optional<std::uint32_t> value = reg::get_dword(key_, name);
+  return value ? static_cast<std::int32_t>(*value) : default_value;
 }
 
 platform::win32_error registry::WriteDWORD(std::wstring_view name, std::int32_t value) const {

@@ -65,7 +65,7 @@ TEST_F(ListPickerView, ASearchClearsTheSelectionAndOkRecordsTheChoice) {
     click_index(machines.list(), machines.list()->model()->index(0, 0));
     click(machines.ok_button());
   });
-  EXPECT_EQ(kit_.run_list_picker(picker), window::IDOK);
+  EXPECT_EQ(kit_.run(picker), window::IDOK);
   EXPECT_EQ(picker.GetSelection(), 2);
   EXPECT_EQ(active()[1], _variant_t::of_i4(2));
 }
@@ -77,7 +77,7 @@ TEST_F(ListPickerView, ADoubleClickConfirmsAndEscapeCancels) {
     EXPECT_EQ(picker.list()->headerItem()->text(3), QStringLiteral("Machine"));
     click_index(picker.list(), picker.list()->model()->index(1, 0), true);
   });
-  EXPECT_EQ(kit_.run_list_picker(lists), window::IDOK);
+  EXPECT_EQ(kit_.run(lists), window::IDOK);
   EXPECT_EQ(lists.GetSelection(), 2);
   EXPECT_EQ(active()[0], _variant_t::of_i4(2));
 
@@ -86,7 +86,7 @@ TEST_F(ListPickerView, ADoubleClickConfirmsAndEscapeCancels) {
     click_index(as<views::list_picker_dialog>(dialog).list(), dialog.findChild<QTreeWidget*>()->model()->index(0, 0));
     QTest::keyClick(&dialog, Qt::Key_Escape);
   });
-  EXPECT_EQ(kit_.run_list_picker(cancelled), window::IDCANCEL);
+  EXPECT_EQ(kit_.run(cancelled), window::IDCANCEL);
   EXPECT_EQ(active()[0], _variant_t::of_i4(2));
 }
 
@@ -121,16 +121,16 @@ TEST_F(ListPickerView, EveryColumnShowsItsTextsWhole) {
     EXPECT_EQ(cut_texts(*picker.list(), *picker.list()->header()), "");
     EXPECT_EQ(picker.list()->topLevelItem(0)->text(1), QStringLiteral("Housing, operation 10"));
   });
-  EXPECT_EQ(kit_.run_list_picker(lists), window::IDCANCEL);
+  EXPECT_EQ(kit_.run(lists), window::IDCANCEL);
 }
 
 // --- Tool search --------------------------------------------------------------------------------
 
 class ToolSearchView : public view_test {
  protected:
-  int run(const views::played_dialog_kit::script& user) {
+  int run(const platform::window::played_modal_kit::script& user) {
     kit_.then(user);
-    return kit_.run_tool_search(search_);
+    return kit_.run(search_);
   }
   static QString cell(views::tool_search_dialog& dialog, int row, int column) {
     return dialog.rows()->data(dialog.rows()->index(row, column), Qt::DisplayRole).toString();
@@ -312,7 +312,7 @@ TEST_F(ClassSelectorView, TheRecentClassIsChosenAndADoubleClickedClassConfirmed)
     settle();
     click_index(selector.tree(), selector.tree()->indexFromItem(thread_mill), true);
   });
-  EXPECT_EQ(kit_.run_class_selector(selector_), window::IDOK);
+  EXPECT_EQ(kit_.run(selector_), window::IDOK);
   EXPECT_EQ(selector_.GetSelectedClass(), 3);
   EXPECT_EQ(recent_[0].id, 3);
 }

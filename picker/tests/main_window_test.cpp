@@ -23,17 +23,17 @@ class MainWindowView : public view_test {
     settings_.StartMode = "TLM";
   }
   main_window& open() {
-    view_ = kit_.create_main_view(presenter_);
+    view_ = std::make_unique<main_window>(presenter_);
     presenter_.attach(*view_);
     presenter_.initialize();
-    return dynamic_cast<main_window&>(*view_);
+    return *view_;
   }
   // Runs the window until it closes, with the user's actions once it shows; a window still open
   // after five seconds is closed with -1.
   int run(main_window& window, const std::function<void()>& user) {
     QTimer::singleShot(0, &window, user);
     QTimer::singleShot(5000, &window, [&window] { window.close(-1); });
-    return window.run();
+    return window.exec();
   }
   std::vector<platform::process::argument_vector> started() const {
     std::vector<platform::process::argument_vector> all;
@@ -42,7 +42,7 @@ class MainWindowView : public view_test {
   }
 
   main_presenter presenter_{settings_, db_, kit_, qmdb::number_format{}};
-  std::unique_ptr<main_view> view_;
+  std::unique_ptr<main_window> view_;
 };
 
 TEST_F(MainWindowView, StartModeAndShowButtonsLeaveTheirGroups) {

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "picker/presenters/class_selector_presenter.h"
-#include "picker/presenters/dialog_kit.h"
 #include "picker/presenters/list_picker_presenter.h"
 #include "picker/presenters/main_presenter.h"
 #include "picker/presenters/tool_search_presenter.h"
+#include "platform/window/modal_kit.h"
 
 namespace qmte::testing {
 
@@ -30,7 +30,6 @@ class recording_main_view : public main_view {
     visible = groups;
     show_buttons = buttons;
   }
-  int run() override { return closed_with.value_or(0); }
   void close(int code) override { closed_with = code; }
   void paint_now() override { ++paints; }
 
@@ -166,7 +165,7 @@ class recording_selector_view : public class_selector_view {
 
 // The dialogs a test opens: each is set up with its recording view, then the test's user plays it;
 // the dialog returns how the script ended it (IDCANCEL when the script did not end it).
-class scripted_kit : public dialog_kit {
+class scripted_kit : public platform::window::modal_kit {
  public:
   std::function<void(tool_search_presenter&, recording_search_view&)> tool_search;
   std::function<void(list_picker_presenter&, recording_list_view&)> list_picker;
@@ -174,20 +173,27 @@ class scripted_kit : public dialog_kit {
   std::vector<std::string> opened;
 
   bool can_show_windows() const override { return true; }
-  std::unique_ptr<main_view> create_main_view(main_presenter&) override {
-    return std::make_unique<recording_main_view>();
+  int run(platform::window::modal_presenter& presenter) override {
+    if (auto* main = dynamic_cast<main_presenter*>(&presenter)) {
+      recording_main_view view;
+      main->attach(view);
+      main->initialize();
+      return view.closed_with.value_or(0);
+    }
+    if (auto* search = dynamic_cast<tool_search_presenter*>(&presenter)) {
+      recording_search_view view(*search);
+      return play("tool search", *search, view, tool_search);
+    }
+    if (auto* picker = dynamic_cast<list_picker_presenter*>(&presenter)) {
+      recording_list_view view;
+      return play(picker->kind() == list_kind::tool_lists ? "tool lists" : "machines", *picker, view, list_picker);
+    }
+    auto& selector = dynamic_cast<class_selector_presenter&>(presenter);
+    recording_selector_view view(selector);
+    return play("class selector", selector, view, class_selector);
   }
-  int run_tool_search(tool_search_presenter& presenter) override {
-    recording_search_view view(presenter);
-    return play("tool search", presenter, view, tool_search);
-  }
-  int run_list_picker(list_picker_presenter& presenter) override {
-    recording_list_view view;
-    return play(presenter.kind() == list_kind::tool_lists ? "tool lists" : "machines", presenter, view, list_picker);
-  }
-  int run_class_selector(class_selector_presenter& presenter) override {
-    recording_selector_view view(presenter);
-    return play("class selector", presenter, view, class_selector);
+  std::optional<std::filesystem::path> choose_file_to_open(const platform::window::open_file_request&) override {
+    return std::nullopt;
   }
 
  private:

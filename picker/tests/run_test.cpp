@@ -1,8 +1,9 @@
 // The picker's start and run, from the command line to the port application or the message box.
+#include "picker/run/run.h"
+
 #include <fstream>
 
-#include "picker/run/headless_kit.h"
-#include "picker/run/run.h"
+#include "picker/run/headless_windows.h"
 #include "picker/tests/picker_test_support.h"
 #include "picker/tests/recording_views.h"
 #include "platform/process/process.h"
@@ -26,7 +27,7 @@ class RunTest : public picker_database {
     registry_scope::put_text(Hive::current_user, L"Software\\Harlund\\Quillmark", L"QMDataPath", L"/srv/qmdata");
   }
 
-  int run(std::vector<std::string> arguments, dialog_kit& dialogs) {
+  int run(std::vector<std::string> arguments, platform::window::modal_kit& dialogs) {
     arguments.insert(arguments.begin(), {"QM-ToolExport", "--QuillmarkAppPath", folder_.string(), "--PortName", "port"});
     ProgramSettings settings;
     return qmte::Run({arguments, program_ / "QM-ToolExport"}, settings, dialogs);
@@ -43,7 +44,7 @@ class RunTest : public picker_database {
   }
 
   temp_folder program_;
-  headless_dialog_kit headless_;
+  platform::window::headless_modal_kit headless_ = headless_windows();
   process::recording_runner runner_;
   process::runner_override runner_scope_{runner_};
   window::recording_sink boxes_;

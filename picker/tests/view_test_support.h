@@ -9,10 +9,11 @@
 #include <QTimer>
 
 #include "picker/tests/picker_test_support.h"
-#include "picker/views/played_dialog_kit.h"
+#include "picker/views/picker_windows.h"
 #include "platform/process/process.h"
 #include "platform/window/application_guard.h"
 #include "platform/window/message_box.h"
+#include "platform/window/played_modal_kit.h"
 
 namespace qmte::testing {
 
@@ -44,12 +45,14 @@ inline void click_index(QAbstractItemView* view, const QModelIndex& index, bool 
 
 class view_test : public picker_database {
  protected:
+  view_test() { views::show_picker_windows(kit_); }
+
   platform::window::application_guard application_;
   platform::window::recording_sink boxes_;
   platform::window::scoped_message_sink sink_{boxes_};
   platform::process::recording_runner runner_;
   platform::process::runner_override runner_scope_{runner_};
-  views::played_dialog_kit kit_;
+  platform::window::played_modal_kit kit_;
 };
 
 }  // namespace qmte::testing

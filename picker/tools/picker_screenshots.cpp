@@ -17,13 +17,15 @@
 #include "picker/presenters/tool_search_presenter.h"
 #include "picker/presenters/tool_search_state.h"
 #include "picker/settings/registry_key.h"
-#include "picker/views/played_dialog_kit.h"
+#include "picker/views/main_window.h"
+#include "picker/views/picker_windows.h"
 #include "picker/views/tool_rows.h"
 #include "picker/views/tool_search_dialog.h"
 #include "platform/environment/environment.h"
 #include "platform/registry/store.h"
 #include "platform/window/application_guard.h"
 #include "platform/window/message_box.h"
+#include "platform/window/played_modal_kit.h"
 
 namespace {
 
@@ -80,14 +82,15 @@ int main(int argc, char** argv) {
     settings.PortName = "QM-Esprit-Interface";
     settings.StartMode = "TLM";
     const qmdb::database db(settings);
-    views::played_dialog_kit kit;
+    platform::window::played_modal_kit kit;
+    views::show_picker_windows(kit);
 
     main_presenter main(settings, db, kit, qmdb::number_format{});
-    const std::unique_ptr<main_view> window = kit.create_main_view(main);
-    main.attach(*window);
+    views::main_window window(main);
+    main.attach(window);
     main.initialize();
-    window->box_owner()->show();
-    save(*window->box_owner(), output / "picker-main-window.png");
+    window.show();
+    save(window, output / "picker-main-window.png");
 
     // Every class, sorted by DMC descending, with two recently used classes on top of the combo.
     registry(platform::registry::Hive::current_user, tool_search_key).WriteDWORD(L"ToolAssemblyShowAllClasses", 1);
@@ -101,7 +104,7 @@ int main(int argc, char** argv) {
       select_tool(tool_search, shown_tool);
       save(tool_search, output / "picker-tool-search.png");
     });
-    kit.run_tool_search(search);
+    kit.run(search);
     return 0;
   } catch (const std::exception& error) {
     std::cerr << "qm-picker-screenshots: " << error.what() << '\n';

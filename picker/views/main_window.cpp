@@ -1,7 +1,6 @@
 #include "picker/views/main_window.h"
 
 #include <QEvent>
-#include <QEventLoop>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -92,21 +91,7 @@ void main_window::arrange_groups(const std::vector<action_group>& visible, bool 
   }
 }
 
-int main_window::run() {
-  if (closed_with_) return *closed_with_;
-  show();
-  QEventLoop loop;
-  loop_ = &loop;
-  const int code = loop.exec();
-  loop_ = nullptr;
-  return code;
-}
-
-void main_window::close(int code) {
-  closed_with_ = code;
-  hide();
-  if (loop_ != nullptr) loop_->exit(code);
-}
+void main_window::close(int code) { done(code); }
 
 void main_window::paint_now() {
   // At once, without handling other events: the picker is in the middle of a button's action.

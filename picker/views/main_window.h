@@ -3,11 +3,9 @@
 // number field and picture button. Enter in a number field presses that group's button.
 #include <QDialog>
 #include <array>
-#include <optional>
 
 #include "picker/presenters/main_presenter.h"
 
-class QEventLoop;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -24,7 +22,6 @@ class main_window final : public QDialog, public main_view {
   std::wstring typed_text(action_group group) const override;
   void set_typed_text(action_group group, const std::wstring& text) override;
   void arrange_groups(const std::vector<action_group>& visible, bool show_buttons) override;
-  int run() override;
   void close(int code) override;
   QWidget* box_owner() const override { return const_cast<main_window*>(this); }
   void paint_now() override;
@@ -54,8 +51,6 @@ class main_window final : public QDialog, public main_view {
 
   main_presenter& presenter_;
   std::array<group_controls, 3> groups_;
-  QEventLoop* loop_ = nullptr;
-  std::optional<int> closed_with_;
 };
 
 }  // namespace qmte::views

@@ -18,14 +18,12 @@ constexpr HRESULT library_not_loadable = make_hresult(0x8007007Eu);
 
 [[noreturn]] void fail(HRESULT hr, const std::wstring& description) { throw _com_error(hr, std::nullopt, description); }
 
-std::wstring wide(const std::string& utf8) { return text::utf8_to_wide(utf8); }
-
 shared_library load_server(const std::filesystem::path& file, const std::wstring& for_what) {
   std::string error;
   const auto library = shared_library::load(file, error);
   if (!library.loaded())
     fail(library_not_loadable, L"The server library " + platform::file::path_to_text(file) + L" of " + for_what +
-                                   L" cannot be loaded: " + wide(error));
+                                   L" cannot be loaded: " + text::utf8_to_wide(error));
   return library;
 }
 
@@ -33,7 +31,7 @@ void* entry_point(const shared_library& library, const std::filesystem::path& fi
   void* address = library.symbol(name);
   if (!address)
     fail(CO_E_ERRORINDLL, L"The library " + platform::file::path_to_text(file) +
-                              L" is no COM server: it lacks the entry point " + wide(name) + L".");
+                              L" is no COM server: it lacks the entry point " + text::utf8_to_wide(name) + L".");
   return address;
 }
 
@@ -75,7 +73,7 @@ void call_registration(const std::filesystem::path& library_file, const char* en
   const auto library = load_server(library_file, L"a registration");
   const auto call = reinterpret_cast<registration_entry>(entry_point(library, library_file, entry));
   if (const HRESULT hr = call(); failed(hr))
-    fail(hr, wide(entry) + L" of " + platform::file::path_to_text(library_file) + L" failed.");
+    fail(hr, text::utf8_to_wide(entry) + L" of " + platform::file::path_to_text(library_file) + L" failed.");
 }
 }  // namespace
 

@@ -4,14 +4,14 @@
 
 #include <array>
 
+#include "platform/system/run_time_errors.h"
 #include "platform/text/text.h"
 
 namespace platform::db {
 namespace {
 
-constexpr std::uint32_t dao_facility = 0x800A0000u;
-
-// One row per fault, read left to right: the ADO code and text, the DAO number and text.
+// One row per fault, read left to right: the ADO code and text, the DAO number and text (DAO's
+// numbers travel as run-time errors do).
 // "%1" in a text takes the detail. Engine-level faults name the engine as their source.
 struct fault_row {
   fault kind;
@@ -117,8 +117,8 @@ void raise(face dialect, fault kind, std::wstring_view detail) {
       throw _com_error(make_hresult(row.ado_code),
                        row.engine_level ? L"Microsoft JET Database Engine" : L"ADODB.Recordset",
                        fill(row.ado_text, detail));
-    throw _com_error(make_hresult(dao_facility | static_cast<std::uint32_t>(row.dao_number)),
-                     row.engine_level ? L"DAO.Database" : L"DAO.Recordset", fill(row.dao_text, detail));
+    throw _com_error(run_time_error_hresult(row.dao_number), row.engine_level ? L"DAO.Database" : L"DAO.Recordset",
+                     fill(row.dao_text, detail));
   }
   throw _com_error(E_FAIL);
 }
@@ -158,9 +158,6 @@ bool is_lock_conflict(const _com_error& error) {
   return false;
 }
 
-int dao_error_number(const _com_error& error) {
-  const auto code = static_cast<std::uint32_t>(error.Error());
-  return (code & 0xFFFF0000u) == dao_facility ? static_cast<int>(code & 0xFFFFu) : 0;
-}
+int dao_error_number(const _com_error& error) { return run_time_error_number(error.Error()).value_or(0); }
 
 }  // namespace platform::db

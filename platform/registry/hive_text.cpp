@@ -103,10 +103,8 @@ std::string data_text(const ValueEntry& value) {
   if (is_string_type(value.type))
     if (auto text = as_exact_text(value.data)) return '"' + escape(*text) + '"';
   if (value.type == REG_DWORD && value.data.size() == 4) {
-    const std::uint32_t n = value.data[0] | value.data[1] << 8 | value.data[2] << 16 |
-                            static_cast<std::uint32_t>(value.data[3]) << 24;
     char number[16];
-    std::snprintf(number, sizeof number, "0x%08x", static_cast<unsigned>(n));
+    std::snprintf(number, sizeof number, "0x%08x", static_cast<unsigned>(dword_of(value.data)));
     return number;
   }
   std::string out = "hex:";

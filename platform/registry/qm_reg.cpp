@@ -73,7 +73,7 @@ int get(reg::Hive hive, const std::wstring& path, const std::wstring& name) {
   std::vector<std::uint8_t> data;
   if (const auto rc = reg::get_value(key, name, type, data)) return fail(rc, "get value");
   if (type == reg::REG_DWORD && data.size() == 4)
-    std::cout << (data[0] | data[1] << 8 | data[2] << 16 | static_cast<std::uint32_t>(data[3]) << 24) << '\n';
+    std::cout << reg::dword_of(data) << '\n';
   else if (reg::is_string_type(type))
     std::cout << platform::text::wide_to_utf8(reg::text_of(data)) << '\n';
   else

@@ -97,8 +97,6 @@ win32_error query(const Key& key, std::wstring_view name, bool ansi, data_type* 
   return win32::success;
 }
 
-std::wstring wide(std::string_view ansi) { return text::ansi_to_wide(ansi); }
-
 }  // namespace
 
 // --- Hives and handles --------------------------------------------------------------------------------
@@ -242,14 +240,16 @@ win32_error enum_value(const Key& key, std::uint32_t index, std::wstring& name, 
 // --- Narrow forms -------------------------------------------------------------------------------------
 
 win32_error open_key(const Key& parent, std::string_view path, access_mask access, Key& key) {
-  return open_key(parent, wide(path), access, key);
+  return open_key(parent, text::ansi_to_wide(path), access, key);
 }
 
 win32_error create_key(const Key& parent, std::string_view path, access_mask access, Key& key, bool* created) {
-  return create_key(parent, wide(path), access, key, created);
+  return create_key(parent, text::ansi_to_wide(path), access, key, created);
 }
 
-win32_error delete_key(const Key& parent, std::string_view path) { return delete_key(parent, wide(path)); }
+win32_error delete_key(const Key& parent, std::string_view path) {
+  return delete_key(parent, text::ansi_to_wide(path));
+}
 
 win32_error enum_key(const Key& key, std::uint32_t index, std::string& name) {
   std::wstring wide_name;
@@ -260,14 +260,14 @@ win32_error enum_key(const Key& key, std::uint32_t index, std::string& name) {
 
 win32_error query_value(const Key& key, std::string_view name, data_type* type, std::uint8_t* data,
                         std::uint32_t* size) {
-  return query(key, wide(name), true, type, data, size);
+  return query(key, text::ansi_to_wide(name), true, type, data, size);
 }
 
 win32_error set_value(const Key& key, std::string_view name, data_type type, std::span<const std::uint8_t> data) {
-  return set_value(key, wide(name), type, ansi_to_stored(type, data));
+  return set_value(key, text::ansi_to_wide(name), type, ansi_to_stored(type, data));
 }
 
-win32_error delete_value(const Key& key, std::string_view name) { return delete_value(key, wide(name)); }
+win32_error delete_value(const Key& key, std::string_view name) { return delete_value(key, text::ansi_to_wide(name)); }
 
 win32_error enum_value(const Key& key, std::uint32_t index, std::string& name, data_type* type) {
   std::wstring wide_name;
@@ -297,6 +297,19 @@ std::vector<std::uint8_t> multi_string_data(const std::vector<std::wstring>& str
 std::vector<std::uint8_t> dword_data(std::uint32_t value) {
   return {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
           static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
+}
+
+std::uint32_t dword_of(std::span<const std::uint8_t> data) {
+  std::uint32_t value = 0;
+  for (std::size_t i = 0; i < 4 && i < data.size(); ++i) value |= static_cast<std::uint32_t>(data[i]) << (8 * i);
+  return value;
+}
+
+std::optional<std::uint32_t> get_dword(const Key& key, std::wstring_view name) {
+  data_type type = REG_NONE;
+  std::vector<std::uint8_t> data;
+  if (get_value(key, name, type, data) != win32::success || type != REG_DWORD || data.size() != 4) return std::nullopt;
+  return dword_of(data);
 }
 
 std::wstring text_of(std::span<const std::uint8_t> data) {

@@ -156,6 +156,12 @@ std::vector<std::uint8_t> string_data(std::wstring_view text, bool terminated = 
 std::vector<std::uint8_t> multi_string_data(const std::vector<std::wstring>& strings);
 // Four bytes, little endian.
 std::vector<std::uint8_t> dword_data(std::uint32_t value);
+// The number in REG_DWORD data: its first four bytes, little endian, as a read into a zeroed
+// four-byte buffer gives it (bytes the data lacks count as 0, bytes beyond the fourth are not read).
+std::uint32_t dword_of(std::span<const std::uint8_t> data);
+// A REG_DWORD value of exactly four bytes, as RegGetValue reads it; nothing when the value is
+// missing, unreadable, of another type or of another size.
+std::optional<std::uint32_t> get_dword(const Key& key, std::wstring_view name);
 // The text of string data up to its first NUL or the end of the data.
 std::wstring text_of(std::span<const std::uint8_t> data);
 

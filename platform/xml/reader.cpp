@@ -21,8 +21,6 @@ using parser_ptr = std::unique_ptr<XML_ParserStruct, parser_deleter>;
 // expat counts lengths in int; larger pieces go in several calls.
 constexpr std::size_t largest_piece = std::size_t{1} << 30;
 
-std::wstring wide(const XML_Char* utf8) { return text::utf8_to_wide(utf8); }
-
 }  // namespace
 
 class reader::impl {
@@ -76,14 +74,14 @@ class reader::impl {
     auto& me = *static_cast<impl*>(self);
     me.guarded([&] {
       attributes list;
-      for (; atts[0] != nullptr; atts += 2) list.emplace_back(wide(atts[0]), wide(atts[1]));
-      me.handler_.start_element(wide(name), list);
+      for (; atts[0] != nullptr; atts += 2) list.emplace_back(text::utf8_to_wide(atts[0]), text::utf8_to_wide(atts[1]));
+      me.handler_.start_element(text::utf8_to_wide(name), list);
     });
   }
 
   static void XMLCALL on_end(void* self, const XML_Char* name) {
     auto& me = *static_cast<impl*>(self);
-    me.guarded([&] { me.handler_.end_element(wide(name)); });
+    me.guarded([&] { me.handler_.end_element(text::utf8_to_wide(name)); });
   }
 
   static void XMLCALL on_characters(void* self, const XML_Char* chunk, int length) {

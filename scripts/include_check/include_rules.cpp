@@ -34,8 +34,10 @@ constexpr std::array rules_of_this_tree{
                 "platform/system/ platform/text/ platform/process/ platform/file/ platform/registry/ platform/com/", ""},
     // The foundation's layers: the programs' two logs, the resource texts that report into them,
     // the errors that carry those texts, the helpers that raise the errors, and the program frame
-    // that sets them all up.
+    // that sets them all up. Beside them, on the platform alone, the registry class that the shape
+    // generator and the tool-list import share.
     folder_rule{"foundation/", "platform/ foundation/", ""},
+    folder_rule{"foundation/wl_registry/", "", ""},
     folder_rule{"foundation/logs/", "", ""},
     folder_rule{"foundation/i18n/", "foundation/logs/", ""},
     folder_rule{"foundation/errors/", "foundation/logs/ foundation/i18n/", ""},
@@ -49,8 +51,7 @@ constexpr std::array rules_of_this_tree{
     folder_rule{"export/rules/tables/", "export/rules/*", ""},
     folder_rule{"shapegen/", "platform/ foundation/ shapegen/", "data/"},
     folder_rule{"shapegen/geometry/", "", ""},
-    folder_rule{"shapegen/registry/", "", ""},
-    folder_rule{"shapegen/program/", "shapegen/geometry/ shapegen/registry/", ""},
+    folder_rule{"shapegen/program/", "shapegen/geometry/", ""},
     folder_rule{"picker/", "platform/ foundation/ picker/", "data/"},
     folder_rule{"picker/core/", "", ""},
     folder_rule{"picker/settings/", "picker/core/", ""},
@@ -79,8 +80,7 @@ constexpr std::array rules_of_this_tree{
     folder_rule{"addin/commands/",
                 "addin/services/ addin/registry/ addin/setup/ addin/connect/ addin/import/ addin/toollist/", ""},
     folder_rule{"addin/server/", "addin/connect/", ""},
-    // The tool-list import shares the shape generator's registry class.
-    folder_rule{"makelist/", "platform/ foundation/ makelist/ shapegen/registry/", "data/"},
+    folder_rule{"makelist/", "platform/ foundation/ makelist/", "data/"},
     folder_rule{"makelist/core/", "", ""},
     folder_rule{"makelist/database/", "makelist/core/", ""},
     folder_rule{"makelist/reader/", "makelist/core/ makelist/database/", ""},

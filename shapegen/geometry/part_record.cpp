@@ -23,7 +23,7 @@ double AsNumber(const ColumnValue& v) {
   if (const auto* d = std::get_if<double>(&v)) return *d;
   if (const auto* text = std::get_if<std::wstring>(&v)) {
     if (const auto parsed = platform::text::parse_double(platform::text::wide_to_utf8(*text))) return *parsed;
-    throw RunTimeError::TypeMismatch();
+    throw RunTimeError(platform::run_time_error::type_mismatch);
   }
   return 0.0;
 }
@@ -33,7 +33,7 @@ Int AsWhole(const ColumnValue& v) {
   if (IsNull(v)) return 0;
   const double rounded = platform::text::round_half_even(AsNumber(v));
   if (!(rounded >= std::numeric_limits<Int>::min() && rounded <= std::numeric_limits<Int>::max()))
-    throw RunTimeError::Overflow();
+    throw RunTimeError(platform::run_time_error::overflow);
   return static_cast<Int>(rounded);
 }
 

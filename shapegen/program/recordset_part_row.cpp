@@ -16,7 +16,7 @@ ColumnValue ToColumnValue(const platform::_variant_t& value) {
     case VT_R4: case VT_R8: case VT_DATE: return value.real();
     case VT_CY: return static_cast<double>(value.currency().int64) / 10000.0;
     case VT_BSTR: return value.text();
-    default: throw RunTimeError::TypeMismatch();
+    default: throw RunTimeError(platform::run_time_error::type_mismatch);
   }
 }
 

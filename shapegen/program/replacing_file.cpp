@@ -10,14 +10,15 @@ namespace win32 = platform::win32;
 RunTimeError OpenError(platform::win32_error code) {
   switch (code) {
     case win32::file_not_found:
-    case win32::path_not_found: return RunTimeError::PathNotFound();
-    case win32::access_denied: return RunTimeError::PermissionDenied();
-    default: return RunTimeError::PathFileAccessError();
+    case win32::path_not_found: return RunTimeError(platform::run_time_error::path_not_found);
+    case win32::access_denied: return RunTimeError(platform::run_time_error::permission_denied);
+    default: return RunTimeError(platform::run_time_error::path_file_access_error);
   }
 }
 
 RunTimeError WriteError(platform::win32_error code) {
-  return code == win32::disk_full ? RunTimeError::DiskFull() : RunTimeError::DeviceIOError();
+  return code == win32::disk_full ? RunTimeError(platform::run_time_error::disk_full)
+                                  : RunTimeError(platform::run_time_error::device_io_error);
 }
 
 }  // namespace

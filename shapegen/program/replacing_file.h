@@ -18,7 +18,7 @@ class ReplacingFile {
   // (RunTimeError) when the folder does not exist or cannot be written.
   explicit ReplacingFile(std::filesystem::path target);
 
-  // Raises DiskFull or DeviceIOError.
+  // Raises "Disk full" or "Device I/O error".
   void Write(std::string_view bytes);
   // Closes the file and gives it its final name, replacing a file of that name.
   void Commit();

@@ -3,13 +3,13 @@
 #include <filesystem>
 #include <string_view>
 
+#include "foundation/wl_registry/wl_registry.h"
 #include "platform/file/path_text.h"
 #include "shapegen/geometry/program_texts.h"
 #include "shapegen/geometry/run_time_error.h"
 #include "shapegen/program/error_description.h"
 #include "shapegen/program/messages.h"
 #include "shapegen/program/tool_queries.h"
-#include "shapegen/registry/wl_registry.h"
 
 namespace shapegen {
 namespace {
@@ -26,7 +26,7 @@ bool IsEmptyValue(const _variant_t& v) {
 
 // A database value as a 32-bit number, converted as the program converts any value.
 std::int32_t ToNumber(const _variant_t& v) {
-  if (v.is_null()) throw RunTimeError::InvalidUseOfNull();
+  if (v.is_null()) throw RunTimeError(platform::run_time_error::invalid_use_of_null);
   return v.to_int();
 }
 

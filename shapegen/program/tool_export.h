@@ -34,7 +34,7 @@ class ToolExport {
   std::int32_t GetActiveTool(platform::dao::Database& db);
 
  private:
-  // Looks the machine up (its rows are not used); a Null number raises InvalidUseOfNull.
+  // Looks the machine up (its rows are not used); a Null number raises "Invalid use of Null".
   void FindMachine(const platform::_variant_t& machine);
 
   ProgramState& state_;

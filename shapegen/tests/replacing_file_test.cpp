@@ -51,7 +51,7 @@ TEST_F(ReplacingFileTest, WithoutCommitNothingChanges) {
   try {
     ReplacingFile file(target_);
     file.Write("half a sha");
-    throw RunTimeError::DiskFull();
+    throw RunTimeError(platform::run_time_error::disk_full);
   } catch (const RunTimeError&) {
   }
   EXPECT_EQ(Read(target_), "old");

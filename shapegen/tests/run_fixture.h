@@ -4,22 +4,22 @@
 // folder and a helper folder that holds vec.bat.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "data/quillmark/tests/quillmark_fixture.h"
+#include "foundation/wl_registry/wl_registry.h"
 #include "platform/db/dao.h"
 #include "platform/process/process.h"
 #include "platform/registry/store.h"
 #include "platform/text/text.h"
 #include "platform/window/message_box.h"
 #include "shapegen/program/shape_generator.h"
-#include "shapegen/registry/wl_registry.h"
 
 namespace shapegen::testing {
 

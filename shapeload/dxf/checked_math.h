@@ -11,11 +11,12 @@ namespace shapeload {
 
 inline double Finite(double value) {
   if (std::isfinite(value)) return value;
-  throw DxfError(std::isnan(value) ? DxfErrorNumber::InvalidProcedureCall : DxfErrorNumber::Overflow);
+  throw DxfError(std::isnan(value) ? platform::run_time_error::invalid_procedure_call
+                                   : platform::run_time_error::overflow);
 }
 
 inline double Divide(double dividend, double divisor) {
-  if (divisor == 0) throw DxfError(DxfErrorNumber::DivisionByZero);
+  if (divisor == 0) throw DxfError(platform::run_time_error::division_by_zero);
   return Finite(dividend / divisor);
 }
 

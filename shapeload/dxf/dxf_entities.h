@@ -26,7 +26,7 @@ class DxfEntities {
   std::int32_t Count() const { return list_.Count(); }
   // The entity at a position; none, without error, when there is no such position.
   std::shared_ptr<IDxfEntity> Item(std::int64_t index) const { return list_.At(index); }
-  // Raises InvalidProcedureCall for a position that does not exist.
+  // Raises run-time error 5 for a position that does not exist.
   void Remove(std::int64_t index) { list_.RemoveAt(index); }
   void RemoveAll() { list_.RemoveAll(); }
 

@@ -13,8 +13,9 @@ std::string ReadWholeFile(const std::filesystem::path& fileName) {
   namespace win32 = platform::win32;
   std::string bytes;
   const platform::win32_error code = platform::file::read_file(fileName, bytes);
-  if (code == win32::file_not_found || code == win32::path_not_found) throw DxfError(DxfErrorNumber::FileNotFound);
-  if (code) throw DxfError(DxfErrorNumber::FileAccessError);
+  if (code == win32::file_not_found || code == win32::path_not_found)
+    throw DxfError(platform::run_time_error::file_not_found);
+  if (code) throw DxfError(platform::run_time_error::path_file_access_error);
   return bytes;
 }
 

@@ -29,7 +29,7 @@ class DxfLayers {
   std::shared_ptr<DxfLayer> Item(std::int64_t index) const { return list_.At(index); }
   // By name: removes the first layer that GetLayer would find, nothing when none matches.
   void Remove(std::wstring_view name);
-  // By position: raises InvalidProcedureCall for a position that does not exist.
+  // By position: raises run-time error 5 for a position that does not exist.
   void Remove(std::int64_t index) { list_.RemoveAt(index); }
   void RemoveAll() { list_.RemoveAll(); }
 

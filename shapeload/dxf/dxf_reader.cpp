@@ -82,7 +82,7 @@ class DxfTextReader {
       if (code == 0) {
         if (IsKeyword(value, "SECTION")) nameExpected = true;
         else if (IsKeyword(value, "EOF")) {
-          if (noNumber_) throw DxfError(DxfErrorNumber::TypeMismatch);
+          if (noNumber_) throw DxfError(platform::run_time_error::type_mismatch);
           return true;
         }
       } else if (code == 2 && nameExpected) {

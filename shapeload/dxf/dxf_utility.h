@@ -38,7 +38,7 @@ class DxfUtility {
   // end; an arc's centre, start and end and a circle's centre and point at angle 0 (new points).
   std::vector<std::shared_ptr<GeomPoint>> GetEntityWCSPoints(const IDxfEntity& entity) const;
   // The OCS axes of a normal by the arbitrary axis algorithm of the DXF format (limit 1/64).
-  // Raises ObjectNotSet when the normal is none or too short to give axes.
+  // Raises run-time error 91 when the normal is none or too short to give axes.
   OcsAxes GetOCS(const std::shared_ptr<GeomVector>& normal) const;
   std::shared_ptr<GeomPoint> OCStoWCS(const GeomPoint& point, const GeomVector& xAxis, const GeomVector& yAxis,
                                       const GeomVector& zAxis) const;

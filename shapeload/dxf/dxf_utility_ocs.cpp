@@ -14,7 +14,7 @@ namespace {
 
 // A missing axis (Cross found none) cannot be normalised.
 std::shared_ptr<GeomVector> Normalized(std::shared_ptr<GeomVector> axis) {
-  if (!axis) throw DxfError(DxfErrorNumber::ObjectNotSet);
+  if (!axis) throw DxfError(platform::run_time_error::object_not_set);
   axis->Normalize();
   return axis;
 }
@@ -37,7 +37,7 @@ Matrix4 AxesMatrix(const GeomVector& xAxis, const GeomVector& yAxis, const GeomV
 }  // namespace
 
 OcsAxes DxfUtility::GetOCS(const std::shared_ptr<GeomVector>& normal) const {
-  if (!normal) throw DxfError(DxfErrorNumber::ObjectNotSet);
+  if (!normal) throw DxfError(platform::run_time_error::object_not_set);
   const bool nearWorldZ =
       std::fabs(normal->X()) < kArbitraryAxisLimit && std::fabs(normal->Y()) < kArbitraryAxisLimit;
   const auto& arbitrary = nearWorldZ ? worldYAxis_ : worldZAxis_;

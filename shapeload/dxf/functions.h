@@ -35,7 +35,7 @@ template <class Integer>
 Integer WholeNumber(double value) {
   const double rounded = platform::text::round_half_even(value);
   if (!(rounded >= std::numeric_limits<Integer>::min() && rounded <= std::numeric_limits<Integer>::max()))
-    throw DxfError(DxfErrorNumber::Overflow);
+    throw DxfError(platform::run_time_error::overflow);
   return static_cast<Integer>(rounded);
 }
 

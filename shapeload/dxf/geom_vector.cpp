@@ -8,7 +8,7 @@ namespace {
 constexpr double kZeroLength = 1e-8;
 
 const GeomVector& Existing(const std::shared_ptr<GeomVector>& other) {
-  if (!other) throw DxfError(DxfErrorNumber::ObjectNotSet);
+  if (!other) throw DxfError(platform::run_time_error::object_not_set);
   return *other;
 }
 

@@ -17,14 +17,14 @@ class GeomVector : public GeomXyz<GeomVector> {
   void Normalize();
   // Negates all three components in place.
   void Reverse();
-  // The dot product of the stored components; 0 when either vector IsZero. Raises ObjectNotSet
+  // The dot product of the stored components; 0 when either vector IsZero. Raises run-time error 91
   // when `other` is none.
   double Dot(const std::shared_ptr<GeomVector>& other) const;
   // IsSame with `other` or with a reversed copy of it; `other` itself is not changed.
   bool IsCoincident(const std::shared_ptr<GeomVector>& other, double tolerance) const;
   // The normalised cross product this × other; none when either vector IsZero or when `other`,
   // or `other` reversed, IsSame this vector. Parallel vectors of different lengths give the zero
-  // vector. Raises ObjectNotSet when `other` is none.
+  // vector. Raises run-time error 91 when `other` is none.
   std::shared_ptr<GeomVector> Cross(const std::shared_ptr<GeomVector>& other, double tolerance) const;
 
  private:

@@ -32,7 +32,7 @@ class LeadingNumber {
     const char* last = first + compact_.size();
     const auto result = std::from_chars(first, last, value);
     if (result.ec == std::errc::result_out_of_range) {
-      if (DecimalMagnitude() > 0) throw DxfError(DxfErrorNumber::Overflow);
+      if (DecimalMagnitude() > 0) throw DxfError(platform::run_time_error::overflow);
       return negative_ ? -0.0 : 0.0;
     }
     return value;

@@ -26,9 +26,9 @@ class PositionalList {
 
   // `before` given: at the end when it lies beyond Count, else in front of that position.
   // Else `after` given: behind that position when it is at most Count, else at the end.
-  // Neither: at the end. A position below 1 that reaches the insertion raises InvalidProcedureCall.
+  // Neither: at the end. A position below 1 that reaches the insertion raises run-time error 5.
   void Insert(Item item, std::optional<std::int32_t> before, std::optional<std::int32_t> after) {
-    if (!item) throw DxfError(DxfErrorNumber::ObjectNotSet);
+    if (!item) throw DxfError(platform::run_time_error::object_not_set);
     std::int64_t index = Count();  // zero-based insertion index; the end by default
     if (before) {
       if (*before <= Count()) index = RequirePosition(*before) - 1;
@@ -38,9 +38,9 @@ class PositionalList {
     items_.insert(items_.begin() + index, std::move(item));
   }
 
-  // Removes the item at a position; a position that does not exist raises InvalidProcedureCall.
+  // Removes the item at a position; a position that does not exist raises run-time error 5.
   void RemoveAt(std::int64_t position) {
-    if (position < 1 || position > Count()) throw DxfError(DxfErrorNumber::InvalidProcedureCall);
+    if (position < 1 || position > Count()) throw DxfError(platform::run_time_error::invalid_procedure_call);
     items_.erase(items_.begin() + (position - 1));
   }
 
@@ -51,7 +51,7 @@ class PositionalList {
 
  private:
   static std::int64_t RequirePosition(std::int32_t position) {
-    if (position < 1) throw DxfError(DxfErrorNumber::InvalidProcedureCall);
+    if (position < 1) throw DxfError(platform::run_time_error::invalid_procedure_call);
     return position;
   }
 

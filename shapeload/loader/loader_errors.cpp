@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/com/com_error.h"
+#include "platform/system/run_time_errors.h"
 #include "platform/text/text.h"
 #include "shapeload/dxf/dxf_error.h"
 
@@ -10,12 +11,6 @@ namespace shapeload {
 namespace {
 
 constexpr wchar_t kSource[] = L"QMEspritGetShape";
-// The HRESULTs of run-time errors: this pattern with the error's number in the low word.
-constexpr std::uint32_t kRunTimeErrorFacility = 0x800A0000u;
-
-platform::HRESULT RunTimeErrorResult(DxfErrorNumber number) {
-  return platform::make_hresult(kRunTimeErrorFacility | static_cast<std::uint32_t>(number));
-}
 
 }  // namespace
 
@@ -26,9 +21,7 @@ std::int32_t ErrorNumber(const std::exception_ptr& error) {
     return static_cast<std::int32_t>(e.Number());
   } catch (const platform::_com_error& e) {
     // A run-time error that left a COM method keeps its own number, as a client reads it.
-    const auto bits = static_cast<std::uint32_t>(e.Error());
-    if ((bits & 0xFFFF0000u) == kRunTimeErrorFacility) return static_cast<std::int32_t>(bits & 0xFFFFu);
-    return static_cast<std::int32_t>(bits);
+    return platform::run_time_error_number(e.Error()).value_or(e.Error());
   } catch (...) {
     return static_cast<std::int32_t>(platform::E_FAIL);
   }
@@ -52,7 +45,7 @@ void RethrowAsComError(const std::exception_ptr& error) {
   } catch (const platform::_com_error&) {
     throw;
   } catch (const DxfError& e) {
-    throw platform::_com_error(RunTimeErrorResult(e.Number()), kSource, ErrorDescription(error));
+    throw platform::_com_error(platform::run_time_error_hresult(e.Number()), kSource, ErrorDescription(error));
   } catch (...) {
     throw platform::_com_error(platform::E_FAIL, kSource, ErrorDescription(error));
   }

@@ -89,7 +89,8 @@ TEST(CuttingDataFile, ReadAsAnsiLinesWithoutTheirEnds) {
             (std::vector<std::wstring>{L"* header", L"Stahl \u00E4hnlich;x", L"", L"last without end"}));
   std::ofstream(file, std::ios::binary) << "";
   EXPECT_TRUE(read_cutting_data_file(file).empty());
-  EXPECT_EQ(error_of([&] { read_cutting_data_file(folder.path() / "missing.csv"); }), error_file_not_found);
+  EXPECT_EQ(error_of([&] { read_cutting_data_file(folder.path() / "missing.csv"); }),
+            platform::run_time_error_hresult(platform::run_time_error::file_not_found));
 }
 
 TEST(CuttingDataFile, AnyLineEndAndAUtf8MarkAreTakenAsAnEditorWroteThem) {

@@ -300,7 +300,7 @@ TEST_F(KnowledgeBaseImport, AKnowledgeBaseThatIsNoDatabaseIsNamedInTheMessage) {
 TEST_F(KnowledgeBaseImport, WithoutADocumentTheImportEndsWithAMessageAndWritesNothing) {
   host_.close_document();
   write_cutting_data({record_line{}});
-  EXPECT_EQ(failure(), L"Object variable not set");
+  EXPECT_EQ(failure(), L"Object variable or With block variable not set");
   EXPECT_EQ(count(L"tblSpeedFeedData"), 0u);
 }
 

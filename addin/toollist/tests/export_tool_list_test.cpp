@@ -409,7 +409,8 @@ TEST_F(ExportToolList, AHeaderIdentifierThatIsNoNumberIsShownBeforeAnythingIsWri
 }
 
 TEST_F(ExportToolList, WithoutADocumentTheHostHearsOfIt) {
-  EXPECT_EQ(testing::error_of([&] { run(); }), error_object_not_set);
+  EXPECT_EQ(testing::error_of([&] { run(); }),
+            platform::run_time_error_hresult(platform::run_time_error::object_not_set));
   EXPECT_TRUE(testing::texts_of(boxes_).empty());
   EXPECT_FALSE(std::filesystem::exists(list_file()));
 }

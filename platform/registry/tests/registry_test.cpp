@@ -117,6 +117,24 @@ TEST_P(RegistryTest, NarrowCallsConvertStringDataThroughTheAnsiCodePage) {
   EXPECT_EQ(narrow_name, "Gr\xF6\xDF" "e");
 }
 
+TEST_P(RegistryTest, GetDwordReadsOnlyFourByteDwordValues) {
+  const Key key = make_key(Hive::current_user, L"Software\\Dwords");
+  struct Case {
+    const wchar_t* name;
+    data_type type;
+    Bytes data;
+    std::optional<std::uint32_t> read;
+  };
+  const Case cases[] = {
+      {L"count", REG_DWORD, dword_data(0xFFFFFFFBu), 0xFFFFFFFBu}, {L"short", REG_DWORD, Bytes{1, 2}, std::nullopt},
+      {L"long", REG_DWORD, Bytes{1, 0, 0, 0, 9}, std::nullopt},    {L"text", REG_SZ, string_data(L"5"), std::nullopt},
+      {L"binary", REG_BINARY, dword_data(5), std::nullopt},
+  };
+  for (const Case& c : cases) ASSERT_EQ(set_value(key, c.name, c.type, c.data), 0u);
+  for (const Case& c : cases) EXPECT_EQ(get_dword(key, c.name), c.read) << platform::text::wide_to_utf8(c.name);
+  EXPECT_EQ(get_dword(key, L"missing"), std::nullopt);
+}
+
 TEST_P(RegistryTest, KeysAndNamesIgnoreCaseAndKeepTheCaseFirstWritten) {
   Key key = make_key(Hive::current_user, L"Software\\Harlund\\Quillmark");
   ASSERT_EQ(set_value(key, L"QMAppPath", REG_SZ, string_data(L"old")), 0u);
@@ -322,6 +340,14 @@ TEST(ValueData, TextOfStopsAtTheFirstNulOrTheEndOfTheData) {
   EXPECT_EQ(text_of(string_data(L"abc", false)), L"abc");
   EXPECT_EQ(text_of(multi_string_data({L"a", L"b"})), L"a");
   EXPECT_EQ(dword_data(0x01020304u), (Bytes{4, 3, 2, 1}));
+}
+
+TEST(ValueData, DwordOfReadsTheFirstFourBytesLittleEndian) {
+  EXPECT_EQ(dword_of(dword_data(0x01020304u)), 0x01020304u);
+  EXPECT_EQ(dword_of(Bytes{0xFB, 0xFF, 0xFF, 0xFF}), 0xFFFFFFFBu);
+  EXPECT_EQ(dword_of(Bytes{1, 2}), 0x0201u);         // missing bytes count as 0
+  EXPECT_EQ(dword_of(Bytes{1, 0, 0, 0, 9, 9}), 1u);  // bytes beyond the fourth are not read
+  EXPECT_EQ(dword_of(Bytes{}), 0u);
 }
 
 }  // namespace

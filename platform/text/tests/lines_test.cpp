@@ -31,5 +31,23 @@ TEST(SplitLines, ABreakAtTheEndOpensNoEmptyLine) {
   EXPECT_EQ(split_lines(L"x\n\n"), (lines{L"x", L""}));
 }
 
+TEST(Split, EverySeparatorEndsAField) {
+  struct Case {
+    const wchar_t* text;
+    lines fields;
+  };
+  const Case cases[] = {
+      {L"1001;;12;12", {L"1001", L"", L"12", L"12"}},
+      {L"a;", {L"a", L""}},
+      {L";", {L"", L""}},
+      {L"", {L""}},
+      {L"no separator", {L"no separator"}},
+      {L" a ; b ", {L" a ", L" b "}},          // blanks stay
+      {L"\"x;y\";z", {L"\"x", L"y\"", L"z"}},  // quotes are no part of the rule
+  };
+  for (const Case& c : cases) EXPECT_EQ(split(c.text, L';'), c.fields) << c.text;
+  EXPECT_EQ(split(L"a|b;c", L'|'), (lines{L"a", L"b;c"}));
+}
+
 }  // namespace
 }  // namespace platform::text

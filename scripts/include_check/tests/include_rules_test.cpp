@@ -28,7 +28,7 @@ TEST(IncludeRules, EachFolderIncludesOnlyWhatItMay) {
       {"picker/db/database.cpp", "picker/settings/program_settings.h", false, true},
       {"picker/presenters/main_presenter.cpp", "picker/run/run.h", false, false},
       {"picker/tests/run_test.cpp", "picker/views/main_window.h", false, true},  // the folder's own tests
-      {"picker/main.cpp", "picker/views/qt_dialog_kit.h", false, true},          // the folder's own files
+      {"picker/main.cpp", "picker/views/picker_windows.h", false, true},         // the folder's own files
       {"foundation/i18n/resources.cpp", "foundation/program/paths.h", false, false},
       {"foundation/program/options.cpp", "foundation/i18n/resources.h", false, true},
       {"foundation/i18n/resource_store.cpp", "foundation/logs/logs.h", false, true},
@@ -53,7 +53,10 @@ TEST(IncludeRules, EachFolderIncludesOnlyWhatItMay) {
       {"picker/core/log_channels.h", "export/frame/logs.h", false, false},  // another subsystem
       {"export/frame/export_run.cpp", "export/rules/export_writer.h", false, true},
       {"export/rules/notation.cpp", "export/frame/logs.h", false, false},  // the rules never see the frame
-      {"makelist/main.cpp", "shapegen/registry/wl_registry.h", false, true},
+      {"makelist/core/quillmark_path.cpp", "foundation/wl_registry/wl_registry.h", false, true},
+      {"shapegen/program/tool_export.cpp", "foundation/wl_registry/wl_registry.h", false, true},
+      {"foundation/wl_registry/wl_registry.cpp", "foundation/utils/registry.h", false, false},
+      {"makelist/core/quillmark_path.cpp", "shapegen/geometry/run_time_error.h", false, false},
       {"makelist/main.cpp", "shapegen/program/command_line.h", false, false},
       {"addin/connect.cpp", "shapeload/interface/qm_esp_graphic.h", false, true},
       {"addin/connect.cpp", "shapeload/dxf/dxf_file.h", false, false},

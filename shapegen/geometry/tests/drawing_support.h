@@ -38,7 +38,8 @@ class InMemoryPartRow : public PartRow {
   }
   ColumnValue Column(std::string_view name) const override {
     const auto found = columns_.find(platform::text::fold_case(name));
-    if (found == columns_.end()) throw RunTimeError::ItemNotFound();
+    if (found == columns_.end())
+      throw RunTimeError(3265, "Item not found in this collection.");  // as the database engine says it
     return found->second;
   }
 

@@ -57,11 +57,13 @@ TEST(DxfEntities, InsertionRule) {
 
 TEST(DxfEntities, PositionsBelowOneRaiseAndChangeNothing) {
   auto list = NumberedLines(2);
-  ExpectDxfError(DxfErrorNumber::InvalidProcedureCall, [&] { list->Add(DxfEntityType::Line, 0); });
-  ExpectDxfError(DxfErrorNumber::InvalidProcedureCall, [&] { list->Add(DxfEntityType::Arc, std::nullopt, 0); });
-  ExpectDxfError(DxfErrorNumber::InvalidProcedureCall, [&] { list->AddEntity(std::make_shared<DxfPoint>(), -1); });
+  ExpectDxfError(platform::run_time_error::invalid_procedure_call, [&] { list->Add(DxfEntityType::Line, 0); });
+  ExpectDxfError(platform::run_time_error::invalid_procedure_call,
+                 [&] { list->Add(DxfEntityType::Arc, std::nullopt, 0); });
+  ExpectDxfError(platform::run_time_error::invalid_procedure_call,
+                 [&] { list->AddEntity(std::make_shared<DxfPoint>(), -1); });
   EXPECT_EQ(StartXs(*list), (std::vector<double>{1, 2}));
-  ExpectDxfError(DxfErrorNumber::ObjectNotSet, [&] { list->AddEntity(nullptr); });
+  ExpectDxfError(platform::run_time_error::object_not_set, [&] { list->AddEntity(nullptr); });
 }
 
 TEST(DxfEntities, AddItemAndRemove) {
@@ -73,8 +75,8 @@ TEST(DxfEntities, AddItemAndRemove) {
   EXPECT_EQ(list->Item(4), nullptr);
   EXPECT_EQ(list->Item(2), *std::next(list->begin()));
 
-  ExpectDxfError(DxfErrorNumber::InvalidProcedureCall, [&] { list->Remove(4); });
-  ExpectDxfError(DxfErrorNumber::InvalidProcedureCall, [&] { list->Remove(0); });
+  ExpectDxfError(platform::run_time_error::invalid_procedure_call, [&] { list->Remove(4); });
+  ExpectDxfError(platform::run_time_error::invalid_procedure_call, [&] { list->Remove(0); });
   EXPECT_EQ(list->Count(), 3);
   list->Remove(2);
   EXPECT_EQ(StartXs(*list), (std::vector<double>{1, 3}));
@@ -208,7 +210,7 @@ TEST(DxfArc, LengthIsTheAbsoluteAngleDifference) {
   EXPECT_EQ(arc.Radius(), 3);
   arc.SetEndAngle(1e308);
   arc.SetStartAngle(-1e308);
-  ExpectDxfError(DxfErrorNumber::Overflow, [&] { arc.Length(); });
+  ExpectDxfError(platform::run_time_error::overflow, [&] { arc.Length(); });
 }
 
 TEST(DxfLayers, LookupByNameIgnoresCaseAndFindsTheFirst) {
@@ -227,7 +229,7 @@ TEST(DxfLayers, LookupByNameIgnoresCaseAndFindsTheFirst) {
   EXPECT_EQ(layers.Count(), 3);
   layers.Remove(L"CUT");
   EXPECT_EQ(layers.GetLayer(L"CUT"), second);
-  ExpectDxfError(DxfErrorNumber::InvalidProcedureCall, [&] { layers.Remove(3); });
+  ExpectDxfError(platform::run_time_error::invalid_procedure_call, [&] { layers.Remove(3); });
   layers.Remove(1);
   EXPECT_EQ(layers.Count(), 1);
   EXPECT_EQ(layers.Item(1), shank);

@@ -20,7 +20,7 @@ TEST(Functions, PiAndDegrees) {
   // Angles run through radians: cos 90° is a rounding residue, not 0.
   EXPECT_NE(CosDegrees(90), 0.0);
   EXPECT_NEAR(CosDegrees(90), 0.0, 1e-16);
-  ExpectDxfError(DxfErrorNumber::Overflow, [] { SinDegrees(1e308); });
+  ExpectDxfError(platform::run_time_error::overflow, [] { SinDegrees(1e308); });
 }
 
 TEST(Functions, DirectionAngle) {
@@ -44,13 +44,13 @@ TEST(Functions, DirectionAngle) {
     EXPECT_NEAR(DirectionAngle(c.dy, c.dx), c.angle, 1e-12) << c.dy << "," << c.dx;
     EXPECT_NEAR(DirectionAngle360(c.dy, c.dx), c.angle360, 1e-12) << c.dy << "," << c.dx;
   }
-  ExpectDxfError(DxfErrorNumber::Overflow, [] { DirectionAngle(1e305, 2e-8); });
+  ExpectDxfError(platform::run_time_error::overflow, [] { DirectionAngle(1e305, 2e-8); });
 }
 
 TEST(Functions, GeomPointDistance) {
   EXPECT_DOUBLE_EQ(GeomPointDistance(GeomPoint(1, 2, 3), GeomPoint(4, 6, 3)), 5);
   EXPECT_DOUBLE_EQ(GeomPointDistance(GeomPoint(0, 0, 0), GeomPoint(0, 0, -2)), 2);
-  ExpectDxfError(DxfErrorNumber::Overflow,
+  ExpectDxfError(platform::run_time_error::overflow,
                  [] { GeomPointDistance(GeomPoint(-1e300, 0, 0), GeomPoint(1e300, 0, 0)); });
 }
 
@@ -71,8 +71,8 @@ TEST(Functions, ValReadsTheLeadingNumber) {
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.value) << '"' << c.text << '"';
   EXPECT_TRUE(std::signbit(Val("-1e-400")));
-  ExpectDxfError(DxfErrorNumber::Overflow, [] { Val("1e400"); });
-  ExpectDxfError(DxfErrorNumber::Overflow, [] { Val("-9" + std::string(400, '9')); });
+  ExpectDxfError(platform::run_time_error::overflow, [] { Val("1e400"); });
+  ExpectDxfError(platform::run_time_error::overflow, [] { Val("-9" + std::string(400, '9')); });
 }
 
 TEST(Functions, RealValueWantsATextThatBeginsWithANumber) {
@@ -80,7 +80,7 @@ TEST(Functions, RealValueWantsATextThatBeginsWithANumber) {
     EXPECT_EQ(RealValue(text), Val(text)) << '"' << text << '"';
   for (const char* text : {"nan", "NAN", "-nan", "inf", "-inf", "Infinity", "abc", "", " ", "-", ".", "--1"})
     EXPECT_EQ(RealValue(text), std::nullopt) << '"' << text << '"';
-  ExpectDxfError(DxfErrorNumber::Overflow, [] { RealValue("1e309"); });
+  ExpectDxfError(platform::run_time_error::overflow, [] { RealValue("1e309"); });
 }
 
 TEST(Functions, NumericValueWantsTheWholeText) {
@@ -93,7 +93,7 @@ TEST(Functions, NumericValueWantsTheWholeText) {
       {"1 0", std::nullopt},      {".", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(NumericValue(c.text), c.value) << '"' << c.text << '"';
-  ExpectDxfError(DxfErrorNumber::Overflow, [] { NumericValue("1e400"); });
+  ExpectDxfError(platform::run_time_error::overflow, [] { NumericValue("1e400"); });
 }
 
 TEST(Functions, LongValueOfNumericTexts) {
@@ -109,7 +109,7 @@ TEST(Functions, LongValueOfNumericTexts) {
   };
   for (const auto& c : cases) EXPECT_EQ(LongValue(c.text), c.value) << '"' << c.text << '"';
   for (const char* text : {"2147483648", "-2147483649", "1e10", "1e400"})
-    ExpectDxfError(DxfErrorNumber::Overflow, [&] { LongValue(text); });
+    ExpectDxfError(platform::run_time_error::overflow, [&] { LongValue(text); });
 }
 
 }  // namespace

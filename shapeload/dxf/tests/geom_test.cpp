@@ -67,7 +67,7 @@ TEST(GeomVector, Dot) {
   EXPECT_EQ(Vector(1, 2, 3)->Dot(Vector(4, 5, 6)), 32);
   EXPECT_EQ(Vector(0, 0, 0)->Dot(Vector(4, 5, 6)), 0);
   EXPECT_EQ(Vector(4, 5, 6)->Dot(Vector(0, 0, 1e-9)), 0);  // a zero vector, not a small product
-  ExpectDxfError(DxfErrorNumber::ObjectNotSet, [] { Vector(1, 0, 0)->Dot(nullptr); });
+  ExpectDxfError(platform::run_time_error::object_not_set, [] { Vector(1, 0, 0)->Dot(nullptr); });
 }
 
 TEST(GeomVector, Cross) {
@@ -95,7 +95,7 @@ TEST(GeomVector, Cross) {
       ExpectXyz(*result, c.result[0], c.result[1], c.result[2]);
     }
   }
-  ExpectDxfError(DxfErrorNumber::ObjectNotSet, [] { Vector(1, 0, 0)->Cross(nullptr, 1e-6); });
+  ExpectDxfError(platform::run_time_error::object_not_set, [] { Vector(1, 0, 0)->Cross(nullptr, 1e-6); });
 }
 
 TEST(GeomVector, IsCoincidentAcceptsTheReversedVectorButNotAnotherLength) {
@@ -104,17 +104,17 @@ TEST(GeomVector, IsCoincidentAcceptsTheReversedVectorButNotAnotherLength) {
   ExpectXyz(*other, -1, 0, 0);  // not changed by the test
   EXPECT_FALSE(Vector(1, 0, 0)->IsCoincident(Vector(2, 0, 0), 0.0001));
   EXPECT_TRUE(Vector(1, 0, 0)->IsSame(Vector(1, 0, 0.00001), 0.0001));
-  ExpectDxfError(DxfErrorNumber::ObjectNotSet, [] { Vector(1, 0, 0)->IsCoincident(nullptr, 1); });
+  ExpectDxfError(platform::run_time_error::object_not_set, [] { Vector(1, 0, 0)->IsCoincident(nullptr, 1); });
 }
 
 // A step that would produce an infinity raises instead of hiding it in a result or a comparison.
 TEST(GeomVector, NonFiniteStepsRaise) {
   const double huge = 1e200;
-  ExpectDxfError(DxfErrorNumber::Overflow, [&] { Vector(huge, 0, 0)->Normalize(); });
-  ExpectDxfError(DxfErrorNumber::Overflow, [&] { Vector(huge, 0, 0)->IsZero(); });
-  ExpectDxfError(DxfErrorNumber::Overflow, [&] { Vector(1e150, 1, 0)->Dot(Vector(1e160, 1, 0)); });
-  ExpectDxfError(DxfErrorNumber::Overflow, [&] { Point(1.5e308, 0, 0)->IsSame(Point(-1.5e308, 0, 0), 1); });
-  ExpectDxfError(DxfErrorNumber::Overflow, [&] { Vector(0, 0, 1)->Cross(Vector(huge, 0, 0), 1e-6); });
+  ExpectDxfError(platform::run_time_error::overflow, [&] { Vector(huge, 0, 0)->Normalize(); });
+  ExpectDxfError(platform::run_time_error::overflow, [&] { Vector(huge, 0, 0)->IsZero(); });
+  ExpectDxfError(platform::run_time_error::overflow, [&] { Vector(1e150, 1, 0)->Dot(Vector(1e160, 1, 0)); });
+  ExpectDxfError(platform::run_time_error::overflow, [&] { Point(1.5e308, 0, 0)->IsSame(Point(-1.5e308, 0, 0), 1); });
+  ExpectDxfError(platform::run_time_error::overflow, [&] { Vector(0, 0, 1)->Cross(Vector(huge, 0, 0), 1e-6); });
 }
 
 }  // namespace

@@ -48,8 +48,8 @@ TEST(DxfUtility, GetOCSByTheArbitraryAxisAlgorithm) {
   }
   // Just below the limit the world Y axis is used.
   ExpectXyz(*utility.GetOCS(Vector(0.0156, 0, 1)).XAxis, 0.99987834, 0, -0.01559810, 1e-7);
-  ExpectDxfError(DxfErrorNumber::ObjectNotSet, [&] { utility.GetOCS(Vector(0, 0, 1e-9)); });
-  ExpectDxfError(DxfErrorNumber::ObjectNotSet, [&] { utility.GetOCS(nullptr); });
+  ExpectDxfError(platform::run_time_error::object_not_set, [&] { utility.GetOCS(Vector(0, 0, 1e-9)); });
+  ExpectDxfError(platform::run_time_error::object_not_set, [&] { utility.GetOCS(nullptr); });
 }
 
 TEST(DxfUtility, OcsAndWcsConversionsUndoEachOther) {
@@ -94,7 +94,7 @@ TEST(DxfUtility, EntityWcsPoints) {
   EXPECT_EQ(utility.GetEntityWCSPoints(point).at(0), point.Point());
 
   auto flat = Arc(0, 0, 1, 0, 90, Vector(0, 0, 0));
-  ExpectDxfError(DxfErrorNumber::ObjectNotSet, [&] { utility.GetEntityWCSPoints(*flat); });
+  ExpectDxfError(platform::run_time_error::object_not_set, [&] { utility.GetEntityWCSPoints(*flat); });
 }
 
 TEST(Matrix4, MultiplyAppliesTheRightFactorFirst) {
@@ -106,10 +106,11 @@ TEST(Matrix4, MultiplyAppliesTheRightFactorFirst) {
 
   Matrix4 degenerate = IdentityMatrix();
   degenerate[3][3] = 0;
-  ExpectDxfError(DxfErrorNumber::DivisionByZero, [&] { TransformPoint(GeomPoint(1, 2, 3), degenerate); });
-  ExpectDxfError(DxfErrorNumber::Overflow,
+  ExpectDxfError(platform::run_time_error::division_by_zero, [&] { TransformPoint(GeomPoint(1, 2, 3), degenerate); });
+  ExpectDxfError(platform::run_time_error::overflow,
                  [] { MultiplyMatrix(TranslationMatrix(1e308, 0, 0), TranslationMatrix(1e308, 0, 0)); });
-  ExpectDxfError(DxfErrorNumber::Overflow, [] { TransformPoint(GeomPoint(1e308, 0, 0), TranslationMatrix(1e308, 0, 0)); });
+  ExpectDxfError(platform::run_time_error::overflow,
+                 [] { TransformPoint(GeomPoint(1e308, 0, 0), TranslationMatrix(1e308, 0, 0)); });
 }
 
 TEST(DxfUtility, TransformProfileTurnsLinesArcsCirclesAndPoints) {
@@ -162,7 +163,8 @@ TEST(DxfUtility, TransformProfileStopsAtAFailingEntity) {
   DxfProfile profile;
   auto line = std::static_pointer_cast<DxfLine>(profile.Entities()->Add(DxfEntityType::Line));
   profile.Entities()->AddEntity(Arc(0, 0, 1, 0, 90, Vector(0, 0, 0)));
-  ExpectDxfError(DxfErrorNumber::ObjectNotSet, [&] { utility.TransformProfile(profile, 1, 0, 0, 0, 0, 0); });
+  ExpectDxfError(platform::run_time_error::object_not_set,
+                 [&] { utility.TransformProfile(profile, 1, 0, 0, 0, 0, 0); });
   ExpectXyz(*line->StartPoint(), 1, 0, 0);  // moved before the arc failed
 }
 

@@ -201,7 +201,7 @@ TEST(DxfReader, OverflowingNumbersRaiseAndKeepWhatWasRead) {
     SCOPED_TRACE(c.name);
     DxfLayers layers;
     DxfEntities entities;
-    ExpectDxfError(DxfErrorNumber::Overflow, [&] { ReadDxfText(JoinLines(c.lines), layers, entities); });
+    ExpectDxfError(platform::run_time_error::overflow, [&] { ReadDxfText(JoinLines(c.lines), layers, entities); });
     EXPECT_EQ(DescribeEntities(entities), c.entities);
   }
 }
@@ -227,7 +227,7 @@ TEST(DxfReader, AnEntityValueThatIsNoNumberRaisesAtTheEof) {
     SCOPED_TRACE(c.name);
     DxfLayers layers;
     DxfEntities entities;
-    ExpectDxfError(DxfErrorNumber::TypeMismatch,
+    ExpectDxfError(platform::run_time_error::type_mismatch,
                    [&] { ReadDxfText(JoinLines(Concat({c.lines, {"0", "EOF"}})), layers, entities); });
     EXPECT_EQ(DescribeEntities(entities), c.entities);
     DxfLayers cutLayers;
@@ -275,10 +275,10 @@ TEST_F(DxfFileTest, OpenFileReadsAndASecondOpenReplacesTheContent) {
 TEST_F(DxfFileTest, UnreadableFilesRaiseAndLeaveTheCollectionsEmpty) {
   DxfFile file;
   file.OpenFile(Write("a.dxf", JoinLines(Concat({kTables, Entities({"0", "LINE"})}))));
-  ExpectDxfError(DxfErrorNumber::FileNotFound, [&] { file.OpenFile(folder_ / "missing.dxf"); });
+  ExpectDxfError(platform::run_time_error::file_not_found, [&] { file.OpenFile(folder_ / "missing.dxf"); });
   EXPECT_EQ(file.Layers()->Count(), 0);
   EXPECT_EQ(file.Entities()->Count(), 0);
-  ExpectDxfError(DxfErrorNumber::FileAccessError, [&] { file.OpenFile(folder_); });
+  ExpectDxfError(platform::run_time_error::path_file_access_error, [&] { file.OpenFile(folder_); });
 }
 
 TEST_F(DxfFileTest, EndOfTheFileObjectEmptiesItsCollectionsButNotOtherLists) {

@@ -12,7 +12,7 @@
 namespace shapeload::testing {
 
 // Expects `action` to raise a DxfError with the given number.
-inline void ExpectDxfError(DxfErrorNumber number, const std::function<void()>& action) {
+inline void ExpectDxfError(platform::run_time_error number, const std::function<void()>& action) {
   try {
     action();
     ADD_FAILURE() << "no error raised, expected error " << static_cast<int>(number);

@@ -1,8 +1,9 @@
+#include "makelist/window/headless_windows.h"
+
 #include <iostream>
 #include <map>
 
-#include "makelist/window/window_kit.h"
-#include "platform/text/text.h"
+#include "makelist/window/main_presenter.h"
 
 namespace makelist {
 namespace {
@@ -26,25 +27,13 @@ class headless_main_view final : public main_view {
   std::map<window_field, std::wstring> texts_;
 };
 
-void say_not_shown(const char* what) {
-  std::cerr << "QM-MakeList: no display: the " << what << " is not shown and counts as cancelled" << std::endl;
-}
-
 }  // namespace
 
-window_end headless_window_kit::run_main_window(main_presenter& presenter) {
-  headless_main_view view;
-  presenter.attach(view);
-  presenter.activate();
-  if (const auto end = presenter.end()) return *end;
-  say_not_shown("main window");
-  presenter.on_cancel();
-  return window_end::program_ends;
-}
-
-std::optional<std::filesystem::path> headless_window_kit::ShowOpenDialog(const open_file_request&) {
-  say_not_shown("file dialog");
-  return std::nullopt;
+platform::window::headless_modal_kit headless_windows() {
+  platform::window::headless_modal_kit kit(
+      [](const std::string& note) { std::cerr << "QM-MakeList: no display: " << note << std::endl; });
+  kit.keep_in_memory<main_presenter, headless_main_view>();
+  return kit;
 }
 
 }  // namespace makelist

@@ -1,4 +1,4 @@
-#include "shapegen/registry/wl_registry.h"
+#include "foundation/wl_registry/wl_registry.h"
 
 #include <algorithm>
 #include <array>
@@ -48,10 +48,8 @@ std::optional<std::wstring> queryKeyValue(std::int32_t regRoot, const std::wstri
     case reg::REG_EXPAND_SZ:
       return platform::text::ansi_to_wide(
           std::string_view(reinterpret_cast<const char*>(buffer.data()), static_cast<std::size_t>(nul - buffer.begin())));
-    case reg::REG_DWORD: {
-      const std::uint32_t bits = buffer[0] | buffer[1] << 8 | buffer[2] << 16 | static_cast<std::uint32_t>(buffer[3]) << 24;
-      return std::to_wstring(static_cast<std::int32_t>(bits));
-    }
+    case reg::REG_DWORD:
+      return std::to_wstring(static_cast<std::int32_t>(reg::dword_of(buffer)));
     default:
       return std::wstring();
   }

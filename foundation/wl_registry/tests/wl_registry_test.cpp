@@ -1,5 +1,5 @@
 // WLRegistry against an in-memory registry: what it stores, what it reads back and how it fails.
-#include "shapegen/registry/wl_registry.h"
+#include "foundation/wl_registry/wl_registry.h"
 
 #include <gtest/gtest.h>
 
