@@ -11,7 +11,7 @@
 #include "platform/file/path_text.h"
 #include "platform/process/process.h"
 
-namespace qmaddin {
+namespace addin {
 namespace {
 
 using platform::_variant_t;
@@ -232,4 +232,4 @@ std::span<const dispatch_member<Connect>> Connect::late_bound_members() {
   return members;
 }
 
-}  // namespace qmaddin
+}  // namespace addin

@@ -5,7 +5,7 @@
 #include "addin/services/run_time_errors.h"
 #include "platform/text/text.h"
 
-namespace qmaddin::tool_file {
+namespace addin::tool_file {
 namespace {
 
 // Run-time error 57: a file that was opened cannot be read on.
@@ -68,4 +68,4 @@ open_file::open_file(const std::filesystem::path& path) {
   if (!stream_) raise_error(error_path_access, L"Path/File access error");
 }
 
-}  // namespace qmaddin::tool_file
+}  // namespace addin::tool_file

@@ -10,7 +10,7 @@
 #include "host/interfaces/application.h"
 #include "shapeload/interface/qm_esprit_get_shape.h"
 
-namespace qmaddin {
+namespace addin {
 
 using host::com_ptr;
 
@@ -51,4 +51,4 @@ class module_state {
   std::unique_ptr<clsIniFile> language_ini_;
 };
 
-}  // namespace qmaddin
+}  // namespace addin

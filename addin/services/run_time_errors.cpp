@@ -2,10 +2,10 @@
 
 #include "addin/services/messages.h"
 
-namespace qmaddin {
+namespace addin {
 
 void raise_error(platform::HRESULT hr, const std::wstring& description) {
   throw platform::_com_error(hr, std::wstring(addin_title), description);
 }
 
-}  // namespace qmaddin
+}  // namespace addin

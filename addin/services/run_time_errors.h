@@ -6,7 +6,7 @@
 #include "platform/com/com_error.h"
 #include "platform/com/unknown.h"
 
-namespace qmaddin {
+namespace addin {
 
 // Run-time error 6: a number does not fit the type it is taken as.
 inline constexpr platform::HRESULT error_overflow = static_cast<platform::HRESULT>(0x800A0006);
@@ -37,4 +37,4 @@ void skip_failure(Step&& step) noexcept {
   }
 }
 
-}  // namespace qmaddin
+}  // namespace addin

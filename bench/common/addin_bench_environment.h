@@ -5,7 +5,7 @@
 
 namespace qm::bench {
 
-struct addin_bench_environment : qmaddin::testing::addin_environment {
+struct addin_bench_environment : addin::testing::addin_environment {
   using addin_environment::boxes_;
   using addin_environment::host_;
   using addin_environment::state_;

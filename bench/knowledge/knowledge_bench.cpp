@@ -61,12 +61,12 @@ bool run(int records) {
   write_cutting_data(folder / "QM-Esprit-KB-Integration.csv", records);
 
   auto start = clock_type::now();
-  qmaddin::ImportKnowledgeBase(bench.state_);
+  addin::ImportKnowledgeBase(bench.state_);
   const double first = micros_per_record(start, records);
   const long after_first = speed_feed_rows(host);
 
   start = clock_type::now();
-  qmaddin::ImportKnowledgeBase(bench.state_);
+  addin::ImportKnowledgeBase(bench.state_);
   const double again = micros_per_record(start, records);
   const long after_again = speed_feed_rows(host);
 

@@ -8,7 +8,7 @@
 #include "addin/import/tool_columns.h"
 #include "platform/db/session.h"
 
-namespace qmaddin {
+namespace addin {
 namespace {
 
 namespace fs = std::filesystem;
@@ -187,4 +187,4 @@ TEST_F(ImportInCamhost, TheRealPickerExportsTheMachineItIsSetTo) {
 }
 
 }  // namespace
-}  // namespace qmaddin
+}  // namespace addin

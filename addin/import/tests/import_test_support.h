@@ -29,7 +29,7 @@
 #include "platform/testing/temp_folder.h"
 #include "platform/text/text.h"
 
-namespace qmaddin::testing {
+namespace addin::testing {
 
 namespace fs = std::filesystem;
 using host::com_ptr;
@@ -257,4 +257,4 @@ class import_environment : public addin_environment {
   com_ptr<IRecordedCalls> loader_;
 };
 
-}  // namespace qmaddin::testing
+}  // namespace addin::testing

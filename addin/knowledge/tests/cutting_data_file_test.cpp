@@ -9,7 +9,7 @@
 #include "addin/tests/addin_test_support.h"
 #include "platform/testing/temp_folder.h"
 
-namespace qmaddin {
+namespace addin {
 namespace {
 
 using testing::error_of;
@@ -90,4 +90,4 @@ TEST(CuttingDataFile, ReadAsAnsiLinesWithoutTheirEnds) {
 }
 
 }  // namespace
-}  // namespace qmaddin
+}  // namespace addin

@@ -10,7 +10,7 @@
 #include "platform/process/process.h"
 #include "platform/text/text.h"
 
-namespace qmaddin {
+namespace addin {
 namespace {
 
 namespace fs = std::filesystem;
@@ -103,4 +103,4 @@ TEST_F(DemoCuttingData, TheMachinesCuttingDataLandInTheKnowledgeBaseOnce) {
 }
 
 }  // namespace
-}  // namespace qmaddin
+}  // namespace addin

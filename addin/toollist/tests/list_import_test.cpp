@@ -14,7 +14,7 @@
 #include "platform/file/path_text.h"
 #include "platform/registry/registry.h"
 
-namespace qmaddin {
+namespace addin {
 namespace {
 
 namespace fs = std::filesystem;
@@ -152,4 +152,4 @@ TEST_F(ListIntoTheDatabase, TwoStationsOnOneFolderEachSendTheirOwnList) {
 }
 
 }  // namespace
-}  // namespace qmaddin
+}  // namespace addin
