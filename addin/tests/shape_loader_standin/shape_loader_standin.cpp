@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace qmshape;
+using namespace shapeload;
 using host::com_ptr;
 using platform::_variant_t;
 

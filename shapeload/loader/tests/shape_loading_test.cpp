@@ -84,7 +84,7 @@ TEST_F(ShapeLoadingTest, TheFileFormatChoosesTheExtension) {
   EXPECT_EQ(loader_->GetQuillmarkShape(tool, false), 3);
   EXPECT_EQ(Boxes(), std::vector<std::string>{"Error in Shape Creation Program or Geometry file\r\n'" +
                                               (transfer_ / "0815.dxf").string() + "'\r\ndoesn't exist"});
-  loader_->FileFormat(qmshape::QMGeometry_GEO);
+  loader_->FileFormat(shapeload::QMGeometry_GEO);
   EXPECT_EQ(loader_->GetQuillmarkShape(tool, false), 0);
   EXPECT_EQ(Shape(L"Drill D12 #A#0815"), "1: L(0,0)-(2,0) L(2,0)-(2,4)");
 }
