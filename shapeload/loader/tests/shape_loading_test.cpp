@@ -160,7 +160,7 @@ TEST_F(ShapeLoadingTest, AFileThatStaysUnreadableGives4AfterItsRetries) {
   fs::permissions(file, fs::perms::none);
   fs::permissions(host_.folder(), fs::perms::all);
   fs::permissions(transfer_, fs::perms::all);
-  const int result = qm::testing::run_unprivileged([&] {
+  const int result = platform::test_support::run_unprivileged([&] {
     const long code = loader_->GetQuillmarkShape(tool, false);
     const bool untouched = Shape(L"Drill #12").empty() && !Group(tool) && fs::exists(file);
     const bool told = Boxes() == std::vector<std::string>{"Cannot open file '" + file.string() + "'"};
