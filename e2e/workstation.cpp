@@ -45,7 +45,7 @@ std::vector<std::string> lines_of(const std::string& text) {
 
 workstation::workstation(std::string folder_name) : folder_name_(std::move(folder_name)) {
   for (const fs::path& folder : {exported(), shapes(), exchange(), install()}) fs::create_directories(folder);
-  qm::data::build_quillmark(database());
+  data::build_quillmark(database());
   install_programs();
   put_registry();
 }

@@ -4,7 +4,7 @@
 #include "platform/db/errors.h"
 #include "shapegen/program/tool_queries.h"
 
-namespace qm::data::testing {
+namespace data::testing {
 namespace {
 
 using namespace platform;
@@ -75,4 +75,4 @@ TEST_F(ShapeGeneratorQueries, PartsOfAToolWithTheirUnits) {
 }
 
 }  // namespace
-}  // namespace qm::data::testing
+}  // namespace data::testing

@@ -108,7 +108,7 @@ inline void write_bytes(const fs::path& file, const std::string& bytes) {
 
 // The registry values by which the export program and the picker find the database and the shape
 // generator, written into the registry folder given, or without one into the registry in force.
-inline void put_quillmark_registry(const qm::data::quillmark_files& database,
+inline void put_quillmark_registry(const data::quillmark_files& database,
                                    const std::optional<fs::path>& registry_folder = std::nullopt) {
   namespace reg = platform::registry;
   std::optional<reg::StoreOverride> scope;
@@ -128,9 +128,9 @@ inline void put_quillmark_registry(const qm::data::quillmark_files& database,
 // generator beside it; the programs read a registry of their own below `folder`. `change_database`
 // runs on the fresh database before the export.
 inline fs::path export_demo_machine(const fs::path& folder, int machine,
-                                    const std::function<void(const qm::data::quillmark_files&)>& change_database = {}) {
+                                    const std::function<void(const data::quillmark_files&)>& change_database = {}) {
   const fs::path registry = folder / "export-registry";
-  const auto database = qm::data::build_quillmark(folder / "db");
+  const auto database = data::build_quillmark(folder / "db");
   if (change_database) change_database(database);
   put_quillmark_registry(database, registry);
   const fs::path out = folder / "export";

@@ -5,7 +5,7 @@
 #include "export/frame/export_queries.h"
 #include "export/frame/transfer_marks.h"
 
-namespace qm::data::testing {
+namespace data::testing {
 namespace {
 
 using namespace platform;
@@ -105,4 +105,4 @@ TEST_F(ExportQueries, TransferMarkInsertsThenUpdates) {
 }
 
 }  // namespace
-}  // namespace qm::data::testing
+}  // namespace data::testing
