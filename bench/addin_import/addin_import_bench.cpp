@@ -38,7 +38,7 @@ std::string tool_file(int tools, bool numbered) {
 }
 
 // The add-in's environment with the import's three folders in their variables.
-struct bench_environment : qm::bench::addin_bench_environment {
+struct bench_environment : bench::addin_bench_environment {
   bench_environment() {
     for (const char* name : {"export", "install", "models"}) fs::create_directories(host_.folder() / name);
     namespace env = platform::environment;
@@ -89,5 +89,5 @@ bool run(int tools) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return qm::bench::run_small_then_large(argc, argv, "addin_import_bench", "tools", 10000, run);
+  return bench::run_small_then_large(argc, argv, "addin_import_bench", "tools", 10000, run);
 }

@@ -3,7 +3,7 @@
 // and recorded message boxes) with its parts open to a bench.
 #include "addin/tests/addin_test_support.h"
 
-namespace qm::bench {
+namespace bench {
 
 struct addin_bench_environment : addin::testing::addin_environment {
   using addin_environment::boxes_;
@@ -11,4 +11,4 @@ struct addin_bench_environment : addin::testing::addin_environment {
   using addin_environment::state_;
 };
 
-}  // namespace qm::bench
+}  // namespace bench

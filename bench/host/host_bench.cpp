@@ -75,5 +75,5 @@ bool run(int tools) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return qm::bench::run_small_then_large(argc, argv, "host_bench", "tools", 10000, run);
+  return bench::run_small_then_large(argc, argv, "host_bench", "tools", 10000, run);
 }
