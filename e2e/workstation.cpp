@@ -10,7 +10,7 @@
 #include "data/quillmark/quillmark_builder.h"
 #include "platform/process/tests/test_support.h"
 
-namespace qm::e2e {
+namespace e2e {
 namespace {
 
 using platform::process::test_support::read_file;
@@ -145,4 +145,4 @@ std::vector<std::string> workstation::quillmark_rows(const std::string& sql) con
   return rows;
 }
 
-}  // namespace qm::e2e
+}  // namespace e2e

@@ -12,7 +12,7 @@
 #include "platform/process/process.h"
 #include "platform/testing/temp_folder.h"
 
-namespace qm::e2e {
+namespace e2e {
 
 namespace fs = std::filesystem;
 
@@ -71,4 +71,4 @@ std::vector<std::string> lines_of(const std::string& text);
 // and the knowledge base's material of the document.
 extern const std::vector<std::string> document_setup;
 
-}  // namespace qm::e2e
+}  // namespace e2e
