@@ -153,7 +153,8 @@ TEST_F(StagedFile, AFolderThatCannotBeWrittenIsAccessDenied) {
   fs::permissions(folder_.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                       fs::perms::others_read | fs::perms::others_exec);
   const fs::path target = target_;
-  const int code = platform::test_support::run_unprivileged([&target] { return static_cast<int>(replace_file(target, "rows")); });
+  const int code =
+      platform::test_support::run_unprivileged([&target] { return static_cast<int>(replace_file(target, "rows")); });
   EXPECT_EQ(code, static_cast<int>(win32::access_denied));
   EXPECT_EQ(file_count(), 0u);
 }
