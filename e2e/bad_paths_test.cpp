@@ -5,7 +5,7 @@
 #include "e2e/workstation.h"
 #include "platform/process/tests/test_support.h"
 
-namespace qm::e2e {
+namespace e2e {
 namespace {
 
 using strings = std::vector<std::string>;
@@ -111,4 +111,4 @@ TEST(BadPaths, EveryProgramAnswersWithItsOwnMessage) {
 }
 
 }  // namespace
-}  // namespace qm::e2e
+}  // namespace e2e

@@ -12,7 +12,7 @@
 #include "e2e/workstation.h"
 #include "platform/process/tests/test_support.h"
 
-namespace qm::e2e {
+namespace e2e {
 namespace {
 
 using platform::process::test_support::read_file;
@@ -172,4 +172,4 @@ TEST_F(BothRoads, ToolsComeInWithTheirShapesAndTheirListGoesBackThenAgainWithout
 }
 
 }  // namespace
-}  // namespace qm::e2e
+}  // namespace e2e

@@ -11,7 +11,7 @@
 #include "platform/testing/folder_names.h"
 #include "platform/text/text.h"
 
-namespace qm::e2e {
+namespace e2e {
 namespace {
 
 using platform::process::test_support::read_file;
@@ -162,4 +162,4 @@ INSTANTIATE_TEST_SUITE_P(, FolderNames, ::testing::ValuesIn(folder_names), [](co
 });
 
 }  // namespace
-}  // namespace qm::e2e
+}  // namespace e2e

@@ -8,7 +8,7 @@
 
 #include "e2e/workstation.h"
 
-namespace qm::e2e {
+namespace e2e {
 namespace {
 
 using strings = std::vector<std::string>;
@@ -77,4 +77,4 @@ TEST_F(GermanInstallation, EveryProgramWithGermanTextsSpeaksGerman) {
 }
 
 }  // namespace
-}  // namespace qm::e2e
+}  // namespace e2e

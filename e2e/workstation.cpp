@@ -11,7 +11,7 @@
 #include "data/quillmark/quillmark_builder.h"
 #include "platform/process/tests/test_support.h"
 
-namespace qm::e2e {
+namespace e2e {
 namespace {
 
 using platform::process::test_support::read_file;
@@ -50,7 +50,7 @@ void expect_in(const std::string& text, const std::vector<std::string>& parts) {
 
 workstation::workstation(std::string folder_name) : folder_name_(std::move(folder_name)) {
   for (const fs::path& folder : {exported(), shapes(), exchange(), install()}) fs::create_directories(folder);
-  qm::data::build_quillmark(database());
+  data::build_quillmark(database());
   install_programs();
   put_registry();
 }
@@ -150,4 +150,4 @@ std::vector<std::string> workstation::quillmark_rows(const std::string& sql) con
   return rows;
 }
 
-}  // namespace qm::e2e
+}  // namespace e2e

@@ -12,7 +12,7 @@
 #include "platform/process/process.h"
 #include "platform/testing/temp_folder.h"
 
-namespace qm::e2e {
+namespace e2e {
 
 namespace fs = std::filesystem;
 
@@ -73,4 +73,4 @@ void expect_in(const std::string& text, const std::vector<std::string>& parts);
 // and the knowledge base's material of the document.
 extern const std::vector<std::string> document_setup;
 
-}  // namespace qm::e2e
+}  // namespace e2e

@@ -6,16 +6,16 @@
 #include "addin/import/tool_events.h"
 #include "addin/toollist/export_tool_list.h"
 
-namespace qmaddin {
+namespace addin {
 namespace {
 
 class handlers final : public addin_handlers {
  public:
-  void ImportTools(module_state& state) override { qmaddin::ImportTools(state); }
-  void ExportToolList(module_state& state) override { qmaddin::ExportToolList(state); }
+  void ImportTools(module_state& state) override { addin::ImportTools(state); }
+  void ExportToolList(module_state& state) override { addin::ExportToolList(state); }
   void ToolModified(module_state& state, const com_ptr<host::ITool>& tool) override { OnToolModified(state, tool); }
   void ToolDeleted(module_state& state, const com_ptr<host::ITool>& tool) override { OnToolDeleted(state, tool); }
-  void ApplyPendingToolUpdate(module_state& state) override { qmaddin::ApplyPendingToolUpdate(state); }
+  void ApplyPendingToolUpdate(module_state& state) override { addin::ApplyPendingToolUpdate(state); }
   void SimulationBegan(module_state& state, const com_ptr<host::ISimulation>& simulation) override {
     AddUserModelsToSimulation(state, simulation);
   }
@@ -25,4 +25,4 @@ class handlers final : public addin_handlers {
 
 std::unique_ptr<addin_handlers> make_addin_handlers() { return std::make_unique<handlers>(); }
 
-}  // namespace qmaddin
+}  // namespace addin

@@ -8,7 +8,7 @@
 #include "host/interfaces/simulation.h"
 #include "host/interfaces/tools.h"
 
-namespace qmaddin {
+namespace addin {
 
 class addin_handlers {
  public:
@@ -32,4 +32,4 @@ class addin_handlers {
 // The add-in's own handlers.
 std::unique_ptr<addin_handlers> make_addin_handlers();
 
-}  // namespace qmaddin
+}  // namespace addin

@@ -11,7 +11,7 @@
 #include "platform/file/path_text.h"
 #include "platform/process/process.h"
 
-namespace qmaddin {
+namespace addin {
 namespace {
 
 using platform::_variant_t;
@@ -97,8 +97,8 @@ void Connect::OnConnection(const com_ptr<platform::com::IDispatch>& CallingAppli
 }
 
 void Connect::CreateShapeLoader() {
-  state_.ShapeLoader = platform::com::create_instance<qmshape::_QMEspGraphic>(qmshape::progid_QMEspGraphic);
-  qmshape::_QMEspGraphic& loader = *state_.ShapeLoader;
+  state_.ShapeLoader = platform::com::create_instance<shapeload::_QMEspGraphic>(shapeload::progid_QMEspGraphic);
+  shapeload::_QMEspGraphic& loader = *state_.ShapeLoader;
   loader.EspritApplication(state_.Application);
   // The shape generator's file name, written directly after the folder the variable names.
   loader.ShapeCreationProgram(global::GetEnvironmentValue(state_, L"QMEspritInstallPath") + L"QMxTShape");
@@ -232,4 +232,4 @@ std::span<const dispatch_member<Connect>> Connect::late_bound_members() {
   return members;
 }
 
-}  // namespace qmaddin
+}  // namespace addin

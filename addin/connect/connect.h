@@ -21,7 +21,7 @@
 #include "host/interfaces/extensibility.h"
 #include "platform/com/object.h"
 
-namespace qmaddin {
+namespace addin {
 
 class Connect final : public platform::com::object<Connect, host::IDTExtensibility2, _Connect>,
                       public host::IAddInEvents,
@@ -98,4 +98,4 @@ class Connect final : public platform::com::object<Connect, host::IDTExtensibili
   com_ptr<host::IToolbar> toolbar_;
 };
 
-}  // namespace qmaddin
+}  // namespace addin

@@ -6,7 +6,7 @@
 #include "host/interfaces/document.h"
 #include "platform/com/guid.h"
 
-namespace qmaddin {
+namespace addin {
 
 inline constexpr wchar_t progid_Connect[] = L"QMEsprit.Connect";
 inline constexpr platform::com::CLSID CLSID_Connect = platform::com::guid("{B11DCC13-34AC-4674-B612-8CA0504D0B0C}");
@@ -24,4 +24,4 @@ struct _Connect : platform::com::IDispatch {
   virtual double PI() = 0;
 };
 
-}  // namespace qmaddin
+}  // namespace addin

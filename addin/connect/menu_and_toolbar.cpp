@@ -5,7 +5,7 @@
 #include "addin/services/settings.h"
 #include "platform/file/path_text.h"
 
-namespace qmaddin::ui {
+namespace addin::ui {
 namespace {
 
 using host::IToolbar;
@@ -82,4 +82,4 @@ void RemoveToolbar(module_state& state) {
   skip_failure([&] { must(must(state.Application).Toolbars()).Remove(_variant_t(state.AddInName)); });
 }
 
-}  // namespace qmaddin::ui
+}  // namespace addin::ui

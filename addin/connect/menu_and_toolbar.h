@@ -14,7 +14,7 @@
 #include "addin/services/module_state.h"
 #include "host/interfaces/application.h"
 
-namespace qmaddin::ui {
+namespace addin::ui {
 
 // The command identifiers the host gave for the user numbers 0 to 10 (only 0 to 2 are used).
 using command_ids = std::array<long, 11>;
@@ -36,4 +36,4 @@ com_ptr<host::IToolbar> BuildToolbar(module_state& state, const command_ids& ids
 // Removes the toolbar of the add-in's name from the host's toolbars; a failure is skipped.
 void RemoveToolbar(module_state& state);
 
-}  // namespace qmaddin::ui
+}  // namespace addin::ui

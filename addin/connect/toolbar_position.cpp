@@ -7,7 +7,7 @@
 #include "addin/services/run_time_errors.h"
 #include "platform/text/text.h"
 
-namespace qmaddin::mToolBar {
+namespace addin::mToolBar {
 namespace {
 
 constexpr std::int16_t current_user = 1;
@@ -84,4 +84,4 @@ void SaveToolbarPosition(const host::com_ptr<host::IToolbar>& toolbar, const std
   skip_failure([&] { save(name, L"tbPosition", must(toolbar).DockingPosition()); });
 }
 
-}  // namespace qmaddin::mToolBar
+}  // namespace addin::mToolBar

@@ -6,7 +6,7 @@
 
 #include "host/interfaces/commands.h"
 
-namespace qmaddin::mToolBar {
+namespace addin::mToolBar {
 
 std::wstring ToolbarKey(const std::wstring& name);
 
@@ -20,4 +20,4 @@ void RestoreToolbarPosition(const host::com_ptr<host::IToolbar>& toolbar, const 
 // Writes "tbLeft", "tbTop" and "tbPosition", each value that can be read; without a toolbar nothing.
 void SaveToolbarPosition(const host::com_ptr<host::IToolbar>& toolbar, const std::wstring& name);
 
-}  // namespace qmaddin::mToolBar
+}  // namespace addin::mToolBar

@@ -11,7 +11,7 @@
 #include "platform/com/com_error.h"
 #include "platform/file/path_text.h"
 
-namespace qmaddin {
+namespace addin {
 namespace {
 
 namespace fs = std::filesystem;
@@ -68,4 +68,4 @@ void ImportTools(module_state& state) {
   if (whole) run.Finish();
 }
 
-}  // namespace qmaddin
+}  // namespace addin

@@ -4,7 +4,7 @@
 // base.
 #include "addin/services/module_state.h"
 
-namespace qmaddin {
+namespace addin {
 
 // With the active document bound; reports its own failures in messages. Without the export or the
 // install folder (QMEspritExportPath, QMEspritInstallPath) it stops before it deletes or starts
@@ -12,4 +12,4 @@ namespace qmaddin {
 // host. On every way out ImportBusy is cleared and the tool file closed.
 void ImportTools(module_state& state);
 
-}  // namespace qmaddin
+}  // namespace addin

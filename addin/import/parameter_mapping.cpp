@@ -10,7 +10,7 @@
 #include "addin/services/tool_services.h"
 #include "platform/text/text.h"
 
-namespace qmaddin {
+namespace addin {
 namespace {
 
 using platform::_variant_t;
@@ -254,4 +254,4 @@ void WriteSavedValues(const com_ptr<host::ITool>& tool, const tool_file::row& ro
   WriteCustomProperty(tool, L"UserModelFlag", host::property_long, _variant_t(row[column::user_model_flag]));
 }
 
-}  // namespace qmaddin
+}  // namespace addin

@@ -12,7 +12,7 @@
 #include "host/interfaces/tools.h"
 #include "platform/com/variant.h"
 
-namespace qmaddin {
+namespace addin {
 
 // The conversions of a row made when it is read, before anything is written. Every row starts
 // from nothing: a conversion that fails leaves its value empty, and its parameter is not written.
@@ -44,4 +44,4 @@ void WriteToolParameters(module_state& state, const com_ptr<host::ITool>& tool, 
 // "ToolShiftYSave", "ToolShiftZSave"), the tool type ("ToolStyle") and "UserModelFlag".
 void WriteSavedValues(const com_ptr<host::ITool>& tool, const tool_file::row& row);
 
-}  // namespace qmaddin
+}  // namespace addin

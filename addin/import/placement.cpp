@@ -7,7 +7,7 @@
 #include "addin/services/run_time_errors.h"
 #include "addin/services/settings.h"
 
-namespace qmaddin {
+namespace addin {
 namespace {
 
 using platform::_variant_t;
@@ -105,4 +105,4 @@ void WriteHolderBase(module_state& state, host::IDocument& document, host::ITool
   skip_failure([&] { tool.ToolShiftZ(base); });
 }
 
-}  // namespace qmaddin
+}  // namespace addin

@@ -7,7 +7,7 @@
 #include "addin/services/module_state.h"
 #include "host/interfaces/document.h"
 
-namespace qmaddin {
+namespace addin {
 
 // The holder base length (mm) of a spindle interface size: 30, 40, 45, 50, 60; 0 for any other.
 double HolderBaseLength(long interface_size);
@@ -25,4 +25,4 @@ void PlaceNewTool(module_state& state, kept_tools& tools, host::IDocument& docum
 // station (reference kind 2), else 0. The shift of the tool file stays in "ToolShiftZSave".
 void WriteHolderBase(module_state& state, host::IDocument& document, host::ITool& tool);
 
-}  // namespace qmaddin
+}  // namespace addin

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace qmaddin {
+namespace addin {
 namespace {
 
 using platform::_variant_t;
@@ -32,4 +32,4 @@ _variant_t LatheOrientationValue(const std::wstring& column15, const std::wstrin
   return _variant_t(column15);
 }
 
-}  // namespace qmaddin
+}  // namespace addin

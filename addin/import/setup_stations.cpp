@@ -2,7 +2,7 @@
 
 #include "addin/services/run_time_errors.h"
 
-namespace qmaddin {
+namespace addin {
 namespace {
 
 using platform::_variant_t;
@@ -31,4 +31,4 @@ com_ptr<host::IStation> MillStation(host::IDocument& document, host::ITool& tool
   return station_of(must(document.MillSetup()).Stations(), tool);
 }
 
-}  // namespace qmaddin
+}  // namespace addin

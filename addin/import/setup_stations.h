@@ -4,7 +4,7 @@
 // out of range counts as 1.
 #include "host/interfaces/document.h"
 
-namespace qmaddin {
+namespace addin {
 
 using host::com_ptr;
 
@@ -12,4 +12,4 @@ using host::com_ptr;
 com_ptr<host::IStation> LatheStation(host::IDocument& document, host::ITool& tool);
 com_ptr<host::IStation> MillStation(host::IDocument& document, host::ITool& tool);
 
-}  // namespace qmaddin
+}  // namespace addin

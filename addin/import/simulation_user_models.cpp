@@ -12,7 +12,7 @@
 #include "platform/com/activation.h"
 #include "platform/com/com_error.h"
 
-namespace qmaddin {
+namespace addin {
 namespace {
 
 using platform::_variant_t;
@@ -151,4 +151,4 @@ void AddUserModelsToSimulation(module_state& state, const com_ptr<host::ISimulat
   if (!failures.empty()) raise_error(platform::E_FAIL, failures);
 }
 
-}  // namespace qmaddin
+}  // namespace addin

@@ -3,7 +3,7 @@
 // in a row. The others are named where they are written (parameter_mapping.cpp).
 #include <cstddef>
 
-namespace qmaddin::tool_file::column {
+namespace addin::tool_file::column {
 
 inline constexpr std::size_t tool_style = 0;  // the tool type
 inline constexpr std::size_t operation = 1;   // the style number a new tool is made with
@@ -24,4 +24,4 @@ inline constexpr std::size_t machine_name = 101;
 inline constexpr std::size_t user_model_flag = 102;
 inline constexpr std::size_t thread_per_unit = 103;
 
-}  // namespace qmaddin::tool_file::column
+}  // namespace addin::tool_file::column

@@ -5,7 +5,7 @@
 #include "addin/import/user_models.h"
 #include "addin/services/run_time_errors.h"
 
-namespace qmaddin {
+namespace addin {
 namespace {
 
 using platform::_variant_t;
@@ -64,4 +64,4 @@ void ApplyPendingToolUpdate(module_state& state) {
   state.ModifiedTool = nullptr;
 }
 
-}  // namespace qmaddin
+}  // namespace addin

@@ -6,11 +6,11 @@
 #include "addin/services/module_state.h"
 #include "host/interfaces/tools.h"
 
-namespace qmaddin {
+namespace addin {
 
 void OnToolModified(module_state& state, const com_ptr<host::ITool>& tool);
 void OnToolDeleted(module_state& state, const com_ptr<host::ITool>& tool);
 // The deferred update of the tool that OnToolModified left waiting.
 void ApplyPendingToolUpdate(module_state& state);
 
-}  // namespace qmaddin
+}  // namespace addin

@@ -5,7 +5,7 @@
 #include "addin/services/run_time_errors.h"
 #include "platform/text/text.h"
 
-namespace qmaddin::tool_file {
+namespace addin::tool_file {
 
 bool IsSkippedLine(std::wstring_view line) {
   line = platform::text::trim_spaces(line);
@@ -57,4 +57,4 @@ open_file::open_file(const std::filesystem::path& path) {
   if (!stream_) raise_error(platform::run_time_error::path_file_access_error);
 }
 
-}  // namespace qmaddin::tool_file
+}  // namespace addin::tool_file

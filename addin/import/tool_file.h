@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace qmaddin::tool_file {
+namespace addin::tool_file {
 
 inline constexpr std::size_t column_count = 127;
 
@@ -72,4 +72,4 @@ class open_file {
   reader rows_{stream_};
 };
 
-}  // namespace qmaddin::tool_file
+}  // namespace addin::tool_file

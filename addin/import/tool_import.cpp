@@ -19,7 +19,7 @@
 #include "platform/com/com_error.h"
 #include "platform/file/path_text.h"
 
-namespace qmaddin {
+namespace addin {
 namespace {
 
 using platform::_variant_t;
@@ -110,4 +110,4 @@ void tool_import::AttachModelOrContour(const com_ptr<host::ITool>& tool, const t
   skip_failure([&] { must(state_.ShapeLoader).GetQuillmarkShape(tool, false); });
 }
 
-}  // namespace qmaddin
+}  // namespace addin

@@ -9,7 +9,7 @@
 #include "addin/services/module_state.h"
 #include "host/interfaces/document.h"
 
-namespace qmaddin {
+namespace addin {
 
 class tool_import {
  public:
@@ -38,4 +38,4 @@ class tool_import {
   com_ptr<host::IToolFactory> factory_;
 };
 
-}  // namespace qmaddin
+}  // namespace addin

@@ -2,7 +2,7 @@
 
 #include "addin/services/run_time_errors.h"
 
-namespace qmaddin {
+namespace addin {
 
 namespace mQuillmark {
 
@@ -74,4 +74,4 @@ void kept_tools::Add(const com_ptr<host::ITool>& tool) {
   ++indexed_count_;
 }
 
-}  // namespace qmaddin
+}  // namespace addin

@@ -8,7 +8,7 @@
 
 #include "host/interfaces/tools.h"
 
-namespace qmaddin {
+namespace addin {
 
 using host::com_ptr;
 
@@ -56,4 +56,4 @@ class kept_tools {
   long lowest_free_ = 1;
 };
 
-}  // namespace qmaddin
+}  // namespace addin

@@ -13,7 +13,7 @@
 #include "addin/services/tool_services.h"
 #include "host/interfaces/document.h"
 
-namespace qmaddin::mQuillmark {
+namespace addin::mQuillmark {
 namespace {
 
 using platform::_variant_t;
@@ -173,4 +173,4 @@ void UpdateToolOrientation(module_state& state, const com_ptr<host::ITool>& tool
   }
 }
 
-}  // namespace qmaddin::mQuillmark
+}  // namespace addin::mQuillmark

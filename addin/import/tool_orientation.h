@@ -6,7 +6,7 @@
 #include "addin/services/module_state.h"
 #include "host/interfaces/tools.h"
 
-namespace qmaddin::mQuillmark {
+namespace addin::mQuillmark {
 
 // The turning tool types (16, 17, 18, 19, 22, 23, 24): their orientation is LatheToolOrientation.
 bool IsTurningType(long tool_type);
@@ -23,4 +23,4 @@ void UpdateToolOrientation(module_state& state, const com_ptr<host::ITool>& tool
 // with its error; the shifts set before stay.
 void ApplyToolShifts(const com_ptr<host::ITool>& tool);
 
-}  // namespace qmaddin::mQuillmark
+}  // namespace addin::mQuillmark

@@ -2,10 +2,10 @@
 
 #include "addin/services/run_time_errors.h"
 
-namespace qmaddin {
+namespace addin {
 
 double parameter_number(host::ITool& tool, const wchar_t* name) {
   return must(tool.Parameters()).Item(platform::_variant_t(name))->Value().to_double();
 }
 
-}  // namespace qmaddin
+}  // namespace addin

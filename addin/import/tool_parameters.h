@@ -2,10 +2,10 @@
 // A tool's parameters as the import's placement steps read them.
 #include "host/interfaces/tools.h"
 
-namespace qmaddin {
+namespace addin {
 
 // The value of the tool's parameter of that name, as a number; a tool without parameters fails
 // as run-time error 91.
 double parameter_number(host::ITool& tool, const wchar_t* name);
 
-}  // namespace qmaddin
+}  // namespace addin

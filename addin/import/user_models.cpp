@@ -8,7 +8,7 @@
 #include "host/interfaces/document.h"
 #include "platform/file/path_text.h"
 
-namespace qmaddin::mQuillmark {
+namespace addin::mQuillmark {
 namespace {
 
 using host::ISolid;
@@ -130,4 +130,4 @@ bool PlaceUserModel(module_state& state, const com_ptr<host::ITool>& tool, const
   return exists;
 }
 
-}  // namespace qmaddin::mQuillmark
+}  // namespace addin::mQuillmark

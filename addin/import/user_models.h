@@ -10,7 +10,7 @@
 #include "addin/services/module_state.h"
 #include "host/interfaces/tools.h"
 
-namespace qmaddin::mQuillmark {
+namespace addin::mQuillmark {
 
 // The part of the ToolID after its first "#" (the whole ToolID without one), then ".stl".
 std::wstring UserModelName(std::wstring_view tool_id);
@@ -36,4 +36,4 @@ void DetachUserModel(module_state& state, const std::wstring& name, long station
 // exists, taken off the tool's station otherwise: true when it was attached.
 bool PlaceUserModel(module_state& state, const com_ptr<host::ITool>& tool, const std::wstring& name);
 
-}  // namespace qmaddin::mQuillmark
+}  // namespace addin::mQuillmark

@@ -5,7 +5,7 @@
 #include "platform/file/path_text.h"
 #include "platform/text/text.h"
 
-namespace qmaddin {
+namespace addin {
 namespace {
 
 constexpr std::size_t record_fields = 18;
@@ -71,4 +71,4 @@ std::wstring material_name(std::wstring_view mat1, std::wstring_view mat2, std::
   return padded(mat1, 10) + L" | " + padded(mat2.substr(0, 20), 20) + L" | " + std::wstring(mat3.substr(0, 20));
 }
 
-}  // namespace qmaddin
+}  // namespace addin

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace qmaddin {
+namespace addin {
 
 inline constexpr wchar_t cutting_data_file_name[] = L"QM-Esprit-KB-Integration.csv";
 
@@ -50,4 +50,4 @@ cutting_data_record parse_cutting_data_line(std::wstring_view line);
 // longer Mat1 whole), " | ", Mat2 cut or padded to 20, " | ", Mat3 cut to 20.
 std::wstring material_name(std::wstring_view mat1, std::wstring_view mat2, std::wstring_view mat3);
 
-}  // namespace qmaddin
+}  // namespace addin

@@ -3,7 +3,7 @@
 #include "addin/knowledge/kb_lookups.h"
 #include "platform/db/transaction_scope.h"
 
-namespace qmaddin {
+namespace addin {
 namespace {
 
 // A fresh row for every record: the unit system the record does not use stays 0.
@@ -71,4 +71,4 @@ std::wstring cutting_data_writer::write(const cutting_data_record& record) {
   return cutter_material.Identifier;
 }
 
-}  // namespace qmaddin
+}  // namespace addin

@@ -7,7 +7,7 @@
 #include "addin/knowledge/cutting_data_file.h"
 #include "host/interfaces/knowledge_base.h"
 
-namespace qmaddin {
+namespace addin {
 
 class cutting_data_writer {
  public:
@@ -30,4 +30,4 @@ class cutting_data_writer {
   std::map<speed_feed_key, std::size_t> occurrences_;
 };
 
-}  // namespace qmaddin
+}  // namespace addin

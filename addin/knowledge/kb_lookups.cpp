@@ -6,7 +6,7 @@
 #include "addin/services/run_time_errors.h"
 #include "platform/db/ado.h"
 
-namespace qmaddin::kb {
+namespace addin::kb {
 namespace {
 
 using host::NamedItemRecord;
@@ -121,4 +121,4 @@ std::vector<std::wstring> speed_feed_rows(IKnowledgeBase& kb, const host::SpeedF
   return identifiers;
 }
 
-}  // namespace qmaddin::kb
+}  // namespace addin::kb

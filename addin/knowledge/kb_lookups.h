@@ -8,7 +8,7 @@
 
 #include "host/interfaces/knowledge_base.h"
 
-namespace qmaddin::kb {
+namespace addin::kb {
 
 using host::IKnowledgeBase;
 
@@ -39,4 +39,4 @@ void link_material_to_group(IKnowledgeBase& kb, const std::wstring& group_id, co
 // the n-th row of a key stays the n-th row from one import to the next.
 std::vector<std::wstring> speed_feed_rows(IKnowledgeBase& kb, const host::SpeedFeedRecord& key);
 
-}  // namespace qmaddin::kb
+}  // namespace addin::kb

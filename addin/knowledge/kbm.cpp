@@ -8,7 +8,7 @@
 #include "host/interfaces/knowledge_base.h"
 #include "platform/com/activation.h"
 
-namespace qmaddin::kbm {
+namespace addin::kbm {
 namespace {
 
 using platform::_variant_t;
@@ -73,4 +73,4 @@ void AddToolToCuttingToolGroup(const com_ptr<host::ITool>& tool, const std::wstr
   skip_failure([&] { kb->AddToolToGroup(cutting_tool, group.Identifier); });
 }
 
-}  // namespace qmaddin::kbm
+}  // namespace addin::kbm

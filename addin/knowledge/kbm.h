@@ -4,7 +4,7 @@
 
 #include "host/interfaces/tools.h"
 
-namespace qmaddin::kbm {
+namespace addin::kbm {
 
 using host::com_ptr;
 
@@ -19,4 +19,4 @@ std::wstring GetCutterMaterialId(const std::wstring& name);
 // empty ToolID) ends the call quietly, and from then on a failing step is skipped.
 void AddToolToCuttingToolGroup(const com_ptr<host::ITool>& tool, const std::wstring& machine_name);
 
-}  // namespace qmaddin::kbm
+}  // namespace addin::kbm

@@ -17,7 +17,7 @@
 #include "platform/file/path_text.h"
 #include "platform/text/text.h"
 
-namespace qmaddin {
+namespace addin {
 namespace {
 
 using platform::_variant_t;
@@ -90,4 +90,4 @@ void ImportKnowledgeBase(module_state& state) {
   remind_without_material(state, document_properties);
 }
 
-}  // namespace qmaddin
+}  // namespace addin

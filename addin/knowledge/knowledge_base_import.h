@@ -3,7 +3,7 @@
 // knowledge base, and the cutter materials of the imported tools.
 #include "addin/services/module_state.h"
 
-namespace qmaddin {
+namespace addin {
 
 // Reads QM-Esprit-KB-Integration.csv from the folder QMEspritExportPath names, writes each record
 // into the knowledge base (one transaction a record) and points the ToolMaterial of the active
@@ -13,4 +13,4 @@ namespace qmaddin {
 // selected. Always returns normally.
 void ImportKnowledgeBase(module_state& state);
 
-}  // namespace qmaddin
+}  // namespace addin

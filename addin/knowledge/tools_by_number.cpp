@@ -1,6 +1,6 @@
 #include "addin/knowledge/tools_by_number.h"
 
-namespace qmaddin {
+namespace addin {
 
 tools_by_number::tools_by_number(const std::vector<host::com_ptr<host::ITool>>& tools) {
   for (const auto& tool : tools) {
@@ -17,4 +17,4 @@ const std::vector<host::com_ptr<host::ITool>>& tools_by_number::find(const std::
   return found == tools_.end() ? none : found->second;
 }
 
-}  // namespace qmaddin
+}  // namespace addin

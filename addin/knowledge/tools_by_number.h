@@ -7,7 +7,7 @@
 
 #include "host/interfaces/tools.h"
 
-namespace qmaddin {
+namespace addin {
 
 class tools_by_number {
  public:
@@ -22,4 +22,4 @@ class tools_by_number {
   std::unordered_map<std::wstring, std::vector<host::com_ptr<host::ITool>>> tools_;
 };
 
-}  // namespace qmaddin
+}  // namespace addin

@@ -11,7 +11,7 @@
 #include "platform/registry/registry.h"
 #include "platform/text/text.h"
 
-namespace qmaddin::Registry {
+namespace addin::Registry {
 namespace {
 
 namespace reg = platform::registry;
@@ -120,4 +120,4 @@ std::wstring SplitFirst(std::wstring& source, std::wstring_view delimiter) {
   return first;
 }
 
-}  // namespace qmaddin::Registry
+}  // namespace addin::Registry

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace qmaddin::Registry {
+namespace addin::Registry {
 
 // Root numbers stand for the predefined root whose handle is 0x80000000 + n: 0 HKEY_CLASSES_ROOT,
 // 1 HKEY_CURRENT_USER, 2 HKEY_LOCAL_MACHINE, 3 HKEY_USERS. A negative number fails with the
@@ -34,4 +34,4 @@ std::wstring QueryValue(std::int16_t root, const std::wstring& key_path, const s
 // without a delimiter the whole source, which is left empty.
 std::wstring SplitFirst(std::wstring& source, std::wstring_view delimiter);
 
-}  // namespace qmaddin::Registry
+}  // namespace addin::Registry

@@ -4,5 +4,5 @@
 #include "host/interfaces/addin_registration.h"
 #include "platform/com/server.h"
 
-QM_COM_SERVER(platform::com::server_class::of<qmaddin::Connect>(qmaddin::progid_Connect, qmaddin::CLSID_Connect,
-                                                                L"QMEsprit", host::addin_registration_hook))
+QM_COM_SERVER(platform::com::server_class::of<addin::Connect>(addin::progid_Connect, addin::CLSID_Connect, L"QMEsprit",
+                                                              host::addin_registration_hook))

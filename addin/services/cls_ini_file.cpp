@@ -14,7 +14,7 @@
 #include "platform/ini/profile.h"
 #include "platform/text/text.h"
 
-namespace qmaddin {
+namespace addin {
 namespace {
 
 namespace ini = platform::ini;
@@ -260,4 +260,4 @@ void clsIniFile::IniWrite(const std::wstring& SectionName, const std::wstring& E
   ini::write_private_profile_string(SectionName, std::wstring_view(EntryName), std::wstring_view(NewVal), file);
 }
 
-}  // namespace qmaddin
+}  // namespace addin

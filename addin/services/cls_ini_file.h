@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace qmaddin {
+namespace addin {
 
 // One "name=value" entry of a section, as GetSectEntriesEx hands them out.
 struct ini_entry {
@@ -109,4 +109,4 @@ class clsIniFile {
   bool use_win_ini_ = false;
 };
 
-}  // namespace qmaddin
+}  // namespace addin

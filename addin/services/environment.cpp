@@ -4,7 +4,7 @@
 #include "addin/services/settings.h"
 #include "platform/environment/environment.h"
 
-namespace qmaddin::global {
+namespace addin::global {
 
 std::wstring GetEnvironmentValue(module_state& state, const std::wstring& name) {
   const std::wstring value = platform::environment::get_variable(std::wstring_view(name)).value_or(L"");
@@ -21,4 +21,4 @@ std::optional<std::wstring> RequireEnvironmentValue(module_state& state, const s
   return value;
 }
 
-}  // namespace qmaddin::global
+}  // namespace addin::global

@@ -6,7 +6,7 @@
 
 #include "addin/services/module_state.h"
 
-namespace qmaddin::global {
+namespace addin::global {
 
 // The variable's value. An unset or empty one shows "Enviorementvariable :<name> not set!" (the
 // tail from the language file, section "MSG", key "notSet") once per call and gives "".
@@ -18,4 +18,4 @@ std::wstring GetEnvironmentValue(module_state& state, const std::wstring& name);
 // root of the file system.
 std::optional<std::wstring> RequireEnvironmentValue(module_state& state, const std::wstring& name);
 
-}  // namespace qmaddin::global
+}  // namespace addin::global

@@ -3,7 +3,7 @@
 #include "platform/file/path_text.h"
 #include "platform/text/text.h"
 
-namespace qmaddin::file_search {
+namespace addin::file_search {
 namespace {
 
 bool matches_folded(std::wstring_view name, std::wstring_view pattern) {
@@ -57,4 +57,4 @@ bool any_file_matches(const std::filesystem::path& pattern, std::error_code& err
   return false;
 }
 
-}  // namespace qmaddin::file_search
+}  // namespace addin::file_search

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <system_error>
 
-namespace qmaddin::file_search {
+namespace addin::file_search {
 
 bool matches(std::wstring_view name, std::wstring_view pattern);
 
@@ -14,4 +14,4 @@ bool matches(std::wstring_view name, std::wstring_view pattern);
 // part. A folder that does not exist finds nothing; a folder that cannot be searched sets `error`.
 bool any_file_matches(const std::filesystem::path& pattern, std::error_code& error);
 
-}  // namespace qmaddin::file_search
+}  // namespace addin::file_search

@@ -1,6 +1,6 @@
 #include "addin/services/module_state.h"
 
-namespace qmaddin {
+namespace addin {
 
 module_state::module_state(std::filesystem::path library_file) : library_file_(std::move(library_file)) {}
 
@@ -13,4 +13,4 @@ clsIniFile& module_state::LanguageIni() {
 
 void module_state::ReleaseLanguageIni() noexcept { language_ini_.reset(); }
 
-}  // namespace qmaddin
+}  // namespace addin

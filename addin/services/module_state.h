@@ -10,7 +10,7 @@
 #include "host/interfaces/application.h"
 #include "shapeload/interface/qm_esprit_get_shape.h"
 
-namespace qmaddin {
+namespace addin {
 
 using host::com_ptr;
 
@@ -27,7 +27,7 @@ class module_state {
   // the language file's name: "QMEsprit" from the connection on.
   std::wstring AddInName;
   // The one shape loader, from the connection to the shutdown.
-  com_ptr<qmshape::_QMEspGraphic> ShapeLoader;
+  com_ptr<shapeload::_QMEspGraphic> ShapeLoader;
   // True while the tool-file import runs; the tool-modify handler then leaves the tools alone.
   bool ImportBusy = false;
   // True while a modified tool waits in ModifiedTool for its deferred update.
@@ -51,4 +51,4 @@ class module_state {
   std::unique_ptr<clsIniFile> language_ini_;
 };
 
-}  // namespace qmaddin
+}  // namespace addin

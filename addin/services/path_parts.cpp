@@ -6,7 +6,7 @@
 #include "platform/file/path_text.h"
 #include "platform/text/text.h"
 
-namespace qmaddin::path_parts {
+namespace addin::path_parts {
 namespace {
 
 bool is_separator(wchar_t c) { return c == L'\\' || c == L'/'; }
@@ -55,4 +55,4 @@ std::wstring proper_case(std::wstring_view text) {
   return result;
 }
 
-}  // namespace qmaddin::path_parts
+}  // namespace addin::path_parts

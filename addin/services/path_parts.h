@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace qmaddin::path_parts {
+namespace addin::path_parts {
 
 // The text after the last separator; without one, the text after a drive "X:", else all of it.
 std::wstring file_name(std::wstring_view path);
@@ -16,4 +16,4 @@ std::wstring name_part(std::wstring_view name, bool before_dot);
 // The first letter of each word upper-case, the rest lower-case ("QMEsprit" gives "Qmesprit").
 std::wstring proper_case(std::wstring_view text);
 
-}  // namespace qmaddin::path_parts
+}  // namespace addin::path_parts

@@ -6,7 +6,7 @@
 #include "platform/process/process.h"
 #include "platform/text/text.h"
 
-namespace qmaddin::global {
+namespace addin::global {
 
 bool FileExists(const std::filesystem::path& path) {
   std::error_code ignored;
@@ -21,4 +21,4 @@ void ShellAndWait(const std::vector<std::wstring>& command) {
     raise_error(platform::hresult_from_win32(result.error), platform::text::utf8_to_wide(result.error_text));
 }
 
-}  // namespace qmaddin::global
+}  // namespace addin::global

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace qmaddin::global {
+namespace addin::global {
 
 // Whether a file or a folder of that path exists.
 bool FileExists(const std::filesystem::path& path);
@@ -16,4 +16,4 @@ bool FileExists(const std::filesystem::path& path);
 // its Win32 code and the system's text; nothing is shown here.
 void ShellAndWait(const std::vector<std::wstring>& command);
 
-}  // namespace qmaddin::global
+}  // namespace addin::global

@@ -2,7 +2,7 @@
 
 #include "addin/services/messages.h"
 
-namespace qmaddin {
+namespace addin {
 
 void raise_error(platform::HRESULT hr, const std::wstring& description) {
   throw platform::_com_error(hr, std::wstring(addin_title), description);
@@ -14,4 +14,4 @@ void raise_error(platform::run_time_error error, const std::wstring& description
   raise_error(platform::run_time_error_hresult(error), description);
 }
 
-}  // namespace qmaddin
+}  // namespace addin

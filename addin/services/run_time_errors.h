@@ -8,7 +8,7 @@
 #include "platform/com/unknown.h"
 #include "platform/system/run_time_errors.h"
 
-namespace qmaddin {
+namespace addin {
 
 [[noreturn]] void raise_error(platform::HRESULT hr, const std::wstring& description);
 // A run-time error with its standard text, or with a text that says more.
@@ -33,4 +33,4 @@ void skip_failure(Step&& step) noexcept {
   }
 }
 
-}  // namespace qmaddin
+}  // namespace addin

@@ -5,7 +5,7 @@
 #include "platform/file/path_text.h"
 #include "platform/text/text.h"
 
-namespace qmaddin {
+namespace addin {
 
 std::vector<std::wstring> read_section_headers(const std::filesystem::path& file) {
   std::string bytes;
@@ -23,4 +23,4 @@ std::vector<std::wstring> read_section_headers(const std::filesystem::path& file
   return names;
 }
 
-}  // namespace qmaddin
+}  // namespace addin

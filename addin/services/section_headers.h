@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-namespace qmaddin {
+namespace addin {
 
 // The names in file order; a file that cannot be opened fails with the file's run-time error.
 std::vector<std::wstring> read_section_headers(const std::filesystem::path& file);
 
-}  // namespace qmaddin
+}  // namespace addin

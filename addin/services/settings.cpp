@@ -7,7 +7,7 @@
 #include "platform/file/path_text.h"
 #include "platform/text/text.h"
 
-namespace qmaddin::global {
+namespace addin::global {
 namespace {
 
 // Codes by language number, from 1 on.
@@ -53,4 +53,4 @@ std::wstring ValueOrCfg(module_state& state, const platform::_variant_t& value, 
   return ConfigValue(state, key, default_value);
 }
 
-}  // namespace qmaddin::global
+}  // namespace addin::global

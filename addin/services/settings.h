@@ -12,7 +12,7 @@
 #include "addin/services/module_state.h"
 #include "platform/com/variant.h"
 
-namespace qmaddin::global {
+namespace addin::global {
 
 // The three-letter code of the host's language number: 1 "Fre", 2 "Ita", 3 "Spa", 4 "Ger",
 // 5 "Jap", 6 "ChT", 7 "ChP", 8 "Tur", 9 "Kor", 10 "Pol", 11 "Cze", 12 "Swe", any other "Eng".
@@ -38,4 +38,4 @@ std::wstring LanguageText(module_state& state, const std::wstring& section, cons
 std::wstring ValueOrCfg(module_state& state, const platform::_variant_t& value, const std::wstring& key,
                         const std::wstring& default_value);
 
-}  // namespace qmaddin::global
+}  // namespace addin::global

@@ -2,7 +2,7 @@
 
 #include "addin/services/run_time_errors.h"
 
-namespace qmaddin::global {
+namespace addin::global {
 
 using host::com_ptr;
 using host::ICustomProperty;
@@ -38,4 +38,4 @@ bool IsMillTool(const com_ptr<host::ITool>& tool) {
   return type <= 14 || type == 20 || type == 25;
 }
 
-}  // namespace qmaddin::global
+}  // namespace addin::global

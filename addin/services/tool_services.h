@@ -4,7 +4,7 @@
 
 #include "host/interfaces/tools.h"
 
-namespace qmaddin::global {
+namespace addin::global {
 
 // The tool's custom property of that name and type (3 whole number, 5 real number, 8 text): the
 // one it has, kept with its value; one of another type is removed and made anew; a new one starts
@@ -16,4 +16,4 @@ host::com_ptr<host::ICustomProperty> EnsureCustomProperty(const host::com_ptr<ho
 // True for a milling tool: a tool type up to 14, or 20 or 25; false for the turning types.
 bool IsMillTool(const host::com_ptr<host::ITool>& tool);
 
-}  // namespace qmaddin::global
+}  // namespace addin::global

@@ -2,7 +2,7 @@
 
 #include "platform/text/text.h"
 
-namespace qmaddin {
+namespace addin {
 
 using platform::_variant_t;
 
@@ -18,4 +18,4 @@ bool reads_as_number(std::wstring_view text) {
   return platform::succeeded(_variant_t(text).change_type(platform::VT_R8, number));
 }
 
-}  // namespace qmaddin
+}  // namespace addin

@@ -5,7 +5,7 @@
 
 #include "platform/com/variant.h"
 
-namespace qmaddin {
+namespace addin {
 
 // A whole number in decimal, a real number with "." and up to 15 significant digits (no grouping,
 // no trailing zeros, whatever the locale), a text unchanged, an empty value as the empty text.
@@ -15,4 +15,4 @@ std::wstring value_text(const platform::_variant_t& value);
 // sign, digits with "." and an exponent (" 12", "-3.5", "1E3"; not "", "12a", "1,5" or "True").
 bool reads_as_number(std::wstring_view text);
 
-}  // namespace qmaddin
+}  // namespace addin

@@ -4,7 +4,7 @@
 #include "addin/services/run_time_errors.h"
 #include "host/interfaces/custom_properties.h"
 
-namespace qmaddin {
+namespace addin {
 namespace {
 
 using host::com_ptr;
@@ -86,4 +86,4 @@ _variant_t GetMachineSetupParameter(const com_ptr<host::IDocument>& document, lo
   }
 }
 
-}  // namespace qmaddin
+}  // namespace addin

@@ -15,7 +15,7 @@
 #include "host/interfaces/document.h"
 #include "platform/com/variant.h"
 
-namespace qmaddin {
+namespace addin {
 
 namespace global {
 // The kind of the identifier's value, as custom properties type theirs: host::property_long,
@@ -30,4 +30,4 @@ long ParameterType(long parameter_id);
 platform::_variant_t GetMachineSetupParameter(const host::com_ptr<host::IDocument>& document, long parameter_id,
                                               const platform::_variant_t& index);
 
-}  // namespace qmaddin
+}  // namespace addin

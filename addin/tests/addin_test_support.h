@@ -16,7 +16,7 @@
 #include "platform/process/process.h"
 #include "platform/window/message_box.h"
 
-namespace qmaddin::testing {
+namespace addin::testing {
 
 // The add-in's folder below the host's test folder, with the files installed beside the library.
 inline std::filesystem::path make_addin_folder(const std::filesystem::path& below) {
@@ -88,4 +88,4 @@ class addin_environment {
   platform::window::scoped_message_sink boxes_scope_{boxes_};
 };
 
-}  // namespace qmaddin::testing
+}  // namespace addin::testing

@@ -9,7 +9,7 @@
 #include "platform/environment/environment.h"
 #include "platform/text/text.h"
 
-namespace qmaddin {
+namespace addin {
 namespace {
 
 namespace fs = std::filesystem;
@@ -99,4 +99,4 @@ TEST_F(AddInInCamhost, DisconnectingTakesMenuEntryAndToolbarAway) {
 }
 
 }  // namespace
-}  // namespace qmaddin
+}  // namespace addin

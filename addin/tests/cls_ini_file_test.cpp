@@ -15,7 +15,7 @@
 #include "platform/testing/temp_folder.h"
 #include "platform/window/message_box.h"
 
-namespace qmaddin {
+namespace addin {
 namespace {
 
 namespace window = platform::window;
@@ -313,4 +313,4 @@ TEST_F(IniFileTest, ExistsSearchesOrdinaryFilesByWildcards) {
 }
 
 }  // namespace
-}  // namespace qmaddin
+}  // namespace addin

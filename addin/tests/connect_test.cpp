@@ -18,7 +18,7 @@
 #include "platform/environment/environment.h"
 #include "platform/file/path_text.h"
 
-namespace qmaddin {
+namespace addin {
 namespace {
 
 using host::com_ptr;
@@ -405,4 +405,4 @@ TEST_F(ConnectTest, TheSavedToolbarPositionIsRestoredAtTheNextConnection) {
 }
 
 }  // namespace
-}  // namespace qmaddin
+}  // namespace addin

@@ -5,7 +5,7 @@
 
 #include "addin/tests/addin_test_support.h"
 
-namespace qmaddin {
+namespace addin {
 namespace {
 
 using platform::_variant_t;
@@ -77,4 +77,4 @@ TEST_F(MachineSetupParameter, AFailingReadIsShownNotRaised) {
 }
 
 }  // namespace
-}  // namespace qmaddin
+}  // namespace addin

@@ -11,7 +11,7 @@
 #include "platform/registry/store.h"
 #include "platform/testing/temp_folder.h"
 
-namespace qmaddin {
+namespace addin {
 namespace {
 
 namespace reg = platform::registry;
@@ -152,4 +152,4 @@ TEST(RegistrySplitFirst, TakesTheFirstPieceOffTheSource) {
 }
 
 }  // namespace
-}  // namespace qmaddin
+}  // namespace addin

@@ -13,7 +13,7 @@
 #include "addin/tests/addin_test_support.h"
 #include "platform/environment/environment.h"
 
-namespace qmaddin {
+namespace addin {
 namespace {
 
 using platform::_variant_t;
@@ -214,4 +214,4 @@ TEST_F(Services, FileExistsAlsoForFolders) {
 }
 
 }  // namespace
-}  // namespace qmaddin
+}  // namespace addin

@@ -15,7 +15,7 @@
 #include "platform/testing/temp_folder.h"
 #include "platform/window/message_box.h"
 
-namespace qmaddin {
+namespace addin {
 namespace {
 
 namespace fs = std::filesystem;
@@ -79,4 +79,4 @@ TEST_F(ShellAndWait, AProgramThatCannotStartIsTheCallersError) {
 }
 
 }  // namespace
-}  // namespace qmaddin
+}  // namespace addin

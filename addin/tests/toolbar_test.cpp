@@ -9,7 +9,7 @@
 #include "addin/tests/addin_test_support.h"
 #include "platform/registry/registry.h"
 
-namespace qmaddin {
+namespace addin {
 namespace {
 
 using platform::_variant_t;
@@ -88,4 +88,4 @@ TEST_F(ToolbarPosition, SavedAsDecimalTexts) {
 }
 
 }  // namespace
-}  // namespace qmaddin
+}  // namespace addin

@@ -19,7 +19,7 @@
 #include "platform/system/system_message.h"
 #include "platform/text/text.h"
 
-namespace qmaddin {
+namespace addin {
 namespace {
 
 // The list did not become a whole file: it is not handed to the import, and the user hears why.
@@ -110,4 +110,4 @@ void ExportToolList(module_state& state, const com_ptr<host::IDocument>& documen
   StartToolListImport(state, *install_folder, file.path());
 }
 
-}  // namespace qmaddin
+}  // namespace addin

@@ -5,7 +5,7 @@
 #include "addin/services/module_state.h"
 #include "host/interfaces/document.h"
 
-namespace qmaddin {
+namespace addin {
 
 // With the active document bound; reports its own failures. A configured header identifier that is
 // not a whole number is shown and the command stops before anything is written. An unset QMMakeListPath
@@ -17,4 +17,4 @@ void ExportToolList(module_state& state);
 // The same for the given document, the active one for the command.
 void ExportToolList(module_state& state, const com_ptr<host::IDocument>& document);
 
-}  // namespace qmaddin
+}  // namespace addin

@@ -2,7 +2,7 @@
 
 #include "platform/text/text.h"
 
-namespace qmaddin {
+namespace addin {
 
 std::wstring header_line(std::wstring_view key, std::wstring_view value) {
   std::wstring readable(value);
@@ -28,4 +28,4 @@ platform::win32_error tool_list_file::commit() {
   return file_.commit();
 }
 
-}  // namespace qmaddin
+}  // namespace addin

@@ -10,7 +10,7 @@
 
 #include "platform/file/file.h"
 
-namespace qmaddin {
+namespace addin {
 
 inline constexpr char tool_list_file_name[] = "QMEspritList.tls";
 
@@ -48,4 +48,4 @@ class tool_list_file {
   std::vector<line_with_lost_characters> lost_;
 };
 
-}  // namespace qmaddin
+}  // namespace addin

@@ -6,7 +6,7 @@
 #include "addin/setup/machine_setup_parameter.h"
 #include "addin/toollist/material_line.h"
 
-namespace qmaddin {
+namespace addin {
 namespace {
 
 using platform::_variant_t;
@@ -81,4 +81,4 @@ std::wstring StripExtension(const std::wstring& text) {
   return point == std::wstring::npos ? text : text.substr(0, point);
 }
 
-}  // namespace qmaddin
+}  // namespace addin

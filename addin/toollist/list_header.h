@@ -7,7 +7,7 @@
 #include "addin/services/module_state.h"
 #include "addin/toollist/list_writing.h"
 
-namespace qmaddin {
+namespace addin {
 
 struct header_parameters {
   long ident = 328;            // ToolListsIdent: the document's name
@@ -28,4 +28,4 @@ void WriteListHeader(list_writing& writing, const header_parameters& parameters)
 // The text before its last "." (mDatei.StripExtension); the whole text when it holds none.
 std::wstring StripExtension(const std::wstring& text);
 
-}  // namespace qmaddin
+}  // namespace addin

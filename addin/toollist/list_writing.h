@@ -10,7 +10,7 @@
 #include "addin/toollist/operating_time.h"
 #include "host/interfaces/document.h"
 
-namespace qmaddin {
+namespace addin {
 
 // Until the material line is written, and after a material standard "None" or none at all, a
 // failing step ends the command and the list is not written; after a real standard a failing step
@@ -42,4 +42,4 @@ struct list_writing {
   step_policy policy;
 };
 
-}  // namespace qmaddin
+}  // namespace addin

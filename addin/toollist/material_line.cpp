@@ -4,7 +4,7 @@
 #include "addin/services/settings.h"
 #include "addin/services/value_text.h"
 
-namespace qmaddin {
+namespace addin {
 namespace {
 
 using platform::_variant_t;
@@ -54,4 +54,4 @@ void WriteMaterialLine(list_writing& writing) {
   writing.file.header(material_key, MaterialCodeFromCondition(writing.state, condition));
 }
 
-}  // namespace qmaddin
+}  // namespace addin

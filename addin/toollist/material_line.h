@@ -7,7 +7,7 @@
 #include "addin/services/module_state.h"
 #include "addin/toollist/list_writing.h"
 
-namespace qmaddin {
+namespace addin {
 
 // mQuillmarkList.MaterialCodeFromCondition: the text between the condition's first "{" and its
 // first "}" ("C45 {4711}" gives "4711"), the text before the first "}" when it has no "{", and the
@@ -20,4 +20,4 @@ std::wstring MaterialCodeFromCondition(module_state& state, const std::wstring& 
 // condition cannot be read, and a later failing step is skipped.
 void WriteMaterialLine(list_writing& writing);
 
-}  // namespace qmaddin
+}  // namespace addin

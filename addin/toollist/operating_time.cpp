@@ -7,7 +7,7 @@
 #include "addin/services/run_time_errors.h"
 #include "platform/text/text.h"
 
-namespace qmaddin {
+namespace addin {
 namespace {
 
 using platform::_variant_t;
@@ -95,4 +95,4 @@ std::wstring operating_time_text(double minutes) {
   return text;
 }
 
-}  // namespace qmaddin
+}  // namespace addin

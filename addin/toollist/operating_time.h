@@ -6,7 +6,7 @@
 
 #include "host/interfaces/document.h"
 
-namespace qmaddin {
+namespace addin {
 
 // The value of the parameter "ToolID" of the operation's technology: the tool it uses. Fails as the
 // host fails.
@@ -38,4 +38,4 @@ class operating_times {
 // without trailing zeros ("2.5", "3").
 std::wstring operating_time_text(double minutes);
 
-}  // namespace qmaddin
+}  // namespace addin

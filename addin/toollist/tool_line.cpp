@@ -7,7 +7,7 @@
 #include "addin/services/tool_services.h"
 #include "addin/services/value_text.h"
 
-namespace qmaddin {
+namespace addin {
 namespace {
 
 using platform::_variant_t;
@@ -51,4 +51,4 @@ void WriteToolLine(list_writing& writing, const com_ptr<host::ITool>& tool) {
   if (rest) writing.file.line(ident + *rest);
 }
 
-}  // namespace qmaddin
+}  // namespace addin

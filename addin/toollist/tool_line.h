@@ -7,11 +7,11 @@
 // Ver and H stay empty.
 #include "addin/toollist/list_writing.h"
 
-namespace qmaddin {
+namespace addin {
 
 // mQuillmarkList.WriteToolLine. A ToolID without exactly one "#" shows "<ToolID> is not allowed
 // Toolid!" and writes nothing; an Ident that does not read as a number, or a value of the line
 // that cannot be read, writes nothing without a message.
 void WriteToolLine(list_writing& writing, const com_ptr<host::ITool>& tool);
 
-}  // namespace qmaddin
+}  // namespace addin

@@ -5,7 +5,7 @@
 #include "addin/services/settings.h"
 #include "addin/toollist/tool_line.h"
 
-namespace qmaddin {
+namespace addin {
 namespace {
 
 using platform::_variant_t;
@@ -114,4 +114,4 @@ void RemoveTool(host::ITools& tools, const com_ptr<host::ITool>& tool) {
   }
 }
 
-}  // namespace qmaddin
+}  // namespace addin

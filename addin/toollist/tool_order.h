@@ -6,7 +6,7 @@
 #include "addin/services/module_state.h"
 #include "addin/toollist/list_writing.h"
 
-namespace qmaddin {
+namespace addin {
 
 enum class tool_order { operations, stations, document };
 
@@ -22,4 +22,4 @@ void WriteToolLines(list_writing& writing);
 // other tools may share. A tool that is no longer in the collection is left alone.
 void RemoveTool(host::ITools& tools, const com_ptr<host::ITool>& tool);
 
-}  // namespace qmaddin
+}  // namespace addin

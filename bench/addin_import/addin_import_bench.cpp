@@ -23,22 +23,22 @@ namespace {
 
 namespace fs = std::filesystem;
 using clock_type = std::chrono::steady_clock;
-using qmaddin::testing::picker_standin;
+using addin::testing::picker_standin;
 
 std::wstring tool_id(int i) { return L"Bench drill " + std::to_wstring(i) + L" #" + std::to_wstring(100000 + i); }
 
 // The tool file of the demo drill under new ToolIDs: every tool numbered, or every number left to
 // the search.
 std::string tool_file(int tools, bool numbered) {
-  std::vector<qmaddin::testing::tool_row> rows;
+  std::vector<addin::testing::tool_row> rows;
   rows.reserve(tools);
   for (int i = 0; i < tools; ++i)
-    rows.push_back(qmaddin::testing::tool_row::drill().set(2, tool_id(i)).set(3, numbered ? std::to_wstring(i + 1) : L"0"));
-  return qmaddin::testing::tool_file_bytes(rows);
+    rows.push_back(addin::testing::tool_row::drill().set(2, tool_id(i)).set(3, numbered ? std::to_wstring(i + 1) : L"0"));
+  return addin::testing::tool_file_bytes(rows);
 }
 
 // The add-in's environment with the import's three folders in their variables.
-struct bench_environment : qm::bench::addin_bench_environment {
+struct bench_environment : bench::addin_bench_environment {
   bench_environment() {
     for (const char* name : {"export", "install", "models"}) fs::create_directories(host_.folder() / name);
     namespace env = platform::environment;
@@ -53,7 +53,7 @@ struct bench_environment : qm::bench::addin_bench_environment {
 double import_micros(bench_environment& bench, picker_standin& picker, std::string file, int tools) {
   picker.will_write(std::move(file));
   const auto start = clock_type::now();
-  qmaddin::ImportTools(bench.state_);
+  addin::ImportTools(bench.state_);
   return std::chrono::duration<double, std::micro>(clock_type::now() - start).count() / tools;
 }
 
@@ -89,5 +89,5 @@ bool run(int tools) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return qm::bench::run_small_then_large(argc, argv, "addin_import_bench", "tools", 10000, run);
+  return bench::run_small_then_large(argc, argv, "addin_import_bench", "tools", 10000, run);
 }

@@ -3,12 +3,12 @@
 // and recorded message boxes) with its parts open to a bench.
 #include "addin/tests/addin_test_support.h"
 
-namespace qm::bench {
+namespace bench {
 
-struct addin_bench_environment : qmaddin::testing::addin_environment {
+struct addin_bench_environment : addin::testing::addin_environment {
   using addin_environment::boxes_;
   using addin_environment::host_;
   using addin_environment::state_;
 };
 
-}  // namespace qm::bench
+}  // namespace bench

@@ -6,7 +6,7 @@
 
 #include "platform/com/com_error.h"
 
-namespace qm::bench {
+namespace bench {
 
 // `run(n)` prints its figures for n items and says whether its checks held. Exits with 0 when both
 // runs held, 1 when a check or a COM call failed, 2 for a count under 10.
@@ -27,4 +27,4 @@ int run_small_then_large(int argc, char** argv, const char* program, const char*
   }
 }
 
-}  // namespace qm::bench
+}  // namespace bench

@@ -19,8 +19,8 @@ int main(int argc, char** argv) {
   }
   try {
     const auto started = std::chrono::steady_clock::now();
-    const auto files = qm::data::build_quillmark(argv[1]);
-    qm::data::add_synthetic_tools(files.back_end, static_cast<int>(tools));
+    const auto files = data::build_quillmark(argv[1]);
+    data::add_synthetic_tools(files.back_end, static_cast<int>(tools));
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
     std::cout << "Built " << files.front_end.string() << " with " << tools << " synthetic tools in " << took.count()
               << " s\n";

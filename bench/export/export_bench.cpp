@@ -185,8 +185,8 @@ int main(int argc, char** argv) {
     for (int size : sizes) {
       const fs::path work = folder.path() / std::to_string(size);
       const fs::path database = work / "db";
-      const auto files = qm::data::build_quillmark(database);
-      qm::data::add_synthetic_tools(files.back_end, size);
+      const auto files = data::build_quillmark(database);
+      data::add_synthetic_tools(files.back_end, size);
 
       const measurement baseline = fastest_of_rounds("baseline", database, work);
       const measurement exported = fastest_of_rounds("export", database, work);

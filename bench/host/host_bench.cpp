@@ -74,6 +74,4 @@ bool run(int tools) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  return qm::bench::run_small_then_large(argc, argv, "host_bench", "tools", 10000, run);
-}
+int main(int argc, char** argv) { return bench::run_small_then_large(argc, argv, "host_bench", "tools", 10000, run); }

@@ -49,7 +49,7 @@ long speed_feed_rows(const host::testing::host_fixture& host) {
 
 // One run over `records` records; false when a check fails.
 bool run(int records) {
-  qm::bench::addin_bench_environment bench;
+  bench::addin_bench_environment bench;
   host::testing::host_fixture& host = bench.host_;
   host.new_document(host::unit_metric, host::machine_mill);
   for (int tool = 0; tool < (records + 3) / 4; ++tool)
@@ -61,12 +61,12 @@ bool run(int records) {
   write_cutting_data(folder / "QM-Esprit-KB-Integration.csv", records);
 
   auto start = clock_type::now();
-  qmaddin::ImportKnowledgeBase(bench.state_);
+  addin::ImportKnowledgeBase(bench.state_);
   const double first = micros_per_record(start, records);
   const long after_first = speed_feed_rows(host);
 
   start = clock_type::now();
-  qmaddin::ImportKnowledgeBase(bench.state_);
+  addin::ImportKnowledgeBase(bench.state_);
   const double again = micros_per_record(start, records);
   const long after_again = speed_feed_rows(host);
 
@@ -87,5 +87,5 @@ bool run(int records) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return qm::bench::run_small_then_large(argc, argv, "knowledge_bench", "records", 10000, run);
+  return bench::run_small_then_large(argc, argv, "knowledge_bench", "records", 10000, run);
 }

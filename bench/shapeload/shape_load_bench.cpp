@@ -29,7 +29,7 @@ double MicrosPerTool(host::testing::host_fixture& host, bool geo, int rounds) {
   loader->EspritApplication(host.application());
   loader->TransferDirectory(platform::file::path_to_text(transfer));
   loader->KeepLoadedGeofiles(true);
-  loader->FileFormat(geo ? qmshape::QMGeometry_GEO : qmshape::QMGeometry_DXF);
+  loader->FileFormat(geo ? shapeload::QMGeometry_GEO : shapeload::QMGeometry_DXF);
   std::vector<host::com_ptr<host::ITool>> tools;
   for (const int number : DemoShapes::kTools) tools.push_back(host.add_tool(155, L"Demo #" + std::to_wstring(number)));
 

@@ -12,10 +12,10 @@ int main(int argc, char** argv) {
     std::cerr << "usage: qm-make-demo-db <folder> [--pass-through]\n";
     return 2;
   }
-  qm::data::build_options options;
-  if (argc == 3) options.links = qm::data::link_kind::pass_through;
+  data::build_options options;
+  if (argc == 3) options.links = data::link_kind::pass_through;
   try {
-    const auto files = qm::data::build_quillmark(argv[1], options);
+    const auto files = data::build_quillmark(argv[1], options);
     std::cout << "Built " << files.front_end.string() << ", " << files.back_end.string() << " and "
               << files.workgroup.string() << "\n";
     return 0;

@@ -15,7 +15,7 @@
 #include "platform/file/path_text.h"
 #include "platform/text/text.h"
 
-namespace qm::data {
+namespace data {
 namespace {
 
 namespace fs = std::filesystem;
@@ -165,4 +165,4 @@ void add_synthetic_tools(const fs::path& back_end, int tools, int first_tool) {
   }
 }
 
-}  // namespace qm::data
+}  // namespace data

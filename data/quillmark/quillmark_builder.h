@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-namespace qm::data {
+namespace data {
 
 // How the front-end reaches its back-end: an ordinary link (one connection answers for both) or
 // a pass-through link whose provider string opens the back-end on its own connection.
@@ -38,4 +38,4 @@ quillmark_files build_quillmark(const std::filesystem::path& folder, const build
 // from the demo data, which the back-end must hold.
 void add_synthetic_tools(const std::filesystem::path& back_end, int tools, int first_tool = 100000);
 
-}  // namespace qm::data
+}  // namespace data

@@ -17,11 +17,11 @@
 
 namespace qmesprit {
 
-using ucl::program::app_log;
-using ucl::program::app_log_name;
-using ucl::program::debug_log;
-using ucl::program::debug_log_name;
-using ucl::program::discard_logs;
+using ucl::logs::app_log;
+using ucl::logs::app_log_name;
+using ucl::logs::debug_log;
+using ucl::logs::debug_log_name;
+using ucl::logs::discard_logs;
 
 // Writes wide text into a narrow log stream as UTF-8 and returns the stream for further text.
 std::ostream& write_wide_to_log(std::ostream& out, std::wstring_view text);
@@ -32,7 +32,7 @@ using platform::logging::utf8;
 // Sets up the export program's file logging once the options are known: every log lays its lines
 // out behind the time prefix "$dd.$MM.$yyyy $hh:$mm:$ss ", the application log "app" without its
 // name; the file receives the application log, or every log when `all_logs`
-// (ucl::program::log_to_file).
+// (ucl::logs::log_to_file).
 void init_logs(const std::filesystem::path& log_file, bool all_logs);
 
 }  // namespace qmesprit

@@ -14,7 +14,7 @@ namespace ucl::i18n {
 namespace {
 
 void log_load_failure(const std::filesystem::path& file, const std::string& reason) {
-  if (auto line = ucl::program::app_log().line())
+  if (auto line = ucl::logs::app_log().line())
     line << "Cannot read the resource file " << file.string() << ": " << reason
          << " Texts fall back to their defaults.";
 }

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-namespace ucl::program {
+namespace ucl::logs {
 namespace {
 
 // Order indexes of the line layout: the name prefix and the line end commute; the time prefix
@@ -32,4 +32,4 @@ void log_to_file(const std::filesystem::path& file, bool all_logs, timed_logs ti
 
 void discard_logs() { platform::logging::current_manager().mark_set_up(); }
 
-}  // namespace ucl::program
+}  // namespace ucl::logs

@@ -3,13 +3,13 @@
 // plain log for the user, and "DEBUG", the detailed trace. Until the options are read their lines
 // wait in the kit's cache; then log_to_file sends them to the log file, or discard_logs drops them.
 //
-//   if (auto line = ucl::program::app_log().line()) line << "Started as: " << command_line;
+//   if (auto line = ucl::logs::app_log().line()) line << "Started as: " << command_line;
 #include <filesystem>
 #include <string_view>
 
 #include "platform/logging/logging.h"
 
-namespace ucl::program {
+namespace ucl::logs {
 
 inline constexpr std::string_view app_log_name = "app";
 inline constexpr std::string_view debug_log_name = "DEBUG";
@@ -33,4 +33,4 @@ void log_to_file(const std::filesystem::path& file, bool all_logs, timed_logs ti
 // are dropped and no later statement composes any text.
 void discard_logs();
 
-}  // namespace ucl::program
+}  // namespace ucl::logs

@@ -55,10 +55,10 @@ po::variables_map read_options(const invocation& started, const program_files& f
                   given_text(values, {"ResourceCulture"}).value_or(""));
 
   if (was_given(values, "LogFile") || was_given(values, "log") || was_given(values, "debuglog")) {
-    log_to_file(locate(started, files.log, given_path(values, files, {"LogFile"})), was_given(values, "debuglog"),
-                files.timed);
+    ucl::logs::log_to_file(locate(started, files.log, given_path(values, files, {"LogFile"})),
+                           was_given(values, "debuglog"), files.timed);
   } else {
-    discard_logs();  // nothing will ever be written, so nothing is kept or composed
+    ucl::logs::discard_logs();  // nothing will ever be written, so nothing is kept or composed
   }
   return values;
 }

@@ -28,7 +28,7 @@ struct program_files {
   beside_file configuration;
   beside_file resources;
   beside_file log;
-  timed_logs timed = timed_logs::every_log;
+  ucl::logs::timed_logs timed = ucl::logs::timed_logs::every_log;
   std::filesystem::path (*path_of)(std::string_view text) = platform::file::path_from_setting;
 };
 

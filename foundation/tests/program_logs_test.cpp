@@ -16,7 +16,7 @@ std::string line(std::string_view text) { return std::string(time_prefix) + std:
 
 // The tool picker names its own application log; its debug channel writes only when asked.
 TEST_F(LogTest, PickerNamesItsApplicationLog) {
-  log_to_file(log_file(), false, timed_logs::application_log, "AppLog");
+  ucl::logs::log_to_file(log_file(), false, ucl::logs::timed_logs::application_log, "AppLog");
   if (auto l = kit_.get("AppLog").line()) l << "picker started";
   if (auto l = kit_.get("DebugLog").line()) l << "hidden";
   EXPECT_EQ(log_text(), line("picker started"));
@@ -24,7 +24,7 @@ TEST_F(LogTest, PickerNamesItsApplicationLog) {
 
 // In the picker's form only the application log's lines carry the time prefix.
 TEST_F(LogTest, PickerTimesOnlyItsApplicationLog) {
-  log_to_file(log_file(), true, timed_logs::application_log, "AppLog");
+  ucl::logs::log_to_file(log_file(), true, ucl::logs::timed_logs::application_log, "AppLog");
   if (auto l = kit_.get("AppLog").line()) l << "picker started";
   if (auto l = kit_.get("DebugLog").line()) l << "query";
   EXPECT_EQ(log_text(), line("picker started") + "[DebugLog] query\n");

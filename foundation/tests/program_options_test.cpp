@@ -143,8 +143,8 @@ TEST_F(ProgramOptions, LogOptionsChooseTheFileAndTheLogs) {
     platform::logging::manager kit(testing::fixed_time);
     platform::logging::manager_override scope(kit);
     read(c.arguments);
-    if (auto line = app_log().line()) line << "application line";
-    if (auto line = debug_log().line()) line << "debug line";
+    if (auto line = ucl::logs::app_log().line()) line << "application line";
+    if (auto line = ucl::logs::debug_log().line()) line << "debug line";
     if (c.file.empty()) {
       EXPECT_FALSE(fs::exists(folder_ / "demo.log"));
       continue;

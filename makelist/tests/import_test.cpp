@@ -57,7 +57,7 @@ TEST_F(Import, AnExistingListIsOverwrittenExtendedOrLeftByTheAnswer) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
-    const qm::data::quillmark_files fresh = qm::data::build_quillmark(folder_);
+    const data::quillmark_files fresh = data::build_quillmark(folder_);
     boxes_.add_answer(c.answer);
     const fs::path file = import(writer_lines({.ident = "1001"}, {"1004"}));
     ASSERT_FALSE(boxes_.requests().empty());
@@ -79,7 +79,7 @@ TEST_F(Import, QuietModesAnswerTheQuestionThemselves) {
   };
   for (const Case& c : {Case{"OVERWRITE", 1}, Case{"APPEND", 4}}) {
     SCOPED_TRACE(c.quiet_mode);
-    qm::data::build_quillmark(folder_);
+    data::build_quillmark(folder_);
     import(writer_lines({.ident = "1001", .quiet_mode = c.quiet_mode}, {"1004"}));
     EXPECT_TRUE(boxes_.requests().empty());
     EXPECT_EQ(list_rows(1).size(), c.rows);
@@ -136,7 +136,7 @@ TEST_F(Import, ToolsAlreadyInTheListOrUnknownAreReported) {
        2},
   };
   for (const Case& c : cases) {
-    qm::data::build_quillmark(folder_);
+    data::build_quillmark(folder_);
     const std::size_t before = boxes_.requests().size();
     const fs::path file = import(writer_lines({}, c.tools));
     const std::vector<std::wstring> texts = box_texts();
@@ -163,7 +163,7 @@ TEST_F(Import, TheMachineDecidesWhetherTComesFromTheLineOrTheIdent) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.machine_name);
-    qm::data::build_quillmark(folder_);
+    data::build_quillmark(folder_);
     if (c.chosen_machine) {
       kit_.then([&](main_presenter& presenter, recording_main_view& view) {
         view.texts[window_field::machine] = *c.chosen_machine;
@@ -176,7 +176,7 @@ TEST_F(Import, TheMachineDecidesWhetherTComesFromTheLineOrTheIdent) {
     EXPECT_TRUE(rows.front().starts_with(L"2001/1/" + c.t + L"/")) << rows.front();
   }
   // On a machine with TRelation 0 a line without T has no number to compare, and the read fails.
-  qm::data::build_quillmark(folder_);
+  data::build_quillmark(folder_);
   const fs::path file = import(writer_lines({.machine_name = "Index G200", .machine_nr = "2"}, {"2001;;"}));
   EXPECT_EQ(box_texts().back(), L"Error:\rError Nr. 13\rType mismatch");
   EXPECT_FALSE(header_value(L"4711", L"Nr"));
@@ -190,7 +190,7 @@ TEST_F(Import, StationAndOrientationNeedVersionFiveEightCountedAsTwoNumbers) {
   };
   for (const Case c : {Case{5, 8, true}, Case{5, 12, true}, Case{6, 0, true}, Case{5, 7, false}, Case{4, 18, false}}) {
     SCOPED_TRACE(std::to_string(c.main) + "." + std::to_string(c.minor));
-    qm::data::build_quillmark(folder_);
+    data::build_quillmark(folder_);
     execute(L"UPDATE Quillmark SET MainVersion = " + std::to_wstring(c.main) + L", Version = " + std::to_wstring(c.minor));
     import(writer_lines({}, {"1001;;12;12;;1;2.5;3;1v", "1002;;5;5;;1;1"}));
     EXPECT_EQ(list_rows(3), (std::vector<std::wstring>{c.kept ? L"1001/1/1001/12/NULL/1/2.5/3/1v"

@@ -75,7 +75,7 @@ inline std::wstring shown(const platform::_variant_t& value) {
   return value.is_null() || value.is_empty() ? std::wstring(L"NULL") : value.to_text();
 }
 
-class makelist_test : public qm::data::testing::demo_database {
+class makelist_test : public data::testing::demo_database {
  protected:
   makelist_test() {
     fs::create_directories(program_folder());

@@ -13,11 +13,11 @@
 
 namespace qmte {
 
-using ucl::program::app_log_name;
-using ucl::program::debug_log_name;
+using ucl::logs::app_log_name;
+using ucl::logs::debug_log_name;
 
-inline platform::logging::log& AppLog() { return ucl::program::app_log(); }
-inline platform::logging::log& DebugLog() { return ucl::program::debug_log(); }
+inline platform::logging::log& AppLog() { return ucl::logs::app_log(); }
+inline platform::logging::log& DebugLog() { return ucl::logs::debug_log(); }
 
 // Wide text as it goes into a log line (UTF-8).
 std::string log_text(std::wstring_view text);

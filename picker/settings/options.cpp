@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 constexpr ucl::program::program_files files_beside_program{.configuration = {"QM-ToolExport.cfg", true},
                                                     .resources = {"QM-ToolExport.res.xml", true},
                                                     .log = {"QM-ToolExport.log", true},
-                                                    .timed = ucl::program::timed_logs::application_log,
+                                                    .timed = ucl::logs::timed_logs::application_log,
                                                     .path_of = UnquotePath};
 
 constexpr unsigned help_line_length = 80;

@@ -151,7 +151,7 @@ class ToolSearchView : public view_test {
 };
 
 TEST_F(ToolSearchView, OnlyTheRowsOnScreenAreRead) {
-  qm::data::add_synthetic_tools(files_.back_end, 3000);
+  data::add_synthetic_tools(files_.back_end, 3000);
   show_all_classes();
   run([](QDialog& dialog) {
     auto& search = as<views::tool_search_dialog>(dialog);

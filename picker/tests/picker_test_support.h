@@ -102,7 +102,7 @@ class registry_scope {
 
 // The demo database in a temporary folder, the settings that open it and the picker's database
 // access over them.
-class picker_database : public qm::data::testing::demo_database {
+class picker_database : public data::testing::demo_database {
  protected:
   picker_database() {
     settings_.QuillmarkAppPath = files_.front_end;

@@ -76,7 +76,7 @@ class EndToEnd : public ::testing::Test {
   EndToEnd() {
     // The export marks what it exported, so the run gets a database of its own. The database
     // program names its folder, which every program completes itself.
-    const qm::data::quillmark_files database = qm::data::build_quillmark(folder_ / "db");
+    const data::quillmark_files database = data::build_quillmark(folder_ / "db");
     registry_.put(quillmark, L"QMAppPath", database.front_end.parent_path() / "");
     registry_.put(quillmark, L"QMDataPath", database.back_end);
     registry_.put(L"Software\\Harlund\\QM-Esprit", L"ShapeAppPath", QM_BIN_DIR "/QMxTShape");

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <functional>
 
-namespace qm::testing {
+namespace platform::test_support {
 
 // Runs `body` in a forked child and returns the child's exit status (the body's result); 200 when
 // the child died of a signal. The child has ended and been waited for when this returns.
@@ -31,4 +31,4 @@ inline int run_with_file_size_limit(std::size_t bytes, const std::function<int()
   });
 }
 
-}  // namespace qm::testing
+}  // namespace platform::test_support

@@ -8,7 +8,7 @@
 
 #include "platform/testing/forked_child.h"
 
-namespace qm::testing {
+namespace platform::test_support {
 
 // The user id a child of root takes on: "nobody".
 inline constexpr uid_t unprivileged_user = 65534;
@@ -24,4 +24,4 @@ inline int run_unprivileged(const std::function<int()>& body) {
   });
 }
 
-}  // namespace qm::testing
+}  // namespace platform::test_support

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <vector>
 
-namespace qm::include_check {
+namespace scripts::include_check {
 namespace {
 
 // One row per folder, read top to bottom; a sub-folder row follows the row of its folder and
@@ -293,4 +293,4 @@ std::vector<violation> check_tree(const std::filesystem::path& root) {
   return found;
 }
 
-}  // namespace qm::include_check
+}  // namespace scripts::include_check

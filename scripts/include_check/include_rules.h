@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace qm::include_check {
+namespace scripts::include_check {
 
 // One row of the rules, for a folder written from the repository root with a trailing "/".
 // `may_include` and `tests_may_also` list what its files may include, separated by blanks: a
@@ -60,4 +60,4 @@ struct violation {
 // (folders holding a CMakeCache.txt) are left out.
 std::vector<violation> check_tree(const std::filesystem::path& root);
 
-}  // namespace qm::include_check
+}  // namespace scripts::include_check

@@ -10,11 +10,11 @@ int main(int argc, char** argv) {
     std::cerr << "usage: qm-include-check <source root>\n";
     return 2;
   }
-  const auto violations = qm::include_check::check_tree(argv[1]);
+  const auto violations = scripts::include_check::check_tree(argv[1]);
   for (const auto& v : violations)
     std::cout << v.file << ":" << v.line << ": includes \"" << v.include << "\": " << v.rule << "\n";
   std::cout << violations.size() << " include(s) against the folders' directions\n";
-  const auto cycles = qm::include_check::cycles(qm::include_check::folder_rules());
+  const auto cycles = scripts::include_check::cycles(scripts::include_check::folder_rules());
   for (const auto& cycle : cycles) std::cout << "the include rules let folders include each other: " << cycle << "\n";
   return violations.empty() && cycles.empty() ? 0 : 1;
 }

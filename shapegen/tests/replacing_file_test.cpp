@@ -67,7 +67,7 @@ TEST_F(ReplacingFileTest, WithoutCommitNothingChanges) {
 TEST_F(ReplacingFileTest, AKilledGeneratorsLeftoverStaysUntilTheFolderIsCleared) {
   std::ofstream(target_) << "old";
   const fs::path target = target_;
-  ASSERT_EQ(qm::testing::run_in_child([&target] {
+  ASSERT_EQ(platform::test_support::run_in_child([&target] {
               ReplacingFile file(target);
               file.Write("half a sha");
               std::_Exit(0);  // no destructor runs, as when the generator is killed
@@ -104,7 +104,7 @@ TEST_F(ReplacingFileTest, AFolderThatCannotBeWrittenIsPermissionDenied) {
   fs::permissions(folder_.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                       fs::perms::others_read | fs::perms::others_exec);
   const fs::path target = target_;
-  const int error_number = qm::testing::run_unprivileged([&target] {
+  const int error_number = platform::test_support::run_unprivileged([&target] {
     try {
       ReplacingFile file(target);
       return 0;

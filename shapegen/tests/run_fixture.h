@@ -25,7 +25,7 @@ namespace shapegen::testing {
 
 namespace fs = std::filesystem;
 
-class ShapeRun : public qm::data::testing::demo_database {
+class ShapeRun : public data::testing::demo_database {
  protected:
   ShapeRun() {
     fs::create_directories(out_);

@@ -4,10 +4,11 @@
 #include "platform/db/errors.h"
 #include "shapegen/program/tool_queries.h"
 
-namespace qm::data::testing {
+namespace shapegen {
 namespace {
 
 using namespace platform;
+using data::testing::demo_database;
 
 // A number for the query's "?", bound as the program binds it.
 std::vector<_variant_t> bound(int number) { return {_variant_t::of_i4(number)}; }
@@ -75,4 +76,4 @@ TEST_F(ShapeGeneratorQueries, PartsOfAToolWithTheirUnits) {
 }
 
 }  // namespace
-}  // namespace qm::data::testing
+}  // namespace shapegen

@@ -18,7 +18,7 @@
 #include "host/interfaces/sim_geometry.h"
 #include "host/interfaces/tools.h"
 
-namespace qmshape {
+namespace shapeload {
 
 using host::com_ptr;
 using host::IDispatch;
@@ -125,4 +125,4 @@ struct _QMEspGraphic : IDispatch {
   virtual long RefreshQuillmarkShapes() = 0;
 };
 
-}  // namespace qmshape
+}  // namespace shapeload

@@ -32,7 +32,7 @@ QMEspGraphic::~QMEspGraphic() {
 }
 
 void QMEspGraphic::FileFormat(long format) {
-  if (format >= qmshape::QMGeometry_GEO && format <= qmshape::QMGeometry_DXF) fileFormat_ = format;
+  if (format >= shapeload::QMGeometry_GEO && format <= shapeload::QMGeometry_DXF) fileFormat_ = format;
 }
 
 void QMEspGraphic::TransferDirectory(const std::wstring& directory) {

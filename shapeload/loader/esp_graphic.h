@@ -16,7 +16,7 @@
 namespace shapeload {
 
 // It is the sink of the host's events itself; the handlers are in esprit_binding.cpp.
-class QMEspGraphic final : public platform::com::object<QMEspGraphic, qmshape::_QMEspGraphic>,
+class QMEspGraphic final : public platform::com::object<QMEspGraphic, shapeload::_QMEspGraphic>,
                            public host::IApplicationEvents,
                            public host::IDocumentEvents,
                            public host::IToolsEvents,
@@ -44,7 +44,7 @@ class QMEspGraphic final : public platform::com::object<QMEspGraphic, qmshape::_
   void ShankTransparency(long transparency) override { shankTransparency_ = transparency; }
   void ShapeCreationProgram(const std::wstring& program) override { shapeCreationProgram_ = program; }
   std::wstring ShapeCreationProgram() override { return shapeCreationProgram_; }
-  com_ptr<qmshape::_QMEspToolGeometries> ToolGeometries() override { return toolGeometries_; }
+  com_ptr<shapeload::_QMEspToolGeometries> ToolGeometries() override { return toolGeometries_; }
   // Stored with the folder separator "/" appended when it does not end in one; every "\" counts
   // as a separator.
   void TransferDirectory(const std::wstring& directory) override;
@@ -93,7 +93,7 @@ class QMEspGraphic final : public platform::com::object<QMEspGraphic, qmshape::_
   const SharedSimObjects sim_ = std::make_shared<SimObjects>();
   com_ptr<QMEspToolGeometries> toolGeometries_ = platform::com::make_object<QMEspToolGeometries>(sim_);
   std::wstring transferDirectory_;
-  long fileFormat_ = qmshape::QMGeometry_DXF;
+  long fileFormat_ = shapeload::QMGeometry_DXF;
   bool keepLoadedGeofiles_ = false;
   long shankColor_ = host::rgb(150, 150, 150);
   long shankTransparency_ = 0;

@@ -117,7 +117,7 @@ bool QMEspGraphic::HasTransferDirectory() const {
 }
 
 std::wstring QMEspGraphic::ShapeFileName(const std::wstring& baseName) const {
-  return transferDirectory_ + baseName + (fileFormat_ == qmshape::QMGeometry_DXF ? L".dxf" : L".geo");
+  return transferDirectory_ + baseName + (fileFormat_ == shapeload::QMGeometry_DXF ? L".dxf" : L".geo");
 }
 
 com_ptr<_QMEspToolGeometry> QMEspGraphic::GeometryFor(const std::wstring& toolId) {
@@ -162,7 +162,7 @@ long QMEspGraphic::GetQuillmarkShapeOf(const com_ptr<host::ITool>& tool, bool su
   const auto geometry = GeometryFor(toolId);
   std::int32_t code = 0;
   try {
-    code = fileFormat_ == qmshape::QMGeometry_DXF ? geometry->LoadDxfFile(file) : geometry->LoadGeoFile(file);
+    code = fileFormat_ == shapeload::QMGeometry_DXF ? geometry->LoadDxfFile(file) : geometry->LoadGeoFile(file);
   } catch (...) {
     code = ErrorNumber(std::current_exception());  // a file gone or unreadable since the test
   }

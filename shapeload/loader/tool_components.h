@@ -13,7 +13,7 @@
 namespace shapeload {
 
 using host::com_ptr;
-using qmshape::_QMEspToolComponent;
+using shapeload::_QMEspToolComponent;
 
 // What a component holds, for the library itself.
 struct IComponentContent : platform::com::IUnknown {
@@ -50,7 +50,7 @@ class QMEspToolComponent final
 com_ptr<IComponentContent> ContentOf(const com_ptr<_QMEspToolComponent>& component);
 
 class QMEspToolComponents final
-    : public platform::com::object<QMEspToolComponents, qmshape::_QMEspToolComponents> {
+    : public platform::com::object<QMEspToolComponents, shapeload::_QMEspToolComponents> {
  public:
   void Add(const com_ptr<_QMEspToolComponent>& newComponent) override;
   com_ptr<_QMEspToolComponent> AddComponent(long IsCut, const com_ptr<host::ISimProfile>& profile) override;

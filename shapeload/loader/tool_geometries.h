@@ -5,10 +5,10 @@
 
 namespace shapeload {
 
-using qmshape::_QMEspToolGeometry;
+using shapeload::_QMEspToolGeometry;
 
 class QMEspToolGeometries final
-    : public platform::com::object<QMEspToolGeometries, qmshape::_QMEspToolGeometries> {
+    : public platform::com::object<QMEspToolGeometries, shapeload::_QMEspToolGeometries> {
  public:
   // The geometries it makes share the maker of simulation objects with their loader.
   explicit QMEspToolGeometries(SharedSimObjects sim = std::make_shared<SimObjects>());

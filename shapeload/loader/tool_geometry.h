@@ -33,12 +33,12 @@ inline constexpr long kPropertiesArcReplaced = 1;
 }  // namespace load_result
 
 class QMEspToolGeometry final
-    : public platform::com::object<QMEspToolGeometry, qmshape::_QMEspToolGeometry, IGeometryKey> {
+    : public platform::com::object<QMEspToolGeometry, shapeload::_QMEspToolGeometry, IGeometryKey> {
  public:
   explicit QMEspToolGeometry(SharedSimObjects sim) : sim_(std::move(sim)) {}
   ~QMEspToolGeometry() override { components_->RemoveAll(); }
 
-  com_ptr<qmshape::_QMEspToolComponents> Components() override { return components_; }
+  com_ptr<shapeload::_QMEspToolComponents> Components() override { return components_; }
   // Always 0 (graphic_objects.cpp).
   long CreateGraphicObjects(const com_ptr<host::IDocument>& doc) override;
   // 0 or kDxfNoShape (dxf_shape_reader.cpp); only a load of 0 replaces the components.

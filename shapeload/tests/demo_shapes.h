@@ -22,7 +22,7 @@ class DemoShapes {
   // Builds the demo database below `folder` and a registry of the generator's own that names it.
   DemoShapes(const std::filesystem::path& folder, std::string generator)
       : folder_(folder), generator_(std::move(generator)) {
-    qm::data::build_quillmark(folder_ / "db");
+    data::build_quillmark(folder_ / "db");
     namespace reg = platform::registry;
     reg::StoreOverride scope(std::make_shared<reg::FileStore>(Registry()));
     reg::Key key;

@@ -38,7 +38,7 @@ bool SameElement(const Element& a, const Element& b) {
   return ends && (!a.arc || Near(a.centre, b.centre));
 }
 
-std::vector<Element> ElementsOf(const com_ptr<qmshape::_QMEspToolGeometry>& geometry) {
+std::vector<Element> ElementsOf(const com_ptr<shapeload::_QMEspToolGeometry>& geometry) {
   std::vector<Element> elements;
   const auto components = geometry->Components();
   for (long i = 1; i <= components->Count(); ++i) {
@@ -136,14 +136,14 @@ class ShapeRoundTrip : public LoaderTest {
   }
 
   static std::wstring ToolId(int number) { return L"Demo #" + std::to_wstring(number); }
-  com_ptr<qmshape::_QMEspToolGeometry> Geometry(int number) const {
+  com_ptr<shapeload::_QMEspToolGeometry> Geometry(int number) const {
     return loader_->ToolGeometries()->Item(_variant_t(ToolId(number)));
   }
 
   // Every demo tool in the document with its shape loaded from the transfer directory.
   void LoadAll(bool geo) {
     DemoShapes(host_.folder() / "demo", QM_SHAPE_GENERATOR).Write(transfer_, geo);
-    loader_->FileFormat(geo ? qmshape::QMGeometry_GEO : qmshape::QMGeometry_DXF);
+    loader_->FileFormat(geo ? shapeload::QMGeometry_GEO : shapeload::QMGeometry_DXF);
     for (const int number : DemoShapes::kTools) host_.add_tool(155, ToolId(number), number);
     ASSERT_EQ(loader_->GetQuillmarkShapes(document_->Tools(), false), 0);
     EXPECT_TRUE(sink_.requests().empty());

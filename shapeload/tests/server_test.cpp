@@ -13,11 +13,11 @@ namespace {
 
 TEST_F(LoaderTest, TheServerLibraryServesQMEspGraphicByProgIdAndClassId) {
   host_.register_server(QM_SHAPE_LOADER);
-  EXPECT_EQ(platform::com::registered_clsid(qmshape::progid_QMEspGraphic), qmshape::CLSID_QMEspGraphic);
-  const auto loader = platform::com::create_instance<qmshape::_QMEspGraphic>(qmshape::progid_QMEspGraphic);
+  EXPECT_EQ(platform::com::registered_clsid(shapeload::progid_QMEspGraphic), shapeload::CLSID_QMEspGraphic);
+  const auto loader = platform::com::create_instance<shapeload::_QMEspGraphic>(shapeload::progid_QMEspGraphic);
   ASSERT_TRUE(loader);
-  EXPECT_TRUE(platform::com::create_instance<qmshape::_QMEspGraphic>(qmshape::CLSID_QMEspGraphic));
-  EXPECT_EQ(loader->FileFormat(), qmshape::QMGeometry_DXF);
+  EXPECT_TRUE(platform::com::create_instance<shapeload::_QMEspGraphic>(shapeload::CLSID_QMEspGraphic));
+  EXPECT_EQ(loader->FileFormat(), shapeload::QMGeometry_DXF);
   EXPECT_EQ(loader->ShankColor(), host::rgb(150, 150, 150));
   EXPECT_EQ(loader->ToolGeometries()->Count(), 0);
 
@@ -52,14 +52,14 @@ TEST_F(LoaderTest, ALateBoundClientSetsTheFileFormatAndWalksTheLoadedShapes) {
   using platform::com::invoke;
   using platform::com::invoke_put;
   host_.register_server(QM_SHAPE_LOADER);
-  const auto loader = platform::com::create_instance<host::IDispatch>(qmshape::progid_QMEspGraphic);
+  const auto loader = platform::com::create_instance<host::IDispatch>(shapeload::progid_QMEspGraphic);
   ASSERT_TRUE(loader);
-  EXPECT_EQ(invoke(loader.get(), L"FileFormat"), _variant_t::of_i4(qmshape::QMGeometry_DXF));
-  invoke_put(loader.get(), L"FileFormat", {_variant_t(qmshape::QMGeometry_GEO)});
-  EXPECT_EQ(invoke(loader.get(), L"FileFormat"), _variant_t::of_i4(qmshape::QMGeometry_GEO));
+  EXPECT_EQ(invoke(loader.get(), L"FileFormat"), _variant_t::of_i4(shapeload::QMGeometry_DXF));
+  invoke_put(loader.get(), L"FileFormat", {_variant_t(shapeload::QMGeometry_GEO)});
+  EXPECT_EQ(invoke(loader.get(), L"FileFormat"), _variant_t::of_i4(shapeload::QMGeometry_GEO));
   invoke_put(loader.get(), L"FileFormat", {_variant_t(5)});
-  EXPECT_EQ(invoke(loader.get(), L"FileFormat"), _variant_t::of_i4(qmshape::QMGeometry_GEO)) << "5 is ignored";
-  invoke_put(loader.get(), L"FileFormat", {_variant_t(qmshape::QMGeometry_DXF)});
+  EXPECT_EQ(invoke(loader.get(), L"FileFormat"), _variant_t::of_i4(shapeload::QMGeometry_GEO)) << "5 is ignored";
+  invoke_put(loader.get(), L"FileFormat", {_variant_t(shapeload::QMGeometry_DXF)});
 
   const auto document = host_.new_document();
   invoke_put(loader.get(), L"EspritApplication", {platform::com::object_variant(host_.application())});

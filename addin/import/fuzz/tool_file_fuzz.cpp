@@ -13,17 +13,17 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
-  qmaddin::tool_file::reader rows(in);
+  addin::tool_file::reader rows(in);
   try {
     while (const auto row = rows.next_row()) {
-      if (row->size() != qmaddin::tool_file::column_count) __builtin_trap();
-      namespace column = qmaddin::tool_file::column;
-      qmaddin::LatheOrientationValue((*row)[column::custom_setting6], (*row)[column::lathe_tool_orientation]);
+      if (row->size() != addin::tool_file::column_count) __builtin_trap();
+      namespace column = addin::tool_file::column;
+      addin::LatheOrientationValue((*row)[column::custom_setting6], (*row)[column::lathe_tool_orientation]);
       for (const std::size_t c : {column::tool_shift_x, column::tool_shift_y, column::tool_shift_z})
         platform::text::leading_number((*row)[c]);
     }
-  } catch (const qmaddin::tool_file::short_row& e) {
-    if (e.values >= qmaddin::tool_file::column_count) __builtin_trap();
+  } catch (const addin::tool_file::short_row& e) {
+    if (e.values >= addin::tool_file::column_count) __builtin_trap();
   } catch (const platform::_com_error&) {
     // A stream that cannot be read: not with a string.
   }

@@ -8,7 +8,7 @@
 #include "addin/import/tool_columns.h"
 #include "platform/db/session.h"
 
-namespace qmaddin {
+namespace addin {
 namespace {
 
 namespace fs = std::filesystem;
@@ -175,7 +175,7 @@ TEST_F(ImportInCamhost, TheRealPickerExportsTheMachineItIsSetTo) {
     fs::copy_file(fs::path(QM_BIN_DIR) / file, install / file);
   testing::write_bytes(install / "QM-ToolExport.cfg",
                        "PortName=" QM_BIN_DIR "/QM-Esprit-Interface\nMachine=1\n");
-  testing::put_quillmark_registry(qm::data::build_quillmark(host_.folder() / "db"));
+  testing::put_quillmark_registry(data::build_quillmark(host_.folder() / "db"));
 
   const auto run = camhost({"--new", "mm", "mill", "--connect", "--command", "Tool from Quillmark"}, install);
   ASSERT_EQ(run.exit_code, 0) << run.report;
@@ -187,4 +187,4 @@ TEST_F(ImportInCamhost, TheRealPickerExportsTheMachineItIsSetTo) {
 }
 
 }  // namespace
-}  // namespace qmaddin
+}  // namespace addin

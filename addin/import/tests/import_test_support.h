@@ -29,7 +29,7 @@
 #include "platform/testing/temp_folder.h"
 #include "platform/text/text.h"
 
-namespace qmaddin::testing {
+namespace addin::testing {
 
 namespace fs = std::filesystem;
 using host::com_ptr;
@@ -108,7 +108,7 @@ inline void write_bytes(const fs::path& file, const std::string& bytes) {
 
 // The registry values by which the export program and the picker find the database and the shape
 // generator, written into the registry folder given, or without one into the registry in force.
-inline void put_quillmark_registry(const qm::data::quillmark_files& database,
+inline void put_quillmark_registry(const data::quillmark_files& database,
                                    const std::optional<fs::path>& registry_folder = std::nullopt) {
   namespace reg = platform::registry;
   std::optional<reg::StoreOverride> scope;
@@ -128,9 +128,9 @@ inline void put_quillmark_registry(const qm::data::quillmark_files& database,
 // generator beside it; the programs read a registry of their own below `folder`. `change_database`
 // runs on the fresh database before the export.
 inline fs::path export_demo_machine(const fs::path& folder, int machine,
-                                    const std::function<void(const qm::data::quillmark_files&)>& change_database = {}) {
+                                    const std::function<void(const data::quillmark_files&)>& change_database = {}) {
   const fs::path registry = folder / "export-registry";
-  const auto database = qm::data::build_quillmark(folder / "db");
+  const auto database = data::build_quillmark(folder / "db");
   if (change_database) change_database(database);
   put_quillmark_registry(database, registry);
   const fs::path out = folder / "export";
@@ -208,7 +208,7 @@ class import_environment : public addin_environment {
         models_folder_(host_.folder() / "models") {
     for (const auto& folder : {export_folder_, install_folder_, models_folder_}) fs::create_directories(folder);
     host_.register_server(QM_SHAPE_LOADER_STANDIN);
-    state_.ShapeLoader = platform::com::create_instance<qmshape::_QMEspGraphic>(qmshape::progid_QMEspGraphic);
+    state_.ShapeLoader = platform::com::create_instance<shapeload::_QMEspGraphic>(shapeload::progid_QMEspGraphic);
     loader_ = state_.ShapeLoader.query<IRecordedCalls>();
   }
 
@@ -257,4 +257,4 @@ class import_environment : public addin_environment {
   com_ptr<IRecordedCalls> loader_;
 };
 
-}  // namespace qmaddin::testing
+}  // namespace addin::testing

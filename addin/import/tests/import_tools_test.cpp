@@ -12,7 +12,7 @@
 #include "addin/import/tool_import.h"
 #include "platform/file/path_text.h"
 
-namespace qmaddin {
+namespace addin {
 namespace {
 
 namespace fs = std::filesystem;
@@ -37,7 +37,7 @@ class ImportTools : public ::testing::Test, protected testing::import_environmen
   void import(const std::vector<tool_row>& rows) { import_bytes(testing::tool_file_bytes(rows)); }
   void import_bytes(std::string bytes) {
     picker_.will_write(std::move(bytes));
-    qmaddin::ImportTools(state_);
+    addin::ImportTools(state_);
   }
   fs::path tool_file() const { return export_folder_ / "QM-Esprit-Export.csv"; }
   std::vector<std::wstring> tool_ids() {
@@ -188,7 +188,7 @@ TEST_F(ImportTools, AFileOfOnlyItsHeaderChangesNothing) {
 TEST_F(ImportTools, APickerClosedWithoutAChoiceLeavesNothingToImport) {
   testing::write_bytes(tool_file(), testing::tool_file_bytes({tool_row::drill()}));
   picker_.writes_nothing();
-  qmaddin::ImportTools(state_);
+  addin::ImportTools(state_);
   EXPECT_FALSE(fs::exists(tool_file())) << "the file of an earlier run is deleted first";
   EXPECT_EQ(testing::texts_of(boxes_),
             std::vector<std::wstring>{L"File not found " + platform::file::path_to_text(tool_file())});
@@ -199,7 +199,7 @@ TEST_F(ImportTools, APickerClosedWithoutAChoiceLeavesNothingToImport) {
 
 TEST_F(ImportTools, AToolFileThatCannotBeDeletedStopsTheCommandBeforeThePicker) {
   fs::create_directories(tool_file() / "inside");
-  qmaddin::ImportTools(state_);
+  addin::ImportTools(state_);
   EXPECT_EQ(testing::texts_of(boxes_),
             std::vector<std::wstring>{L"Path/File access error " + platform::file::path_to_text(tool_file())});
   EXPECT_TRUE(picker_.started().empty());
@@ -208,7 +208,7 @@ TEST_F(ImportTools, AToolFileThatCannotBeDeletedStopsTheCommandBeforeThePicker) 
 
 TEST_F(ImportTools, APickerThatCannotStartIsReported) {
   picker_.fails_to_start();
-  qmaddin::ImportTools(state_);
+  addin::ImportTools(state_);
   EXPECT_EQ(testing::texts_of(boxes_), std::vector<std::wstring>{L"The system cannot find the file specified. " +
                                                                  platform::file::path_to_text(tool_file())});
   EXPECT_FALSE(state_.ImportBusy);
@@ -217,7 +217,7 @@ TEST_F(ImportTools, APickerThatCannotStartIsReported) {
 TEST_F(ImportTools, WithoutTheExportFolderNothingIsDeletedStartedOrOpened) {
   for (const std::optional<std::string>& value : {std::optional<std::string>(), std::optional<std::string>("")}) {
     platform::process::test_support::environment_variable unset("QMEspritExportPath", value);
-    qmaddin::ImportTools(state_);
+    addin::ImportTools(state_);
   }
   EXPECT_EQ(testing::texts_of(boxes_),
             std::vector<std::wstring>(2, L"Enviorementvariable :QMEspritExportPath not set!"));
@@ -230,7 +230,7 @@ TEST_F(ImportTools, AShortRowEndsTheImportWithTheFormatMessage) {
   picker_.will_write(testing::ansi_lines(testing::tool_file_lines({tool_row::drill()})) +
                      testing::ansi_lines({full.substr(0, full.size() - 2),  // its last value lost
                                           tool_row::drill().set(2, L"Late #9").line()}));
-  qmaddin::ImportTools(state_);
+  addin::ImportTools(state_);
   EXPECT_EQ(tool_ids(), std::vector<std::wstring>{drill_id}) << "the rows before stay";
   EXPECT_EQ(testing::texts_of(boxes_), std::vector<std::wstring>{in_the_tool_file(L" wrong Format!")});
   EXPECT_FALSE(state_.ImportBusy);
@@ -238,7 +238,7 @@ TEST_F(ImportTools, AShortRowEndsTheImportWithTheFormatMessage) {
 
   host_.set_language(4);
   picker_.will_write(testing::ansi_lines({L"fileversion: 2.0"}));
-  qmaddin::ImportTools(state_);
+  addin::ImportTools(state_);
   EXPECT_EQ(testing::texts_of(boxes_).back(), in_the_tool_file(L" falsches Format!"));
 }
 
@@ -249,7 +249,7 @@ TEST_F(ImportTools, AFileThatCannotBeReadIsReported) {
     fs::remove(tool_file());
     fs::create_symlink("/proc/self/mem", tool_file());
   });
-  qmaddin::ImportTools(state_);
+  addin::ImportTools(state_);
   EXPECT_EQ(testing::texts_of(boxes_),
             std::vector<std::wstring>{L"Device I/O error " + platform::file::path_to_text(tool_file())});
   EXPECT_FALSE(state_.ImportBusy);
@@ -280,7 +280,7 @@ TEST_F(ImportTools, AToolTheHostCannotMakeGoesBackToTheHost) {
   const tool_row unknown = end_mill().set(1, L"999");
   picker_.will_write(testing::tool_file_bytes({tool_row::drill(), unknown, end_mill()}));
   try {
-    qmaddin::ImportTools(state_);
+    addin::ImportTools(state_);
     ADD_FAILURE() << "the failure did not reach the caller";
   } catch (const platform::_com_error& e) {
     EXPECT_EQ(e.Error(), platform::E_INVALIDARG);
@@ -291,8 +291,8 @@ TEST_F(ImportTools, AToolTheHostCannotMakeGoesBackToTheHost) {
   EXPECT_FALSE(held_open(tool_file()));
 
   picker_.will_write(testing::tool_file_bytes({end_mill().set(1, L"abc")}));
-  EXPECT_EQ(testing::error_of([&] { qmaddin::ImportTools(state_); }), platform::DISP_E_TYPEMISMATCH);
+  EXPECT_EQ(testing::error_of([&] { addin::ImportTools(state_); }), platform::DISP_E_TYPEMISMATCH);
 }
 
 }  // namespace
-}  // namespace qmaddin
+}  // namespace addin

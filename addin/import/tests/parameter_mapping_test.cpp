@@ -10,7 +10,7 @@
 #include "addin/import/tool_columns.h"
 #include "host/interfaces/class_ids.h"
 
-namespace qmaddin {
+namespace addin {
 namespace {
 
 namespace fs = std::filesystem;
@@ -153,4 +153,4 @@ TEST_F(ParameterMapping, TheSavedValuesKeepWhatTheToolFileGave) {
 }
 
 }  // namespace
-}  // namespace qmaddin
+}  // namespace addin

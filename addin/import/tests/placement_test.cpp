@@ -7,7 +7,7 @@
 #include "addin/import/tool_columns.h"
 #include "host/interfaces/class_ids.h"
 
-namespace qmaddin {
+namespace addin {
 namespace {
 
 using testing::_variant_t;
@@ -144,4 +144,4 @@ TEST_F(HolderBase, OtherMachinesKeepTheShift) {
 }
 
 }  // namespace
-}  // namespace qmaddin
+}  // namespace addin

@@ -7,7 +7,7 @@
 #include "addin/import/parameter_mapping.h"
 #include "addin/import/tests/import_test_support.h"
 
-namespace qmaddin {
+namespace addin {
 namespace {
 
 using testing::_variant_t;
@@ -108,4 +108,4 @@ TEST_F(SimulationUserModels, ASolidThatCannotBeTurnedLeavesTheOthersTurned) {
 }
 
 }  // namespace
-}  // namespace qmaddin
+}  // namespace addin

@@ -10,7 +10,7 @@
 #include "addin/import/parameter_mapping.h"
 #include "addin/import/tests/import_test_support.h"
 
-namespace qmaddin {
+namespace addin {
 namespace {
 
 namespace fs = std::filesystem;
@@ -126,4 +126,4 @@ TEST_F(ToolEvents, TheAddInObjectHandsTheHostsEventsOnWithoutFollowingItsOwnChan
 }
 
 }  // namespace
-}  // namespace qmaddin
+}  // namespace addin

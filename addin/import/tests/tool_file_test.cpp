@@ -10,7 +10,7 @@
 #include "addin/import/tests/import_test_support.h"
 #include "addin/import/tool_columns.h"
 
-namespace qmaddin {
+namespace addin {
 namespace {
 
 namespace fs = std::filesystem;
@@ -178,4 +178,4 @@ TEST(ToolFileReader, ReadsTheFilesTheExportProgramWrites) {
 }
 
 }  // namespace
-}  // namespace qmaddin
+}  // namespace addin

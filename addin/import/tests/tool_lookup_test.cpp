@@ -7,7 +7,7 @@
 #include "addin/import/tests/import_test_support.h"
 #include "host/interfaces/class_ids.h"
 
-namespace qmaddin {
+namespace addin {
 namespace {
 
 using testing::_variant_t;
@@ -95,4 +95,4 @@ TEST(ZeroIfEmpty, OnlyTheEmptyTextBecomesZero) {
 }
 
 }  // namespace
-}  // namespace qmaddin
+}  // namespace addin

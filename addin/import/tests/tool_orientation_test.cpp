@@ -7,7 +7,7 @@
 #include "addin/import/parameter_mapping.h"
 #include "addin/import/tests/import_test_support.h"
 
-namespace qmaddin {
+namespace addin {
 namespace {
 
 using testing::_variant_t;
@@ -124,4 +124,4 @@ TEST_F(ToolOrientation, TheStationDecidesOnAMillingMachine) {
 }
 
 }  // namespace
-}  // namespace qmaddin
+}  // namespace addin

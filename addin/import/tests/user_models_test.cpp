@@ -7,7 +7,7 @@
 #include "addin/import/tests/import_test_support.h"
 #include "platform/file/path_text.h"
 
-namespace qmaddin {
+namespace addin {
 namespace {
 
 namespace fs = std::filesystem;
@@ -123,4 +123,4 @@ TEST_F(UserModels, NothingHappensOffALathe) {
 }
 
 }  // namespace
-}  // namespace qmaddin
+}  // namespace addin

@@ -11,16 +11,16 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view content(reinterpret_cast<const char*>(data), size);
-  for (const std::wstring& line : qmaddin::cutting_data_lines(content)) {
+  for (const std::wstring& line : addin::cutting_data_lines(content)) {
     if (line.find_first_of(L"\r\n") != std::wstring::npos) __builtin_trap();
-    if (qmaddin::is_skipped_line(line)) continue;
+    if (addin::is_skipped_line(line)) continue;
     const auto separators = static_cast<std::size_t>(std::count(line.begin(), line.end(), L';'));
     try {
-      const qmaddin::cutting_data_record record = qmaddin::parse_cutting_data_line(line);
+      const addin::cutting_data_record record = addin::parse_cutting_data_line(line);
       if (separators < 17) __builtin_trap();
       for (const std::wstring* field : {&record.standard, &record.tool, &record.mat3, &record.comment})
         if (field->find(L';') != std::wstring::npos) __builtin_trap();
-      if (qmaddin::material_name(record.mat1, record.mat2, record.mat3).size() < 36) __builtin_trap();
+      if (addin::material_name(record.mat1, record.mat2, record.mat3).size() < 36) __builtin_trap();
     } catch (const platform::_com_error&) {
       if (separators >= 17) __builtin_trap();
     }

@@ -9,7 +9,7 @@
 #include "addin/tests/addin_test_support.h"
 #include "platform/testing/temp_folder.h"
 
-namespace qmaddin {
+namespace addin {
 namespace {
 
 using testing::error_of;
@@ -112,4 +112,4 @@ TEST(CuttingDataFile, AnyLineEndAndAUtf8MarkAreTakenAsAnEditorWroteThem) {
 }
 
 }  // namespace
-}  // namespace qmaddin
+}  // namespace addin

@@ -10,7 +10,7 @@
 #include "platform/process/process.h"
 #include "platform/text/text.h"
 
-namespace qmaddin {
+namespace addin {
 namespace {
 
 namespace fs = std::filesystem;
@@ -22,7 +22,7 @@ const std::wstring almg = L"3.3547     | AlMg4.5Mn            | A-G4.5MC";
 
 class DemoCuttingData : public ::testing::Test, protected testing::knowledge_environment {
  protected:
-  DemoCuttingData() : database_(qm::data::build_quillmark(host_.folder() / "db")) {
+  DemoCuttingData() : database_(data::build_quillmark(host_.folder() / "db")) {
     fs::create_directories(host_.folder() / "export-registry");
     host_.new_document();
   }
@@ -60,7 +60,7 @@ class DemoCuttingData : public ::testing::Test, protected testing::knowledge_env
     return tool->ToolID() + L" -> " + (names.empty() ? L"none" : names.front());
   }
 
-  qm::data::quillmark_files database_;
+  data::quillmark_files database_;
   std::vector<host::com_ptr<host::ITool>> tools_;
 };
 
@@ -103,4 +103,4 @@ TEST_F(DemoCuttingData, TheMachinesCuttingDataLandInTheKnowledgeBaseOnce) {
 }
 
 }  // namespace
-}  // namespace qmaddin
+}  // namespace addin

@@ -5,7 +5,7 @@
 #include "addin/knowledge/kbm.h"
 #include "addin/knowledge/tests/knowledge_test_support.h"
 
-namespace qmaddin {
+namespace addin {
 namespace {
 
 using platform::_variant_t;
@@ -122,4 +122,4 @@ TEST_F(Kbm, AKnowledgeBaseThatCannotBeOpenedFailsTheCall) {
 }
 
 }  // namespace
-}  // namespace qmaddin
+}  // namespace addin

@@ -12,7 +12,7 @@
 #include "platform/file/path_text.h"
 #include "platform/text/text.h"
 
-namespace qmaddin {
+namespace addin {
 namespace {
 
 using platform::_variant_t;
@@ -341,4 +341,4 @@ TEST_F(KnowledgeBaseImport, TheReminderFollowsOutputMsgAndTheDocumentsMaterial) 
 }
 
 }  // namespace
-}  // namespace qmaddin
+}  // namespace addin

@@ -16,7 +16,7 @@
 #include "platform/environment/environment.h"
 #include "platform/file/path_text.h"
 
-namespace qmaddin::testing {
+namespace addin::testing {
 
 // The column-name line the export program writes first.
 inline const std::string cutting_data_header =
@@ -96,4 +96,4 @@ class knowledge_environment : protected addin_environment {
   }
 };
 
-}  // namespace qmaddin::testing
+}  // namespace addin::testing

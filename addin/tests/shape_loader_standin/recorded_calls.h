@@ -6,7 +6,7 @@
 
 #include "platform/com/unknown.h"
 
-namespace qmaddin::testing {
+namespace addin::testing {
 
 struct IRecordedCalls : platform::com::IUnknown {
   QM_INTERFACE(IRecordedCalls, IUnknown, "{FE387707-C675-4C9E-8FA9-C147BFD877A5}");
@@ -20,4 +20,4 @@ struct IRecordedCalls : platform::com::IUnknown {
   virtual void SetShapesResult(long result) = 0;
 };
 
-}  // namespace qmaddin::testing
+}  // namespace addin::testing

@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace qmshape;
+using namespace shapeload;
 using host::com_ptr;
 using platform::_variant_t;
 
@@ -33,7 +33,7 @@ class geometries final : public platform::com::object<geometries, _QMEspToolGeom
   call_log& log_;
 };
 
-class standin final : public platform::com::object<standin, _QMEspGraphic, qmaddin::testing::IRecordedCalls> {
+class standin final : public platform::com::object<standin, _QMEspGraphic, addin::testing::IRecordedCalls> {
  public:
   standin() : geometries_(platform::com::make_object<geometries>(log_)) {}
 

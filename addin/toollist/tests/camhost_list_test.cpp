@@ -4,7 +4,7 @@
 
 #include "addin/toollist/tests/tool_list_test_support.h"
 
-namespace qmaddin {
+namespace addin {
 namespace {
 
 namespace fs = std::filesystem;
@@ -38,4 +38,4 @@ TEST_F(ListFromCamhost, TheCommandWritesTheListAndStartsTheImport) {
 }
 
 }  // namespace
-}  // namespace qmaddin
+}  // namespace addin

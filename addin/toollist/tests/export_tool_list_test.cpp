@@ -11,7 +11,7 @@
 #include "platform/file/file_lock.h"
 #include "platform/file/path_text.h"
 
-namespace qmaddin {
+namespace addin {
 namespace {
 
 using platform::_variant_t;
@@ -31,7 +31,7 @@ class ExportToolList : public ::testing::Test, protected testing::tool_list_envi
     invoke_put(setup, L"CustomSetting10", {_variant_t(machine_nr)});
     invoke_put(setup, L"CustomSettingStr3", {_variant_t(who)});
   }
-  void run() { qmaddin::ExportToolList(state_); }
+  void run() { addin::ExportToolList(state_); }
   std::vector<std::string> written_lines() const { return testing::crlf_lines(testing::read_file(list_file())); }
 };
 
@@ -375,7 +375,7 @@ TEST_F(ExportToolList, AFailingReadEndsTheCommandUnlessTheMaterialStandardIsSet)
   testing::write_file(list_file(), "the last list\r\n", std::filesystem::perms::owner_all);
 
   // Without a material standard a failure ends the command: the last list stays as it was.
-  qmaddin::ExportToolList(state_, document);
+  addin::ExportToolList(state_, document);
   EXPECT_EQ(testing::texts_of(boxes_),
             std::vector<std::wstring>{L"the tool-list file could not be written: " +
                                       platform::file::path_to_text(list_file()) + L"\nThe operations are locked."});
@@ -384,7 +384,7 @@ TEST_F(ExportToolList, AFailingReadEndsTheCommandUnlessTheMaterialStandardIsSet)
 
   // With one, the failing step is skipped and the rest of the list goes to the import.
   set_material(L"Quillmark CC", L"C45 {4711}");
-  qmaddin::ExportToolList(state_, document);
+  addin::ExportToolList(state_, document);
   EXPECT_EQ(boxes_.requests().size(), 1u);
   EXPECT_EQ(imported_lines().back(), "Tools:");
 }
@@ -435,4 +435,4 @@ TEST_F(ExportToolList, OtherIdentifiersFillTheHeader) {
 }
 
 }  // namespace
-}  // namespace qmaddin
+}  // namespace addin

@@ -14,14 +14,14 @@
 #include "platform/file/path_text.h"
 #include "platform/registry/registry.h"
 
-namespace qmaddin {
+namespace addin {
 namespace {
 
 namespace fs = std::filesystem;
 using platform::_variant_t;
 using platform::com::invoke_put;
 
-class ListIntoTheDatabase : public qm::data::testing::demo_database, protected testing::tool_list_environment {
+class ListIntoTheDatabase : public data::testing::demo_database, protected testing::tool_list_environment {
  protected:
   ListIntoTheDatabase() {
     // QMMakeList in the install folder, with its language file and a configuration of its own.
@@ -152,4 +152,4 @@ TEST_F(ListIntoTheDatabase, TwoStationsOnOneFolderEachSendTheirOwnList) {
 }
 
 }  // namespace
-}  // namespace qmaddin
+}  // namespace addin

@@ -12,7 +12,7 @@
 #include "addin/toollist/tests/tool_list_test_support.h"
 #include "makelist/reader/tool_list_file.h"
 
-namespace qmaddin {
+namespace addin {
 namespace {
 
 using platform::_variant_t;
@@ -149,4 +149,4 @@ TEST_F(RemovingATool, TakesThatToolObjectNotTheFirstOfItsToolId) {
 }
 
 }  // namespace
-}  // namespace qmaddin
+}  // namespace addin

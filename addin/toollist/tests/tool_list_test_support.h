@@ -15,7 +15,7 @@
 #include "platform/process/tests/test_support.h"
 #include "platform/text/text.h"
 
-namespace qmaddin::testing {
+namespace addin::testing {
 
 namespace fs = std::filesystem;
 using platform::_variant_t;
@@ -139,4 +139,4 @@ class tool_list_environment : public addin_environment {
   environment_variable install_variable_;
 };
 
-}  // namespace qmaddin::testing
+}  // namespace addin::testing

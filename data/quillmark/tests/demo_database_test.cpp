@@ -6,7 +6,7 @@
 #include "data/quillmark/tests/quillmark_fixture.h"
 #include "platform/db/adox.h"
 
-namespace qm::data::testing {
+namespace data::testing {
 namespace {
 
 using namespace platform;
@@ -84,4 +84,4 @@ TEST_F(LinkedDemo, WorkgroupHoldsAdminWithoutPassword) {
 }
 
 }  // namespace
-}  // namespace qm::data::testing
+}  // namespace data::testing

@@ -4,7 +4,7 @@
 #include "platform/db/dao.h"
 #include "platform/db/transaction_scope.h"
 
-namespace qm::data::testing {
+namespace data::testing {
 namespace {
 
 using namespace platform;
@@ -101,4 +101,4 @@ TEST_F(ToolListImportQueries, OverwritingAListInOneTransaction) {
 }
 
 }  // namespace
-}  // namespace qm::data::testing
+}  // namespace data::testing

@@ -1,7 +1,7 @@
 // The tool picker's queries and its two writes, as it runs them on the demo database.
 #include "data/quillmark/tests/quillmark_fixture.h"
 
-namespace qm::data::testing {
+namespace data::testing {
 namespace {
 
 using namespace platform;
@@ -88,4 +88,4 @@ TEST_F(PickerQueries, ActiveListAndMachineOfTheConnectingUser) {
 }
 
 }  // namespace
-}  // namespace qm::data::testing
+}  // namespace data::testing

@@ -11,7 +11,7 @@
 #include "platform/file/path_text.h"
 #include "platform/testing/temp_folder.h"
 
-namespace qm::data::testing {
+namespace data::testing {
 
 class demo_database : public ::testing::Test {
  protected:
@@ -56,4 +56,4 @@ class demo_database : public ::testing::Test {
   quillmark_files files_;
 };
 
-}  // namespace qm::data::testing
+}  // namespace data::testing

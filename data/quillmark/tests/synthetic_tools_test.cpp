@@ -1,6 +1,6 @@
 #include "data/quillmark/tests/quillmark_fixture.h"
 
-namespace qm::data::testing {
+namespace data::testing {
 namespace {
 
 using namespace platform;
@@ -27,4 +27,4 @@ TEST_F(SyntheticTools, EachToolHasThreePartsAndFourCuttingDataRecords) {
 }
 
 }  // namespace
-}  // namespace qm::data::testing
+}  // namespace data::testing

@@ -17,8 +17,8 @@ using platform::_variant_t;
 // The demo database in the test's folder, and settings that name it.
 class DbTest : public testing::FrameTest {
  protected:
-  void build(const qm::data::build_options& options = {}, const std::string& folder_name = "db") {
-    files_ = qm::data::build_quillmark(make_folder(folder_name), options);
+  void build(const data::build_options& options = {}, const std::string& folder_name = "db") {
+    files_ = data::build_quillmark(make_folder(folder_name), options);
     settings_.database_path = files_.front_end;
     settings_.workgroup_path = files_.workgroup;
   }
@@ -32,7 +32,7 @@ class DbTest : public testing::FrameTest {
     other.frontend->Execute(sql);
   }
 
-  qm::data::quillmark_files files_;
+  data::quillmark_files files_;
   app_settings settings_;
 };
 
@@ -51,8 +51,8 @@ TEST_F(DbTest, LinkedBackEndSharesTheFrontEndConnection) {
 }
 
 TEST_F(DbTest, PassThroughLinkOpensTheBackEndOnItsOwnWithoutShowingItsPassword) {
-  qm::data::build_options options;
-  options.links = qm::data::link_kind::pass_through;
+  data::build_options options;
+  options.links = data::link_kind::pass_through;
   options.extra_provider_keys = L";Jet OLEDB:Database Password=hunter2";
   build(options);
   db_connection db;
@@ -75,10 +75,10 @@ TEST_F(DbTest, PassThroughLinkOpensTheBackEndOnItsOwnWithoutShowingItsPassword) 
 }
 
 TEST_F(DbTest, ASecondBackEndConnectionReachesTheSameDataAndLogsNothing) {
-  for (const auto links : {qm::data::link_kind::link, qm::data::link_kind::pass_through}) {
-    qm::data::build_options options;
+  for (const auto links : {data::link_kind::link, data::link_kind::pass_through}) {
+    data::build_options options;
     options.links = links;
-    build(options, links == qm::data::link_kind::link ? "linked" : "pass-through");
+    build(options, links == data::link_kind::link ? "linked" : "pass-through");
     db_connection db;
     connect_database(db, settings_);
     const std::size_t lines = logged().size();

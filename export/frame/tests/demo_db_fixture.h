@@ -16,8 +16,8 @@ class DemoDbTest : public FrameTest {
  protected:
   DemoDbTest() { build(); }
 
-  void build(const qm::data::build_options& options = {}) {
-    files_ = qm::data::build_quillmark(make_folder("db"), options);
+  void build(const data::build_options& options = {}) {
+    files_ = data::build_quillmark(make_folder("db"), options);
     settings_.database_path = files_.front_end;
     settings_.workgroup_path = files_.workgroup;
   }
@@ -50,7 +50,7 @@ class DemoDbTest : public FrameTest {
     return result;
   }
 
-  qm::data::quillmark_files files_;
+  data::quillmark_files files_;
   app_settings settings_;
 };
 

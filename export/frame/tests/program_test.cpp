@@ -25,7 +25,7 @@ class ProgramTest : public ::testing::Test {
   ProgramTest() {
     fs::create_directories(out_);
     fs::create_directories(registry_);
-    files_ = qm::data::build_quillmark(folder_.path() / "db");
+    files_ = data::build_quillmark(folder_.path() / "db");
   }
 
   // Runs the program with the database, the log and the stub named, and `options` after them.
@@ -70,7 +70,7 @@ class ProgramTest : public ::testing::Test {
   const fs::path out_ = folder_.path() / "out";
   const fs::path registry_ = folder_.path() / "registry";
   const fs::path log_ = folder_.path() / "run.log";
-  qm::data::quillmark_files files_;
+  data::quillmark_files files_;
 };
 
 TEST_F(ProgramTest, ExportsAMachineAndStartsTheShapeGeneratorPerTool) {
@@ -124,7 +124,7 @@ TEST_F(ProgramTest, HelpAndAWrongPasswordEndInTheErrorDialog) {
 // writes of transfer marks, and both write what a run alone writes.
 class ConcurrentProgramTest : public ProgramTest {
  protected:
-  ConcurrentProgramTest() { qm::data::add_synthetic_tools(files_.back_end, synthetic_tools); }
+  ConcurrentProgramTest() { data::add_synthetic_tools(files_.back_end, synthetic_tools); }
 
   static constexpr int synthetic_tools = 1000;
   const std::string completed =

@@ -5,22 +5,23 @@
 #include "export/frame/export_queries.h"
 #include "export/frame/transfer_marks.h"
 
-namespace qm::data::testing {
+namespace qmesprit {
 namespace {
 
 using namespace platform;
+using data::testing::demo_database;
 
 // The settings of a run of the mode against the demo's database versions.
-qmesprit::app_settings run_of(int mode) {
-  qmesprit::app_settings settings;
+app_settings run_of(int mode) {
+  app_settings settings;
   settings.mode = mode;
   settings.backend_version = settings.frontend_version = L"5.12";
   return settings;
 }
 
-std::wstring tool_query(int mode) { return qmesprit::tool_query_sql(run_of(mode)); }
-std::wstring parts_query(int mode, bool descending) { return qmesprit::parts_query_sql(run_of(mode), descending); }
-std::wstring cutdata_query(int mode) { return qmesprit::cutdata_query_sql(run_of(mode)); }
+std::wstring tool_query(int mode) { return tool_query_sql(run_of(mode)); }
+std::wstring parts_query(int mode, bool descending) { return parts_query_sql(run_of(mode), descending); }
+std::wstring cutdata_query(int mode) { return cutdata_query_sql(run_of(mode)); }
 // The tool, tool-list or machine number for the query's "?".
 std::vector<_variant_t> bound(long number) { return {_variant_t(static_cast<long long>(number))}; }
 
@@ -94,7 +95,7 @@ TEST_F(ExportQueries, CuttingDataQueryWithTheMaterialColumns) {
 
 TEST_F(ExportQueries, TransferMarkInsertsThenUpdates) {
   auto connection = connect();
-  auto mark = [&] { return qmesprit::mark_tool_transferred(17, connection); };
+  auto mark = [&] { return mark_tool_transferred(17, connection); };
   EXPECT_FALSE(mark());
   connection->Execute(L"UPDATE ZURazuvo SET transferred = 0, usermodelname = 'kept' WHERE toolnr = 17");
   EXPECT_TRUE(mark());
@@ -105,4 +106,4 @@ TEST_F(ExportQueries, TransferMarkInsertsThenUpdates) {
 }
 
 }  // namespace
-}  // namespace qm::data::testing
+}  // namespace qmesprit

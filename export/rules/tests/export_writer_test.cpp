@@ -186,7 +186,7 @@ TEST_F(ExportWriterTest, AFileThatFillsUpIsPutInPlaceWithWhatWasWritten) {
   platform::test_support::temp_folder folder;
   const auto path = folder.path() / "QM-Esprit-Export.csv";
   std::ofstream(path) << "old content";
-  const int outcome = qm::testing::run_with_file_size_limit(20, [&] {
+  const int outcome = platform::test_support::run_with_file_size_limit(20, [&] {
     export_file file(path);
     try {
       write_export_row(definitions(), definitions().tool_file_fields, file.stream());

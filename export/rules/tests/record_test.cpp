@@ -42,7 +42,7 @@ TEST(MemoryRecord, ColumnsByNameAndByIndex) {
   EXPECT_TRUE(field_exist(L"maskNR", record));
 }
 
-using AdoRecord = qm::data::testing::demo_database;
+using AdoRecord = data::testing::demo_database;
 
 TEST_F(AdoRecord, FollowsTheRecordSetAndReadsNullAsEmpty) {
   auto connection = connect();

@@ -63,7 +63,7 @@ TEST_F(FileLock, AHeldLockIsRefusedUntilItsHolderGoes) {
 }
 
 TEST_F(FileLock, AKilledHolderLeavesItFree) {
-  const int child = qm::testing::run_in_child([&] {
+  const int child = platform::test_support::run_in_child([&] {
     const file_lock held(file_, std::nullopt, lock_file_end::remove);
     if (held.error() != win32::success) return 1;
     ::raise(SIGKILL);

@@ -55,7 +55,7 @@ TEST_F(ReadFile, AFileTheUserMayNotReadIsAccessDenied) {
   fs::permissions(folder_.path(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
   const fs::path secret = write("secret", "s3cret");
   fs::permissions(secret, fs::perms::owner_read | fs::perms::owner_write);
-  const int code = qm::testing::run_unprivileged([&secret] {
+  const int code = platform::test_support::run_unprivileged([&secret] {
     std::string content;
     return static_cast<int>(read_file(secret, content));
   });

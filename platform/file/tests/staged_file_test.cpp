@@ -114,7 +114,7 @@ TEST_F(StagedFile, AfterAFailedWriteOnlyCommitWhatWasWrittenReplacesTheTarget) {
   for (const Case& c : {Case{false, 1, "old"}, Case{true, 0, "rows"}}) {
     std::ofstream(target_) << "old";
     const fs::path target = target_;
-    const int outcome = qm::testing::run_with_file_size_limit(4, [&target, &c] {
+    const int outcome = platform::test_support::run_with_file_size_limit(4, [&target, &c] {
       staged_file file(target);
       if (file.write("rows that do not fit") == win32::success) return 2;
       const win32_error code = c.keep_what_was_written ? file.commit_what_was_written() : file.commit();
@@ -153,7 +153,8 @@ TEST_F(StagedFile, AFolderThatCannotBeWrittenIsAccessDenied) {
   fs::permissions(folder_.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                       fs::perms::others_read | fs::perms::others_exec);
   const fs::path target = target_;
-  const int code = qm::testing::run_unprivileged([&target] { return static_cast<int>(replace_file(target, "rows")); });
+  const int code =
+      platform::test_support::run_unprivileged([&target] { return static_cast<int>(replace_file(target, "rows")); });
   EXPECT_EQ(code, static_cast<int>(win32::access_denied));
   EXPECT_EQ(file_count(), 0u);
 }
@@ -162,7 +163,7 @@ TEST_F(StagedFile, AFolderThatCannotBeWrittenIsAccessDenied) {
 TEST_F(StagedFile, AKilledWritersFileGoesWithTheNextWriter) {
   std::ofstream(target_) << "old";
   const fs::path target = target_;
-  ASSERT_EQ(qm::testing::run_in_child([&target] {
+  ASSERT_EQ(platform::test_support::run_in_child([&target] {
               staged_file file(target);
               file.write("half a ro");
               std::_Exit(0);  // no destructor runs, as when the process is killed

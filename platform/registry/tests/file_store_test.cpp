@@ -127,14 +127,14 @@ TEST_F(FileStoreTest, FilesTheUserMayNotReadOrWriteGiveAccessDenied) {
   fs::permissions(store_->hive_file(Hive::local_machine), fs::perms::owner_read | fs::perms::group_read |
                                                             fs::perms::others_read);
 
-  const int unreadable = qm::testing::run_unprivileged([] {
+  const int unreadable = platform::test_support::run_unprivileged([] {
     Key key;
     return static_cast<int>(open_key(Hive::current_user, L"", KEY_READ, key));
   });
   EXPECT_EQ(unreadable, 5);
 
   // A read-only hive can be read but not changed.
-  const int read_only = qm::testing::run_unprivileged([] {
+  const int read_only = platform::test_support::run_unprivileged([] {
     std::uint32_t size = 0;
     if (query_value(Hive::local_machine, "Value", nullptr, nullptr, &size) != 0 || size != 4) return 1;
     return static_cast<int>(set_value(Hive::local_machine, L"Value", REG_DWORD, dword_data(9)));
@@ -144,7 +144,7 @@ TEST_F(FileStoreTest, FilesTheUserMayNotReadOrWriteGiveAccessDenied) {
   // A folder the user may not write into: the first write of a hive fails.
   fs::permissions(store_->folder(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec |
                                         fs::perms::group_read | fs::perms::others_read);
-  const int no_folder_rights = qm::testing::run_unprivileged([] {
+  const int no_folder_rights = platform::test_support::run_unprivileged([] {
     return static_cast<int>(set_value(Hive::users, L"Value", REG_DWORD, dword_data(1)));
   });
   EXPECT_EQ(no_folder_rights, 5);

@@ -23,8 +23,8 @@ TEST(LoginName, IsTheNameOfTheEffectiveUser) {
 TEST(LoginName, FollowsTheUserTheProcessBecomes) {
   if (::geteuid() != 0) GTEST_SKIP() << "only root can become another user";
   // The child reports through its exit status whether it saw the name of "nobody".
-  const int status = qm::testing::run_unprivileged([] {
-    const passwd* nobody = ::getpwuid(qm::testing::unprivileged_user);
+  const int status = platform::test_support::run_unprivileged([] {
+    const passwd* nobody = ::getpwuid(platform::test_support::unprivileged_user);
     return nobody != nullptr && login_name() == nobody->pw_name ? 0 : 1;
   });
   EXPECT_EQ(status, 0);

@@ -9,7 +9,7 @@
 
 #include "platform/testing/temp_folder.h"
 
-namespace qm::include_check {
+namespace scripts::include_check {
 namespace {
 
 TEST(IncludeRules, EachFolderIncludesOnlyWhatItMay) {
@@ -140,4 +140,4 @@ TEST(IncludeRules, ATreeNamesEachViolationWithItsFileAndLine) {
 }
 
 }  // namespace
-}  // namespace qm::include_check
+}  // namespace scripts::include_check

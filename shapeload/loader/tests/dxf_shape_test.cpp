@@ -11,7 +11,7 @@ namespace {
 
 class DxfShapeTest : public LoaderTest {
  protected:
-  com_ptr<qmshape::_QMEspToolGeometry> geometry_ =
+  com_ptr<shapeload::_QMEspToolGeometry> geometry_ =
       platform::com::make_object<QMEspToolGeometries>()->AddToolGeometry(L"T1");
 
   long Load(const std::string& text) {

@@ -14,7 +14,7 @@ class EspritBindingTest : public LoaderTest {
  protected:
   EspritBindingTest() {
     loader_->TransferDirectory(TransferDirectory());
-    loader_->FileFormat(qmshape::QMGeometry_GEO);
+    loader_->FileFormat(shapeload::QMGeometry_GEO);
   }
 
   // A tool whose shape is loaded and stored with it.

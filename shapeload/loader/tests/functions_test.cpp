@@ -53,7 +53,7 @@ TEST(FileTests, AFileThatCannotBeOpenedIsNotReadable) {
   std::filesystem::permissions(file, std::filesystem::perms::none);
   std::filesystem::permissions(folder.path(), std::filesystem::perms::all);
   const std::wstring path = platform::file::path_to_text(file);
-  EXPECT_EQ(qm::testing::run_unprivileged([&] { return FileExists(path) ? FileIsReadable(path) : 9; }), 1);
+  EXPECT_EQ(platform::test_support::run_unprivileged([&] { return FileExists(path) ? FileIsReadable(path) : 9; }), 1);
 }
 
 TEST_F(LoaderTest, GetPropertyByNameGivesNoneForWhatIsNotThere) {

@@ -31,7 +31,7 @@ class LateBinding : public LoaderTest {
               DxfShapeText().Line("CUT", 0, 0, 0, 5).Line("CUT", 0, 5, -20, 5).Line("SHANK", -20, 5, -50, 5).Text());
   }
   // A geometry the library made, in no loader's collection.
-  static com_ptr<qmshape::_QMEspToolGeometry> LooseGeometry(const std::wstring& toolId) {
+  static com_ptr<shapeload::_QMEspToolGeometry> LooseGeometry(const std::wstring& toolId) {
     return platform::com::make_object<QMEspToolGeometries>()->AddToolGeometry(toolId);
   }
   // The objects a `for each` over the collection gives.
@@ -51,9 +51,9 @@ TEST_F(LateBinding, PropertiesKeepWhatTheirRulesAllow) {
     const wchar_t* name;
     _variant_t put, read;
   } cases[] = {
-      {L"FileFormat", _variant_t(0), _variant_t::of_i4(qmshape::QMGeometry_GEO)},
-      {L"FileFormat", _variant_t(2), _variant_t::of_i4(qmshape::QMGeometry_GEO)},
-      {L"FileFormat", _variant_t(L"1"), _variant_t::of_i4(qmshape::QMGeometry_DXF)},
+      {L"FileFormat", _variant_t(0), _variant_t::of_i4(shapeload::QMGeometry_GEO)},
+      {L"FileFormat", _variant_t(2), _variant_t::of_i4(shapeload::QMGeometry_GEO)},
+      {L"FileFormat", _variant_t(L"1"), _variant_t::of_i4(shapeload::QMGeometry_DXF)},
       {L"KeepLoadedGeofiles", _variant_t(true), _variant_t(true)},
       {L"ShankColor", _variant_t(host::rgb(1, 2, 3)), _variant_t::of_i4(host::rgb(1, 2, 3))},
       {L"ShankTransparency", _variant_t(40), _variant_t::of_i4(40)},
@@ -64,7 +64,7 @@ TEST_F(LateBinding, PropertiesKeepWhatTheirRulesAllow) {
     invoke_put(loader_, c.name, {c.put});
     EXPECT_EQ(invoke(loader_, c.name), c.read) << platform::text::wide_to_utf8(c.name);
   }
-  EXPECT_EQ(graphic_->FileFormat(), qmshape::QMGeometry_DXF) << "the object's own value";
+  EXPECT_EQ(graphic_->FileFormat(), shapeload::QMGeometry_DXF) << "the object's own value";
   EXPECT_EQ(graphic_->TransferDirectory(), L"/srv/shapes/");
 }
 
@@ -77,7 +77,7 @@ TEST_F(LateBinding, ObjectPropertiesAreTheEarlyBoundObjects) {
   invoke_put(loader_, L"EspritApplication", {nothing});
   EXPECT_FALSE(graphic_->EspritApplication());
 
-  EXPECT_EQ(variant_object<qmshape::_QMEspToolGeometries>(invoke(loader_, L"ToolGeometries")),
+  EXPECT_EQ(variant_object<shapeload::_QMEspToolGeometries>(invoke(loader_, L"ToolGeometries")),
             graphic_->ToolGeometries());
 }
 
@@ -95,7 +95,7 @@ TEST_F(LateBinding, ShapesLoadAndTheirCollectionsAreWalkedByName) {
       invoke_member(variant_object<IDispatch>(geometries).get(), DISPID_VALUE, {_variant_t(L"drill #12")});
   EXPECT_TRUE(platform::com::same_object(walked[0].object(), geometry.object())) << "the default member, by key";
 
-  const std::string loaded = Describe(variant_object<qmshape::_QMEspToolGeometry>(geometry));
+  const std::string loaded = Describe(variant_object<shapeload::_QMEspToolGeometry>(geometry));
   const _variant_t components = invoke(geometry, L"Components");
   const auto parts = Walk(components);
   ASSERT_EQ(parts.size(), 2u);
@@ -125,7 +125,7 @@ TEST_F(LateBinding, CollectionsKeepTheirRulesByName) {
   EXPECT_EQ(invoke(geometries, L"Item", {_variant_t(3)}), nothing) << "Item never fails";
   EXPECT_EQ(ErrorOf([&] { invoke(geometries, L"Remove", {_variant_t(L"T3")}); }), platform::DISP_E_BADINDEX);
   invoke(geometries, L"Remove", {_variant_t(1)});
-  EXPECT_EQ(KeyOf(variant_object<qmshape::_QMEspToolGeometry>(Walk(geometries).at(0))), L"T2");
+  EXPECT_EQ(KeyOf(variant_object<shapeload::_QMEspToolGeometry>(Walk(geometries).at(0))), L"T2");
   invoke(geometries, L"RemoveAll");
   EXPECT_TRUE(Walk(geometries).empty());
 
@@ -134,7 +134,7 @@ TEST_F(LateBinding, CollectionsKeepTheirRulesByName) {
   const _variant_t cut = invoke(components, L"AddComponent", {_variant_t(1), profile});
   const _variant_t shank = invoke(components, L"AddComponent", {_variant_t(7), profile});
   invoke(components, L"Add", {cut});
-  EXPECT_EQ(ContentOf(variant_object<qmshape::_QMEspToolComponent>(shank))->IsCut(), kNoCut);
+  EXPECT_EQ(ContentOf(variant_object<shapeload::_QMEspToolComponent>(shank))->IsCut(), kNoCut);
   EXPECT_EQ(Walk(components), (std::vector<_variant_t>{cut, shank, cut}));
   EXPECT_EQ(invoke(components, L"Item", {_variant_t(0)}), nothing);
   EXPECT_EQ(ErrorOf([&] { invoke(components, L"Remove", {_variant_t(4)}); }), platform::DISP_E_BADINDEX);
@@ -156,8 +156,8 @@ TEST_F(LateBinding, AGeometryLoadsStoresAndDrawsByName) {
 
   const _variant_t restored = object_variant(LooseGeometry(L"Drill #12"));
   EXPECT_EQ(invoke(restored, L"LoadProperties", {object_variant(group)}), _variant_t::of_i4(0));
-  EXPECT_EQ(Describe(variant_object<qmshape::_QMEspToolGeometry>(restored)),
-            Describe(variant_object<qmshape::_QMEspToolGeometry>(geometry)));
+  EXPECT_EQ(Describe(variant_object<shapeload::_QMEspToolGeometry>(restored)),
+            Describe(variant_object<shapeload::_QMEspToolGeometry>(geometry)));
   EXPECT_EQ(invoke(restored, L"CreateGraphicObjects", {object_variant(host_.document())}), _variant_t::of_i4(0));
 }
 

@@ -7,7 +7,7 @@ namespace {
 
 TEST(LoaderObject, ANewObjectHoldsItsDefaults) {
   const auto loader = platform::com::make_object<QMEspGraphic>();
-  EXPECT_EQ(loader->FileFormat(), qmshape::QMGeometry_DXF);
+  EXPECT_EQ(loader->FileFormat(), shapeload::QMGeometry_DXF);
   EXPECT_FALSE(loader->KeepLoadedGeofiles());
   EXPECT_EQ(loader->ShankColor(), host::rgb(150, 150, 150));
   EXPECT_EQ(loader->ShankColor(), 0x969696);
@@ -25,10 +25,10 @@ TEST(LoaderObject, ANewObjectHoldsItsDefaults) {
 TEST(LoaderObject, PropertiesKeepWhatTheirRulesAllow) {
   const auto loader = platform::com::make_object<QMEspGraphic>();
   loader->FileFormat(0);
-  EXPECT_EQ(loader->FileFormat(), qmshape::QMGeometry_GEO);
+  EXPECT_EQ(loader->FileFormat(), shapeload::QMGeometry_GEO);
   loader->FileFormat(2);
   loader->FileFormat(-1);
-  EXPECT_EQ(loader->FileFormat(), qmshape::QMGeometry_GEO) << "values outside 0 to 1 are ignored";
+  EXPECT_EQ(loader->FileFormat(), shapeload::QMGeometry_GEO) << "values outside 0 to 1 are ignored";
 
   loader->KeepLoadedGeofiles(true);
   loader->ShankColor(host::rgb(1, 2, 3));

@@ -102,7 +102,7 @@ inline std::string Describe(host::ISimProfile& profile) {
 }
 
 // "<IsCut>: <elements>" per component, joined by " | ".
-inline std::string Describe(qmshape::_QMEspToolComponents& components) {
+inline std::string Describe(shapeload::_QMEspToolComponents& components) {
   std::string text;
   for (long i = 1; i <= components.Count(); ++i) {
     const auto content = ContentOf(components.Item(_variant_t(static_cast<int>(i))));
@@ -112,7 +112,7 @@ inline std::string Describe(qmshape::_QMEspToolComponents& components) {
   return text;
 }
 
-inline std::string Describe(const com_ptr<qmshape::_QMEspToolGeometry>& geometry) {
+inline std::string Describe(const com_ptr<shapeload::_QMEspToolGeometry>& geometry) {
   return geometry ? Describe(*geometry->Components()) : "no geometry";
 }
 

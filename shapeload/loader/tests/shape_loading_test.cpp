@@ -90,7 +90,7 @@ TEST_F(ShapeLoadingTest, TheFileFormatChoosesTheExtension) {
   EXPECT_EQ(loader_->GetQuillmarkShape(tool, false), 3);
   EXPECT_EQ(Boxes(), std::vector<std::string>{"Error in Shape Creation Program or Geometry file\r\n'" +
                                               (transfer_ / "0815.dxf").string() + "'\r\ndoesn't exist"});
-  loader_->FileFormat(qmshape::QMGeometry_GEO);
+  loader_->FileFormat(shapeload::QMGeometry_GEO);
   EXPECT_EQ(loader_->GetQuillmarkShape(tool, false), 0);
   EXPECT_EQ(Shape(L"Drill D12 #A#0815"), "1: L(0,0)-(2,0) L(2,0)-(2,4)");
 }
@@ -169,7 +169,7 @@ TEST_F(ShapeLoadingTest, AFileThatStaysUnreadableGives4AfterItsRetries) {
   fs::permissions(file, fs::perms::none);
   fs::permissions(host_.folder(), fs::perms::all);
   fs::permissions(transfer_, fs::perms::all);
-  const int result = qm::testing::run_unprivileged([&] {
+  const int result = platform::test_support::run_unprivileged([&] {
     const long code = loader_->GetQuillmarkShape(tool, false);
     const bool untouched = Shape(L"Drill #12").empty() && !Group(tool) && fs::exists(file);
     const bool told = Boxes() == std::vector<std::string>{"Cannot open file '" + file.string() + "'"};

@@ -54,11 +54,11 @@ class ShapePropertiesTest : public LoaderTest {
     return text;
   }
 
-  com_ptr<qmshape::_QMEspToolGeometry> NewGeometry() const {
+  com_ptr<shapeload::_QMEspToolGeometry> NewGeometry() const {
     return platform::com::make_object<QMEspToolGeometries>()->AddToolGeometry(L"T1");
   }
 
-  com_ptr<qmshape::_QMEspToolGeometry> Loaded(const std::string& geoText) {
+  com_ptr<shapeload::_QMEspToolGeometry> Loaded(const std::string& geoText) {
     const auto geometry = NewGeometry();
     WriteText(transfer_ / "shape.geo", geoText);
     EXPECT_EQ(geometry->LoadGeoFile(platform::file::path_to_text(transfer_ / "shape.geo")), 0);

@@ -37,7 +37,7 @@ class SimulationToolsTest : public LoaderTest {
     hookCookie_ = hook_.simulation->Advise(&hook_);
     loader_->EspritApplication(host_.application());
     loader_->TransferDirectory(TransferDirectory());
-    loader_->FileFormat(qmshape::QMGeometry_GEO);
+    loader_->FileFormat(shapeload::QMGeometry_GEO);
   }
   ~SimulationToolsTest() override { hook_.simulation->Unadvise(hookCookie_); }
 
