@@ -7,7 +7,7 @@
 #include "platform/registry/registry.h"
 #include "platform/text/text.h"
 
-namespace shapegen {
+namespace ucl {
 namespace {
 
 namespace reg = platform::registry;
@@ -103,4 +103,4 @@ _variant_t WLRegistry::getValue(std::int32_t regRoot, const std::wstring& strTre
   return _variant_t();
 }
 
-}  // namespace shapegen
+}  // namespace ucl

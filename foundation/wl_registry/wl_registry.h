@@ -11,7 +11,7 @@
 
 #include "platform/com/variant.h"
 
-namespace shapegen {
+namespace ucl {
 
 // Root key handles as the class's callers carry them: 32-bit signed integers.
 inline constexpr std::int32_t kHKeyCurrentUser = static_cast<std::int32_t>(0x80000001u);
@@ -36,4 +36,4 @@ class WLRegistry {
                                 const std::wstring& subKeyName) const;
 };
 
-}  // namespace shapegen
+}  // namespace ucl

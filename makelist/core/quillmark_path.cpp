@@ -5,7 +5,7 @@
 namespace makelist {
 
 std::wstring QuillmarkAppPath() {
-  return shapegen::WLRegistry().getValue(shapegen::kHKeyCurrentUser, L"Software\\Harlund\\Quillmark", L"QMAppPath").to_text();
+  return ucl::WLRegistry().getValue(ucl::kHKeyCurrentUser, L"Software\\Harlund\\Quillmark", L"QMAppPath").to_text();
 }
 
 }  // namespace makelist

@@ -8,7 +8,7 @@
 #include "platform/registry/registry.h"
 #include "platform/registry/store.h"
 
-namespace shapegen {
+namespace ucl {
 namespace {
 
 namespace reg = platform::registry;
@@ -102,4 +102,4 @@ TEST_F(WLRegistryTest, FailuresGiveFalseOrEmptyWithoutThrowing) {
 }
 
 }  // namespace
-}  // namespace shapegen
+}  // namespace ucl
