@@ -1,8 +1,7 @@
 # Helpers shared by every folder of the project.
 
 # qm_add_tests(<name> SOURCES <files...> LIBS <targets...>)
-# One GoogleTest executable; every test case becomes a CTest test of its own so CTest can run them
-# in parallel. Their main (platform/testing) makes message boxes answer themselves and Qt draw offscreen.
+# One GoogleTest executable, run by CTest as QM_TEST_SHARDS tests that CTest runs in parallel. Its main (platform/testing) makes message boxes answer themselves and Qt draw offscreen.
 # Tests see the whole source tree for their fixtures; the include check keeps their directions.
 function(qm_add_tests name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
@@ -11,9 +10,17 @@ function(qm_add_tests name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE
     QM_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QM_BINARY_DIR="${PROJECT_BINARY_DIR}" QM_BIN_DIR="${QM_BIN_DIR}")
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS ${name})
+  # The program runs as QM_TEST_SHARDS processes, each taking every QM_TEST_SHARDS-th test (GoogleTest's
+  # sharding), not as one process per test: most tests take milliseconds, and starting a program
+  # that loads its libraries once per test cost the suite more than the tests themselves. The tests
+  # of one shard are named in its output; one test alone: the program with --gtest_filter=NAME.
+  foreach(shard RANGE 1 ${QM_TEST_SHARDS})
+    math(EXPR index "${shard} - 1")
+    add_test(NAME ${name}/${shard}of${QM_TEST_SHARDS} COMMAND ${name} --gtest_brief=1
+      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(${name}/${shard}of${QM_TEST_SHARDS} PROPERTIES LABELS ${name}
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${QM_TEST_SHARDS};GTEST_SHARD_INDEX=${index}")
+  endforeach()
 endfunction()
 
 # qm_include_root(<library> [<folder>...])
