@@ -93,7 +93,7 @@ platform::process::start_options ProgramOptions(const fs::path& registry) {
   return options;
 }
 
-// Part 1. Returns the median start of /bin/true in ms, or a negative value when a shape is missing.
+// Measurement 1. Returns the median start of /bin/true in ms, or a negative value when a shape is missing.
 double CompareStarts(const fs::path& registry, const fs::path& database, const fs::path& out, int rounds) {
   fs::remove_all(out);
   fs::create_directories(out);
@@ -133,7 +133,7 @@ double CompareStarts(const fs::path& registry, const fs::path& database, const f
   return true_ms;
 }
 
-// Part 2. One /L call; returns the milliseconds per tool, or a negative value when files are missing.
+// Measurement 2. One /L call; returns the milliseconds per tool, or a negative value when files are missing.
 double TimeShapes(const fs::path& registry, const fs::path& out, int tools, bool geo) {
   fs::remove_all(out);
   fs::create_directories(out);
@@ -147,7 +147,7 @@ double TimeShapes(const fs::path& registry, const fs::path& out, int tools, bool
   return took.count() / tools;
 }
 
-// Part 3. One "QM-Esprit-Interface /L <list>" run; returns the milliseconds per tool, or a negative
+// Measurement 3. One "QM-Esprit-Interface /L <list>" run; returns the milliseconds per tool, or a negative
 // value when a tool file or, with shapes, a shape file is missing.
 double TimeExport(const fs::path& registry, const fs::path& out, int tools, bool shapes) {
   fs::remove_all(out);
