@@ -44,10 +44,57 @@ shape_seeds() {
     >"$seeds/properties"
 }
 
-. scripts/fuzz-common.sh
+build=build-fuzz
+
+# Installs clang and its libFuzzer runtime from Debian when they are missing and configures
+# build-fuzz/ with clang, AddressSanitizer and UndefinedBehaviorSanitizer.
+fuzz_prepare() {
+  scripts/setup.sh
+  if ! command -v clang++ >/dev/null 2>&1 ||
+      [ ! -f "$(clang++ -print-resource-dir)/lib/linux/libclang_rt.fuzzer-$(uname -m).a" ]; then
+    if [ "$(id -u)" -ne 0 ]; then
+      echo "fuzz: clang and libclang-rt-dev are missing (run as root to install them)" >&2
+      exit 1
+    fi
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq >/dev/null
+    apt-get install -y -qq --no-install-recommends clang libclang-rt-dev >/dev/null
+  fi
+  flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g"
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
+    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" -DQM_FUZZ=ON >/dev/null
+}
+
+# fuzz <target> <program> <dictionary or ""> <seed files...>: runs the target for `seconds` with a
+# corpus that grows in the build folder (the seeds stay untouched), and fails the script on a
+# finding.
+fuzz() {
+  target="$1"
+  program="$2"
+  dictionary="$3"
+  shift 3
+  corpus="$build/$target-corpus"
+  artifacts="$build/$target-findings/"
+  mkdir -p "$corpus" "$artifacts"
+  cp "$@" "$corpus/"
+  echo "fuzz: running $target for $seconds s"
+  if "$program" "$corpus" ${dictionary:+-dict="$dictionary"} -max_total_time="$seconds" -timeout=10 \
+      -rss_limit_mb=2048 -max_len=16384 -print_final_stats=1 -artifact_prefix="$artifacts" \
+      2>"$build/$target.log"; then
+    tail -n 12 "$build/$target.log"
+    echo "fuzz: no finding in $target in $seconds s"
+  else
+    tail -n 60 "$build/$target.log" >&2
+    echo "fuzz: FINDING in $target, see $artifacts and $build/$target.log" >&2
+    exit 1
+  fi
+}
+
 build_targets=""
 for name in $targets; do build_targets="$build_targets $(build_target "$name")"; done
-fuzz_prepare fuzz "$seconds"
+fuzz_prepare
 # shellcheck disable=SC2086 # one word per target
 cmake --build "$build" --target $build_targets
 
