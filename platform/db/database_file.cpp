@@ -9,7 +9,7 @@
 #include "platform/db/errors.h"
 #include "platform/db/jet_sql.h"
 #include "platform/db/jet_types.h"
-#include "platform/db/sqlite_handles.h"
+#include "platform/db/sqlite_calls.h"
 #include "platform/file/path_text.h"
 #include "platform/text/text.h"
 
@@ -22,19 +22,14 @@ sqlite_connection open_file(const std::filesystem::path& file, int flags) {
   return db;
 }
 
-void exec(sqlite3* db, const std::string& sql) {
-  if (const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr); rc != SQLITE_OK)
-    raise_engine_error(face::dao, db, rc);
-}
+void exec(sqlite3* db, const std::string& sql) { run_sql(face::dao, db, sql); }
 
 // The Yes/No columns of every table, by table.
 std::map<std::wstring, std::vector<std::wstring>> yes_no_columns(sqlite3* db) {
-  sqlite3_stmt* raw = nullptr;
-  const char* sql =
+  const sqlite_statement columns = prepare_sql(
+      face::dao, db,
       "SELECT m.name, p.name, p.type FROM sqlite_schema AS m JOIN pragma_table_info(m.name) AS p "
-      "WHERE m.type = 'table' AND m.name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY m.name, p.cid";
-  if (const int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr); rc != SQLITE_OK) raise_engine_error(face::dao, db, rc);
-  const sqlite_statement columns(raw);
+      "WHERE m.type = 'table' AND m.name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY m.name, p.cid");
   std::map<std::wstring, std::vector<std::wstring>> found;
   int rc;
   while ((rc = sqlite3_step(columns.get())) == SQLITE_ROW) {

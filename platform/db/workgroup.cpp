@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "platform/db/password_hash.h"
-#include "platform/db/sqlite_handles.h"
+#include "platform/db/sqlite_calls.h"
 #include "platform/file/path_text.h"
 #include "platform/registry/registry.h"
 #include "platform/text/text.h"
@@ -37,11 +37,7 @@ sqlite_statement try_prepare(sqlite3* db, const std::string& sql) {
 }
 
 sqlite_statement prepare(sqlite3* db, const std::string& sql, face dialect = face::dao) {
-  sqlite3_stmt* raw = nullptr;
-  const int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &raw, nullptr);
-  sqlite_statement statement(raw);
-  if (rc != SQLITE_OK) raise_engine_error(dialect, db, rc);
-  return statement;
+  return prepare_sql(dialect, db, sql);
 }
 
 // The first column of the first row; nothing when there is no row.
@@ -53,9 +49,7 @@ std::optional<std::string> first_value(sqlite3* db, const std::string& sql, face
   return blob_text(statement.get(), 0);
 }
 
-void run(sqlite3* db, const std::string& sql) {
-  if (const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr); rc != SQLITE_OK) fail(db, rc);
-}
+void run(sqlite3* db, const std::string& sql) { run_sql(face::dao, db, sql); }
 
 // Empty bytes are bound as an empty value, not as NULL.
 void bind_bytes(sqlite3_stmt* statement, int index, std::string_view data) {
