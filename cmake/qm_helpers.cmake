@@ -72,17 +72,26 @@ function(qm_deliverable target)
 endfunction()
 
 # qm_lean_program(<target>): a program started once for every tool, whose start-up is most of its
-# run. The libraries that cost a start most are linked in: libstdc++ and libgcc, and SQLite and
-# Nettle from their archives (the platform's database layer picks them by QM_LEAN_PROGRAM), so the
-# loader neither maps them nor looks up their symbols; only the libraries the program calls are
-# named (--as-needed), its relative relocations are packed, and it searches no folder of ours for
-# libraries. A sanitizer build keeps the ordinary links, whose runtime the sanitizers expect.
+# run. Where the C library comes as an archive it is linked fully static: the loader maps no
+# library, looks up no symbol and relocates nothing. SQLite and Nettle come from their archives
+# (the platform's database layer picks them by QM_LEAN_PROGRAM); the user database is read from the
+# local user file and SQLite's extension loading is left out (platform/system, by QM_STATIC_PROGRAM),
+# as a static program cannot load the system's modules. Without that archive, libstdc++ and libgcc
+# are linked in, only the libraries the program calls are named (--as-needed) and its relative
+# relocations are packed. It searches no folder of ours for libraries. A sanitizer build keeps the
+# ordinary links, whose runtime the sanitizers expect.
 function(qm_lean_program target)
   if(QM_SANITIZE)
     return()
   endif()
   set_target_properties(${target} PROPERTIES QM_LEAN_PROGRAM ON SKIP_BUILD_RPATH ON)
-  target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc -Wl,--as-needed -Wl,-z,pack-relative-relocs)
+  if(QM_LIBC_ARCHIVE)
+    set_target_properties(${target} PROPERTIES QM_STATIC_PROGRAM ON)
+    target_link_options(${target} PRIVATE -static -Wl,--wrap=dlopen)
+    target_link_libraries(${target} PRIVATE qm::platform_static_program)
+  else()
+    target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc -Wl,--as-needed -Wl,-z,pack-relative-relocs)
+  endif()
 endfunction()
 
 # qm_beside_program(<files...>): copies configuration, resource and language files beside the programs.
