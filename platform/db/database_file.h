@@ -2,8 +2,8 @@
 // New database files, as Jet's CreateDatabase makes them: an empty file that a SQL script fills
 // with tables and rows. Scripts are SQLite's SQL (the data/ folder holds them), run in one
 // transaction, so a failing script leaves no half-built file behind. A file a script made or
-// changed keeps its Yes/No columns to Yes (-1) and No (0) for every writer, and lets readers and
-// a writer work at the same time (SQLite's write-ahead log).
+// changed lets readers and a writer work at the same time (SQLite's write-ahead log); its Yes/No
+// columns are kept to Yes (-1) and No (0) by every connection that writes (yes_no_guard.h).
 #include <filesystem>
 #include <string_view>
 

@@ -6,6 +6,7 @@
 #include "platform/db/jet_sql.h"
 #include "platform/db/jet_types.h"
 #include "platform/db/workgroup.h"
+#include "platform/db/yes_no_guard.h"
 #include "platform/file/path_text.h"
 #include "platform/text/text.h"
 
@@ -64,7 +65,7 @@ void session::attach_links(std::string_view workgroup_id) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(target, error))
       raise(dialect_, fault::file_not_found, platform::file::path_to_text(target));
-    const std::string schema = "link" + std::to_string(attached.size());
+    const std::string& schema = schemas_.emplace_back("link" + std::to_string(attached.size()));
     auto attach = prepare("ATTACH DATABASE ? AS " + schema);
     const std::string path = target.string();
     sqlite3_bind_text(attach.get(), 1, path.c_str(), -1, SQLITE_TRANSIENT);
@@ -77,10 +78,18 @@ void session::attach_links(std::string_view workgroup_id) {
 sqlite_statement session::prepare(const std::string& sqlite_sql) const {
   if (sqlite3_stmt* idle = statements_.take(sqlite_sql))
     return sqlite_statement(idle, sqlite_statement_finalizer{&statements_});
-  sqlite3_stmt* raw = nullptr;
-  const int rc = sqlite3_prepare_v2(db_.get(), sqlite_sql.c_str(), static_cast<int>(sqlite_sql.size()), &raw, nullptr);
-  sqlite_statement statement(raw, sqlite_statement_finalizer{&statements_});
-  if (rc != SQLITE_OK) fail(rc);
+  const auto compile = [&] {
+    sqlite3_stmt* raw = nullptr;
+    const int rc =
+        sqlite3_prepare_v2(db_.get(), sqlite_sql.c_str(), static_cast<int>(sqlite_sql.size()), &raw, nullptr);
+    sqlite_statement compiled(raw, sqlite_statement_finalizer{});
+    if (rc != SQLITE_OK) fail(rc);
+    return compiled;
+  };
+  sqlite_statement statement = compile();
+  // A statement compiled before the guards were made would not run them.
+  if (statement && !sqlite3_stmt_readonly(statement.get()) && make_guards_current()) statement = compile();
+  statement.get_deleter().cache = &statements_;
   if (!statement) raise(dialect_, fault::syntax_error, L"empty statement");
   return statement;
 }
@@ -116,6 +125,17 @@ void session::sync_commits(commit_sync when) {
   run(when == commit_sync::every_commit ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
 }
 
+// A connection that only reads makes no guards, and one that may not write needs none. Made again
+// when a table changed since, or when the transaction that made them was rolled back.
+bool session::make_guards_current() const {
+  if (read_only_) return false;
+  if (!guarded_versions_.empty() && guarded_schema_versions(dialect_, db_.get(), schemas_) == guarded_versions_)
+    return false;
+  guard_yes_no_columns(dialect_, db_.get(), schemas_);
+  guarded_versions_ = guarded_schema_versions(dialect_, db_.get(), schemas_);
+  return true;
+}
+
 void session::fail(int result_code) const { raise_engine_error(dialect_, db_.get(), result_code); }
 
 void session::run(const std::string& sqlite_sql) const {
@@ -126,6 +146,8 @@ void session::run(const std::string& sqlite_sql) const {
 // that took it only at its first write, after reading, could find that another writer had come
 // in between, and would be refused without waiting. Inner levels are savepoints of it.
 int session::begin_transaction() {
+  // The guards are made outside the transaction, which could take them back with it.
+  if (transaction_level_ == 0 && guarded_versions_.empty()) make_guards_current();
   if (transaction_level_ == 0) run(read_only_ ? "BEGIN" : "BEGIN IMMEDIATE");
   try {
     run("SAVEPOINT qm_level_" + std::to_string(transaction_level_ + 1));

@@ -56,7 +56,9 @@ class session {
   const std::filesystem::path& file() const noexcept { return file_; }
 
   // Prepares SQLite SQL, or reuses a statement of the same text that is no longer in use; a
-  // failure is raised in the words of the face. The statement must end before the session.
+  // failure is raised in the words of the face. The statement must end before the session. A
+  // statement that writes meets the Yes/No guards (yes_no_guard.h), which the session makes before
+  // the first one it prepares.
   sqlite_statement prepare(const std::string& sqlite_sql) const;
   // Binds the "?" parameters in order; too few values is Jet's "parameter without value".
   void bind(sqlite3_stmt* statement, std::span<const _variant_t> parameters) const;
@@ -88,6 +90,7 @@ class session {
   session(face dialect, std::filesystem::path file, sqlite_connection db, bool read_only);
   void attach_links(std::string_view workgroup_id);
   void run(const std::string& sqlite_sql) const;
+  bool make_guards_current() const;
 
   face dialect_;
   std::filesystem::path file_;
@@ -100,6 +103,8 @@ class session {
   };
   mutable std::unordered_map<std::wstring, std::string, text_hash, std::equal_to<>> translations_;
   std::vector<link_entry> links_;
+  std::vector<std::string> schemas_{"main"};   // as SQLite looks names up in them: main, the back-ends
+  mutable std::vector<int> guarded_versions_;  // what the Yes/No guards were made from; none yet
   bool read_only_;
   int transaction_level_ = 0;
 };
