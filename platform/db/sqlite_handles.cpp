@@ -21,13 +21,20 @@ lock_wait_scope::~lock_wait_scope() { lock_wait_in_force.store(previous_.count()
 
 namespace {
 
-// SQLite's page cache otherwise sets aside room for a batch of pages at a connection's first read
-// and writes into all of it: a program that reads a few pages and ends (the shape generator, once
-// per tool) paid a page fault for each page of the batch. Pages are allocated as they are read
-// instead. It can be set only before SQLite starts; where another part of the process started it
-// first, the setting is refused and SQLite's own stays, which is no fault.
+// Set before SQLite starts; where another part of the process started it first, SQLite refuses
+// the settings and keeps its own, which is no fault.
+// - SQLite's page cache otherwise sets aside room for a batch of pages at a connection's first
+//   read and writes into all of it: a program that reads a few pages and ends (the shape
+//   generator, once per tool) paid a page fault for each page of the batch. Pages are allocated
+//   as they are read instead.
+// - SQLite's count of the memory it holds takes a lock around every allocation, and SQLite
+//   allocates for every name and expression it parses; nothing here reads the count.
 void configure_sqlite_once() {
-  static const int configured = sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
+  static const bool configured = [] {
+    sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    return true;
+  }();
   (void)configured;
 }
 
