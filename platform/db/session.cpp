@@ -5,6 +5,7 @@
 #include "platform/db/jet_functions.h"
 #include "platform/db/jet_sql.h"
 #include "platform/db/jet_types.h"
+#include "platform/db/sqlite_calls.h"
 #include "platform/db/workgroup.h"
 #include "platform/db/yes_no_guard.h"
 #include "platform/file/path_text.h"
@@ -42,24 +43,29 @@ std::shared_ptr<session> session::open(face dialect, const std::filesystem::path
 }
 
 void session::attach_links(std::string_view workgroup_id) {
-  auto exists = prepare("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?");
-  const std::string table = text::wide_to_utf8(link_table_name);
-  sqlite3_bind_text(exists.get(), 1, table.c_str(), -1, SQLITE_TRANSIENT);
-  if (sqlite3_step(exists.get()) != SQLITE_ROW) return;
+  if (!has_table(dialect_, db_.get(), "main", text::wide_to_utf8(link_table_name))) return;
 
   auto rows = prepare("SELECT Name, Type, Database, ProviderString FROM " + sqlite_name(link_table_name) + " ORDER BY rowid");
+  // Links mostly name one back-end: a file name is resolved once for all the rows that repeat it.
+  std::wstring named;
+  std::filesystem::path resolved;
   int rc;
   while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
-    link_entry link{column_text(rows.get(), 0), column_text(rows.get(), 1),
-                    platform::file::text_to_path(column_text(rows.get(), 2)), column_text(rows.get(), 3)};
-    if (link.database.is_relative()) link.database = file_.parent_path() / link.database;
-    links_.push_back(std::move(link));
+    if (std::wstring database = column_text(rows.get(), 2); links_.empty() || database != named) {
+      resolved = platform::file::text_to_path(database);
+      if (resolved.is_relative()) resolved = file_.parent_path() / resolved;
+      named = std::move(database);
+    }
+    links_.push_back({column_text(rows.get(), 0), column_text(rows.get(), 1), resolved, column_text(rows.get(), 3)});
   }
   if (rc != SQLITE_DONE) fail(rc);
 
   // Each back-end file is attached once; its tables then answer by their plain names.
   std::set<std::filesystem::path> attached;
+  const std::filesystem::path* previous = nullptr;
   for (const auto& link : links_) {
+    if (previous && link.database.native() == previous->native()) continue;
+    previous = &link.database;
     const auto target = link.database.lexically_normal();
     if (!attached.insert(target).second) continue;
     std::error_code error;

@@ -15,4 +15,12 @@ sqlite_statement prepare_sql(face dialect, sqlite3* db, const std::string& sql) 
   return statement;
 }
 
+bool has_table(face dialect, sqlite3* db, const std::string& schema, const std::string& table) {
+  const int rc = sqlite3_table_column_metadata(db, schema.c_str(), table.c_str(), nullptr, nullptr, nullptr, nullptr,
+                                               nullptr, nullptr);
+  if (rc == SQLITE_OK) return true;
+  if (rc == SQLITE_ERROR) return false;  // no such table
+  raise_engine_error(dialect, db, rc);
+}
+
 }  // namespace platform::db

@@ -15,4 +15,8 @@ void run_sql(face dialect, sqlite3* db, const std::string& sql);
 // A compiled statement of the caller's own.
 sqlite_statement prepare_sql(face dialect, sqlite3* db, const std::string& sql);
 
+// Whether the schema ("main" or an attached name) holds the table (a view does not count). Looked
+// up in the definitions the connection has read, which is cheaper than a query of them.
+bool has_table(face dialect, sqlite3* db, const std::string& schema, const std::string& table);
+
 }  // namespace platform::db

@@ -108,9 +108,7 @@ void add_identity(sqlite3* db) {
 // The identity of the workgroup that secures the database under `schema`, if any.
 std::optional<std::string> securing_identity(face dialect, sqlite3* db, const std::string& schema) {
   const std::string table(securing_table_name);
-  if (!first_value(db, "SELECT 1 FROM \"" + schema + "\".sqlite_schema WHERE type = 'table' AND name = '" + table + "'",
-                   dialect))
-    return std::nullopt;
+  if (!has_table(dialect, db, schema, table)) return std::nullopt;
   return first_value(db, "SELECT ID FROM \"" + schema + "\"." + table, dialect);
 }
 
