@@ -123,6 +123,12 @@ int current_process_id();
 // once a process has ended, so "true" may also mean a later process of the same number.
 bool process_exists(int id);
 
+// --- What waited-for programs cost ------------------------------------------------------------
+
+// The page faults (minor and major) of every program this process has started and waited for,
+// with those of the programs they waited for in turn: the difference around one run is its own.
+long waited_page_faults();
+
 // --- Where the running code lives ---------------------------------------------------------------
 std::filesystem::path program_path();
 std::filesystem::path program_folder();

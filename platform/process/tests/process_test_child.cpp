@@ -6,6 +6,7 @@
 //   env <file>               writes its environment, each entry closed by a NUL
 //   fds <file>               writes the numbers of its open descriptors above 2, one per line
 //   pid <file>               writes its process id
+//   touch <pages>            writes into that many pages of fresh memory, one fault each
 //   linger <folder>          waits until <folder>/go exists (30 s at most), then writes its
 //                            parent's pid and where its standard output goes into <folder>/done
 #include <fcntl.h>
@@ -55,6 +56,13 @@ int main(int argc, char** argv) {
     return 101;
   }
   if (mode == "linger") return linger(file);
+  if (mode == "touch") {
+    const long pages = std::atol(argv[2]);
+    const long page = ::sysconf(_SC_PAGESIZE);
+    volatile char* memory = static_cast<char*>(std::malloc(static_cast<std::size_t>(pages * page)));
+    for (long i = 0; memory != nullptr && i < pages; ++i) memory[i * page] = 1;
+    return memory != nullptr ? 0 : 1;
+  }
 
   std::string content;
   if (mode == "args") {

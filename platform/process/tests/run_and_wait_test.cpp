@@ -115,6 +115,21 @@ TEST(RunAndWait, ChildInheritsTheEnvironmentWithTheExtraVariables) {
   EXPECT_THAT(environment, Contains(StartsWith("PATH=")));
 }
 
+// A program's page faults are counted once it has been waited for: one that writes into a thousand
+// fresh pages has a thousand faults more than one that only starts.
+TEST(RunAndWait, CountsTheWaitedProgramsPageFaults) {
+  const auto faults_of = [](const argument_vector& argv) {
+    const long before = waited_page_faults();
+    EXPECT_EQ(run_and_wait(argv).exit_code, 0);
+    return waited_page_faults() - before;
+  };
+  const long start_only = faults_of({child, "exit", "0"});
+  const long touching = faults_of({child, "touch", "1000"});
+  EXPECT_GT(start_only, 0);
+  EXPECT_GE(touching - start_only, 1000);
+  EXPECT_LT(touching - start_only, 2000);  // counted once (a sanitizer build adds its own)
+}
+
 TEST(RunAndWait, VariableNameWithEqualsSignIsRefused) {
   const auto result = run_and_wait({child, "exit", "0"}, with_variables({{"A=B", "c"}}));
   EXPECT_FALSE(result.started);
