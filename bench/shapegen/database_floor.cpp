@@ -1,8 +1,9 @@
 // The floor under a shape generator start: a program linked as QMxTShape is that opens the
-// front-end, attaches the back-end and reads one tool with its parts straight through SQLite, and
-// does nothing else (no login, no registry, no drawing, no file written). What it costs above
-// /bin/true is what the database files cost any program that reads them.
-// Usage: database_floor <front-end> <back-end> <tool>
+// back-end, where the tools are, and reads one tool with its parts straight through SQLite, set
+// up as the platform's database layer sets it up, and does nothing else (no front-end, no login,
+// no registry, no drawing, no file written). What it costs above /bin/true is what reading the
+// database costs any program.
+// Usage: database_floor <back-end> <tool>
 #include <sqlite3.h>
 
 #include <cstdio>
@@ -30,16 +31,19 @@ bool read_all(sqlite3* db, const char* sql, int tool) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: database_floor <front-end> <back-end> <tool>\n");
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: database_floor <back-end> <tool>\n");
     return 2;
   }
+  // As platform/db/sqlite_handles.cpp sets SQLite up: pages allocated as they are read, no
+  // count of the memory held.
+  sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
+  sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
   sqlite3* raw = nullptr;
-  const int opened = sqlite3_open_v2(argv[1], &raw, SQLITE_OPEN_READWRITE, nullptr);
+  const int opened = sqlite3_open_v2(argv[1], &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
   const std::unique_ptr<sqlite3, closer> db(raw);
-  const int tool = std::stoi(argv[3]);
-  const std::string attach = std::string("ATTACH DATABASE '") + argv[2] + "' AS backend";
-  const bool read = opened == SQLITE_OK && sqlite3_exec(db.get(), attach.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK &&
+  const int tool = std::stoi(argv[2]);
+  const bool read = opened == SQLITE_OK &&
                     read_all(db.get(),
                              "SELECT Tools.*, Parts.DMMin FROM Parts INNER JOIN Tools INNER JOIN ToolParts "
                              "ON Tools.Nr = ToolParts.ToolNr AND Parts.ID = ToolParts.PartID WHERE Tools.Nr = ?",

@@ -2,10 +2,13 @@
 //
 // 1. A start for one tool: the export starts QMxTShape once for every tool, so what one start
 //    costs above a bare process start is what matters. In each round, /bin/true, database_floor
-//    (a program linked as QMxTShape is that only opens the database files in SQLite and reads a
-//    tool: the floor under any reader) and "QMxTShape /T <n> /P <folder>" for every demo tool run
-//    one after the other, so all meet the same load; the medians over the rounds give the ratios
-//    to /bin/true (aim: at most 2).
+//    (a program linked as QMxTShape is that only opens the back-end in SQLite and reads a tool: the
+//    floor under any reader) and "QMxTShape /T <n> /P <folder>" for every demo tool run one after
+//    the other, so all meet the same load; a start's ratios to /bin/true and to the floor are taken
+//    within its round, and their medians over the rounds are shown (aim: at most 2 to /bin/true),
+//    with each program's page faults and system calls (counted by strace, where it is installed)
+//    per run. The same follows with the database held open by another connection, as the export
+//    holds it while it starts the generator: its -wal and -shm files are there already.
 // 2. Shapes for every tool of a list of all synthetic tools in one QMxTShape call (DXF, then .geo),
 //    in ms per tool.
 // 3. The export program over that list with shapes (one QMxTShape start per tool) and without
@@ -17,6 +20,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -41,14 +47,50 @@ constexpr double kAimRatio = 2.0;
 
 using milliseconds = std::chrono::duration<double, std::milli>;
 
-// Runs the program and waits; the wall-clock time of the whole process.
-milliseconds Run(const platform::process::argument_vector& argv, const platform::process::start_options& options = {}) {
+struct RunCost {
+  milliseconds took;  // wall clock, start to end
+  long page_faults;   // of the program and whatever it started and waited for
+};
+
+// Runs the program and waits.
+RunCost Measure(const platform::process::argument_vector& argv, const platform::process::start_options& options = {}) {
+  const long faults_before = platform::process::waited_page_faults();
   const auto started = std::chrono::steady_clock::now();
   const auto result = platform::process::run_and_wait(argv, options);
   const milliseconds took = std::chrono::steady_clock::now() - started;
   if (!result.started || result.exit_code != 0)
     throw std::runtime_error(platform::process::display_command_line(argv) + " failed: " + result.error_text);
-  return took;
+  return {took, platform::process::waited_page_faults() - faults_before};
+}
+
+milliseconds Run(const platform::process::argument_vector& argv, const platform::process::start_options& options = {}) {
+  return Measure(argv, options).took;
+}
+
+// The system calls of one run as strace counts them (with those of its children); nothing when
+// strace is not installed.
+std::optional<long> SystemCalls(const platform::process::argument_vector& argv,
+                                const platform::process::start_options& options, const fs::path& scratch) {
+  const auto strace = platform::process::find_program("strace");
+  if (!strace) return std::nullopt;
+  const fs::path counts = scratch / "strace.txt";
+  platform::process::argument_vector traced{strace->string(), "-f", "-c", "-o", counts.string()};
+  traced.insert(traced.end(), argv.begin(), argv.end());
+  Run(traced, options);
+  // The table ends with "100.00 <seconds> <usecs/call> <calls> [<errors>] total".
+  std::ifstream in(counts);
+  std::string line, last;
+  while (std::getline(in, line))
+    if (line.find("total") != std::string::npos) last = line;
+  std::istringstream fields(last);
+  std::string percent, seconds, per_call;
+  long calls = 0;
+  if (!(fields >> percent >> seconds >> per_call >> calls)) return std::nullopt;
+  return calls;
+}
+
+std::string SystemCallText(const std::optional<long>& calls) {
+  return calls ? std::to_string(*calls) + " system calls" : "system calls not counted (no strace)";
 }
 
 double Median(std::vector<double> values) {
@@ -93,25 +135,37 @@ platform::process::start_options ProgramOptions(const fs::path& registry) {
   return options;
 }
 
-// Measurement 1. Returns the median start of /bin/true in ms, or a negative value when a shape is missing.
+// Measurement 1, one set of rounds. Returns the median start of /bin/true in ms, or a negative value when a
+// shape is missing.
 double CompareStarts(const fs::path& registry, const fs::path& database, const fs::path& out, int rounds) {
   fs::remove_all(out);
   fs::create_directories(out);
   const auto options = ProgramOptions(registry);
-  std::vector<double> bare, floor, all_shapes;
-  std::vector<std::vector<double>> shapes(std::size(kDemoTools));
+  const platform::process::argument_vector bare{"/bin/true"};
+  const auto floor_of = [&](int tool) {
+    return platform::process::argument_vector{QM_DATABASE_FLOOR, (database / "QMData.mdb").string(),
+                                              std::to_string(tool)};
+  };
+  const auto shapes_of = [&](int tool) {
+    return platform::process::argument_vector{QM_SHAPE_GENERATOR, "/T", std::to_string(tool), "/P", out.string()};
+  };
+  std::vector<double> bare_ms, floor_ms, floor_to_bare, shape_to_bare, shape_to_floor;
+  std::vector<std::vector<double>> shape_ms(std::size(kDemoTools));
+  long bare_faults = 0, floor_faults = 0, shape_faults = 0;
   for (int round = 0; round < rounds; ++round) {
-    bare.push_back(Run({"/bin/true"}, options).count());
-    const int floor_tool = kDemoTools[static_cast<std::size_t>(round) % std::size(kDemoTools)];
-    floor.push_back(Run({QM_DATABASE_FLOOR, (database / "Quillmark.mde").string(), (database / "QMData.mdb").string(),
-                         std::to_string(floor_tool)},
-                        options)
-                        .count());
+    const RunCost bare_run = Measure(bare, options);
+    const RunCost floor_run = Measure(floor_of(kDemoTools[static_cast<std::size_t>(round) % std::size(kDemoTools)]), options);
+    bare_ms.push_back(bare_run.took.count());
+    floor_ms.push_back(floor_run.took.count());
+    floor_to_bare.push_back(floor_run.took / bare_run.took);
+    bare_faults += bare_run.page_faults;
+    floor_faults += floor_run.page_faults;
     for (std::size_t i = 0; i < std::size(kDemoTools); ++i) {
-      const double took =
-          Run({QM_SHAPE_GENERATOR, "/T", std::to_string(kDemoTools[i]), "/P", out.string()}, options).count();
-      shapes[i].push_back(took);
-      all_shapes.push_back(took);
+      const RunCost shape_run = Measure(shapes_of(kDemoTools[i]), options);
+      shape_ms[i].push_back(shape_run.took.count());
+      shape_to_bare.push_back(shape_run.took / bare_run.took);
+      shape_to_floor.push_back(shape_run.took / floor_run.took);
+      shape_faults += shape_run.page_faults;
     }
   }
   for (const int tool : kDemoTools)
@@ -119,17 +173,24 @@ double CompareStarts(const fs::path& registry, const fs::path& database, const f
       std::fprintf(stderr, "QMxTShape /T %d wrote no shape\n", tool);
       return -1;
     }
-  const double true_ms = Median(bare);
-  std::printf("One start, median of %d rounds side by side: /bin/true %.3f ms\n", rounds, true_ms);
-  std::printf("  database_floor    %.3f ms, %.2fx /bin/true (SQLite alone opening the files and reading a tool)\n",
-              Median(floor), Median(floor) / true_ms);
-  for (std::size_t i = 0; i < std::size(kDemoTools); ++i) {
-    const double ms = Median(shapes[i]);
-    std::printf("  QMxTShape /T %d  %.3f ms, %.2fx /bin/true\n", kDemoTools[i], ms, ms / true_ms);
-  }
-  const double ratio = Median(all_shapes) / true_ms;
-  std::printf("QMxTShape on the demo tools: %.2fx /bin/true (aim: at most %.0f)%s\n", ratio, kAimRatio,
-              ratio <= kAimRatio ? "" : ", not met");
+  const auto per_run = [rounds](long total, std::size_t runs_per_round) {
+    return static_cast<double>(total) / (rounds * static_cast<double>(runs_per_round));
+  };
+  const double true_ms = Median(bare_ms);
+  std::printf("  /bin/true         %.3f ms; %.0f page faults, %s per run\n", true_ms, per_run(bare_faults, 1),
+              SystemCallText(SystemCalls(bare, options, out)).c_str());
+  std::printf("  database_floor    %.3f ms, %.2fx /bin/true; %.0f page faults, %s per run (SQLite alone reading a "
+              "tool from the back-end)\n",
+              Median(floor_ms), Median(floor_to_bare), per_run(floor_faults, 1),
+              SystemCallText(SystemCalls(floor_of(kDemoTools[0]), options, out)).c_str());
+  for (std::size_t i = 0; i < std::size(kDemoTools); ++i)
+    std::printf("  QMxTShape /T %d  %.3f ms\n", kDemoTools[i], Median(shape_ms[i]));
+  const double ratio = Median(shape_to_bare);
+  std::printf("  QMxTShape on the demo tools: %.2fx /bin/true (aim: at most %.0f)%s, %.2fx the floor; %.0f page faults, "
+              "%s per run\n",
+              ratio, kAimRatio, ratio <= kAimRatio ? "" : ", not met", Median(shape_to_floor),
+              per_run(shape_faults, std::size(kDemoTools)),
+              SystemCallText(SystemCalls(shapes_of(kDemoTools[1]), options, out)).c_str());
   return true_ms;
 }
 
@@ -188,8 +249,16 @@ int main(int argc, char** argv) {
     const fs::path registry = folder.path() / "registry";
     SetAppPath(registry, database);
 
+    std::printf("One start, interleaved with /bin/true and the floor, medians of %d rounds:\n", rounds);
     const double true_ms = CompareStarts(registry, database, folder.path() / "starts", rounds);
     if (true_ms < 0) return 1;
+    {
+      // As while the export runs: another connection keeps the database open and has read it.
+      const auto held = platform::dao::DBEngine().OpenDatabase(database / "Quillmark.mde");
+      held->OpenRecordset(L"SELECT COUNT(*) AS n FROM Tools", platform::dao::dbOpenSnapshot);
+      std::printf("The same with the database held open by another connection, as during an export:\n");
+      if (CompareStarts(registry, database, folder.path() / "starts-held", rounds) < 0) return 1;
+    }
 
     const double dxf = TimeShapes(registry, folder.path() / "dxf", tools, false);
     const double geo = TimeShapes(registry, folder.path() / "geo", tools, true);
