@@ -154,7 +154,8 @@ double CompareStarts(const fs::path& registry, const fs::path& database, const f
   long bare_faults = 0, floor_faults = 0, shape_faults = 0;
   for (int round = 0; round < rounds; ++round) {
     const RunCost bare_run = Measure(bare, options);
-    const RunCost floor_run = Measure(floor_of(kDemoTools[static_cast<std::size_t>(round) % std::size(kDemoTools)]), options);
+    const RunCost floor_run =
+        Measure(floor_of(kDemoTools[static_cast<std::size_t>(round) % std::size(kDemoTools)]), options);
     bare_ms.push_back(bare_run.took.count());
     floor_ms.push_back(floor_run.took.count());
     floor_to_bare.push_back(floor_run.took / bare_run.took);
@@ -179,18 +180,20 @@ double CompareStarts(const fs::path& registry, const fs::path& database, const f
   const double true_ms = Median(bare_ms);
   std::printf("  /bin/true         %.3f ms; %.0f page faults, %s per run\n", true_ms, per_run(bare_faults, 1),
               SystemCallText(SystemCalls(bare, options, out)).c_str());
-  std::printf("  database_floor    %.3f ms, %.2fx /bin/true; %.0f page faults, %s per run (SQLite alone reading a "
-              "tool from the back-end)\n",
-              Median(floor_ms), Median(floor_to_bare), per_run(floor_faults, 1),
-              SystemCallText(SystemCalls(floor_of(kDemoTools[0]), options, out)).c_str());
+  std::printf(
+      "  database_floor    %.3f ms, %.2fx /bin/true; %.0f page faults, %s per run (SQLite alone reading a "
+      "tool from the back-end)\n",
+      Median(floor_ms), Median(floor_to_bare), per_run(floor_faults, 1),
+      SystemCallText(SystemCalls(floor_of(kDemoTools[0]), options, out)).c_str());
   for (std::size_t i = 0; i < std::size(kDemoTools); ++i)
     std::printf("  QMxTShape /T %d  %.3f ms\n", kDemoTools[i], Median(shape_ms[i]));
   const double ratio = Median(shape_to_bare);
-  std::printf("  QMxTShape on the demo tools: %.2fx /bin/true (aim: at most %.0f)%s, %.2fx the floor; %.0f page faults, "
-              "%s per run\n",
-              ratio, kAimRatio, ratio <= kAimRatio ? "" : ", not met", Median(shape_to_floor),
-              per_run(shape_faults, std::size(kDemoTools)),
-              SystemCallText(SystemCalls(shapes_of(kDemoTools[1]), options, out)).c_str());
+  std::printf(
+      "  QMxTShape on the demo tools: %.2fx /bin/true (aim: at most %.0f)%s, %.2fx the floor; %.0f page faults, "
+      "%s per run\n",
+      ratio, kAimRatio, ratio <= kAimRatio ? "" : ", not met", Median(shape_to_floor),
+      per_run(shape_faults, std::size(kDemoTools)),
+      SystemCallText(SystemCalls(shapes_of(kDemoTools[1]), options, out)).c_str());
   return true_ms;
 }
 
