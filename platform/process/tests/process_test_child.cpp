@@ -11,6 +11,7 @@
 //                            parent's pid and where its standard output goes into <folder>/done
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -58,10 +59,13 @@ int main(int argc, char** argv) {
   if (mode == "linger") return linger(file);
   if (mode == "touch") {
     const long pages = std::atol(argv[2]);
-    const long page = ::sysconf(_SC_PAGESIZE);
-    volatile char* memory = static_cast<char*>(std::malloc(static_cast<std::size_t>(pages * page)));
-    for (long i = 0; memory != nullptr && i < pages; ++i) memory[i * page] = 1;
-    return memory != nullptr ? 0 : 1;
+    const auto size = static_cast<std::size_t>(pages * ::sysconf(_SC_PAGESIZE));
+    void* memory = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) return 1;
+    for (std::size_t at = 0; at < size; at += static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)))
+      static_cast<volatile char*>(memory)[at] = 1;
+    ::munmap(memory, size);
+    return 0;
   }
 
   std::string content;
