@@ -74,12 +74,13 @@ endfunction()
 # qm_lean_program(<target>): a program started once for every tool, whose start-up is most of its
 # run. Where the C library comes as an archive it is linked fully static: the loader maps no
 # library, looks up no symbol and relocates nothing. SQLite and Nettle come from their archives
-# (the platform's database layer picks them by QM_LEAN_PROGRAM); the user database is read from the
-# local user file and SQLite's extension loading is left out (platform/system, by QM_STATIC_PROGRAM),
-# as a static program cannot load the system's modules. Without that archive, libstdc++ and libgcc
-# are linked in, only the libraries the program calls are named (--as-needed) and its relative
-# relocations are packed. It searches no folder of ours for libraries. A sanitizer build keeps the
-# ordinary links, whose runtime the sanitizers expect.
+# (the platform's database layer picks them by QM_LEAN_PROGRAM). A static program loads no
+# library: it reads the user database from the local user file (platform/system, by
+# QM_STATIC_PROGRAM), its dlopen fails (--wrap), and its message boxes on a display are shown by
+# qm-message-box. Without that archive, libstdc++ and libgcc are linked in, only the libraries the
+# program calls are named (--as-needed) and its relative relocations are packed. It searches no
+# folder of ours for libraries. A sanitizer build keeps the ordinary links, whose runtime the
+# sanitizers expect.
 function(qm_lean_program target)
   if(QM_SANITIZE)
     return()

@@ -144,7 +144,9 @@ sink_kind choose_sink_kind();  // from the process environment
 // The sink of an enclosing scoped_message_sink, else the sink chosen on first use. The Qt sink
 // lives in the library qm_window_qt (qt_sink.h): a program that links it uses it directly, any
 // other loads it from its own folder the first time a box is shown on a display, so a program
-// that runs headless never pays for loading Qt. Without that library boxes go headless.
+// that runs headless never pays for loading Qt. A program that cannot load libraries (a fully
+// static one) shows its boxes through the program qm-message-box beside it (box_program.h).
+// Without either, boxes go headless.
 message_sink& current_message_sink();
 
 // Shows a box through the current sink.

@@ -5,6 +5,7 @@
 
 #include "platform/process/process.h"
 #include "platform/text/text.h"
+#include "platform/window/box_program.h"
 #include "platform/window/message_box.h"
 
 namespace platform::window {
@@ -40,26 +41,33 @@ using qt_sink_entry = message_sink* (*)();
 constexpr const char* qt_sink_symbol = "qm_window_qt_sink";
 constexpr const char* qt_library_name = "libqm_window_qt.so";
 
-// The Qt sink of a linked qm_window_qt, else of the one beside the module that holds this code.
-message_sink* load_qt_sink() {
+// The Qt sink of a linked qm_window_qt, else of the one beside the module that holds this code,
+// else - in a program that cannot load libraries, a fully static one - the boxes of the helper
+// program beside it, falling back to `headless`.
+message_sink* load_qt_sink(message_sink& headless) {
   auto entry = reinterpret_cast<qt_sink_entry>(dlsym(RTLD_DEFAULT, qt_sink_symbol));
-  if (entry == nullptr) {
-    const auto module = process::module_path(reinterpret_cast<const void*>(&load_qt_sink));
-    const std::string library = module ? (module->parent_path() / qt_library_name).string() : qt_library_name;
-    // Kept loaded for the rest of the process, like the sink it hands out.
-    if (void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL)) {
-      entry = reinterpret_cast<qt_sink_entry>(dlsym(handle, qt_sink_symbol));
-    } else {
-      std::cerr << "Message boxes go to this terminal: " << dlerror() << '\n';
-    }
+  if (entry != nullptr) return entry();
+  const auto module = process::module_path(reinterpret_cast<const void*>(&load_qt_sink));
+  const std::filesystem::path folder = module ? module->parent_path() : process::program_folder();
+  // Kept loaded for the rest of the process, like the sink it hands out.
+  if (void* handle = dlopen((folder / qt_library_name).c_str(), RTLD_NOW | RTLD_LOCAL)) {
+    entry = reinterpret_cast<qt_sink_entry>(dlsym(handle, qt_sink_symbol));
+    return entry != nullptr ? entry() : nullptr;
   }
-  return entry != nullptr ? entry() : nullptr;
+  const char* why = dlerror();
+  std::error_code ignored;
+  if (const auto helper = folder / box_program_name; std::filesystem::is_regular_file(helper, ignored)) {
+    static program_sink boxes(helper, headless);
+    return &boxes;
+  }
+  std::cerr << "Message boxes go to this terminal: " << (why != nullptr ? why : qt_library_name) << '\n';
+  return nullptr;
 }
 
 message_sink& chosen_sink() {
   static headless_sink headless;
   static message_sink* const chosen = [] {
-    message_sink* qt = choose_sink_kind() == sink_kind::qt ? load_qt_sink() : nullptr;
+    message_sink* qt = choose_sink_kind() == sink_kind::qt ? load_qt_sink(headless) : nullptr;
     return qt != nullptr ? qt : static_cast<message_sink*>(&headless);
   }();
   return *chosen;

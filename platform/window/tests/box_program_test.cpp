@@ -1,0 +1,89 @@
+// The boxes of a program that cannot load Qt: a box travels to the helper program as arguments
+// and comes back as its exit code, and goes headless when the helper gives no answer.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/testing/temp_folder.h"
+#include "platform/window/box_program.h"
+
+namespace platform::window {
+namespace {
+
+TEST(BoxProgram, ABoxCrossesAsArguments) {
+  const message_box_request boxes[] = {
+      {.text = L"Tool Nb 7 could not be found.", .caption = L"QMxTShape", .style = MB_OK | MB_ICONSTOP},
+      {.text = L"Gr\u00F6\u00DFe \u00D8 12\r\nzweite Zeile", .style = MB_YESNOCANCEL | MB_DEFBUTTON3},
+      {.text = L"", .caption = L"Which?", .custom_buttons = {L"&Replace", L"Add", L""}},
+  };
+  for (const auto& box : boxes) {
+    const auto arguments = box_program_arguments(box);
+    const auto back = box_from_program_arguments(arguments);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->text, box.text);
+    EXPECT_EQ(back->caption, box.caption);
+    EXPECT_EQ(back->style, box.style);
+    EXPECT_EQ(back->custom_buttons, box.custom_buttons);
+  }
+}
+
+TEST(BoxProgram, ArgumentsThatDescribeNoBoxAreRefused) {
+  const std::vector<std::string> cases[] = {
+      {},
+      {"0", "caption"},
+      {"", "caption", "text"},
+      {"-1", "caption", "text"},
+      {"4x", "caption", "text"},
+      {"4294967296", "caption", "text"},
+      {"99999999999", "caption", "text"},
+  };
+  for (const auto& arguments : cases) EXPECT_FALSE(box_from_program_arguments(arguments).has_value());
+}
+
+// A stand-in for qm-message-box: keeps its arguments, one a line, and ends with the given code.
+class ProgramSink : public ::testing::Test {
+ protected:
+  void helper_ends_with(int code) {
+    std::ofstream(helper_) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" << arguments_.string()
+                           << "'\nexit " << code << "\n";
+    std::filesystem::permissions(helper_, std::filesystem::perms::owner_all);
+  }
+  std::string arguments_seen() const {
+    std::ifstream in(arguments_);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  test_support::temp_folder folder_;
+  const std::filesystem::path helper_ = folder_ / "qm-message-box";
+  const std::filesystem::path arguments_ = folder_ / "arguments";
+  recording_sink fallback_;
+  program_sink sink_{helper_, fallback_};
+};
+
+TEST_F(ProgramSink, TheHelpersExitCodeIsTheAnswer) {
+  helper_ends_with(IDNO);
+  EXPECT_EQ(sink_.show({.text = L"Überschreiben?", .caption = L"Shape", .style = MB_YESNO}), IDNO);
+  EXPECT_EQ(arguments_seen(),
+            "4\nShape\n\xC3\x9C"
+            "berschreiben?\n");
+  helper_ends_with(1);
+  EXPECT_EQ(sink_.show({.text = L"which", .custom_buttons = {L"a", L"b"}}), 1);
+  EXPECT_TRUE(fallback_.requests().empty());
+}
+
+TEST_F(ProgramSink, WithoutAnAnswerTheBoxGoesToTheFallback) {
+  for (const int code : {255, 134, IDCANCEL}) {  // no box, killed, and an answer a box with OK alone cannot give
+    helper_ends_with(code);
+    EXPECT_EQ(sink_.show({.text = L"no answer", .style = MB_OK}), IDOK) << code;
+  }
+  std::filesystem::remove(helper_);
+  EXPECT_EQ(sink_.show({.text = L"no helper", .style = MB_OKCANCEL | MB_DEFBUTTON2}), IDCANCEL);
+  ASSERT_EQ(fallback_.requests().size(), 4u);
+  EXPECT_EQ(fallback_.requests().back().text, L"no helper");
+}
+
+}  // namespace
+}  // namespace platform::window
