@@ -22,9 +22,8 @@ std::wstring pass_through_link(const platform::ado::ConnectionPtr& frontend) {
 }
 
 std::string connection_string_text(const app_settings& settings) {
-  return "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" +
-         platform::db::quote_connection_value(settings.database_path.string()) + ";jet oledb:system database=" +
-         platform::db::quote_connection_value(settings.workgroup_path.string());
+  return platform::text::wide_to_system(
+      platform::db::jet_connection_string(settings.database_path, settings.workgroup_path));
 }
 
 // Opens the front-end with the settings' login.
