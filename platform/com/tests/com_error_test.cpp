@@ -27,6 +27,14 @@ TEST(ComError, DescriptionElseTheSystemText) {
   EXPECT_EQ(com::description_of(_com_error(make_hresult(0x800A0CC1u))), L"Unknown error 0x800A0CC1");
 }
 
+// The description is wide from where it is made, the message is the system's ANSI text: neither
+// loses a character on its way to the user.
+TEST(ComError, TextsBeyondAsciiReachTheUserUnchanged) {
+  EXPECT_EQ(com::description_of(_com_error(E_FAIL, L"Source", L"Größe Ø 12 fehlt")), L"Größe Ø 12 fehlt");
+  EXPECT_EQ(com::error_message(_com_error(hresult_from_win32(2))), L"The system cannot find the file specified.");
+  EXPECT_EQ(com::error_message(_com_error(make_hresult(0x800A0CC1u))), L"Unknown error 0x800A0CC1");
+}
+
 TEST(ComError, ErrorInformationMayBeAbsent) {
   const _com_error error(E_FAIL);
   EXPECT_FALSE(error.Source().has_value());
