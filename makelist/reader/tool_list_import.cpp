@@ -6,6 +6,7 @@
 #include "makelist/database/tool_list_queries.h"
 #include "makelist/reader/tool_list_file.h"
 #include "platform/file/path_text.h"
+#include "platform/system/run_time_errors.h"
 #include "platform/text/text.h"
 
 namespace makelist {
@@ -114,9 +115,9 @@ void ImportToolListFile(program_state& state, const std::filesystem::path& path,
   state.header.clear_file_values();
   std::vector<std::wstring> lines;
   try {
-    if (path.empty()) throw run_time_error(platform::run_time_error::file_not_found);
+    if (path.empty()) throw platform::run_time_exception(platform::run_time_error::file_not_found);
     lines = read_ansi_lines(path);
-  } catch (const run_time_error& error) {
+  } catch (const platform::run_time_exception& error) {
     if (!error.is(platform::run_time_error::file_not_found)) {
       show_file_error(path, state.line(26));
       return;
@@ -146,7 +147,7 @@ void ImportToolListFile(program_state& state, const std::filesystem::path& path,
     add_tool_lines(state, std::span<const std::wstring>(lines).subspan(head.tool_lines));
   } catch (...) {
     abandon_list_write(state);
-    show_error(describe_current_error());
+    show_error(platform::com::describe_current_exception());
     return;
   }
   delete_tool_list_file(state, path);

@@ -32,7 +32,7 @@ class program final : public reader_host {
       // Ends at once: what is not committed is rolled back when the program's state goes.
     } catch (...) {
       abandon_list_write(state_);
-      show_error(describe_current_error());
+      show_error(platform::com::describe_current_exception());
     }
   }
 

@@ -8,12 +8,12 @@
 #include "makelist/core/configuration.h"
 #include "makelist/core/language_table.h"
 #include "makelist/core/line_value.h"
-#include "makelist/core/run_time_error.h"
 #include "makelist/core/text_file.h"
 #include "makelist/reader/tool_list_file.h"
 #include "makelist/window/file_choice.h"
 #include "platform/file/path_text.h"
 #include "platform/process/tests/test_support.h"
+#include "platform/system/run_time_errors.h"
 #include "platform/window/message_box.h"
 
 namespace makelist::testing {
@@ -146,7 +146,7 @@ TEST(TextFile, LinesEndWithCrLfLfOrCrAndAreAnsi) {
   auto number_of = [](const fs::path& path) {
     try {
       read_ansi_lines(path);
-    } catch (const run_time_error& error) {
+    } catch (const platform::run_time_exception& error) {
       return error.number();
     }
     return 0;

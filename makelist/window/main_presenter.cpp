@@ -90,7 +90,7 @@ void main_presenter::on_material_changed() {
   try {
     view_->set_material_info(material_info(code));
   } catch (...) {
-    show_error(describe_current_error());
+    show_error(platform::com::describe_current_exception());
     close(window_end::program_ends);
     return;
   }
@@ -110,7 +110,7 @@ void main_presenter::on_ok() {
   } catch (...) {
     // Nothing half-written stays; the failure is shown and the program ends.
     abandon_list_write(state_);
-    show_error(describe_current_error());
+    show_error(platform::com::describe_current_exception());
   }
   if (result == save_result::saved) close(window_end::saved);
   else if (result == save_result::program_ends) close(window_end::program_ends);

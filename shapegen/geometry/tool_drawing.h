@@ -19,7 +19,7 @@ class ToolDrawing {
   // its corner radius on, any other kind draws nothing. The first part of a tool starts a new,
   // empty outline. Afterwards RunningPosition moves by the part's advance (kinds 1 to 9 and 12).
   // Returns ElementIndex, the first free slot. A calculation without a valid result raises a
-  // RunTimeError; the elements drawn before it stay in the table. Kind 7 changes the part's
+  // run_time_exception; the elements drawn before it stay in the table. Kind 7 changes the part's
   // NECKDIA. A holder (kind 9) without a diameter is reported in a message box through the window
   // kit's current sink and drawn without outline.
   std::int16_t BuildPartContour(PartRecord& part, bool first_part, const UnitFlags& units);

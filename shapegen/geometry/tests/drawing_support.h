@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/com/com_error.h"
+#include "platform/system/run_time_errors.h"
 #include "platform/text/text.h"
 #include "platform/window/message_box.h"
 #include "shapegen/geometry/contour_table.h"
 #include "shapegen/geometry/element_pen.h"
 #include "shapegen/geometry/part_record.h"
-#include "shapegen/geometry/run_time_error.h"
 #include "shapegen/geometry/tool_drawing.h"
 
 namespace shapegen::testing {
@@ -39,7 +40,8 @@ class InMemoryPartRow : public PartRow {
   ColumnValue Column(std::string_view name) const override {
     const auto found = columns_.find(platform::text::fold_case(name));
     if (found == columns_.end())
-      throw RunTimeError(3265, "Item not found in this collection.");  // as the database engine says it
+      throw platform::_com_error(platform::run_time_error_hresult(3265), L"DAO.Recordset",
+                                 L"Item not found in this collection.");  // as the database engine says it
     return found->second;
   }
 

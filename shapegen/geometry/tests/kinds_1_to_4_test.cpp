@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "platform/system/run_time_errors.h"
 #include "shapegen/geometry/contour_math.h"
-#include "shapegen/geometry/run_time_error.h"
 #include "shapegen/geometry/tool_drawing.h"
 #include "shapegen/geometry/tests/drawing_support.h"
 
@@ -220,9 +220,9 @@ TEST_F(Kinds1To4, DivisionByATangentOfZeroRaisesAndKeepsWhatWasDrawn) {
   try {
     Draw(p);
     FAIL() << "no error";
-  } catch (const RunTimeError& e) {
-    EXPECT_EQ(e.Number(), 11);
-    EXPECT_EQ(e.Description(), "Division by zero");
+  } catch (const platform::run_time_exception& e) {
+    EXPECT_EQ(e.number(), 11);
+    EXPECT_EQ(e.description(), L"Division by zero");
   }
   EXPECT_EQ(drawing.table.ElementIndex(), 2);  // the start point stays
   EXPECT_EQ(drawing.RunningPosition, 0.0f);
@@ -233,7 +233,7 @@ TEST_F(Kinds1To4, BackTaperWithFreeAngle90AtTheCuttingLengthRaises) {
   p.CFREEARC = 90.0f;
   p.CMAINARC = 60.0f;
   p.Clength = 5.0f;
-  EXPECT_THROW(Draw(p), RunTimeError);
+  EXPECT_THROW(Draw(p), platform::run_time_exception);
 }
 
 TEST_F(Kinds1To4, KindsWithoutOutline) {
