@@ -4,8 +4,8 @@
 
 #include "data/quillmark/quillmark_builder.h"
 #include "export/frame/db_version.h"
-#include "export/frame/field_readers.h"
 #include "export/frame/tests/frame_fixture.h"
+#include "platform/db/field_values.h"
 #include "platform/db/workgroup.h"
 
 namespace qmesprit {
@@ -139,44 +139,11 @@ TEST_F(DbTest, RecordSetsReadForwardWithBoundValues) {
   connect_database(db, settings_);
   auto tools = open_recordset(L"SELECT Nr FROM Tools WHERE Nr > ? ORDER BY Nr", db.backend, {_variant_t(1001)});
   ASSERT_FALSE(tools->IsEOF());
-  EXPECT_EQ(field_as_int(L"nr", tools->GetFields()), 1002);
+  EXPECT_EQ(platform::ado::value_or_empty(*tools->GetFields(), L"nr").to_int(), 1002);
   EXPECT_EQ(tools->CursorType(), platform::ado::adOpenForwardOnly);
   EXPECT_EQ(tools->LockType(), platform::ado::adLockReadOnly);
   EXPECT_THROW(open_recordset(L"SELECT Nr FROM NoSuchTable", db.backend), platform::_com_error);
   EXPECT_THROW(open_recordset(L"SELECT 1", nullptr), platform::_com_error);
-}
-
-TEST_F(DbTest, FieldReadersConvertAndReadNullAsEmpty) {
-  build();
-  db_connection db;
-  connect_database(db, settings_);
-  auto record = open_recordset(
-      L"SELECT TOP 1 NULL AS NullColumn, 12 AS Twelve, '12' AS TwelveText, 'abc' AS Letters, True AS Yes, "
-      L"'Drill /ES12/x' AS Tagged, 'drill /es7' AS Lower, 'Drill /ES' AS TagAtEnd, 'Drill /ES/12' AS DelimiterFirst "
-      L"FROM Tools",
-      db.backend);
-  const auto fields = record->GetFields();
-  EXPECT_EQ(field_as_int(L"NullColumn", fields), 0);
-  EXPECT_FALSE(field_as_bool(L"NullColumn", fields));
-  EXPECT_EQ(field_as_int(L"Twelve", fields), 12);
-  EXPECT_EQ(field_as_int(L"TwelveText", fields), 12);
-  EXPECT_TRUE(field_as_bool(L"Yes", fields));
-  EXPECT_TRUE(field_as_bool(L"Twelve", fields));
-  EXPECT_THROW(field_as_int(L"Letters", fields), platform::_com_error);
-  EXPECT_THROW(field_as_int(L"NoSuchColumn", fields), platform::_com_error);
-  EXPECT_TRUE(field_value(L"NullColumn", fields).is_empty());
-
-  struct Case {
-    const wchar_t* column;
-    const wchar_t* expected;
-  };
-  const Case cases[] = {
-      {L"Tagged", L"12"}, {L"Lower", L"7"},           {L"TagAtEnd", L""},  {L"DelimiterFirst", L""},
-      {L"Letters", L""},  {L"NullColumn", L""},       {L"Twelve", L""},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(field_as_text({c.column, L"/ES", L"\\/ "}, fields), c.expected) << c.column;
-  EXPECT_EQ(field_as_text({L"Twelve", L"1", L""}, fields), L"2");  // a number is read as its text
 }
 
 TEST(DbVersion, NumbersAreComparedNotTexts) {
