@@ -59,8 +59,10 @@ std::vector<std::string_view> split_lines(std::string_view text);
 // --- Fields -----------------------------------------------------------------------------------
 // The pieces of the text between the separators, as views into the text: n separators give n + 1
 // fields, empty ones included, so the empty text is one empty field and "a;" is "a" and "". No
-// quotes or escapes: a caller whose format has them applies its own rules on top.
+// quotes or escapes: a caller whose format has them applies its own rules on top. Bytes split the
+// same way.
 std::vector<std::wstring_view> split(std::wstring_view text, wchar_t separator);
+std::vector<std::string_view> split(std::string_view text, char separator);
 
 // --- Numbers ("." is always the decimal point) -------------------------------------------------
 // printf-like formatting: general is %.<precision>g, fixed %.<precision>f, scientific %.<precision>e.

@@ -49,5 +49,12 @@ TEST(Split, EverySeparatorEndsAField) {
   EXPECT_EQ(split(L"a|b;c", L'|'), (lines{L"a", L"b;c"}));
 }
 
+TEST(Split, BytesSplitLikeText) {
+  using byte_fields = std::vector<std::string_view>;
+  EXPECT_EQ(split(std::string_view("/usr/bin::/bin:"), ':'), (byte_fields{"/usr/bin", "", "/bin", ""}));
+  EXPECT_EQ(split(std::string_view(""), ','), (byte_fields{""}));
+  EXPECT_EQ(split(std::string_view("\xE4,\xC3\xB6"), ','), (byte_fields{"\xE4", "\xC3\xB6"}));
+}
+
 }  // namespace
 }  // namespace platform::text
