@@ -36,7 +36,9 @@ std::filesystem::path ShapeFileName(const ProgramState& state, std::int32_t tool
 }
 
 ShapeAssembly::ShapeAssembly(ProgramState& state, std::vector<std::filesystem::path> helper_folders)
-    : state_(state), helper_folders_(std::move(helper_folders)) {}
+    : state_(state),
+      drawing_([](std::wstring_view text) { ShowMessage(text, window::MB_ICONERROR); }),
+      helper_folders_(std::move(helper_folders)) {}
 
 std::int16_t ShapeAssembly::DrawTool(std::int32_t tool) {
   state_.step = 38;

@@ -1,6 +1,6 @@
 #pragma once
 // Helpers shared by the geometry tests: an in-memory part row, sample parts, outline comparison
-// and a fixture that draws with message boxes recorded.
+// and a fixture that draws with the errors it shows recorded.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -10,7 +10,6 @@
 #include "platform/com/com_error.h"
 #include "platform/system/run_time_errors.h"
 #include "platform/text/text.h"
-#include "platform/window/message_box.h"
 #include "shapegen/geometry/contour_table.h"
 #include "shapegen/geometry/element_pen.h"
 #include "shapegen/geometry/part_record.h"
@@ -130,9 +129,8 @@ class DrawingTest : public ::testing::Test {
   std::int16_t Draw(PartRecord& part, bool first = true) { return drawing.BuildPartContour(part, first, units); }
   std::int16_t Draw(PartRecord&& part, bool first = true) { return Draw(part, first); }
 
-  platform::window::recording_sink boxes;
-  platform::window::scoped_message_sink use_boxes{boxes};
-  ToolDrawing drawing;
+  std::vector<std::wstring> shown_errors;
+  ToolDrawing drawing{[this](std::wstring_view text) { shown_errors.emplace_back(text); }};
   UnitFlags units;
 };
 

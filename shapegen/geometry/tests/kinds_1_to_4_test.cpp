@@ -27,7 +27,7 @@ TEST_F(Kinds1To4, EndMill) {
                   {1, 0.0f, 5.0f, -20.0f, 5.0f, CUT},
                   {1, -20.0f, 5.0f, -50.0f, 5.0f, SHANK}});
   EXPECT_EQ(drawing.RunningPosition, -50.0f);
-  EXPECT_TRUE(boxes.requests().empty());
+  EXPECT_TRUE(shown_errors.empty());
 }
 
 TEST_F(Kinds1To4, CornerRadiusTwo) {

@@ -150,10 +150,7 @@ TEST_F(LaterKinds, Kind9WithoutDiameterShowsOneMessageAndDrawsNothing) {
   PartRecord p = Holder();
   p.DMC = 0.0f;
   EXPECT_EQ(Draw(p, false), 3);
-  ASSERT_EQ(boxes.requests().size(), 1u);
-  EXPECT_EQ(boxes.requests()[0].text, L"No diameter A1 (DMC) defined for tool holder");
-  EXPECT_EQ(boxes.requests()[0].style, 16u);  // OK button, critical-stop icon
-  EXPECT_EQ(boxes.requests()[0].caption, L"Shape");
+  EXPECT_EQ(shown_errors, std::vector<std::wstring>{L"No diameter A1 (DMC) defined for tool holder"});
   EXPECT_EQ(drawing.RunningPosition, -60.0f);
 }
 
