@@ -1,5 +1,6 @@
 #include "makelist/window/main_presenter.h"
 
+#include "makelist/core/language_lines.h"
 #include "makelist/database/tool_list_queries.h"
 #include "makelist/window/list_saving.h"
 #include "platform/com/ole_date.h"
@@ -54,8 +55,8 @@ void main_presenter::activate() {
 
 void main_presenter::FillMachineCombo() {
   const std::vector<machine_entry> machines = tool_list_machines(state_.db());
-  std::vector<std::wstring> entries{state_.line(17)};
-  std::wstring shown = machines.empty() ? state_.line(17) : machines.front().name;
+  std::vector<std::wstring> entries{state_.line(line_no_machine)};
+  std::wstring shown = machines.empty() ? state_.line(line_no_machine) : machines.front().name;
   const list_header& header = state_.header;
   for (const machine_entry& machine : machines) {
     entries.push_back(machine.name);
