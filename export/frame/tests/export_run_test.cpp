@@ -13,6 +13,7 @@
 #include "export/frame/tests/demo_db_fixture.h"
 #include "export/frame/tests/log_fixture.h"
 #include "export/rules/table_builder.h"
+#include "export/rules/tables/system_tables.h"
 #include "platform/process/process.h"
 
 namespace qmesprit {
@@ -83,8 +84,7 @@ class ExportRunTest : public testing::DemoDbTest {
     settings_.shape_args = {"/P", out.string()};
   }
 
-  void run(int mode, long number,
-           const export_definitions::table_rules& rules = export_definitions::build_system_tables) {
+  void run(int mode, long number, const export_definitions::table_rules& rules = rules::build_system_tables) {
     settings_.mode = mode;
     settings_.number = number;
     run_export(settings_, rules);
