@@ -1,3 +1,5 @@
+// Resource texts: every form of the look-up, the culture that chooses a translation, file names
+// beside the program, translated exceptions, and a file that cannot be read until it is mended.
 #include "foundation/i18n/resources.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The export run on the demo database: the files of each mode, shapes made or missed, the transfer
+// marks a tool gets only when all its rows are written, old files kept until the end, failures.
 #include "export/frame/export_run.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The export program's log file: the application log or every log with its layout, texts never
+// composed for logs nobody writes, line feeds, UTF-8, and a second run appending.
 #include "export/frame/logs.h"
 
 #include <gtest/gtest.h>
