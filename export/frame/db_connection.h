@@ -35,7 +35,6 @@ std::string build_connection_string(const app_settings& settings);
 // and stores the two version texts in the settings. A front-end that does not open because the
 // database folder is missing fails with the engine's text followed by "err_dbpath_noexists".
 void connect_database(db_connection& holder, app_settings& settings);
-void connect_database(db_connection& holder);  // with the program's settings object
 
 // Another connection to the back-end that connect_database reached in `first`, opened without
 // logging again: for writes beside record sets that keep the first connection reading.
