@@ -122,7 +122,7 @@ endfunction()
 #                [DICTIONARY <file>])
 # A libFuzzer target over a reader of what comes from outside. With QM_FUZZ (scripts/fuzz.sh, clang)
 # it is the fuzzer; in every other build it is a program that gives the target each seed input
-# once (platform/testing/fuzz_replay_main.cpp), and CTest runs it as the test <name>, so a target
+# once (platform/testing/fuzz_replay.h), and CTest runs it as the test <name>, so a target
 # that no longer builds, or fails on a seed, fails the ordinary suite. A seed folder may be made by
 # the build; a glob must find files. The program, the dictionary and the seeds are written to
 # <build>/fuzz-targets/<name>, one "what=path" a line, for scripts/fuzz.sh.
@@ -151,7 +151,11 @@ function(qm_fuzz_target name)
   if(QM_FUZZ)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   else()
-    target_link_libraries(${name} PRIVATE qm_fuzz_replay_main)
+    # The target's own main, copied into its build folder as version blocks are generated.
+    set(main ${CMAKE_CURRENT_BINARY_DIR}/${name}_replay_main.cpp)
+    configure_file(${PROJECT_SOURCE_DIR}/platform/testing/fuzz_replay_main.cpp.in ${main} COPYONLY)
+    target_sources(${name} PRIVATE ${main})
+    target_link_libraries(${name} PRIVATE qm_fuzz_replay)
     add_test(NAME ${name} COMMAND ${name} ${seeds} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
     set_tests_properties(${name} PROPERTIES LABELS ${name})
   endif()

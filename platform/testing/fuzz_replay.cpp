@@ -1,11 +1,6 @@
-// The main of a fuzz target in the ordinary build: gives the target each input named on the
-// command line once, a file as it is and a folder file by file in name order, as libFuzzer gives
-// one input. A target that finds a fault on an input stops the program (a trap, an abort, an
-// uncaught exception); the input's name is written before it runs, so the failure names it.
-// Without any input the program fails: a seed set that went missing must not pass unseen.
+#include "platform/testing/fuzz_replay.h"
+
 #include <algorithm>
-#include <cstddef>
-#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -14,9 +9,7 @@
 #include <system_error>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
-extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int* argc, char*** argv);
-
+namespace platform::test_support {
 namespace {
 
 namespace fs = std::filesystem;
@@ -34,8 +27,8 @@ std::vector<fs::path> inputs_of(const fs::path& argument) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (LLVMFuzzerInitialize) LLVMFuzzerInitialize(&argc, &argv);
+int replay_fuzz_inputs(int argc, char** argv, fuzz_one_input one_input, fuzz_initialize initialize) {
+  if (initialize) initialize(&argc, &argv);
   std::vector<fs::path> inputs;
   for (int i = 1; i < argc; ++i) {
     const std::vector<fs::path> named = inputs_of(argv[i]);
@@ -55,9 +48,10 @@ int main(int argc, char** argv) {
     std::cerr << "replaying " << input.string() << " (" << bytes.size() << " bytes)" << std::endl;
     // libFuzzer never gives a null pointer, not even for an empty input.
     static const char nothing = 0;
-    LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.empty() ? &nothing : bytes.data()),
-                           bytes.size());
+    one_input(reinterpret_cast<const std::uint8_t*>(bytes.empty() ? &nothing : bytes.data()), bytes.size());
   }
   std::cout << inputs.size() << " inputs replayed\n";
   return 0;
 }
+
+}  // namespace platform::test_support
