@@ -1,7 +1,8 @@
 #pragma once
 // An exclusive lock between processes on one lock file: held from construction until the object
 // goes, released by the system when its holder ends in any way (killed included). Other machines
-// that share the folder take part where the folder's file system passes locks on (NFS, SMB).
+// that share the folder take part where the folder's file system passes locks on (NFS, SMB). Every
+// user who may write in the folder can take it, whoever made the lock file.
 //
 //   platform::file::file_lock lock(folder / "QMEspritList.tls.lock", std::chrono::seconds(120),
 //                                  platform::file::lock_file_end::remove);
