@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/process/process.h"
 #include "platform/system/error_codes.h"
 #include "platform/system/unique_fd.h"
 
@@ -34,6 +35,10 @@ class file_lock {
 
   // 0 while the lock is held.
   win32_error error() const noexcept { return error_; }
+
+  // A program started with these options holds the lock together with this holder: it stays taken
+  // until both have ended, whichever of them ends first and however. Nothing while it is not held.
+  void share_with(process::start_options& options) const;
 
  private:
   std::filesystem::path file_;

@@ -98,6 +98,10 @@ file_lock::file_lock(std::filesystem::path lock_file, std::optional<std::chrono:
                      lock_file_end end)
     : file_(std::move(lock_file)), end_(end), fd_(open_locked(file_, patience, error_)) {}
 
+void file_lock::share_with(process::start_options& options) const {
+  if (fd_.valid()) options.shared_files.push_back(fd_.get());
+}
+
 file_lock::~file_lock() {
   // Removed while still held, so that no one takes the lock of a file that is about to go.
   if (fd_.valid() && end_ == lock_file_end::remove) ::unlink(file_.c_str());

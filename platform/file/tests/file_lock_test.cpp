@@ -1,6 +1,6 @@
 // Exclusive locks on a lock file: refused while another holder keeps them, free again when the
 // holder goes (killed included), taken anew on the file that stands after a holder removed its,
-// and taken by every user who may write in the folder.
+// shared with a program the holder starts, and taken by every user who may write in the folder.
 #include "platform/file/file_lock.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/process/process.h"
 #include "platform/testing/forked_child.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/testing/unprivileged_child.h"
@@ -26,6 +27,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using std::chrono::milliseconds;
+
+void write_file_at(const fs::path& file) { std::ofstream(file, std::ios::binary) << ""; }
 
 ino_t inode_of(const fs::path& file) {
   struct stat status {};
@@ -105,6 +108,56 @@ TEST_F(FileLock, AWaiterTakesTheLockOfTheFileThatStandsNow) {
   EXPECT_EQ(waited, win32::success);
   EXPECT_TRUE(holds_the_named_file);
   EXPECT_FALSE(fs::exists(file_));
+}
+
+// A program the holder started keeps the lock while it runs, after its starter is gone too; once
+// both have ended, whichever ended first, the lock is free.
+TEST_F(FileLock, AProgramItIsSharedWithHoldsItUntilBothHaveEnded) {
+  const fs::path go = folder_ / "go";
+  // A program that runs until the test lets it go.
+  const process::argument_vector waiting_program = {
+      "/bin/sh", "-c", "i=0; while [ ! -e \"$1\" ] && [ $i -lt 3000 ]; do sleep 0.01; i=$((i+1)); done", "sh",
+      go.string()};
+  for (const bool starter_ends_first : {true, false}) {
+    SCOPED_TRACE(starter_ends_first ? "the starter ends first" : "the program ends first");
+    std::error_code ignored;
+    fs::remove(go, ignored);
+    // The starter: takes the lock, starts the program with it and, ending first, dies at once.
+    int pipe_ends[2];
+    ASSERT_EQ(::pipe(pipe_ends), 0);
+    const pid_t starter = ::fork();
+    if (starter == 0) {
+      ::close(pipe_ends[0]);
+      const file_lock held(file_, std::nullopt, lock_file_end::remove);
+      process::start_options options;
+      held.share_with(options);
+      if (starter_ends_first) {
+        if (!process::start_detached(waiting_program, options).started) ::_exit(1);
+        [[maybe_unused]] auto written = ::write(pipe_ends[1], "s", 1);
+        ::raise(SIGKILL);
+      }
+      [[maybe_unused]] auto written = ::write(pipe_ends[1], "s", 1);
+      ::_exit(process::run_and_wait(waiting_program, options).exit_code.value_or(1));
+    }
+    ::close(pipe_ends[1]);
+    char started = 0;
+    ASSERT_EQ(::read(pipe_ends[0], &started, 1), 1);
+    ::close(pipe_ends[0]);
+    if (starter_ends_first) {
+      int status = 0;
+      ASSERT_EQ(::waitpid(starter, &status, 0), starter);
+      EXPECT_TRUE(WIFSIGNALED(status)) << "the starter was killed";
+    }
+    EXPECT_EQ(file_lock(file_, milliseconds(0)).error(), win32::sharing_violation) << "the program holds the lock";
+    write_file_at(go);
+    if (!starter_ends_first) {
+      int status = 0;
+      ASSERT_EQ(::waitpid(starter, &status, 0), starter);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const file_lock next(file_, milliseconds(10000));
+    EXPECT_EQ(next.error(), win32::success) << "free once both have ended";
+  }
 }
 
 // Two users share an exchange folder, each with the umask 022 that makes a user's new files
