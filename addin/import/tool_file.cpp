@@ -8,8 +8,8 @@
 namespace addin::tool_file {
 
 bool IsSkippedLine(std::wstring_view line) {
+  if (platform::text::trim_blanks(line).empty()) return true;
   line = platform::text::trim_spaces(line);
-  if (line.empty()) return true;
   return line.front() == L'*' || line.starts_with(L"FileVersion:");
 }
 

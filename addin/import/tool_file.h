@@ -19,8 +19,8 @@ inline constexpr std::size_t column_count = 127;
 // The name of the file in the export folder.
 inline constexpr char file_name[] = "QM-Esprit-Export.csv";
 
-// A line that carries no tool: blank (after its leading blanks), beginning with "*" after them
-// (the title and the column names), or beginning with "FileVersion:" exactly as written.
+// A line that carries no tool: empty or of blanks and tabs only, beginning with "*" after its
+// leading blanks (the title and the column names), or with "FileVersion:" exactly as written.
 bool IsSkippedLine(std::wstring_view line);
 
 // The line split at every ";": n separators give n + 1 fields.

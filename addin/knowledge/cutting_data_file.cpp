@@ -38,7 +38,7 @@ std::vector<std::wstring> cutting_data_lines(std::string_view content) {
 }
 
 bool is_skipped_line(std::wstring_view line) {
-  return platform::text::trim_spaces(line).empty() || line.front() == L'*';
+  return platform::text::trim_blanks(line).empty() || line.front() == L'*';
 }
 
 cutting_data_record parse_cutting_data_line(std::wstring_view line) {

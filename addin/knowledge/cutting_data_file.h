@@ -38,7 +38,7 @@ std::vector<std::wstring> read_cutting_data_file(const std::filesystem::path& fi
 std::vector<std::wstring> cutting_data_lines(std::string_view content);
 
 // Lines the import passes over: the column-name line (and any other beginning with "*"), an empty
-// line and a line of blanks.
+// line and a line of blanks and tabs.
 bool is_skipped_line(std::wstring_view line);
 
 // The record of a line, split at every ";" as it stands (no trimming, no quotes); fields after the

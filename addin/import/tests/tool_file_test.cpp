@@ -27,7 +27,9 @@ TEST(ToolFileLines, OnlyLinesThatCarryAToolAreRows) {
       {L"  FileVersion:2.1", true},
       {L"fileversion: 2.0", false},  // the version line is compared as written
       {L"File Version: 2.0", false},
-      {L"\t*", false},  // only blanks are passed over
+      {L"\t", true},
+      {L" \t\t ", true},
+      {L"\t*", false},  // a tab before "*" is not a blank
       {L"1;155;Drill #1001;", false},
   };
   for (const auto& [line, skipped] : lines) EXPECT_EQ(tool_file::IsSkippedLine(line), skipped) << line;
@@ -55,8 +57,8 @@ TEST(ToolFileReader, ReadsRowsOf127FieldsWhateverFollowsThem) {
   for (int extra = 127; extra < 200; ++extra) long_row += L"x;";
   const std::wstring without_final_semicolon = tool_row::turning_tool().line().substr(
       0, tool_row::turning_tool().line().size() - 1);
-  std::istringstream in(ansi_lines({L"FileVersion: 2.0", tool_row::drill().line(), L"", L"   ", without_final_semicolon,
-                                    long_row}) +
+  std::istringstream in(ansi_lines({L"FileVersion: 2.0", tool_row::drill().line(), L"", L"   ", L"\t",
+                                    without_final_semicolon, L" \t ", long_row}) +
                         "1;155;Only LF #4;" + std::string(124, ';') + "\n");
   EXPECT_EQ(tool_ids(in), (std::vector<std::wstring>{L"Drill D8.5 carbide #1001",
                                                      L"Turning tool PCLNR 2020 CNMG 120408 #2001", L"Long #3",

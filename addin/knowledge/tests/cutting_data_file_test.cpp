@@ -60,8 +60,11 @@ TEST(CuttingDataLine, OnlyCommentEmptyAndBlankLinesArePassedOver) {
   EXPECT_TRUE(is_skipped_line(L" "));
   EXPECT_TRUE(is_skipped_line(L"    "));
   EXPECT_FALSE(is_skipped_line(L" * Standard"));
+  EXPECT_TRUE(is_skipped_line(L"\t"));
+  EXPECT_TRUE(is_skipped_line(L" \t\t "));
   EXPECT_FALSE(is_skipped_line(L" ;"));
-  EXPECT_FALSE(is_skipped_line(L"\t"));
+  EXPECT_FALSE(is_skipped_line(L"\t;"));
+  EXPECT_FALSE(is_skipped_line(L"\t* Standard"));
 }
 
 TEST(MaterialName, PaddedCutAndJoined) {

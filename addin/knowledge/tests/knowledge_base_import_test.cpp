@@ -214,7 +214,8 @@ TEST_F(KnowledgeBaseImport, ToolsReceiveTheCutterMaterialOfTheirNumber) {
 }
 
 TEST_F(KnowledgeBaseImport, EmptyAndBlankLinesArePassedOver) {
-  write_cutting_data({cutting_data_header, record_line{}, "", "   ", record_line{.tool = "1002"}, " ", ""});
+  write_cutting_data(
+      {cutting_data_header, record_line{}, "", "   ", "\t", record_line{.tool = "1002"}, " \t ", "\t\t", ""});
   EXPECT_TRUE(import().empty());
   EXPECT_EQ(count(L"tblSpeedFeedData"), 2u);
 }
