@@ -67,8 +67,6 @@ platform::ado::ConnectionPtr connect_backend_again(const db_connection& first, c
   return connection;
 }
 
-void connect_database(db_connection& holder) { connect_database(holder, app_settings::instance()); }
-
 std::wstring read_db_version(const platform::ado::ConnectionPtr& connection, std::wstring_view table) {
   const std::wstring sql = L"SELECT [MainVersion], [Version] FROM [" + std::wstring(table) + L"]";
   if (auto line = debug_log().line()) line << "Select: " << utf8(sql);

@@ -33,7 +33,6 @@ std::string build_connection_string(const app_settings& settings);
 // Opens the front-end with the settings' user name and password, follows QMData to the back-end
 // and stores the two version texts in the settings.
 void connect_database(db_connection& holder, app_settings& settings);
-void connect_database(db_connection& holder);  // with the program's settings object
 
 // Another connection to the back-end that connect_database reached in `first`, opened without
 // logging again: for writes beside record sets that keep the first connection reading.

@@ -1,3 +1,5 @@
+// The export program's database connection: front-end and back-end through an ordinary or a
+// pass-through link, the workgroup login kept out of the log, record sets and version numbers.
 #include "export/frame/db_connection.h"
 
 #include <gtest/gtest.h>

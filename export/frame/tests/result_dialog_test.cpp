@@ -1,3 +1,5 @@
+// The result dialog: its layout from the request, written out by a headless window, and the Qt
+// dialog with its text, its OK button and the program window it is shown over.
 #include "export/frame/result_dialog.h"
 
 #include <gtest/gtest.h>

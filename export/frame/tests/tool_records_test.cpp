@@ -1,3 +1,5 @@
+// The records of one tool after another, read forward once each, and a record as the log's text,
+// with the tags of its text columns.
 #include "export/frame/tool_records.h"
 
 #include <gtest/gtest.h>

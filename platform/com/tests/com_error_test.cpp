@@ -1,3 +1,5 @@
+// COM errors: their code, source and description, each of which may be absent, and the message or
+// description the system gives for the code.
 #include "platform/com/com_error.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The ADO face of the database layer: reading forward, static and dynamic record sets, updates,
+// transactions, reused statements, Jet types and Null, and the errors of failing calls.
 #include "platform/db/ado.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Connection strings: quoted and plain values read by name, quoted paths that survive the round
+// trip, and every password masked.
 #include "platform/db/connection_string.h"
 
 #include <gtest/gtest.h>

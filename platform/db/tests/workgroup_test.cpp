@@ -1,3 +1,5 @@
+// Workgroup logins: names without regard to case and exact passwords, files of an earlier make,
+// salted hashes only, a workgroup's own identity, and the built-in workgroup.
 #include "platform/db/workgroup.h"
 
 #include <gtest/gtest.h>

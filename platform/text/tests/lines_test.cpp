@@ -1,3 +1,4 @@
+// Text split into lines at CR LF, LF or CR, and into fields at a separator.
 #include <gtest/gtest.h>
 
 #include "platform/text/text.h"

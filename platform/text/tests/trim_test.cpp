@@ -1,3 +1,4 @@
+// Trimming spaces, and only spaces, from both ends of narrow and wide text.
 #include <gtest/gtest.h>
 
 #include "platform/text/text.h"

@@ -1,3 +1,5 @@
+// The contour table: comparisons with their tolerance, the next element kept or dropped, growth,
+// shifting, compacting, and closing and cleaning the outline.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// Parts of kinds 1 to 4 drawn into the outline: end mills, corner radii, drill points, relief
+// tapers, necks and shanks, collision steps, diameter changes, and the errors that raise.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// Parts of kinds 7, 8, 9, 12 and 13 drawn into the outline: pointed parts, faces and sections,
+// necks, collisions, fillets, and the radius kind 13 carries to the next part.
 #include <gtest/gtest.h>
 
 #include <cmath>

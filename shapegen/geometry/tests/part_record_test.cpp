@@ -1,3 +1,5 @@
+// A part row read into the part record: lengths in the tool's unit, defaults for empty columns,
+// values converted to the fields' types, and run-time errors for values that do not fit.
 #include <gtest/gtest.h>
 
 #include "shapegen/geometry/part_record.h"

@@ -1,3 +1,5 @@
+// Whole tools drawn part by part: a tool's outline whatever tools came before, and the closed
+// outline of an end mill with its interface.
 #include <gtest/gtest.h>
 
 #include <vector>
