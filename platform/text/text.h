@@ -47,6 +47,10 @@ std::wstring utf16le_to_wide(const std::uint8_t* data, std::size_t size);
 // Basic's Trim: the text without the spaces at both ends; tabs and line breaks stay.
 std::string_view trim_spaces(std::string_view text);
 std::wstring_view trim_spaces(std::wstring_view text);
+// The text without the spaces and tabs at both ends, the blanks that pad a number or fill a line
+// that holds nothing.
+std::string_view trim_blanks(std::string_view text);
+std::wstring_view trim_blanks(std::wstring_view text);
 
 // --- Lines ----------------------------------------------------------------------------------
 // The text's lines without their ends: CR LF, LF alone and CR alone each end a line, as files
