@@ -65,7 +65,9 @@ TEST(BadPaths, EveryProgramAnswersWithItsOwnMessage) {
        {"/T", "1001"},
        database_nowhere,
        "| COM Error [80004005] Microsoft JET Database Engine: Unspecified error - Cannot start your application. The "
-       "workgroup information file is missing"},
+       "workgroup information file is missing or opened exclusively by another user.\n| \n| The database directory "
+       "(QuillmarkAppPath or QMAppPath) '" +
+           in_ansi + "/' does not exist."},
       {"the database nowhere, picker",
        "QM-ToolExport",
        {},

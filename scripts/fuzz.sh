@@ -9,7 +9,8 @@
 #   ini           the profile functions over an INI file
 #   document      the CAM host's document reader
 # Installs clang and its libFuzzer runtime from Debian when they are missing; builds with clang,
-# AddressSanitizer and UndefinedBehaviorSanitizer into build-fuzz/.
+# AddressSanitizer and UndefinedBehaviorSanitizer into build-fuzz/. The ordinary build makes each
+# target a program that replays its seeds, which the test suite runs.
 # Usage: scripts/fuzz.sh [seconds per target [target ...]]
 set -eu
 cd "$(dirname "$0")/.."
@@ -31,17 +32,6 @@ build_target() {
     document) echo document_fuzz ;;
     *) echo "$0: no fuzz target $1 (targets: $all)" >&2; exit 2 ;;
   esac
-}
-
-# The shape readers' seeds: the reader's letter followed by a shape generator's file or an
-# element text.
-shape_seeds() {
-  seeds="$build/shape-seeds"
-  mkdir -p "$seeds"
-  for file in shapegen/tests/golden/*.geo; do { printf G; cat "$file"; } >"$seeds/$(basename "$file")"; done
-  for file in shapeload/dxf/tests/fixtures/*.dxf; do { printf D; cat "$file"; } >"$seeds/$(basename "$file")"; done
-  printf 'PIsCut=1\n1,S(0.,0.),E(5.,0.)\n2,S(5.,0.),E(5.,10.),M(10.,5.)\n3,S(1.5,5.),E(1.5,5.),M(0.,5.)\n' \
-    >"$seeds/properties"
 }
 
 build=build-fuzz
@@ -67,18 +57,26 @@ fuzz_prepare() {
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" -DQM_FUZZ=ON >/dev/null
 }
 
-# fuzz <target> <program> <dictionary or ""> <seed files...>: runs the target for `seconds` with a
-# corpus that grows in the build folder (the seeds stay untouched), and fails the script on a
-# finding.
+# fuzz <name> <build target>: runs the target for `seconds` with its dictionary, on a corpus that
+# starts from its seeds and grows in the build folder (the seeds stay untouched), and fails the
+# script on a finding. The build names the program, the dictionary and the seeds in
+# $build/fuzz-targets/<build target> (qm_fuzz_target), the seeds the ordinary build replays.
 fuzz() {
   target="$1"
-  program="$2"
-  dictionary="$3"
-  shift 3
   corpus="$build/$target-corpus"
   artifacts="$build/$target-findings/"
   mkdir -p "$corpus" "$artifacts"
-  cp "$@" "$corpus/"
+  program=""
+  dictionary=""
+  while IFS= read -r line; do
+    case "$line" in
+      program=*) program="${line#program=}" ;;
+      dictionary=*) dictionary="${line#dictionary=}" ;;
+      seed=*)
+        seed="${line#seed=}"
+        if [ -d "$seed" ]; then cp "$seed"/* "$corpus/"; else cp "$seed" "$corpus/"; fi ;;
+    esac
+  done <"$build/fuzz-targets/$2"
   echo "fuzz: running $target for $seconds s"
   if "$program" "$corpus" ${dictionary:+-dict="$dictionary"} -max_total_time="$seconds" -timeout=10 \
       -rss_limit_mb=2048 -max_len=16384 -print_final_stats=1 -artifact_prefix="$artifacts" \
@@ -101,19 +99,4 @@ cmake --build "$build" --target $build_targets
 # Several targets write each input into a file: in memory no disk flush holds them up.
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 
-for name in $targets; do
-  case "$name" in
-    dxf)
-      fuzz dxf "$build/shapeload/dxf/dxf_reader_fuzz" shapeload/dxf/fuzz/dxf.dict shapeload/dxf/tests/fixtures/*.dxf ;;
-    shapes)
-      shape_seeds
-      fuzz shapes "$build/shapeload/loader/tests/shape_reader_fuzz" shapeload/loader/tests/fuzz/shape.dict "$seeds"/* ;;
-    tool-file) fuzz tool-file "$build/addin/import/tool_file_fuzz" "" addin/import/fuzz/seeds/* ;;
-    cutting-data)
-      fuzz cutting-data "$build/addin/knowledge/cutting_data_fuzz" "" export/rules/tests/golden/*KB-Integration.csv \
-        export/rules/tests/golden/demo/*KB-Integration.csv ;;
-    tool-list) fuzz tool-list "$build/makelist/tool_list_fuzz" makelist/fuzz/tool_list.dict makelist/fuzz/seeds/* ;;
-    ini) fuzz ini "$build/platform/ini/ini_fuzz" "" data/config/*.cfg data/resources/QMEsprit*.txt ;;
-    document) fuzz document "$build/host/tests/document_fuzz" "" host/tests/fuzz/seeds/*.json ;;
-  esac
-done
+for name in $targets; do fuzz "$name" "$(build_target "$name")"; done

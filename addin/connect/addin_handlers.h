@@ -1,9 +1,9 @@
 #pragma once
 // What the add-in object hands on to the rest of the add-in: its two commands and the tool and
 // simulation events of the document it is bound to. The add-in object only dispatches; each
-// handler reports its own failures, and an error it lets through goes back to the host.
-#include <memory>
-
+// handler reports its own failures, and an error it lets through goes back to the host. The
+// handlers come from whoever creates the object: the add-in library's own (addin/commands), or a
+// test's.
 #include "addin/services/module_state.h"
 #include "host/interfaces/simulation.h"
 #include "host/interfaces/tools.h"
@@ -28,8 +28,5 @@ class addin_handlers {
   // The bound document's simulation has begun.
   virtual void SimulationBegan(module_state& state, const com_ptr<host::ISimulation>& simulation) = 0;
 };
-
-// The add-in's own handlers.
-std::unique_ptr<addin_handlers> make_addin_handlers();
 
 }  // namespace addin

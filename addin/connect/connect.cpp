@@ -49,7 +49,7 @@ class command_scope {
 
 }  // namespace
 
-Connect::Connect() : Connect(own_library_file(), make_addin_handlers()) {}
+Connect::Connect(std::unique_ptr<addin_handlers> handlers) : Connect(own_library_file(), std::move(handlers)) {}
 
 Connect::Connect(std::filesystem::path library_file, std::unique_ptr<addin_handlers> handlers)
     : state_(std::move(library_file)),

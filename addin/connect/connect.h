@@ -30,8 +30,8 @@ class Connect final : public platform::com::object<Connect, host::IDTExtensibili
                       public host::IToolsEvents,
                       public host::ISimulationEvents {
  public:
-  // The add-in as the host makes it: its files beside its own library, its own handlers.
-  Connect();
+  // The add-in as its library makes it for the host: its files beside the library.
+  explicit Connect(std::unique_ptr<addin_handlers> handlers);
   // The add-in with the library file and handlers of the caller's choice (tests).
   Connect(std::filesystem::path library_file, std::unique_ptr<addin_handlers> handlers);
   // The final clean-up, each failing step skipped.

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "addin/services/unreadable_numbers.h"
+
 namespace addin::tool_file {
 
 inline constexpr std::size_t column_count = 127;
@@ -19,8 +21,8 @@ inline constexpr std::size_t column_count = 127;
 // The name of the file in the export folder.
 inline constexpr char file_name[] = "QM-Esprit-Export.csv";
 
-// A line that carries no tool: blank (after its leading blanks), beginning with "*" after them
-// (the title and the column names), or beginning with "FileVersion:" exactly as written.
+// A line that carries no tool: empty or of blanks and tabs only, beginning with "*" after its
+// leading blanks (the title and the column names), or with "FileVersion:" exactly as written.
 bool IsSkippedLine(std::wstring_view line);
 
 // The line split at every ";": n separators give n + 1 fields.
@@ -33,6 +35,12 @@ using row = std::vector<std::wstring>;
 // The values of a row: its fields, without the empty one after a final ";" (every value is
 // followed by ";", the last one too, though a row without the final ";" counts the same).
 std::size_t ValueCount(std::wstring_view line, std::size_t fields);
+
+// The first of the row's number fields (every column but the texts: ToolID, ToolMaterial, the
+// custom settings, the comments, Orientation, HolderID, InsertID, MachineName, and the three
+// columns the import does not read) whose text holds no whole number. An empty or blank field is
+// no such field.
+std::optional<unreadable_number> UnreadableNumber(const row& fields);
 
 // A row with fewer than 127 values: the file is not a tool file of this format, or it was cut off
 // (a row that lost its last value must not be taken for one whose last value is empty).

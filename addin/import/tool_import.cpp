@@ -37,6 +37,15 @@ tool_import::tool_import(module_state& state, com_ptr<host::IDocument> document,
       tools_(must(document_).Tools()) {}
 
 bool tool_import::ReadRows(tool_file::reader& rows) {
+  std::vector<std::wstring> passed_over;
+  const bool to_the_end = ImportRows(rows, passed_over);
+  ReportPassedOver(state_, L"ToolsPassedOver",
+                   L"these tools were not imported: a number of theirs in the tool file does not read as one: ",
+                   tool_file_, passed_over);
+  return to_the_end;
+}
+
+bool tool_import::ImportRows(tool_file::reader& rows, std::vector<std::wstring>& passed_over) {
   for (;;) {
     std::optional<tool_file::row> row;
     try {
@@ -50,6 +59,10 @@ bool tool_import::ReadRows(tool_file::reader& rows) {
       return false;
     }
     if (!row) return true;
+    if (const auto unreadable = tool_file::UnreadableNumber(*row)) {
+      passed_over.push_back(unreadable_number_line(L"ToolID \"" + (*row)[column::tool_id] + L"\"", *unreadable));
+      continue;
+    }
     ImportRow(*row);
   }
 }

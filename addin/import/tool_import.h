@@ -3,6 +3,8 @@
 // in the active document, with its parameters, placement, shifts, user model or contour and
 // cutting-tool group; at the end the document is refreshed and the cutting data are imported.
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "addin/import/tool_file.h"
 #include "addin/import/tool_lookup.h"
@@ -18,14 +20,17 @@ class tool_import {
 
   // Every row to the end: true. A row with fewer than 127 fields (" wrong Format!" and the path)
   // or a file that cannot be read on (the failure and the path) ends the rows with a message:
-  // false. The tools of the rows before stay. A tool that cannot be made (a style the host does
-  // not know) fails this with the host's error, for the command to hand back to the host.
+  // false. The tools of the rows before stay. A row with a number field that does not read as a
+  // number is passed over, and one message at the end names each such tool and field. A tool that
+  // cannot be made (a style the host does not know) fails this with the host's error, for the
+  // command to hand back to the host.
   bool ReadRows(tool_file::reader& rows);
 
   // After every row: the document refreshed and the cutting data imported.
   void Finish();
 
  private:
+  bool ImportRows(tool_file::reader& rows, std::vector<std::wstring>& passed_over);
   void ImportRow(const tool_file::row& row);
   com_ptr<host::ITool> MakeTool(const tool_file::row& row);
   bool HasUserModel(const std::wstring& model) noexcept;

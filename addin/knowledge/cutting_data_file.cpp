@@ -10,6 +10,15 @@ namespace {
 
 constexpr std::size_t record_fields = 18;
 
+// A number field of the record: 0 when blank (as its leading number reads), else the whole number
+// it holds; a text that holds none leaves the record unreadable, naming the first such field.
+double number_field(std::wstring_view text, const wchar_t* column, cutting_data_record& record) {
+  if (is_blank_field(text)) return 0;
+  if (const std::optional<double> number = whole_number(text)) return *number;
+  if (!record.unreadable) record.unreadable = unreadable_number{column, std::wstring(text)};
+  return 0;
+}
+
 std::wstring padded(std::wstring_view text, std::size_t width) {
   std::wstring result(text);
   if (result.size() < width) result.append(width - result.size(), L' ');
@@ -38,7 +47,7 @@ std::vector<std::wstring> cutting_data_lines(std::string_view content) {
 }
 
 bool is_skipped_line(std::wstring_view line) {
-  return platform::text::trim_spaces(line).empty() || line.front() == L'*';
+  return platform::text::trim_blanks(line).empty() || line.front() == L'*';
 }
 
 cutting_data_record parse_cutting_data_line(std::wstring_view line) {
@@ -59,12 +68,17 @@ cutting_data_record parse_cutting_data_line(std::wstring_view line) {
   record.mat2 = fields[6];
   record.mat3 = fields[7];
   record.units = fields[8];
-  record.diameter = platform::text::leading_number(fields[10]);
-  record.depth = platform::text::leading_number(fields[12]);
-  record.cutting_speed = platform::text::leading_number(fields[15]);
-  record.feed_per_flute = platform::text::leading_number(fields[16]);
+  record.diameter = number_field(fields[10], L"Diam.", record);
+  record.depth = number_field(fields[12], L"ZDepth", record);
+  record.cutting_speed = number_field(fields[15], L"Vc", record);
+  record.feed_per_flute = number_field(fields[16], L"Feed/fl.", record);
   record.comment = fields[17];
   return record;
+}
+
+std::wstring record_name(const cutting_data_record& record) {
+  return L"Tool \"" + record.tool + L"\", Esprit-Mat1 \"" + record.mat1 + L"\", Esprit-Condition \"" +
+         record.esprit_condition + L"\"";
 }
 
 std::wstring material_name(std::wstring_view mat1, std::wstring_view mat2, std::wstring_view mat3) {

@@ -4,9 +4,12 @@
 // Tool; Esprit-Mat1; Esprit-Mat2; Esprit-Mat3; units; CalcStyle; Diam.; ae; ZDepth; Flutes; pitch;
 // Vc; Feed/fl.; Comment), the column-name line first, beginning with "*".
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "addin/services/unreadable_numbers.h"
 
 namespace addin {
 
@@ -28,6 +31,9 @@ struct cutting_data_record {
   double cutting_speed = 0;
   double feed_per_flute = 0;
   std::wstring comment;
+  // The first number field that holds text but no whole number ("0,18", "1e309", "NaN"): the
+  // record is passed over.
+  std::optional<unreadable_number> unreadable;
 };
 
 // The file's lines as text (cutting_data_lines). A missing or unreadable file fails with run-time
@@ -38,13 +44,16 @@ std::vector<std::wstring> read_cutting_data_file(const std::filesystem::path& fi
 std::vector<std::wstring> cutting_data_lines(std::string_view content);
 
 // Lines the import passes over: the column-name line (and any other beginning with "*"), an empty
-// line and a line of blanks.
+// line and a line of blanks and tabs.
 bool is_skipped_line(std::wstring_view line);
 
 // The record of a line, split at every ";" as it stands (no trimming, no quotes); fields after the
-// 18th are ignored. Fewer than 18 fields fail with run-time error 9. A number that does not begin
-// the text of its field reads as 0.
+// 18th are ignored. Fewer than 18 fields fail with run-time error 9. A number field reads as the
+// whole number it holds, an empty or blank one as 0; any other text makes the record unreadable.
 cutting_data_record parse_cutting_data_line(std::wstring_view line);
+
+// What names the record in a report: `Tool "1001", Esprit-Mat1 "1.0503", Esprit-Condition "..."`.
+std::wstring record_name(const cutting_data_record& record);
 
 // The knowledge base's name of a part material: Mat1 padded with blanks to 10 characters (a
 // longer Mat1 whole), " | ", Mat2 cut or padded to 20, " | ", Mat3 cut to 20.

@@ -1,6 +1,9 @@
 #include "addin/knowledge/knowledge_base_import.h"
 
+#include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "addin/knowledge/cutting_data_file.h"
 #include "addin/knowledge/cutting_data_writer.h"
@@ -33,15 +36,21 @@ void set_cutter_material(const std::vector<com_ptr<host::ITool>>& tools, const s
 
 // Every record of the file into the knowledge base, and the cutter materials into the tools that
 // carry the records' numbers. The knowledge base and the document's tools are taken at the first
-// record, so a file without records needs neither.
-void import_records(module_state& state) {
+// record, so a file without records needs neither. A record with a number that does not read as
+// one is passed over and named in `passed_over`; `file` is the file read.
+void import_records(module_state& state, std::filesystem::path& file, std::vector<std::wstring>& passed_over) {
   const std::wstring folder = global::GetEnvironmentValue(state, L"QMEspritExportPath");
-  const auto lines = read_cutting_data_file(platform::file::text_to_path(folder + L"/" + cutting_data_file_name));
+  file = platform::file::text_to_path(folder + L"/" + cutting_data_file_name);
+  const auto lines = read_cutting_data_file(file);
   std::optional<cutting_data_writer> writer;
   std::optional<tools_by_number> tools;
   for (const std::wstring& line : lines) {
     if (is_skipped_line(line)) continue;
     const cutting_data_record record = parse_cutting_data_line(line);
+    if (record.unreadable) {
+      passed_over.push_back(unreadable_number_line(record_name(record), *record.unreadable));
+      continue;
+    }
     if (!writer) {
       writer.emplace(platform::com::create_instance<host::IKnowledgeBase>(host::CLSID_KnowledgeBase));
       tools.emplace(must(must(must(state.Application).ActiveDocument()).Tools()).Items());
@@ -79,12 +88,23 @@ void remind_without_material(module_state& state, const com_ptr<host::ICustomPro
 }  // namespace
 
 void ImportKnowledgeBase(module_state& state) {
+  std::filesystem::path file;
+  std::vector<std::wstring> passed_over;
   com_ptr<host::ICustomProperties> document_properties;
+  std::optional<std::wstring> failure;
   try {
-    import_records(state);
+    import_records(state, file, passed_over);
     document_properties = must(must(state.Application).ActiveDocument()).CustomProperties();
   } catch (...) {
-    show_message(platform::com::failure_of(std::current_exception()).description);
+    failure = platform::com::failure_of(std::current_exception()).description;
+  }
+  skip_failure([&] {
+    ReportPassedOver(state, L"RecordsPassedOver",
+                     L"these cutting-data records were not imported: a number of theirs does not read as one: ", file,
+                     passed_over);
+  });
+  if (failure) {
+    show_message(*failure);
     return;
   }
   remind_without_material(state, document_properties);

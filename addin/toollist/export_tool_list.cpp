@@ -53,22 +53,25 @@ std::chrono::seconds ToolListWait(module_state& state) {
 
 // The exchange folder's turn, held from writing the list to the end of its import: stations that
 // share the folder write the same file, and each list must reach its own import whole and once.
-// The lock file goes with the turn, so the folder holds only lists between commands.
+// The import holds the turn together with the command, so a host that dies while its import runs
+// leaves the turn to that import, which still reads and deletes the file. The lock file goes with
+// the turn, so the folder holds only lists between commands.
 std::filesystem::path TurnFile(const std::filesystem::path& list) {
   std::filesystem::path lock = list;
   return lock += ".lock";
 }
 
-// The import program in the folder QMEspritInstallPath names, started on the list and waited for;
-// a missing program is shown and nothing is started.
-void StartToolListImport(module_state& state, const std::wstring& install_folder, const std::filesystem::path& list) {
+// The import program in the folder QMEspritInstallPath names, started on the list with the folder's
+// turn and waited for; a missing program is shown and nothing is started.
+void StartToolListImport(module_state& state, const std::wstring& install_folder, const std::filesystem::path& list,
+                         const platform::file::file_lock& turn) {
   const std::wstring program = install_folder + L"QMMakeList";
   if (!global::FileExists(platform::file::text_to_path(program))) {
     show_message(global::LanguageText(state, L"MSG", L"FileExist", L"the following file/folder does not exist: ") +
                  program);
     return;
   }
-  global::ShellAndWait({program, platform::file::path_to_text(list)});
+  global::ShellAndWait({program, platform::file::path_to_text(list)}, turn);
 }
 
 }  // namespace
@@ -107,7 +110,7 @@ void ExportToolList(module_state& state, const com_ptr<host::IDocument>& documen
   }
   if (const platform::win32_error code = file.commit()) return report_not_written(state, file.path(), reason_of(code));
   if (!file.lost_characters().empty()) report_lost_characters(state, file.lost_characters());
-  StartToolListImport(state, *install_folder, file.path());
+  StartToolListImport(state, *install_folder, file.path(), turn);
 }
 
 }  // namespace addin

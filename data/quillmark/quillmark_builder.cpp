@@ -62,9 +62,7 @@ std::string link_rows(const quillmark_files& files, const build_options& options
   std::wstring provider;
   if (options.links == link_kind::pass_through) {
     type = L"PASS-THROUGH";
-    provider = L"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" +
-               platform::db::quote_connection_value(platform::file::path_to_text(fs::absolute(files.back_end))) +
-               options.extra_provider_keys;
+    provider = platform::db::jet_connection_string(fs::absolute(files.back_end)) + options.extra_provider_keys;
   }
   std::string script;
   for (const auto& table : back_end_tables(files.back_end))

@@ -1,8 +1,12 @@
 #include "export/frame/db_connection.h"
 
+#include <system_error>
+
+#include "export/frame/frame_messages.h"
 #include "export/frame/logs.h"
 #include "platform/db/adox.h"
 #include "platform/db/connection_string.h"
+#include "platform/file/path_text.h"
 #include "platform/text/text.h"
 
 namespace qmesprit {
@@ -22,15 +26,38 @@ std::wstring pass_through_link(const platform::ado::ConnectionPtr& frontend) {
 }
 
 std::string connection_string_text(const app_settings& settings) {
-  return "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" +
-         platform::db::quote_connection_value(settings.database_path.string()) + ";jet oledb:system database=" +
-         platform::db::quote_connection_value(settings.workgroup_path.string());
+  return platform::text::wide_to_system(
+      platform::db::jet_connection_string(settings.database_path, settings.workgroup_path));
+}
+
+// The folder the database setting names: the setting itself when it names a folder, else the
+// folder of the database file it names. Empty without a setting.
+std::filesystem::path database_folder(const std::filesystem::path& database_path) {
+  std::error_code unknown;
+  const bool names_file = std::filesystem::is_regular_file(database_path, unknown) ||
+                          platform::text::iequals(database_path.extension().string(), ".mde");
+  return names_file ? database_path.parent_path() : database_path;
 }
 
 // Opens the front-end with the settings' login.
 void open_frontend(platform::ado::Connection& connection, const std::string& text, const app_settings& settings) {
   connection.Open(platform::text::system_to_wide(text), platform::text::utf8_to_wide(settings.user_name),
                   platform::text::utf8_to_wide(settings.password), 0);
+}
+
+// Opens the front-end as the run's first connection. When its folder is missing the engine's text
+// names only the first file it missed there (the workgroup file), never the folder: the failure
+// then also names the folder, which is what the user has to mend.
+void open_first_frontend(platform::ado::Connection& connection, const std::string& text, const app_settings& settings) {
+  try {
+    open_frontend(connection, text, settings);
+  } catch (const platform::_com_error&) {
+    const std::filesystem::path folder = database_folder(settings.database_path);
+    std::error_code unknown;
+    if (folder.empty() || std::filesystem::is_directory(folder, unknown)) throw;
+    throw ucl::errors::format_exception(failure_text(std::current_exception()) + L"\n\n" +
+                                        frame_text("err_dbpath_noexists", {platform::file::path_to_text(folder)}));
+  }
 }
 
 }  // namespace
@@ -45,7 +72,7 @@ std::string build_connection_string(const app_settings& settings) {
 }
 
 void connect_database(db_connection& holder, app_settings& settings) {
-  open_frontend(*holder.frontend, build_connection_string(settings), settings);
+  open_first_frontend(*holder.frontend, build_connection_string(settings), settings);
   holder.backend_link = pass_through_link(holder.frontend);
   if (!holder.backend_link.empty()) {
     if (auto line = app_log().line())
@@ -66,8 +93,6 @@ platform::ado::ConnectionPtr connect_backend_again(const db_connection& first, c
     connection->Open(first.backend_link, L"", L"", 0);
   return connection;
 }
-
-void connect_database(db_connection& holder) { connect_database(holder, app_settings::instance()); }
 
 std::wstring read_db_version(const platform::ado::ConnectionPtr& connection, std::wstring_view table) {
   const std::wstring sql = L"SELECT [MainVersion], [Version] FROM [" + std::wstring(table) + L"]";

@@ -2,7 +2,8 @@
 // The export program's access to the Quillmark database over ADO: the front-end file (the .mde)
 // opened with the Jet provider and the workgroup file, the back-end reached through the front-end's
 // linked table QMData, the version of both, and the forward-only record sets of the export's
-// queries. Every failure arrives as platform::_com_error with the provider's HRESULT and text.
+// queries. Every failure arrives as platform::_com_error with the provider's HRESULT and text, but
+// for a missing database folder (connect_database).
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,9 +32,9 @@ class db_connection {
 std::string build_connection_string(const app_settings& settings);
 
 // Opens the front-end with the settings' user name and password, follows QMData to the back-end
-// and stores the two version texts in the settings.
+// and stores the two version texts in the settings. A front-end that does not open because the
+// database folder is missing fails with the engine's text followed by "err_dbpath_noexists".
 void connect_database(db_connection& holder, app_settings& settings);
-void connect_database(db_connection& holder);  // with the program's settings object
 
 // Another connection to the back-end that connect_database reached in `first`, opened without
 // logging again: for writes beside record sets that keep the first connection reading.

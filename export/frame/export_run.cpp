@@ -17,6 +17,7 @@
 #include "export/rules/exceptions.h"
 #include "export/rules/export_file.h"
 #include "export/rules/export_writer.h"
+#include "export/rules/tables/system_tables.h"
 #include "platform/text/text.h"
 
 namespace qmesprit {
@@ -121,7 +122,7 @@ void export_tool(open_run& run, long number, const current_record& tool) {
   if (auto line = debug_log().line()) line << "Exporting tool KB integration records";
   const std::size_t records = for_each_tool_record(
       *run.cutting_data, number,
-      [&](const current_record& cutting_data) { definitions.write_kb_record(cutting_data, run.kb_file.stream()); },
+      [&](const current_record& cutting_data) { write_kb_record(definitions, cutting_data, run.kb_file.stream()); },
       cutting_data_identity);
   if (auto line = app_log().line()) line << "Exported " << records << " KB integration records";
   // Marked only now that its tool row and all its cutting-data rows are written.
@@ -177,7 +178,7 @@ void end_run(open_run& run, const std::exception_ptr& failure) {
 
 }  // namespace
 
-void run_export(app_settings& settings) { run_export(settings, export_definitions::build_system_tables); }
+void run_export(app_settings& settings) { run_export(settings, rules::build_system_tables); }
 
 void run_export(app_settings& settings, const export_definitions::table_rules& rules) {
   // The rules record their warnings in the program's settings object: this one, for the run.

@@ -27,6 +27,7 @@ constexpr frame_message messages[] = {
     {"err_outpath_noexists", 0, L"The output directory (OutputPath or QMESPRITExportPath) does not exist."},
     {"err_shapeoutpath_noexists", 0, L"The shape directory (QMEspritUserModelsPath) does not exist."},
     {"err_shape_format", 0, L"ShapeFormat must be geo or dxf."},
+    {"err_dbpath_noexists", 1, L"The database directory (QuillmarkAppPath or QMAppPath) '%1%' does not exist."},
     {"warn_shapeapp_empty", 0, L"ShapeAppPath parameter empty. Skipping shapes generation."},
     {"warn_shapeapp_invalid", 1, L"ShapeAppPath '%1%' is invalid. Skipping shapes generation."},
     {"warn_shapeapp_error", 3,

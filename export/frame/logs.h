@@ -6,11 +6,10 @@
 //   if (auto line = qmesprit::app_log().line()) line << "Exporting tool " << number;
 //   if (auto line = qmesprit::debug_log().line()) line << "Select: " << qmesprit::utf8(sql);
 //
-// Wide texts reach the log file as UTF-8; narrow literals are written as they are.
-#include <filesystem>
-#include <ostream>
-#include <string_view>
-
+// Wide texts reach the log file as UTF-8; narrow literals are written as they are. The option
+// reader sets the logs up (ucl::program::read_options): every log lays its lines out behind the
+// time prefix "$dd.$MM.$yyyy $hh:$mm:$ss ", the application log "app" without its name; the file
+// receives the application log, or every log with debuglog.
 #include "foundation/logs/logs.h"
 #include "platform/logging/logging.h"
 #include "platform/logging/utf8.h"
@@ -23,16 +22,7 @@ using ucl::logs::debug_log;
 using ucl::logs::debug_log_name;
 using ucl::logs::discard_logs;
 
-// Writes wide text into a narrow log stream as UTF-8 and returns the stream for further text.
-std::ostream& write_wide_to_log(std::ostream& out, std::wstring_view text);
-
 // Wide text to stream into a log line: line << "Name: " << qmesprit::utf8(name).
 using platform::logging::utf8;
-
-// Sets up the export program's file logging once the options are known: every log lays its lines
-// out behind the time prefix "$dd.$MM.$yyyy $hh:$mm:$ss ", the application log "app" without its
-// name; the file receives the application log, or every log when `all_logs`
-// (ucl::logs::log_to_file).
-void init_logs(const std::filesystem::path& log_file, bool all_logs);
 
 }  // namespace qmesprit

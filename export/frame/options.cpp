@@ -66,6 +66,4 @@ void parse_options(const std::vector<std::string>& arguments, app_settings& sett
   }
 }
 
-void parse_options(const std::vector<std::string>& arguments) { parse_options(arguments, app_settings::instance()); }
-
 }  // namespace qmesprit

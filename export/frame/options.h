@@ -27,8 +27,6 @@ inline constexpr std::string_view log_file_name = "QM-Esprit-Interface.log";
 // errors of complete_paths(); a malformed option raises the option library's error (a
 // std::exception).
 void parse_options(const std::vector<std::string>& arguments, app_settings& settings);
-// The same into the program's settings object.
-void parse_options(const std::vector<std::string>& arguments);
 
 // The argument vector as one line for the log ("Started as: "): the arguments joined by blanks,
 // with the value of QuillmarkUserPass masked.

@@ -1,6 +1,7 @@
 #pragma once
 // The export program's visible side: a main window that stays hidden unless the run shows it (it
-// has no content of its own and carries the program's title), and the result dialog over it. A
+// carries the program's title and has no content of its own), and the result dialog, which the
+// main window holds as its content while it is shown. A
 // program gets the Qt window, an unattended run (no display, or QM_HEADLESS) one that writes the
 // dialog to standard error and answers it at once, and tests one that records what it was asked.
 #include <iosfwd>

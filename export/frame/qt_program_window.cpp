@@ -1,8 +1,11 @@
 // The main window and the result dialog over Qt, or their headless stand-in.
 #include <QApplication>
+#include <QCloseEvent>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <algorithm>
 
 #include "export/frame/program_window.h"
 #include "export/frame/qt_result_dialog.h"
@@ -12,6 +15,20 @@
 namespace qmesprit {
 namespace {
 
+// The frame window. While it holds a result dialog, closing the window dismisses the dialog, as
+// OK does; without one the program is busy and cannot be closed.
+class main_frame final : public QMainWindow {
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    if (auto* result = qobject_cast<QDialog*>(centralWidget())) {
+      result->accept();
+      event->accept();
+    } else {
+      event->ignore();
+    }
+  }
+};
+
 class qt_program_window final : public program_window {
  public:
   qt_program_window(int& argc, char** argv) : application_(argc, argv) {
@@ -19,29 +36,50 @@ class qt_program_window final : public program_window {
     frame_.setStatusBar(new QStatusBar(&frame_));
   }
 
-  void set_title(const std::wstring& title) override { frame_.setWindowTitle(QString::fromStdWString(title)); }
-  std::wstring title() const override { return frame_.windowTitle().toStdWString(); }
+  void set_title(const std::wstring& title) override {
+    title_ = title;
+    frame_.setWindowTitle(QString::fromStdWString(title));
+  }
+  std::wstring title() const override { return title_; }
   void show() override {
     if (frame_.isVisible()) return;
     // In the middle of the screen, where a window manager would put it; without one Qt leaves a
-    // main window in the top-left corner, and the result dialog over it with it.
+    // main window in the top-left corner.
     frame_.adjustSize();
-    frame_.move(frame_.screen()->availableGeometry().center() - frame_.rect().center());
+    centre();
     frame_.show();
     // Painted once before the export keeps the program from painting; nothing waits yet.
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   }
 
+  // The dialog is the frame's content, not a window of its own over an empty frame: one window
+  // with the dialog's title, the message, OK and the status bar, as wide as the message's longest
+  // line where the screen allows. Returns when OK or the window's close box dismissed it.
   void show_result(const result_dialog_request& request) override {
-    msg_box_dlg dialog(lay_out_result_dialog(request, title()), &frame_);
-    dialog.move(frame_.geometry().center() - dialog.rect().center());
-    frame_.repaint();  // painted behind the dialog, which it cannot be while the export runs
-    dialog.exec();
+    const result_dialog_layout layout = lay_out_result_dialog(request, title());
+    auto* dialog = new msg_box_dlg(layout, &frame_);
+    dialog->setWindowFlags(Qt::Widget);
+    frame_.setCentralWidget(dialog);
+    frame_.setWindowTitle(dialog->windowTitle());
+    frame_.show();
+    const int decoration = frame_.frameGeometry().width() - frame_.width();
+    const int widest = frame_.screen()->availableGeometry().width() - decoration;
+    frame_.resize(std::min(dialog->width_for_whole_lines(), widest),
+                  dialog->height() + frame_.statusBar()->sizeHint().height());
+    centre();
+    frame_.activateWindow();
+    dialog->ok_button()->setFocus();
+    dialog->exec();
+    delete frame_.takeCentralWidget();
+    frame_.setWindowTitle(QString::fromStdWString(title_));
   }
 
  private:
+  void centre() { frame_.move(frame_.screen()->availableGeometry().center() - frame_.rect().center()); }
+
   platform::window::application_guard application_;
-  QMainWindow frame_;
+  main_frame frame_;
+  std::wstring title_;
 };
 
 }  // namespace

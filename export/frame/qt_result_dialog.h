@@ -1,7 +1,9 @@
 #pragma once
 // The Qt view of the result dialog (msg_box_dlg): the icon at the upper left, the message in a
-// read-only text area that scrolls both ways and can be selected and copied, and the OK button
-// at the lower right. The text area grows with the dialog; the button keeps to the corner.
+// read-only text area that can be selected and copied, and the OK button at the lower right. The
+// dialog opens wide enough for its longest line, as far as the screen allows; a longer line
+// wraps, so no line has to be scrolled sideways. The text area grows with the dialog; the button
+// keeps to the corner.
 #include <QDialog>
 
 #include "export/frame/result_dialog.h"
@@ -19,6 +21,9 @@ class msg_box_dlg final : public QDialog {
   QLabel* icon() const { return icon_; }
   QPlainTextEdit* text() const { return text_; }
   QPushButton* ok_button() const { return ok_; }
+
+  // The width at which every line of the text shows whole, at least the dialog's usual width.
+  int width_for_whole_lines() const;
 
  private:
   QLabel* icon_;

@@ -32,9 +32,9 @@ platform::_variant_t read_record_field(std::wstring_view column, const current_r
 // Whether the record has a column of exactly this name (case-sensitive, unlike the look-up above).
 bool field_exist(std::wstring_view column, const current_record& record);
 
-// The text after the tag in the record's column, as the export run reads the tool type
-// (field_as_text): empty for a NULL or empty column; a value without a text form raises the
-// conversion's _com_error, an unknown column ADO's.
+// The text after the tag in the record's column, as the export run reads the tool type: empty
+// for a NULL or empty column; a value without a text form raises the conversion's _com_error, an
+// unknown column ADO's.
 std::wstring tagged_field_text(const tag_lookup_spec& spec, const current_record& record);
 
 }  // namespace qmesprit

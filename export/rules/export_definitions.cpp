@@ -2,9 +2,7 @@
 
 #include <array>
 #include <boost/lexical_cast.hpp>
-#include <stdexcept>
 
-#include "export/rules/export_writer.h"
 #include "export/rules/tool_style.h"
 #include "platform/logging/utf8.h"
 
@@ -33,21 +31,6 @@ export_definitions::export_definitions(const export_run_settings& settings, cons
 std::array<export_field_table*, 7> export_definitions::tables() {
   return {&tool_file_fields, &tool_check_fields, &geometry_check_fields, &kb_integration_fields,
           &component_fields, &influence_fields,  &holder_geometry_fields};
-}
-
-export_field_table& export_definitions::table(rules::table_label label) {
-  using rules::table_label;
-  switch (label) {
-    case table_label::tool: return tool_file_fields;
-    case table_label::toolcheck: return tool_check_fields;
-    case table_label::geomcheck: return geometry_check_fields;
-    case table_label::kb: return kb_integration_fields;
-    case table_label::component: return component_fields;
-    case table_label::influence: return influence_fields;
-    case table_label::holdergeom: return holder_geometry_fields;
-    case table_label::self: break;
-  }
-  throw std::invalid_argument("the label self names the table of the rule being evaluated");
 }
 
 int export_definitions::set_tool_type(int tool_type) {
@@ -94,12 +77,6 @@ void export_definitions::prepare_tool_tables(const current_record& tool) {
   tool_check_fields.prepare(tool);
   tool_file_fields.prepare(tool);
   geometry_check_fields.prepare(tool);
-}
-
-bool export_definitions::write_kb_record(const current_record& cutting_data, std::ostream& out) {
-  kb_integration_fields.reset(0);
-  kb_integration_fields.prepare(cutting_data);
-  return write_export_row(*this, kb_integration_fields, out);
 }
 
 }  // namespace qmesprit

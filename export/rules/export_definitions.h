@@ -8,17 +8,18 @@
 //   prepare_component_left_to_right(record)  for each component, lowest position first
 //   prepare_tool_tables(tool record)
 //   write_export_row(definitions, tool_file_fields, tool file)
-//   write_kb_record(record, cutting-data file)  for each cutting-data record
+//   write_kb_record(definitions, record, cutting-data file)  for each cutting-data record
 //
-// A rule that rejects the tool raises tool_error out of these calls; the run skips the tool.
+// The two writes are the writer's (export_writer.h), which stands on this object. The tables'
+// fields and rules come from the caller: the system's seven tables are rules::build_system_tables
+// (tables/system_tables.h). A rule that rejects the tool raises tool_error out of these calls; the
+// run skips the tool.
 #include <array>
 #include <functional>
-#include <ostream>
 #include <string>
 
 #include "export/rules/current_record.h"
 #include "export/rules/export_field_table.h"
-#include "export/rules/notation/rule_scope.h"
 #include "export/rules/rule_services.h"
 
 namespace qmesprit {
@@ -32,12 +33,10 @@ struct export_run_settings {
 
 class export_definitions {
  public:
-  // Builds the tables' fields and rules; the default builds the system's seven tables.
+  // Builds the tables' fields and rules.
   using table_rules = std::function<void(export_definitions&)>;
-  static void build_system_tables(export_definitions& definitions);
 
-  export_definitions(const export_run_settings& settings, const rule_services& services,
-                     const table_rules& rules = build_system_tables);
+  export_definitions(const export_run_settings& settings, const rule_services& services, const table_rules& rules);
   // Rules refer to the object's members by address: it stays where it was made.
   export_definitions(const export_definitions&) = delete;
   export_definitions& operator=(const export_definitions&) = delete;
@@ -54,9 +53,6 @@ class export_definitions {
   // The seven tables in member order, the order in which a new tool type resets them.
   std::array<export_field_table*, 7> tables();
 
-  // The table that rules name by the label (`self` has no table of its own here).
-  export_field_table& table(rules::table_label label);
-
   // --- per tool
   // The tool type, its ESPRIT style and the unknown-style flag; a type without a style is
   // replaced by DefaultToolType (1 when that is 0). Every table is reset with the type, which is
@@ -69,9 +65,6 @@ class export_definitions {
   void prepare_component_left_to_right(const current_record& component);
   // tool_check_fields, tool_file_fields, geometry_check_fields, in this order.
   void prepare_tool_tables(const current_record& tool);
-  // Resets the cutting-data table (keeping its tool type), prepares it with the record and writes
-  // its row. Returns true.
-  bool write_kb_record(const current_record& cutting_data, std::ostream& out);
 
   // --- what rules read
   int tool_type() const noexcept { return tool_type_; }

@@ -47,20 +47,19 @@ value_definition& export_field::current_definition() {
 
 void export_field::mark_recompute_on_every_record() { current_definition().mark_recompute_on_every_record(); }
 
-template <class Field>
-auto& export_field::selected(Field& field, int tool_type) {
-  for (auto& alternative : field.alternatives_)
-    if (alternative.condition(tool_type)) return alternative.definition;
-  return field.default_;
-}
-
-const value_definition& export_field::select_definition(int tool_type) const { return selected(*this, tool_type); }
-
 int export_field::selected_alternative(int tool_type) const {
   for (std::size_t i = 0; i < alternatives_.size(); ++i)
     if (alternatives_[i].condition(tool_type)) return static_cast<int>(i);
   return -1;
 }
+
+template <class Field>
+auto& export_field::selected(Field& field, int tool_type) {
+  const int index = field.selected_alternative(tool_type);
+  return index < 0 ? field.default_ : field.alternatives_[static_cast<std::size_t>(index)].definition;
+}
+
+const value_definition& export_field::select_definition(int tool_type) const { return selected(*this, tool_type); }
 
 value_definition& export_field::select_definition(int tool_type) { return selected(*this, tool_type); }
 

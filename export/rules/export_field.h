@@ -66,10 +66,11 @@ class export_field {
   // --- reading the rules back (reports of which rule row a tool went through)
   const value_definition& default_definition() const noexcept { return default_; }
   const std::vector<field_alternative>& alternatives() const noexcept { return alternatives_; }
-  // The index of the alternative that the tool type selects, or -1 for the default definition.
-  int selected_alternative(int tool_type) const;
 
   // --- use during the run
+  // The index of the first alternative whose condition holds for the tool type, or -1 for the
+  // default definition.
+  int selected_alternative(int tool_type) const;
   const value_definition& select_definition(int tool_type) const;
   value_definition& select_definition(int tool_type);
   // Computes the selected definition on the record, with a debug-log line when it was due. A

@@ -71,14 +71,19 @@ std::string export_value_text(const platform::_variant_t& value, std::wstring& l
   return text;
 }
 
-bool write_export_row(export_definitions& definitions, export_file_table& table, std::ostream& out) {
+void write_export_row(export_definitions& definitions, export_file_table& table, std::ostream& out) {
   std::string text;
   if (!table.header_written()) append_header(definitions, table, text);
   for (const export_field& field : table.fields()) text.append(field_text(definitions, table, field)).push_back(';');
   text.append(line_end);
   write_text(out, text);
   table.mark_header_written();
-  return true;
+}
+
+void write_kb_record(export_definitions& definitions, const current_record& cutting_data, std::ostream& out) {
+  definitions.kb_integration_fields.reset(0);
+  definitions.kb_integration_fields.prepare(cutting_data);
+  write_export_row(definitions, definitions.kb_integration_fields, out);
 }
 
 }  // namespace qmesprit

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "export/rules/current_record.h"
 #include "platform/com/variant.h"
 
 namespace qmesprit {
@@ -25,7 +26,11 @@ std::string export_value_text(const platform::_variant_t& value, std::wstring& l
 // _com_error after the application-log line "Error calculating field <name>: <error>"; a stream
 // that fails raises export_file_error. A text with characters that the file's code page lacks is
 // written with "?" in their place, and a tool warning names the field, the value and the
-// characters. Returns true.
-bool write_export_row(export_definitions& definitions, export_file_table& table, std::ostream& out);
+// characters.
+void write_export_row(export_definitions& definitions, export_file_table& table, std::ostream& out);
+
+// Resets the cutting-data table (keeping its tool type), prepares it with the record and writes its
+// row.
+void write_kb_record(export_definitions& definitions, const current_record& cutting_data, std::ostream& out);
 
 }  // namespace qmesprit

@@ -63,9 +63,8 @@ std::string com_error_text(const platform::_com_error& error, std::string_view f
 }
 
 std::wstring com_error_text(const platform::_com_error& error, std::wstring_view format) {
-  return format_text<wchar_t>(format, L"COM Error [%x] %s: %s - %s", bits_of(error.Error()),
-                              com_wide_source(error), ansi_to_wide(error.ErrorMessage()),
-                              error.Description().value_or(L""));
+  return format_text<wchar_t>(format, L"COM Error [%x] %s: %s - %s", bits_of(error.Error()), com_wide_source(error),
+                              platform::com::error_message(error), error.Description().value_or(L""));
 }
 
 std::wstring exception_text(const std::exception& error, std::wstring_view format) {

@@ -1,5 +1,6 @@
 #include "foundation/i18n/resources.h"
 
+#include <filesystem>
 #include <optional>
 
 #include "foundation/i18n/latin1.h"
@@ -28,8 +29,6 @@ std::wstring text_or_narrow_default(std::string_view key, std::string_view defau
 void reset_resources() { store().reset(); }
 
 void set_resource_file(const std::string& name) { store().set_file(complete_resource_path(name)); }
-
-const std::filesystem::path& resource_file() { return store().file(); }
 
 void set_resource_culture(const std::string& culture) { store().prefer_culture(culture); }
 

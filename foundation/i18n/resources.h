@@ -11,7 +11,6 @@
 // The file is read on the first look-up after a reset or a change of file, so the preferred
 // culture must be set before it. Keys compare without regard to ASCII letter case.
 #include <cstddef>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -26,8 +25,6 @@ void reset_resources();
 // program's folder; an empty name chooses no file (every look-up gives its default). Nothing is
 // read or checked here.
 void set_resource_file(const std::string& name);
-// The file chosen, completed as above.
-const std::filesystem::path& resource_file();
 
 // Puts the culture ("de-ch", or "system" for the user's own) at the front of the preferences.
 void set_resource_culture(const std::string& culture);

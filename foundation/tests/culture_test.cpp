@@ -1,3 +1,5 @@
+// Cultures: language tags from locale names and the environment, and the order of preferred
+// cultures with their ranking.
 #include "foundation/i18n/culture.h"
 
 #include <gtest/gtest.h>

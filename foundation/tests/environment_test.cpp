@@ -1,3 +1,5 @@
+// Environment variables: read only when set and not empty, and system variables written and
+// broadcast only when they change, with the registry's refusals raised.
 #include "foundation/utils/environment.h"
 
 #include <gtest/gtest.h>

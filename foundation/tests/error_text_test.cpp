@@ -1,3 +1,5 @@
+// Errors as text: HRESULTs, system error codes, COM errors with and without their information,
+// exceptions decoded from the ANSI code page, and formats that do not fit.
 #include "foundation/errors/error_text.h"
 
 #include <gtest/gtest.h>

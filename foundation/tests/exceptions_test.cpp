@@ -1,3 +1,5 @@
+// The exception classes with narrow and wide messages in the ANSI code page, messages from
+// resource keys, and checked return codes.
 #include "foundation/errors/exceptions.h"
 
 #include <gtest/gtest.h>

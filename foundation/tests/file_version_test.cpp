@@ -1,3 +1,4 @@
+// The file version read from a program's version block, and the Win32 codes of the failures.
 #include "foundation/utils/file_version.h"
 
 #include <gtest/gtest.h>

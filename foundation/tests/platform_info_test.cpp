@@ -1,3 +1,5 @@
+// The operating system's description: Windows version records and their names in both forms of
+// the platform information, and the systems that are not Windows.
 #include "foundation/utils/platform_info.h"
 
 #include <gtest/gtest.h>

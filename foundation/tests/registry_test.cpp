@@ -1,3 +1,5 @@
+// The registry helpers: values read as text by type, missing keys and values, hives and access,
+// copied keys, and registry strings taken from the user or else the machine.
 #include "foundation/utils/registry.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Reading resource files: the character data of their texts, elements, cultures and the choose
+// element, and documents that cannot be read.
 #include "foundation/i18n/resource_reader.h"
 
 #include <gtest/gtest.h>

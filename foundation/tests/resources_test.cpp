@@ -1,3 +1,5 @@
+// Resource texts: every form of the look-up, the culture that chooses a translation, file names
+// beside the program, translated exceptions, and a file that cannot be read until it is mended.
 #include "foundation/i18n/resources.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +31,7 @@ constexpr std::string_view two_cultures =
 using ResourcesTest = testing::ResourceTest;
 
 TEST_F(ResourcesTest, WithoutAFileEveryLookUpGivesItsDefault) {
-  EXPECT_TRUE(resource_file().empty());
+  EXPECT_TRUE(resource_store::instance().file().empty());
   EXPECT_EQ(resource_string("title", "Default"), L"Default");
   EXPECT_EQ(resource_string("title"), L"");
   EXPECT_EQ(resource_store::instance().state(), resource_store::load_state::unloaded);
@@ -103,7 +105,7 @@ TEST_F(ResourcesTest, CulturesSetAfterLoadingChangeNothingUntilReset) {
   EXPECT_EQ(resource_string("title"), L"Tool export");
   reset_resources();  // keeps the file, forgets the cultures
   set_resource_culture("de");
-  EXPECT_EQ(resource_file(), file);
+  EXPECT_EQ(resource_store::instance().file(), file);
   EXPECT_EQ(resource_string("title"), L"Werkzeugexport");
 }
 
@@ -120,7 +122,7 @@ TEST_F(ResourcesTest, ResourceFileNamesAreCompletedAgainstTheProgramFolder) {
   };
   for (const Case& c : cases) {
     set_resource_file(c.name);
-    EXPECT_EQ(resource_file(), c.expected) << c.name;
+    EXPECT_EQ(resource_store::instance().file(), c.expected) << c.name;
   }
 }
 

@@ -5,10 +5,10 @@
 
 #include "host/model/application.h"
 #include "host/model/errors.h"
+#include "platform/db/connection_string.h"
 #include "platform/db/database_file.h"
 #include "platform/db/session.h"
 #include "platform/db/transaction_scope.h"
-#include "platform/file/path_text.h"
 #include "platform/text/text.h"
 
 namespace host::model {
@@ -20,7 +20,7 @@ using platform::ado::Recordset;
 
 ConnectionPtr connect(const std::filesystem::path& file) {
   auto connection = Connection::create();
-  connection->Open(L"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + platform::file::path_to_text(file));
+  connection->Open(platform::db::jet_connection_string(file));
   return connection;
 }
 

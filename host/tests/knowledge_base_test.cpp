@@ -170,6 +170,23 @@ TEST_F(KnowledgeBaseTest, AFileThatLacksTablesIsCompletedAndKeepsWhatItHolds) {
   }
 }
 
+// The knowledge base's path goes into a connection string: a folder whose name holds the string's
+// own separators and quotes must still name the file, which is made there and read back.
+TEST_F(KnowledgeBaseTest, AFileInAFolderNamedWithSeparatorsAndQuotesOpens) {
+  for (const char* name : {"a;b'c", "say \"x=y\"", " Größe; Ø 12 "}) {
+    SCOPED_TRACE(name);
+    const auto file = host_.folder() / name / "KnowledgeBase.db";
+    std::filesystem::create_directories(file.parent_path());
+    host_.set_knowledge_base_file(file);
+    const auto kb = host_.knowledge_base();
+    StandardRecord standard{L"Quillmark CC", L""};
+    kb->AddStandard(standard);
+    EXPECT_EQ(testing::knowledge_base_rows(*kb, L"select * from tblPartMaterialStandard"),
+              (std::vector<std::wstring>{standard.Identifier + L"|Quillmark CC"}));
+    EXPECT_TRUE(std::filesystem::exists(file));
+  }
+}
+
 // What makes a missing table, run again over a knowledge base that another process made and
 // filled meanwhile, changes nothing in it.
 TEST_F(KnowledgeBaseTest, TheSchemaRunOverAFilledKnowledgeBaseChangesNothing) {

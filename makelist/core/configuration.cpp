@@ -6,6 +6,7 @@
 #include "makelist/core/text_file.h"
 #include "platform/db/dao.h"
 #include "platform/file/path_text.h"
+#include "platform/system/run_time_errors.h"
 #include "platform/text/text.h"
 
 namespace makelist {
@@ -46,7 +47,7 @@ std::optional<configuration> ReadConfig(const std::filesystem::path& program_fol
   const std::filesystem::path file = program_folder / configuration_file_name;
   try {
     return parse_configuration(read_ansi_lines(file), QuillmarkAppPath());
-  } catch (const run_time_error& error) {
+  } catch (const platform::run_time_exception& error) {
     if (error.is(platform::run_time_error::file_not_found))
       ShowIfMessages(platform::file::path_to_text(file) + cr + L"not found.", title);
     else

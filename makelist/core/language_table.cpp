@@ -3,6 +3,7 @@
 #include "makelist/core/messages.h"
 #include "makelist/core/text_file.h"
 #include "platform/file/path_text.h"
+#include "platform/system/run_time_errors.h"
 #include "platform/text/text.h"
 
 namespace makelist {
@@ -32,7 +33,7 @@ language_table LoadLanguageFile(const std::filesystem::path& program_folder, con
   language_table table;
   try {
     table.assign(read_ansi_lines(program_folder / language_file_name));
-  } catch (const run_time_error&) {
+  } catch (const platform::run_time_exception&) {
     ShowIfMessages(L"No Languagefile found in" + cr + platform::file::path_to_text(program_folder), title);
   }
   return table;

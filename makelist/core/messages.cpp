@@ -10,8 +10,8 @@ void show_message(const std::wstring& text, const std::wstring& caption, window:
 
 void ShowIfMessages(const std::wstring& text, const std::wstring& title) { show_message(text, title); }
 
-void show_error(const error_info& error) {
-  show_message(L"Error:" + cr + L"Error Nr. " + std::to_wstring(error.number) + cr + error.description, program_title,
+void show_error(const platform::com::exception_description& error) {
+  show_message(L"Error:" + cr + L"Error Nr. " + std::to_wstring(error.number) + cr + error.text, program_title,
                window::MB_ICONEXCLAMATION);
 }
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "makelist/core/run_time_error.h"
+#include "platform/com/exception_description.h"
 #include "platform/window/message_box.h"
 
 namespace makelist {
@@ -25,7 +25,7 @@ void show_message(const std::wstring& text, const std::wstring& caption, platfor
 void ShowIfMessages(const std::wstring& text, const std::wstring& title = program_title);
 
 // The message of a failure: "Error:", its number and its description, with an exclamation mark.
-void show_error(const error_info& error);
+void show_error(const platform::com::exception_description& error);
 
 // CustomMsgBox: the prompt with one button per caption, left to right; the answer is the pressed
 // button's position from 0. Neither Escape nor the close box answers it; headless, the first

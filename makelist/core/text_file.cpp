@@ -1,6 +1,6 @@
 #include "makelist/core/text_file.h"
 
-#include "makelist/core/run_time_error.h"
+#include "platform/system/run_time_errors.h"
 #include "platform/file/file.h"
 #include "platform/text/text.h"
 
@@ -11,8 +11,8 @@ std::vector<std::wstring> read_ansi_lines(const std::filesystem::path& file) {
   std::string bytes;
   const platform::win32_error read = platform::file::read_file(file, bytes);
   if (read == win32::file_not_found || read == win32::path_not_found)
-    throw run_time_error(platform::run_time_error::file_not_found);
-  if (read != win32::success) throw run_time_error(platform::run_time_error::path_file_access_error);
+    throw platform::run_time_exception(platform::run_time_error::file_not_found);
+  if (read != win32::success) throw platform::run_time_exception(platform::run_time_error::path_file_access_error);
   return ansi_lines(bytes);
 }
 

@@ -8,7 +8,7 @@
 namespace makelist {
 
 // The file's lines without their endings (CR LF, LF or a lone CR); a last line without an ending
-// counts, an ending at the end of the file adds no empty line. Throws run_time_error 53 when the
+// counts, an ending at the end of the file adds no empty line. Throws run-time error 53 when the
 // file does not exist, 75 when it exists but cannot be read (a folder, no permission).
 std::vector<std::wstring> read_ansi_lines(const std::filesystem::path& file);
 

@@ -2,7 +2,7 @@
 
 #include <tuple>
 
-#include "makelist/core/run_time_error.h"
+#include "platform/system/run_time_errors.h"
 #include "platform/text/text.h"
 
 namespace makelist {
@@ -53,7 +53,7 @@ _variant_t sql_number(std::wstring_view text) {
   const std::string narrow = platform::text::wide_to_utf8(text);
   if (const auto whole = platform::text::parse_integer(narrow)) return _variant_t(*whole);
   if (const auto real = platform::text::parse_double(narrow)) return _variant_t(*real);
-  throw run_time_error(platform::run_time_error::type_mismatch);
+  throw platform::run_time_exception(platform::run_time_error::type_mismatch);
 }
 
 bool is_list_number(std::wstring_view text) {

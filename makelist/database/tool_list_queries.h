@@ -19,7 +19,7 @@ using platform::dao::RecordsetPtr;
 
 // A text as the number it writes: a whole number, else a real number with "." as the decimal
 // point; surrounding blanks are allowed. Any other text (the empty text included) throws
-// run_time_error 13, as a comparison with a number that is none fails.
+// run-time error 13, as a comparison with a number that is none fails.
 _variant_t sql_number(std::wstring_view text);
 
 // The whole text as a whole number above 0 (a new list's ident must be one).

@@ -2,10 +2,12 @@
 
 #include <span>
 
+#include "makelist/core/language_lines.h"
 #include "makelist/core/text_file.h"
 #include "makelist/database/tool_list_queries.h"
 #include "makelist/reader/tool_list_file.h"
 #include "platform/file/path_text.h"
+#include "platform/system/run_time_errors.h"
 #include "platform/text/text.h"
 
 namespace makelist {
@@ -31,15 +33,16 @@ void show_file_error(const std::filesystem::path& path, const std::wstring& deta
 // The file has been read to its end: it goes, so the same list is not imported twice.
 void delete_tool_list_file(const program_state& state, const std::filesystem::path& path) {
   std::error_code failed;
-  if (!std::filesystem::remove(path, failed) || failed) show_file_error(path, state.line(26));
+  if (!std::filesystem::remove(path, failed) || failed) show_file_error(path, state.line(line_file_not_opened));
 }
 
-// One line 5 or 20 report, by how many tools it names.
+// The report of one tool or of several, by how many tools it names.
 void show_report(const program_state& state, const skipped_tools& tools, int closing_one, int closing_many) {
   if (tools.count == 0) return;
   const bool one = tools.count == 1;
-  show_message(state.line(one ? 5 : 20) + cr + tools.text + state.line(one ? closing_one : closing_many), program_title,
-               window::MB_ICONINFORMATION);
+  show_message(state.line(one ? line_following_tool : line_following_tools) + cr + tools.text +
+                   state.line(one ? closing_one : closing_many),
+               program_title, window::MB_ICONINFORMATION);
 }
 
 class tool_rows {
@@ -104,8 +107,8 @@ void add_tool_lines(program_state& state, std::span<const std::wstring> lines) {
   tool_rows rows(state);
   for (const std::wstring& line : lines) rows.add_line(line);
   commit_list_write(state);
-  show_report(state, rows.already_in_list, 6, 21);
-  show_report(state, rows.not_found, 7, 25);
+  show_report(state, rows.already_in_list, line_tool_already_in_list, line_tools_already_in_list);
+  show_report(state, rows.not_found, line_tool_not_found, line_tools_not_found);
 }
 
 }  // namespace
@@ -114,11 +117,11 @@ void ImportToolListFile(program_state& state, const std::filesystem::path& path,
   state.header.clear_file_values();
   std::vector<std::wstring> lines;
   try {
-    if (path.empty()) throw run_time_error(platform::run_time_error::file_not_found);
+    if (path.empty()) throw platform::run_time_exception(platform::run_time_error::file_not_found);
     lines = read_ansi_lines(path);
-  } catch (const run_time_error& error) {
+  } catch (const platform::run_time_exception& error) {
     if (!error.is(platform::run_time_error::file_not_found)) {
-      show_file_error(path, state.line(26));
+      show_file_error(path, state.line(line_file_not_opened));
       return;
     }
     show_file_error(path, L"Error Nr. " + std::to_wstring(error.number()) + cr + error.description());
@@ -132,11 +135,12 @@ void ImportToolListFile(program_state& state, const std::filesystem::path& path,
       // A cut copy (a full disk, a broken transfer): its header alone would save the list, or
       // overwrite an existing one with no tools. Nothing of it is written and it stays for another
       // try.
-      show_file_error(path, state.line(27));
+      show_file_error(path, state.line(line_file_incomplete));
       throw program_end{};
     case file_head_state::other_version:
       // Another version is not read at all, and the file stays.
-      show_message(state.line(3) + head.version + state.line(4), program_title);
+      show_message(state.line(line_wrong_version_before) + head.version + state.line(line_wrong_version_after),
+                   program_title);
       return;
     case file_head_state::complete:
       break;
@@ -146,7 +150,7 @@ void ImportToolListFile(program_state& state, const std::filesystem::path& path,
     add_tool_lines(state, std::span<const std::wstring>(lines).subspan(head.tool_lines));
   } catch (...) {
     abandon_list_write(state);
-    show_error(describe_current_error());
+    show_error(platform::com::describe_current_exception());
     return;
   }
   delete_tool_list_file(state, path);

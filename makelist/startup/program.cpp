@@ -1,5 +1,6 @@
 #include "makelist/startup/program.h"
 
+#include "makelist/core/language_lines.h"
 #include "makelist/core/quillmark_path.h"
 #include "makelist/database/tool_list_queries.h"
 #include "makelist/reader/tool_list_import.h"
@@ -32,7 +33,7 @@ class program final : public reader_host {
       // Ends at once: what is not committed is rolled back when the program's state goes.
     } catch (...) {
       abandon_list_write(state_);
-      show_error(describe_current_error());
+      show_error(platform::com::describe_current_exception());
     }
   }
 
@@ -64,7 +65,7 @@ class program final : public reader_host {
     if (state_.exchange_directory.empty())
       state_.exchange_directory = platform::file::path_to_text(state_.program_folder);
     if (state_.exchange_directory.empty() && arguments.empty()) {
-      ShowIfMessages(state_.line(9));
+      ShowIfMessages(state_.line(line_no_exchange_folder));
       throw program_end{};
     }
     std::optional<configuration> config = ReadConfig(state_.program_folder, program_title);
@@ -73,7 +74,7 @@ class program final : public reader_host {
     state_.header.quiet_mode = state_.config.quiet_mode;
 
     if (arguments.size() > 1) {
-      ShowIfMessages(state_.line(18) + cr + state_.line(19));
+      ShowIfMessages(state_.line(line_one_file_only) + cr + state_.line(line_nothing_imported));
       throw program_end{};
     }
     OpenToolDatabase();

@@ -6,14 +6,15 @@
 #include <fstream>
 
 #include "makelist/core/configuration.h"
+#include "makelist/core/language_lines.h"
 #include "makelist/core/language_table.h"
 #include "makelist/core/line_value.h"
-#include "makelist/core/run_time_error.h"
 #include "makelist/core/text_file.h"
 #include "makelist/reader/tool_list_file.h"
 #include "makelist/window/file_choice.h"
 #include "platform/file/path_text.h"
 #include "platform/process/tests/test_support.h"
+#include "platform/system/run_time_errors.h"
 #include "platform/window/message_box.h"
 
 namespace makelist::testing {
@@ -98,9 +99,29 @@ TEST(LanguageTable, TextsByLineAndByLowerCaseKey) {
   EXPECT_EQ(boxes.requests()[0].caption, L"QMMakeList");
 }
 
-// Every text the program uses is in both shipped language files, and no key hides a numbered line.
+// Every text the program uses is in both shipped language files, no key hides a numbered line, and
+// each named line says in English what its name says.
 TEST(LanguageTable, ShippedFilesHoldEveryText) {
-  const int numbered[] = {3, 4, 5, 6, 7, 8, 9, 17, 18, 19, 20, 21, 25, 26, 27};
+  const struct {
+    int line;
+    const wchar_t* english;  // how the line begins in the English file
+  } numbered[] = {
+      {line_wrong_version_before, L"Wrong file version"},
+      {line_wrong_version_after, L"\". A tool-list file of version"},
+      {line_following_tool, L"The following tool"},
+      {line_tool_already_in_list, L"is already in this tool list"},
+      {line_tool_not_found, L"was not found in the Quillmark database"},
+      {line_list_name_not_a_number, L"A new tool list needs a whole number"},
+      {line_no_exchange_folder, L"No exchange folder is set"},
+      {line_no_machine, L"(no machine)"},
+      {line_one_file_only, L"QMMakeList takes the path of one tool-list file only"},
+      {line_nothing_imported, L"Nothing was imported"},
+      {line_following_tools, L"The following tools"},
+      {line_tools_already_in_list, L"are already in this tool list"},
+      {line_tools_not_found, L"were not found in the Quillmark database"},
+      {line_file_not_opened, L"The tool-list file cannot be opened"},
+      {line_file_incomplete, L"The tool-list file ends before its"},
+  };
   const wchar_t* keys[] = {L"listname", L"machtype", L"desc",      L"user",      L"ncp",   L"mat",
                            L"listlocked", L"toollistexists", L"overwrite", L"add", L"cancel"};
   for (const char* language : {"Eng", "Ger"}) {
@@ -111,9 +132,12 @@ TEST(LanguageTable, ShippedFilesHoldEveryText) {
     temp_folder program;
     fs::copy_file(folder / (std::string("QM-MakeList.") + language + ".res"), program / "QM-MakeList.res");
     const language_table table = LoadLanguageFile(program.path(), L"QM-MakeList ");
-    for (int line : numbered) {
-      EXPECT_FALSE(table.line(line).empty()) << line;
-      EXPECT_EQ(table.line(line).find(L'|'), std::wstring::npos) << line;
+    for (const auto& named : numbered) {
+      EXPECT_FALSE(table.line(named.line).empty()) << named.line;
+      EXPECT_EQ(table.line(named.line).find(L'|'), std::wstring::npos) << named.line;
+      if (std::string_view(language) == "Eng") {
+        EXPECT_TRUE(table.line(named.line).starts_with(named.english)) << named.line;
+      }
     }
     for (const wchar_t* key : keys) EXPECT_FALSE(GetText(table, key).empty()) << key;
     EXPECT_TRUE(boxes.requests().empty());
@@ -146,7 +170,7 @@ TEST(TextFile, LinesEndWithCrLfLfOrCrAndAreAnsi) {
   auto number_of = [](const fs::path& path) {
     try {
       read_ansi_lines(path);
-    } catch (const run_time_error& error) {
+    } catch (const platform::run_time_exception& error) {
       return error.number();
     }
     return 0;

@@ -1,6 +1,7 @@
 // The real window and file dialog, drawn offscreen and played through their mouse and keys: the
-// header shown in the controls, OK and Escape, the material's description while typing, quiet
-// mode that never shows the window, and a file chosen in the dialog.
+// header shown in the controls, OK, Return that saves nothing and Escape, the material's
+// description while typing, quiet mode that never shows the window, and a file chosen in the
+// dialog.
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
@@ -10,6 +11,7 @@
 #include <QTest>
 #include <QTreeView>
 #include <QHeaderView>
+#include <optional>
 
 #include "makelist/tests/makelist_fixture.h"
 #include "makelist/views/main_window.h"
@@ -98,6 +100,54 @@ TEST_F(MainWindowView, DescriptionAndUserShowTheirWholeText) {
     import_shown(writer_lines({.description = c.description, .who = c.who}, {"1001"}));
   }
   EXPECT_EQ(played_.opened(), 2);
+}
+
+// The keys a person presses in the window: Return or Enter in a field saves nothing (the header
+// may be half typed), Space on the focused OK saves, Escape anywhere cancels at once.
+TEST_F(MainWindowView, OnlyOkSavesAndEscapeCancelsWhereverTheFocusIs) {
+  enum class ends { stays_open, saved, cancelled };
+  struct Case {
+    const char* what;
+    std::optional<window_field> focus;  // none: the OK button
+    Qt::Key key;
+    ends end;
+  };
+  const Case cases[] = {
+      {"Return in the list name", window_field::ident, Qt::Key_Return, ends::stays_open},
+      {"Enter in the NC program", window_field::nc_program, Qt::Key_Enter, ends::stays_open},
+      {"Return in the machine list", window_field::machine, Qt::Key_Return, ends::stays_open},
+      {"Return in the material list", window_field::material, Qt::Key_Return, ends::stays_open},
+      {"Return in the description", window_field::description, Qt::Key_Return, ends::stays_open},
+      {"Return in the user", window_field::user, Qt::Key_Return, ends::stays_open},
+      {"Space on OK", std::nullopt, Qt::Key_Space, ends::saved},
+      {"Escape in the list name", window_field::ident, Qt::Key_Escape, ends::cancelled},
+      {"Escape in the machine list", window_field::machine, Qt::Key_Escape, ends::cancelled},
+  };
+  int ident = 4800;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::wstring list = std::to_wstring(++ident);
+    played_.then([&](QDialog& dialog) {
+      auto& window = dynamic_cast<views::main_window&>(dialog);
+      QWidget* target = window.ok_button();
+      if (c.focus)
+        target =
+            window.edit(*c.focus) ? static_cast<QWidget*>(window.edit(*c.focus)) : window.combo(*c.focus)->lineEdit();
+      target->setFocus();
+      QTest::keyClick(target, c.key);
+      settle();
+      EXPECT_EQ(dialog.isVisible(), c.end == ends::stays_open);
+      // Whatever stays open has written nothing yet.
+      if (c.end == ends::stays_open) {
+        EXPECT_FALSE(header_value(list, L"Ident"));
+      }
+    });
+    const fs::path file = import_shown(writer_lines({.ident = platform::text::wide_to_utf8(list)}, {"1001"}));
+    EXPECT_EQ(header_value(list, L"Ident").has_value(), c.end == ends::saved);
+    EXPECT_EQ(fs::exists(file), c.end != ends::saved);
+  }
+  EXPECT_EQ(played_.opened(), static_cast<int>(std::size(cases)));
+  EXPECT_TRUE(box_texts().empty());
 }
 
 TEST_F(MainWindowView, EscapePressesCancelAndTheCloseBoxDoesNothing) {

@@ -2,8 +2,8 @@
 // The main window Form1 over Qt Widgets: the picture band with the version, the list's header in
 // a grid of labels and fields (list name and NC program, machine and material, description with
 // the material's description beside it, user), OK and Cancel; each change and click is handed to
-// the presenter. The window takes the size its content needs. Escape presses Cancel; there is no
-// close box.
+// the presenter. The window takes the size its content needs. OK and Cancel are plain buttons:
+// Return in a field presses neither, Escape presses Cancel; there is no close box.
 #include <QDialog>
 #include <map>
 

@@ -1,5 +1,6 @@
 #include "makelist/window/list_saving.h"
 
+#include "makelist/core/language_lines.h"
 #include "makelist/database/tool_list_queries.h"
 
 namespace makelist {
@@ -38,7 +39,7 @@ decision decide(const program_state& state, const RecordsetPtr& list, const std:
     return ask_about_existing_list(state);
   }
   if (!is_list_number(ident)) {
-    ShowIfMessages(state.line(8));
+    ShowIfMessages(state.line(line_list_name_not_a_number));
     return {.result = save_result::program_ends};
   }
   return {.choice = list_choice::create};

@@ -1,5 +1,6 @@
 #include "makelist/window/main_presenter.h"
 
+#include "makelist/core/language_lines.h"
 #include "makelist/database/tool_list_queries.h"
 #include "makelist/window/list_saving.h"
 #include "platform/com/ole_date.h"
@@ -54,8 +55,8 @@ void main_presenter::activate() {
 
 void main_presenter::FillMachineCombo() {
   const std::vector<machine_entry> machines = tool_list_machines(state_.db());
-  std::vector<std::wstring> entries{state_.line(17)};
-  std::wstring shown = machines.empty() ? state_.line(17) : machines.front().name;
+  std::vector<std::wstring> entries{state_.line(line_no_machine)};
+  std::wstring shown = machines.empty() ? state_.line(line_no_machine) : machines.front().name;
   const list_header& header = state_.header;
   for (const machine_entry& machine : machines) {
     entries.push_back(machine.name);
@@ -90,7 +91,7 @@ void main_presenter::on_material_changed() {
   try {
     view_->set_material_info(material_info(code));
   } catch (...) {
-    show_error(describe_current_error());
+    show_error(platform::com::describe_current_exception());
     close(window_end::program_ends);
     return;
   }
@@ -110,7 +111,7 @@ void main_presenter::on_ok() {
   } catch (...) {
     // Nothing half-written stays; the failure is shown and the program ends.
     abandon_list_write(state_);
-    show_error(describe_current_error());
+    show_error(platform::com::describe_current_exception());
   }
   if (result == save_result::saved) close(window_end::saved);
   else if (result == save_result::program_ends) close(window_end::program_ends);

@@ -14,7 +14,7 @@ std::wstring failure_text(const std::exception_ptr& failure) {
   try {
     std::rethrow_exception(failure);
   } catch (const platform::_com_error& error) {
-    return error.Description().value_or(text::ansi_to_wide(error.ErrorMessage()));
+    return platform::com::description_of(error);
   } catch (const msg_exception& error) {
     return error.wide_message();
   } catch (const ucl::win32_retcode& error) {

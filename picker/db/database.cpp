@@ -4,19 +4,15 @@
 #include "picker/core/option_text.h"
 #include "picker/settings/program_settings.h"
 #include "platform/db/connection_string.h"
-#include "platform/file/path_text.h"
 
 namespace qmdb {
 
 namespace ado = platform::ado;
-using platform::db::quote_connection_value;
 
 std::wstring database::BuildConnectionString() const {
-  std::wstring text = L"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" +
-                      quote_connection_value(platform::file::path_to_text(settings_.QuillmarkAppPath));
-  if (!settings_.QuillmarkUserName.empty())
-    text += L";jet oledb:system database=" +
-            quote_connection_value(platform::file::path_to_text(settings_.QuillmarkSystemdb));
+  const std::wstring text = platform::db::jet_connection_string(
+      settings_.QuillmarkAppPath,
+      settings_.QuillmarkUserName.empty() ? std::nullopt : std::optional(settings_.QuillmarkSystemdb));
   if (auto line = qmte::DebugLog().line())
     line << "Connection string: " << qmte::log_text(platform::db::mask_connection_string(text));
   return text;

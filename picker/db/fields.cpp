@@ -1,18 +1,15 @@
 #include "picker/db/fields.h"
 
+#include "platform/db/field_values.h"
+
 namespace qmdb {
 
 bool has_field(const platform::ado::Fields& fields, std::wstring_view name) {
-  const long count = fields.Count();
-  for (long i = 0; i < count; ++i)
-    if (fields.GetItem(i)->Name() == name) return true;
-  return false;
+  return platform::ado::has_column(fields, name);
 }
 
 platform::_variant_t field_value(const platform::ado::Fields& fields, std::wstring_view name) {
-  platform::_variant_t value = fields.GetItem(name)->GetValue();
-  if (value.is_null()) value.Clear();
-  return value;
+  return platform::ado::value_or_empty(fields, name);
 }
 
 std::int32_t field_long(const platform::ado::Fields& fields, std::wstring_view name) {

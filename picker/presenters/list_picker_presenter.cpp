@@ -5,7 +5,7 @@
 #include "picker/core/picker_messages.h"
 #include "picker/db/queries.h"
 #include "picker/db/record_iterator.h"
-#include "platform/text/text.h"
+#include "platform/com/com_error.h"
 #include "platform/window/message_box.h"
 
 namespace qmte {
@@ -15,10 +15,6 @@ namespace window = platform::window;
 
 void show_error(const std::wstring& text, const std::wstring& caption, QWidget* owner) {
   window::show_message_box({.text = text, .caption = caption, .style = window::MB_OK | window::MB_ICONERROR, .owner = owner});
-}
-
-std::wstring system_text(const platform::_com_error& error) {
-  return platform::text::ansi_to_wide(error.ErrorMessage());
 }
 
 }  // namespace
@@ -62,7 +58,7 @@ void list_picker_presenter::on_search() {
       }
     }
   } catch (const platform::_com_error& error) {
-    show_error(system_text(error), picker_text("tl_query_err_title"), view_->box_owner());
+    show_error(platform::com::error_message(error), picker_text("tl_query_err_title"), view_->box_owner());
   }
   // The rows are new, so no earlier choice is selected any more.
   update_ok_button();
@@ -101,8 +97,8 @@ bool list_picker_presenter::set_active(std::int32_t number) {
     }
     return true;
   } catch (const platform::_com_error& error) {
-    show_error(system_text(error) + error.Description().value_or(L""), picker_text("tl_update_err_title"),
-               view_->box_owner());
+    show_error(platform::com::error_message(error) + error.Description().value_or(L""),
+               picker_text("tl_update_err_title"), view_->box_owner());
   } catch (const msg_exception& error) {
     show_error(error.wide_message(), picker_text("tl_update_err_title"), view_->box_owner());
   }

@@ -14,7 +14,7 @@
 #include "picker/presenters/class_selector_presenter.h"
 #include "picker/settings/recent_classes.h"
 #include "picker/settings/registry_key.h"
-#include "platform/text/text.h"
+#include "platform/com/com_error.h"
 #include "platform/window/message_box.h"
 
 namespace qmte {
@@ -95,7 +95,7 @@ void tool_search_presenter::fill_machines() {
          qmdb::records<qmdb::machine_row>(db_, qmdb::MachinesSql(L"", qmdb::machine_choice::tools_enabled)))
       machine_entries_.push_back({row.name, row.nr});
   } catch (const platform::_com_error& error) {
-    show_query_error(platform::text::ansi_to_wide(error.ErrorMessage()));
+    show_query_error(platform::com::error_message(error));
   }
   sort_entries(machine_entries_);
   view_->set_machines(machine_entries_, index_of(machine_entries_, state_.machine));
@@ -106,7 +106,7 @@ void tool_search_presenter::fill_classes() {
   try {
     for (const qmdb::class_row& row : qmdb::records<qmdb::class_row>(db_, qmdb::ClassesSql())) class_rows_.push_back(row);
   } catch (const platform::_com_error& error) {
-    show_query_error(platform::text::ansi_to_wide(error.ErrorMessage()));
+    show_query_error(platform::com::error_message(error));
   }
   class_entries_ = class_combo_entries(class_rows_, recent_);
   view_->set_classes(class_entries_, recent_.size());

@@ -19,8 +19,11 @@ std::string _com_error::ErrorMessage() const {
 
 namespace platform::com {
 
+std::wstring error_message(const _com_error& error) { return text::ansi_to_wide(error.ErrorMessage()); }
+
 std::wstring description_of(const _com_error& error) {
-  return error.Description().value_or(text::utf8_to_wide(error.ErrorMessage()));
+  if (error.Description()) return *error.Description();
+  return error_message(error);
 }
 
 }  // namespace platform::com

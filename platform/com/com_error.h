@@ -30,6 +30,15 @@ class _com_error {
 
 namespace platform::com {
 
+// ErrorMessage() as wide text, the one place where it is decoded. ErrorMessage() is narrow because
+// Windows gives a program that is not built for Unicode the system's messages in the ANSI code
+// page, and the programs here are such programs: their other narrow texts (resource and language
+// files, INI files, the foundation's messages) are ANSI too. So it is read as ANSI. The message
+// table is ASCII today, where ANSI and UTF-8 agree; a table in another language stays readable.
+// Description() needs no decoding: it is wide from where it is made (the database's messages are
+// decoded from SQLite's UTF-8 there), so "Größe" in it reaches the user unchanged.
+std::wstring error_message(const _com_error& error);
+
 // How a COM failure reads to a user: the description the failing object left, else the system's
 // text for its HRESULT.
 std::wstring description_of(const _com_error& error);

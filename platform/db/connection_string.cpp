@@ -1,5 +1,6 @@
 #include "platform/db/connection_string.h"
 
+#include "platform/file/path_text.h"
 #include "platform/text/text.h"
 
 namespace platform::db {
@@ -118,6 +119,15 @@ std::optional<std::wstring> connection_value(const std::vector<connection_pair>&
 
 std::wstring quote_connection_value(std::wstring_view value) { return quote(value); }
 std::string quote_connection_value(std::string_view value) { return quote(value); }
+
+std::wstring jet_connection_string(const std::filesystem::path& database,
+                                   const std::optional<std::filesystem::path>& workgroup) {
+  std::wstring text =
+      L"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + quote_connection_value(file::path_to_text(database));
+  if (workgroup) text += L";jet oledb:system database=" + quote_connection_value(file::path_to_text(*workgroup));
+  return text;
+}
+
 std::wstring mask_connection_string(std::wstring_view text) { return mask(text); }
 std::string mask_connection_string(std::string_view text) { return mask(text); }
 

@@ -12,6 +12,10 @@ namespace platform::db {
 namespace {
 
 constexpr int hash_iterations = 10000;
+// The most iterations a stored hash may name: a hundred times what this writer uses leaves a later
+// one room to raise it, and a login still checks within a second. A file that names more (or
+// none) is damaged: two billion iterations would keep every login waiting for many minutes.
+constexpr sqlite3_int64 most_hash_iterations = sqlite3_int64{hash_iterations} * 100;
 constexpr int salt_bytes = 16;
 constexpr int identity_bytes = 16;
 constexpr std::wstring_view default_user = L"Admin";
@@ -167,12 +171,14 @@ std::string check_login(face dialect, const std::filesystem::path& workgroup, st
   if (sqlite3_step(statement.get()) != SQLITE_ROW) raise(dialect, fault::login_failed);
   const std::string salt = blob_text(statement.get(), 0);
   const std::string stored = blob_text(statement.get(), 1);
-  const int iterations = sqlite3_column_int(statement.get(), 2);
+  const sqlite3_int64 iterations = sqlite3_column_int64(statement.get(), 2);
+  if (!stored.empty() && (iterations < 1 || iterations > most_hash_iterations))
+    raise(dialect, fault::workgroup_missing);
   // A stored hash is checked whatever the password: a file may keep the hash of an empty one.
-  const bool matches = stored.empty()
-                           ? password.empty()
-                           : iterations > 0 && same_digest(pbkdf2_sha256(text::wide_to_utf8(password), salt, iterations),
-                                                           stored);
+  const bool matches =
+      stored.empty()
+          ? password.empty()
+          : same_digest(pbkdf2_sha256(text::wide_to_utf8(password), salt, static_cast<int>(iterations)), stored);
   if (!matches) raise(dialect, fault::login_failed);
   return identity_of(db.get());
 }

@@ -40,8 +40,9 @@ std::filesystem::path default_workgroup(const std::filesystem::path& database);
 
 // Checks a login against the workgroup file (empty: the built-in workgroup) and gives the
 // workgroup's identity, empty for the built-in one. An empty user name stands for "Admin".
-// Failures are raised in the words of the face: a missing workgroup file, or a wrong user name
-// or password.
+// Failures are raised in the words of the face: a workgroup file that is missing or damaged (one
+// that is no workgroup, or whose user's hash names an iteration count no writer uses), or a wrong
+// user name or password.
 std::string check_login(face dialect, const std::filesystem::path& workgroup, std::wstring_view user,
                         std::wstring_view password);
 

@@ -1,7 +1,8 @@
 #pragma once
 // An exclusive lock between processes on one lock file: held from construction until the object
 // goes, released by the system when its holder ends in any way (killed included). Other machines
-// that share the folder take part where the folder's file system passes locks on (NFS, SMB).
+// that share the folder take part where the folder's file system passes locks on (NFS, SMB). Every
+// user who may write in the folder can take it, whoever made the lock file.
 //
 //   platform::file::file_lock lock(folder / "QMEspritList.tls.lock", std::chrono::seconds(120),
 //                                  platform::file::lock_file_end::remove);
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/process/process.h"
 #include "platform/system/error_codes.h"
 #include "platform/system/unique_fd.h"
 
@@ -33,6 +35,10 @@ class file_lock {
 
   // 0 while the lock is held.
   win32_error error() const noexcept { return error_; }
+
+  // A program started with these options holds the lock together with this holder: it stays taken
+  // until both have ended, whichever of them ends first and however. Nothing while it is not held.
+  void share_with(process::start_options& options) const;
 
  private:
   std::filesystem::path file_;

@@ -1,5 +1,6 @@
 // Lock files on Unix: flock(2) on a descriptor of the lock file. A wait without a limit blocks in
-// the call; a bounded one tries again and again until its time is up.
+// the call; a bounded one tries again and again until its time is up. flock needs no write access
+// to the file, so a lock file that another user made is locked through a descriptor for reading.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -35,14 +36,46 @@ bool still_named(int fd, const std::filesystem::path& file) {
          opened.st_ino == named.st_ino;
 }
 
+// Readable by every user and writable by those who may write in the file's folder, whatever the
+// umask of the user who makes it: where a lock needs a descriptor for writing (NFS passes flock
+// on as a write lock), every user of a shared folder can still take it.
+mode_t shared_mode(const std::filesystem::path& file) {
+  const std::filesystem::path folder = file.parent_path();
+  struct stat status {};
+  if (::stat(folder.empty() ? "." : folder.c_str(), &status) != 0) return 0644;
+  return 0644 | (status.st_mode & 0022);
+}
+
+// The lock file, made when missing. A file of another user that this one may not write is opened
+// for reading. When it cannot be opened, `reason` says why (an errno).
+unique_fd open_lock_file(const std::filesystem::path& file, int& reason) {
+  for (;;) {
+    unique_fd made(::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (made.valid()) {
+      // A file system without modes refuses this, and the file keeps what it has.
+      ::fchmod(made.get(), shared_mode(file));
+      return made;
+    }
+    if (errno != EEXIST) break;
+    int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0 && errno == EACCES) fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) return unique_fd(fd);
+    // Removed by its last holder since it was found: it is made anew.
+    if (errno != ENOENT) break;
+  }
+  reason = errno;
+  return unique_fd();
+}
+
 unique_fd open_locked(const std::filesystem::path& file, std::optional<std::chrono::milliseconds> patience,
                       win32_error& error) {
   const bool bounded = patience.has_value();
   const steady::time_point deadline = steady::now() + patience.value_or(std::chrono::milliseconds(0));
   for (;;) {
-    unique_fd fd(::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
+    int failure = 0;
+    unique_fd fd = open_lock_file(file, failure);
     if (!fd.valid()) {
-      error = win32_error_from_errno(errno);
+      error = win32_error_from_errno(failure);
       return fd;
     }
     int reason = take_lock(fd.get(), !bounded);
@@ -64,6 +97,10 @@ unique_fd open_locked(const std::filesystem::path& file, std::optional<std::chro
 file_lock::file_lock(std::filesystem::path lock_file, std::optional<std::chrono::milliseconds> patience,
                      lock_file_end end)
     : file_(std::move(lock_file)), end_(end), fd_(open_locked(file_, patience, error_)) {}
+
+void file_lock::share_with(process::start_options& options) const {
+  if (fd_.valid()) options.shared_files.push_back(fd_.get());
+}
 
 file_lock::~file_lock() {
   // Removed while still held, so that no one takes the lock of a file that is about to go.

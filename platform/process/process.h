@@ -24,6 +24,10 @@ struct start_options {
   // Variables added to the inherited environment; a name already set (in any letter case, as
   // environment names compare on Windows) is replaced.
   std::vector<std::pair<std::string, std::string>> environment;
+  // Open files of the caller, by descriptor, that the child keeps open under the same numbers while
+  // it runs, with the locks they hold; it gets no other file of the caller's beyond the standard
+  // ones. A lock so shared is held until the caller and the child have both ended.
+  std::vector<int> shared_files;
 };
 
 struct start_result {

@@ -24,14 +24,8 @@ std::vector<fs::path> path_folders() {
     }
   }
   std::vector<fs::path> folders;
-  std::string_view rest = path;
-  while (true) {
-    const auto colon = rest.find(':');
-    const auto entry = rest.substr(0, colon);
+  for (const std::string_view entry : text::split(path, ':'))
     if (!entry.empty()) folders.emplace_back(entry);  // an empty entry would mean the current folder
-    if (colon == std::string_view::npos) break;
-    rest.remove_prefix(colon + 1);
-  }
   return folders;
 }
 

@@ -49,6 +49,7 @@ struct prepared_start {
   std::vector<char*> argv_pointers;
   std::vector<char*> environment_pointers;
   int highest_descriptor = 0;
+  std::vector<int> shared_files;  // ascending, each above the standard descriptors
 
   // Called once the texts are in their final place: the pointers lead into them.
   void point_at_texts() {
@@ -97,6 +98,13 @@ std::variant<prepared_start, start_result> prepare(const argument_vector& argv,
   if (!program) return failed_start(win32::file_not_found);
   auto environment = child_environment(options);
   if (!environment) return failed_start(win32::invalid_parameter);
+  std::vector<int> shared;
+  for (const int fd : options.shared_files) {
+    if (fd < 0 || ::fcntl(fd, F_GETFD) == -1) return failed_start(win32::invalid_handle);
+    if (fd > 2) shared.push_back(fd);  // the standard ones are the child's anyway
+  }
+  std::sort(shared.begin(), shared.end());
+  shared.erase(std::unique(shared.begin(), shared.end()), shared.end());
 
   prepared_start start;
   start.program = std::move(*program);
@@ -104,6 +112,7 @@ std::variant<prepared_start, start_result> prepare(const argument_vector& argv,
   start.argv = argv;
   start.environment = std::move(*environment);
   start.highest_descriptor = highest_descriptor_to_mark();
+  start.shared_files = std::move(shared);
   return start;
 }
 
@@ -113,11 +122,13 @@ std::variant<prepared_start, start_result> prepare(const argument_vector& argv,
   ::_exit(127);
 }
 
-// A child gets no handles but its standard ones, as on Windows: every other descriptor is closed
-// at exec, so a child never keeps a file or a lock of the caller open.
-void close_inherited_descriptors_at_exec(int highest_descriptor) noexcept {
-  if (::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) == 0) return;
-  for (int fd = 3; fd < highest_descriptor; ++fd) ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+// A child gets no handles but its standard ones and those shared with it, as on Windows: every
+// other descriptor is closed at exec, so a child never keeps a file or a lock of the caller open
+// unless the caller asked for it.
+void close_inherited_descriptors_at_exec(const prepared_start& start) noexcept {
+  if (::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) != 0)
+    for (int fd = 3; fd < start.highest_descriptor; ++fd) ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+  for (const int fd : start.shared_files) ::fcntl(fd, F_SETFD, 0);
 }
 
 // Runs in the child after the fork: async-signal-safe calls only.
@@ -131,7 +142,7 @@ void close_inherited_descriptors_at_exec(int highest_descriptor) noexcept {
 
   if (null_fd >= 0)
     for (int standard_fd = 0; standard_fd < 3; ++standard_fd) ::dup2(null_fd, standard_fd);
-  close_inherited_descriptors_at_exec(start.highest_descriptor);
+  close_inherited_descriptors_at_exec(start);
 
   if (!start.working_directory.empty() && ::chdir(start.working_directory.c_str()) != 0)
     report_and_exit(report_fd, child_failure::change_folder, errno);
@@ -178,8 +189,8 @@ std::optional<report_pipe> open_report_pipe() {
 }
 
 // What become_program does after a fork, as posix_spawn's file actions and attributes: the
-// caller's descriptors but the standard ones closed, the working folder, no signal blocked and
-// SIGPIPE back to its default.
+// caller's descriptors but the standard and the shared ones closed, the working folder, no signal
+// blocked and SIGPIPE back to its default.
 class spawn_setup {
  public:
   explicit spawn_setup(const prepared_start& start) {
@@ -189,14 +200,21 @@ class spawn_setup {
     ::sigemptyset(&none);
     ::sigemptyset(&to_default);
     ::sigaddset(&to_default, SIGPIPE);
+    // Below the highest shared descriptor each one is closed or, shared, kept open past the exec (a
+    // dup2 onto itself clears its close-on-exec flag); a close of one not open is no failure.
+    const int first_closed_from = start.shared_files.empty() ? 3 : start.shared_files.back() + 1;
+    for (int fd = 3; fd < first_closed_from && error_ == 0; ++fd)
+      error_ = std::binary_search(start.shared_files.begin(), start.shared_files.end(), fd)
+                   ? ::posix_spawn_file_actions_adddup2(&actions_, fd, fd)
+                   : ::posix_spawn_file_actions_addclose(&actions_, fd);
     // Each call gives an error number, 0 when it succeeded; the first failure is kept.
-    for (const int err : {::posix_spawn_file_actions_addclosefrom_np(&actions_, 3),
-                          start.working_directory.empty()
-                              ? 0
-                              : ::posix_spawn_file_actions_addchdir_np(&actions_, start.working_directory.c_str()),
-                          ::posix_spawnattr_setsigmask(&attributes_, &none),
-                          ::posix_spawnattr_setsigdefault(&attributes_, &to_default),
-                          ::posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF)})
+    for (const int err :
+         {::posix_spawn_file_actions_addclosefrom_np(&actions_, first_closed_from),
+          start.working_directory.empty()
+              ? 0
+              : ::posix_spawn_file_actions_addchdir_np(&actions_, start.working_directory.c_str()),
+          ::posix_spawnattr_setsigmask(&attributes_, &none), ::posix_spawnattr_setsigdefault(&attributes_, &to_default),
+          ::posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF)})
       if (error_ == 0) error_ = err;
   }
   ~spawn_setup() {

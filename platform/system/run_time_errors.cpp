@@ -49,4 +49,7 @@ std::wstring standard_wide_text(run_time_error error) {
   return std::wstring(text.begin(), text.end());  // ASCII: one character per byte
 }
 
+// The table's texts are string literals, so the view ends where a C string does.
+const char* run_time_exception::what() const noexcept { return standard_text(error_).data(); }
+
 }  // namespace platform

@@ -1,9 +1,11 @@
 #pragma once
 // The run-time errors of the language the programs' routines were written in, as users and
 // callers know them: a number, its standard text, and the HRESULT that carries it across a COM
-// boundary (0x800A0000 with the number in the low word). Each program raises them in its own
-// error type (an exception with a number, a _com_error); all of them take number and text from here.
+// boundary (0x800A0000 with the number in the low word). A program raises them as a
+// run_time_exception, or across a COM boundary as a _com_error of that HRESULT; both take number
+// and text from here.
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +35,22 @@ enum class run_time_error : std::int32_t {
 // The error's standard text ("File not found"), in ASCII.
 std::string_view standard_text(run_time_error error);
 std::wstring standard_wide_text(run_time_error error);
+
+// A run-time error raised as an exception: the number users know it by and its standard text,
+// which what() gives too.
+class run_time_exception : public std::exception {
+ public:
+  explicit run_time_exception(run_time_error error) noexcept : error_(error) {}
+
+  run_time_error error() const noexcept { return error_; }
+  bool is(run_time_error error) const noexcept { return error_ == error; }
+  std::int32_t number() const noexcept { return static_cast<std::int32_t>(error_); }
+  std::wstring description() const { return standard_wide_text(error_); }
+  const char* what() const noexcept override;
+
+ private:
+  run_time_error error_;
+};
 
 // The run-time error that a failed automation conversion stands for: DISP_E_TYPEMISMATCH is
 // "Type mismatch", DISP_E_OVERFLOW "Overflow", DISP_E_DIVBYZERO "Division by zero".

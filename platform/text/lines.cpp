@@ -17,19 +17,23 @@ std::vector<std::basic_string_view<Char>> lines_of(std::basic_string_view<Char> 
   return lines;
 }
 
+template <class Char>
+std::vector<std::basic_string_view<Char>> fields_of(std::basic_string_view<Char> text, Char separator) {
+  std::vector<std::basic_string_view<Char>> fields;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find(separator, start);
+    fields.push_back(text.substr(start, end == std::basic_string_view<Char>::npos ? end : end - start));
+    if (end == std::basic_string_view<Char>::npos) return fields;
+    start = end + 1;
+  }
+}
+
 }  // namespace
 
 std::vector<std::wstring_view> split_lines(std::wstring_view text) { return lines_of(text); }
 std::vector<std::string_view> split_lines(std::string_view text) { return lines_of(text); }
 
-std::vector<std::wstring_view> split(std::wstring_view text, wchar_t separator) {
-  std::vector<std::wstring_view> fields;
-  for (std::size_t start = 0;;) {
-    const std::size_t end = text.find(separator, start);
-    fields.push_back(text.substr(start, end == std::wstring_view::npos ? std::wstring_view::npos : end - start));
-    if (end == std::wstring_view::npos) return fields;
-    start = end + 1;
-  }
-}
+std::vector<std::wstring_view> split(std::wstring_view text, wchar_t separator) { return fields_of(text, separator); }
+std::vector<std::string_view> split(std::string_view text, char separator) { return fields_of(text, separator); }
 
 }  // namespace platform::text

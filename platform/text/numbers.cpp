@@ -3,15 +3,6 @@
 #include "platform/text/text.h"
 
 namespace platform::text {
-namespace {
-
-std::string_view trim_blanks(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
-}
-
-}  // namespace
 
 std::string format_double(double value, std::chars_format style, int precision) {
   char buffer[512];

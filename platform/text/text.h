@@ -47,6 +47,10 @@ std::wstring utf16le_to_wide(const std::uint8_t* data, std::size_t size);
 // Basic's Trim: the text without the spaces at both ends; tabs and line breaks stay.
 std::string_view trim_spaces(std::string_view text);
 std::wstring_view trim_spaces(std::wstring_view text);
+// The text without the spaces and tabs at both ends, the blanks that pad a number or fill a line
+// that holds nothing.
+std::string_view trim_blanks(std::string_view text);
+std::wstring_view trim_blanks(std::wstring_view text);
 
 // --- Lines ----------------------------------------------------------------------------------
 // The text's lines without their ends: CR LF, LF alone and CR alone each end a line, as files
@@ -59,8 +63,10 @@ std::vector<std::string_view> split_lines(std::string_view text);
 // --- Fields -----------------------------------------------------------------------------------
 // The pieces of the text between the separators, as views into the text: n separators give n + 1
 // fields, empty ones included, so the empty text is one empty field and "a;" is "a" and "". No
-// quotes or escapes: a caller whose format has them applies its own rules on top.
+// quotes or escapes: a caller whose format has them applies its own rules on top. Bytes split the
+// same way.
 std::vector<std::wstring_view> split(std::wstring_view text, wchar_t separator);
+std::vector<std::string_view> split(std::string_view text, char separator);
 
 // --- Numbers ("." is always the decimal point) -------------------------------------------------
 // printf-like formatting: general is %.<precision>g, fixed %.<precision>f, scientific %.<precision>e.

@@ -3,11 +3,11 @@
 namespace platform::text {
 namespace {
 
-template <typename View>
-View trim(View text, typename View::value_type space) {
-  const auto first = text.find_first_not_of(space);
+template <typename View, typename Blanks>
+View trim(View text, Blanks blanks) {
+  const auto first = text.find_first_not_of(blanks);
   if (first == View::npos) return {};
-  return text.substr(first, text.find_last_not_of(space) - first + 1);
+  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
 }  // namespace
@@ -15,5 +15,9 @@ View trim(View text, typename View::value_type space) {
 std::string_view trim_spaces(std::string_view text) { return trim(text, ' '); }
 
 std::wstring_view trim_spaces(std::wstring_view text) { return trim(text, L' '); }
+
+std::string_view trim_blanks(std::string_view text) { return trim(text, " \t"); }
+
+std::wstring_view trim_blanks(std::wstring_view text) { return trim(text, L" \t"); }
 
 }  // namespace platform::text

@@ -16,14 +16,10 @@ bool is_set(const std::optional<std::string>& value) { return value && !value->e
 // QT_QPA_PLATFORM holds one platform or a ";"-separated list of them to try, each optionally
 // followed by ":" and its options.
 bool names_platform_without_display(std::string_view platforms) {
-  while (!platforms.empty()) {
-    const std::size_t end = platforms.find(';');
-    const std::string_view entry = platforms.substr(0, end);
+  for (const std::string_view entry : text::split(platforms, ';')) {
     const std::string_view name = entry.substr(0, entry.find(':'));
     for (const char* drawless : {"offscreen", "minimal", "vnc"})
       if (text::iequals(name, drawless)) return true;
-    if (end == std::string_view::npos) break;
-    platforms.remove_prefix(end + 1);
   }
   return false;
 }

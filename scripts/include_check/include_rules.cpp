@@ -44,11 +44,12 @@ constexpr std::array rules_of_this_tree{
     folder_rule{"foundation/utils/", "foundation/logs/ foundation/i18n/ foundation/errors/", ""},
     folder_rule{"foundation/program/", "foundation/logs/ foundation/i18n/ foundation/errors/ foundation/utils/", ""},
     // The export program: its frame stands on its rules, never the reverse. The rules' notation
-    // and tables are written in the types of the rules' own files.
+    // is written in the types of the rules' own files, and the tables in the notation (through
+    // export/rules/table_builder.h).
     folder_rule{"export/frame/", "platform/ foundation/ export/frame/ export/rules/", "data/"},
     folder_rule{"export/rules/", "platform/ foundation/ export/rules/", "data/"},
     folder_rule{"export/rules/notation/", "export/rules/*", ""},
-    folder_rule{"export/rules/tables/", "export/rules/*", ""},
+    folder_rule{"export/rules/tables/", "export/rules/* export/rules/notation/", ""},
     folder_rule{"shapegen/", "platform/ foundation/ shapegen/", "data/"},
     folder_rule{"shapegen/geometry/", "", ""},
     folder_rule{"shapegen/program/", "shapegen/geometry/", ""},
@@ -75,11 +76,11 @@ constexpr std::array rules_of_this_tree{
     folder_rule{"addin/setup/", "addin/services/", ""},
     folder_rule{"addin/connect/", "addin/services/ addin/registry/ addin/setup/", ""},
     folder_rule{"addin/knowledge/", "addin/services/", "addin/tests/"},
-    folder_rule{"addin/import/", "addin/services/ addin/knowledge/", "addin/tests/ addin/connect/"},
+    folder_rule{"addin/import/", "addin/services/ addin/knowledge/", "addin/tests/ addin/connect/ addin/commands/"},
     folder_rule{"addin/toollist/", "addin/services/ addin/setup/", "addin/tests/"},
     folder_rule{"addin/commands/",
                 "addin/services/ addin/registry/ addin/setup/ addin/connect/ addin/import/ addin/toollist/", ""},
-    folder_rule{"addin/server/", "addin/connect/", ""},
+    folder_rule{"addin/server/", "addin/connect/ addin/commands/", ""},
     folder_rule{"makelist/", "platform/ foundation/ makelist/", "data/"},
     folder_rule{"makelist/core/", "", ""},
     folder_rule{"makelist/database/", "makelist/core/", ""},

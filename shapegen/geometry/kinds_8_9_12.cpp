@@ -3,11 +3,9 @@
 // first face is on NOCUT.
 #include <cmath>
 
-#include "platform/window/message_box.h"
 #include "shapegen/geometry/element_pen.h"
 #include "shapegen/geometry/interface_contour.h"
 #include "shapegen/geometry/part_kinds.h"
-#include "shapegen/geometry/program_texts.h"
 #include "shapegen/geometry/single_precision.h"
 
 namespace shapegen {
@@ -65,10 +63,7 @@ float DrawHolderKind9(const PartContext& c) {
   const PartRecord& p = c.part;
   const float D = p.DMC;
   if (D == 0.0f) {
-    namespace window = platform::window;
-    window::show_message_box({.text = L"No diameter A1 (DMC) defined for tool holder",
-                              .caption = std::wstring(kApplicationTitle),
-                              .style = window::MB_OK | window::MB_ICONERROR});
+    c.show_error(L"No diameter A1 (DMC) defined for tool holder");
     return 0.0f;
   }
   ElementPen pen(c.table);

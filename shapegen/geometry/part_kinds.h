@@ -4,6 +4,7 @@
 // it sets one), which the caller adds to RunningPosition.
 #include "shapegen/geometry/contour_table.h"
 #include "shapegen/geometry/part_record.h"
+#include "shapegen/geometry/tool_drawing.h"
 
 namespace shapegen {
 
@@ -15,6 +16,7 @@ struct PartContext {
   float CarriedRadius;
   float X0;  // the tool's X offset: x1 - X1min when X1min > 0
   float Z0;  // the tool's Z offset: Z1 - Z1min when Z1min > 0
+  const error_shower& show_error;
 };
 
 float DrawCuttingKinds1To4(const PartContext& c);

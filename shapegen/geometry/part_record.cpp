@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/system/run_time_errors.h"
 #include "platform/text/text.h"
-#include "shapegen/geometry/run_time_error.h"
 #include "shapegen/geometry/single_precision.h"
 
 namespace shapegen {
@@ -23,7 +23,7 @@ double AsNumber(const ColumnValue& v) {
   if (const auto* d = std::get_if<double>(&v)) return *d;
   if (const auto* text = std::get_if<std::wstring>(&v)) {
     if (const auto parsed = platform::text::parse_double(platform::text::wide_to_utf8(*text))) return *parsed;
-    throw RunTimeError(platform::run_time_error::type_mismatch);
+    throw platform::run_time_exception(platform::run_time_error::type_mismatch);
   }
   return 0.0;
 }
@@ -33,7 +33,7 @@ Int AsWhole(const ColumnValue& v) {
   if (IsNull(v)) return 0;
   const double rounded = platform::text::round_half_even(AsNumber(v));
   if (!(rounded >= std::numeric_limits<Int>::min() && rounded <= std::numeric_limits<Int>::max()))
-    throw RunTimeError(platform::run_time_error::overflow);
+    throw platform::run_time_exception(platform::run_time_error::overflow);
   return static_cast<Int>(rounded);
 }
 

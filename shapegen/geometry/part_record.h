@@ -14,7 +14,7 @@ using ColumnValue = std::variant<std::monostate, bool, std::int64_t, double, std
 
 // The current row of the parts query. Column names are matched without regard to case; the two
 // "nonmetric" columns are asked for by their qualified names ("parts.nonmetric",
-// "tools.nonmetric"). A column the row does not have raises an error (a RunTimeError or the
+// "tools.nonmetric"). A column the row does not have raises an error (a run_time_exception or the
 // database's own), and so does a row that is no longer current.
 class PartRow {
  public:

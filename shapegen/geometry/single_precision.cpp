@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "shapegen/geometry/run_time_error.h"
+#include "platform/system/run_time_errors.h"
 
 namespace shapegen {
 namespace {
@@ -16,25 +16,25 @@ constexpr double kSingleOverflowBound = 0x1.ffffffp+127;
 
 float ToSingle(double value) {
   if (!std::isfinite(value) || std::fabs(value) >= kSingleOverflowBound)
-    throw RunTimeError(platform::run_time_error::overflow);
+    throw platform::run_time_exception(platform::run_time_error::overflow);
   const float single = static_cast<float>(value);
   return single == 0.0f ? 0.0f : single;
 }
 
 double Divide(double dividend, double divisor) {
   if (divisor == 0.0) {
-    if (dividend == 0.0 || std::isnan(dividend)) throw RunTimeError(platform::run_time_error::overflow);
-    throw RunTimeError(platform::run_time_error::division_by_zero);
+    if (dividend == 0.0 || std::isnan(dividend)) throw platform::run_time_exception(platform::run_time_error::overflow);
+    throw platform::run_time_exception(platform::run_time_error::division_by_zero);
   }
   const double quotient = dividend / divisor;
-  if (!std::isfinite(quotient)) throw RunTimeError(platform::run_time_error::overflow);
+  if (!std::isfinite(quotient)) throw platform::run_time_exception(platform::run_time_error::overflow);
   return quotient;
 }
 
 std::int16_t AddInt16(std::int16_t a, int b) {
   const long sum = static_cast<long>(a) + b;
   if (sum > std::numeric_limits<std::int16_t>::max() || sum < std::numeric_limits<std::int16_t>::min())
-    throw RunTimeError(platform::run_time_error::overflow);
+    throw platform::run_time_exception(platform::run_time_error::overflow);
   return static_cast<std::int16_t>(sum);
 }
 

@@ -54,7 +54,8 @@ std::int16_t ToolDrawing::BuildPartContour(PartRecord& part, bool first_part, co
                             .RunningPosition = RunningPosition,
                             .CarriedRadius = CarriedRadius,
                             .X0 = Offset(part.x1, part.X1min),
-                            .Z0 = Offset(part.Z1, part.Z1min)};
+                            .Z0 = Offset(part.Z1, part.Z1min),
+                            .show_error = show_error_};
   float a = 0.0f;
   switch (part.Masknr) {
     case 1: case 2: case 3: case 4: a = DrawCuttingKinds1To4(context); break;

@@ -7,26 +7,37 @@
 // (first_part only for the first), then table.CloseContour() and table.CleanContour(); the outline
 // is then elements 1 to CloseContour's result - 1.
 #include <cstdint>
+#include <functional>
+#include <string_view>
 
 #include "shapegen/geometry/contour_table.h"
 #include "shapegen/geometry/part_record.h"
 
 namespace shapegen {
 
+// How the drawing shows an error to the user: the program's own message box. The geometry shows
+// nothing itself.
+using error_shower = std::function<void(std::wstring_view text)>;
+
 class ToolDrawing {
  public:
+  explicit ToolDrawing(error_shower show_error) : show_error_(std::move(show_error)) {}
+
   // Appends the part's outline, chosen by its Masknr: kinds 1 to 9 and 12 draw, 13 only carries
   // its corner radius on, any other kind draws nothing. The first part of a tool starts a new,
   // empty outline. Afterwards RunningPosition moves by the part's advance (kinds 1 to 9 and 12).
   // Returns ElementIndex, the first free slot. A calculation without a valid result raises a
-  // RunTimeError; the elements drawn before it stay in the table. Kind 7 changes the part's
-  // NECKDIA. A holder (kind 9) without a diameter is reported in a message box through the window
-  // kit's current sink and drawn without outline.
+  // run_time_exception; the elements drawn before it stay in the table. Kind 7 changes the part's
+  // NECKDIA. A holder (kind 9) without a diameter is shown through the drawing's error_shower and
+  // drawn without outline.
   std::int16_t BuildPartContour(PartRecord& part, bool first_part, const UnitFlags& units);
 
   ContourTable table;
   float RunningPosition = 0.0f;  // the X at which the next part starts
   float CarriedRadius = 0.0f;    // the corner radius left by the last kind 13 part
+
+ private:
+  error_shower show_error_;
 };
 
 }  // namespace shapegen

@@ -1,7 +1,7 @@
 #include "shapegen/program/recordset_part_row.h"
 
+#include "platform/system/run_time_errors.h"
 #include "platform/text/text.h"
-#include "shapegen/geometry/run_time_error.h"
 
 namespace shapegen {
 
@@ -16,7 +16,7 @@ ColumnValue ToColumnValue(const platform::_variant_t& value) {
     case VT_R4: case VT_R8: case VT_DATE: return value.real();
     case VT_CY: return static_cast<double>(value.currency().int64) / 10000.0;
     case VT_BSTR: return value.text();
-    default: throw RunTimeError(platform::run_time_error::type_mismatch);
+    default: throw platform::run_time_exception(platform::run_time_error::type_mismatch);
   }
 }
 

@@ -1,24 +1,24 @@
 #include "shapegen/program/replacing_file.h"
 
-#include "shapegen/geometry/run_time_error.h"
+#include "platform/system/run_time_errors.h"
 
 namespace shapegen {
 namespace {
 
 namespace win32 = platform::win32;
 
-RunTimeError OpenError(platform::win32_error code) {
+platform::run_time_exception OpenError(platform::win32_error code) {
   switch (code) {
     case win32::file_not_found:
-    case win32::path_not_found: return RunTimeError(platform::run_time_error::path_not_found);
-    case win32::access_denied: return RunTimeError(platform::run_time_error::permission_denied);
-    default: return RunTimeError(platform::run_time_error::path_file_access_error);
+    case win32::path_not_found: return platform::run_time_exception(platform::run_time_error::path_not_found);
+    case win32::access_denied: return platform::run_time_exception(platform::run_time_error::permission_denied);
+    default: return platform::run_time_exception(platform::run_time_error::path_file_access_error);
   }
 }
 
-RunTimeError WriteError(platform::win32_error code) {
-  return code == win32::disk_full ? RunTimeError(platform::run_time_error::disk_full)
-                                  : RunTimeError(platform::run_time_error::device_io_error);
+platform::run_time_exception WriteError(platform::win32_error code) {
+  return code == win32::disk_full ? platform::run_time_exception(platform::run_time_error::disk_full)
+                                  : platform::run_time_exception(platform::run_time_error::device_io_error);
 }
 
 }  // namespace

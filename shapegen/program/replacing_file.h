@@ -15,7 +15,7 @@ namespace shapegen {
 class ReplacingFile {
  public:
   // Creates the temporary file; raises PathNotFound, PermissionDenied or PathFileAccessError
-  // (RunTimeError) when the folder does not exist or cannot be written.
+  // (run_time_exception) when the folder does not exist or cannot be written.
   explicit ReplacingFile(std::filesystem::path target);
 
   // Raises "Disk full" or "Device I/O error".

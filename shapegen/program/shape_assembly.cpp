@@ -3,11 +3,11 @@
 #include <optional>
 #include <string>
 
+#include "platform/com/exception_description.h"
 #include "platform/file/path_text.h"
+#include "platform/system/run_time_errors.h"
 #include "shapegen/geometry/program_texts.h"
-#include "shapegen/geometry/run_time_error.h"
 #include "shapegen/program/dxf_writer.h"
-#include "shapegen/program/error_description.h"
 #include "shapegen/program/geo_writer.h"
 #include "shapegen/program/messages.h"
 #include "shapegen/program/recordset_part_row.h"
@@ -36,7 +36,9 @@ std::filesystem::path ShapeFileName(const ProgramState& state, std::int32_t tool
 }
 
 ShapeAssembly::ShapeAssembly(ProgramState& state, std::vector<std::filesystem::path> helper_folders)
-    : state_(state), helper_folders_(std::move(helper_folders)) {}
+    : state_(state),
+      drawing_([](std::wstring_view text) { ShowMessage(text, window::MB_ICONERROR); }),
+      helper_folders_(std::move(helper_folders)) {}
 
 std::int16_t ShapeAssembly::DrawTool(std::int32_t tool) {
   state_.step = 38;
@@ -64,7 +66,7 @@ void ShapeAssembly::WriteDxfFile(std::int32_t tool, std::int16_t count) {
   std::optional<ReplacingFile> file;
   try {
     file.emplace(ShapeFileName(state_, tool));
-  } catch (const RunTimeError&) {
+  } catch (const platform::run_time_exception&) {
     ShowExportPathMessage(state_.export_path);
     return;
   }
@@ -92,7 +94,7 @@ void ShapeAssembly::catmain(std::int32_t tool) {
     if (state_.output_format == kGeoFormat) WriteGeoFile(tool, count);
     else WriteDxfFile(tool, count);
   } catch (...) {
-    ShowMessage(RoutineErrorText(DescribeCurrentError(), state_.step, L"catmain"));
+    ShowMessage(RoutineErrorText(platform::com::describe_current_exception().text, state_.step, L"catmain"));
   }
 }
 

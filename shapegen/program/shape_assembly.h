@@ -33,6 +33,7 @@ class ShapeAssembly {
   void WriteGeoFile(std::int32_t tool, std::int16_t count);
 
   ProgramState& state_;
+  // Shows its errors in the program's box with the critical-stop icon.
   ToolDrawing drawing_;
   std::vector<std::filesystem::path> helper_folders_;
 };

@@ -1,11 +1,11 @@
 #include "shapegen/program/shape_generator.h"
 
+#include "platform/com/exception_description.h"
 #include "platform/db/dao.h"
 #include "platform/file/path_text.h"
 #include "platform/process/process.h"
 #include "shapegen/geometry/program_texts.h"
 #include "shapegen/program/command_line.h"
-#include "shapegen/program/error_description.h"
 #include "shapegen/program/messages.h"
 #include "shapegen/program/program_state.h"
 #include "shapegen/program/shape_assembly.h"
@@ -36,7 +36,7 @@ class Run {
       if (line.form == CommandLine::Form::port) PortForm(line.port);
       else OptionForm(line.options);
     } catch (...) {
-      ShowMessage(RoutineErrorText(DescribeCurrentError(), state_.step, L"Main"));
+      ShowMessage(RoutineErrorText(platform::com::describe_current_exception().text, state_.step, L"Main"));
     }
   }
 

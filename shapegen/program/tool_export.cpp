@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "foundation/wl_registry/wl_registry.h"
+#include "platform/com/exception_description.h"
 #include "platform/file/path_text.h"
+#include "platform/system/run_time_errors.h"
 #include "shapegen/geometry/program_texts.h"
-#include "shapegen/geometry/run_time_error.h"
-#include "shapegen/program/error_description.h"
 #include "shapegen/program/messages.h"
 #include "shapegen/program/tool_queries.h"
 
@@ -26,7 +26,7 @@ bool IsEmptyValue(const _variant_t& v) {
 
 // A database value as a 32-bit number, converted as the program converts any value.
 std::int32_t ToNumber(const _variant_t& v) {
-  if (v.is_null()) throw RunTimeError(platform::run_time_error::invalid_use_of_null);
+  if (v.is_null()) throw platform::run_time_exception(platform::run_time_error::invalid_use_of_null);
   return v.to_int();
 }
 
@@ -34,7 +34,7 @@ std::vector<_variant_t> Bound(std::int32_t n) { return {_variant_t::of_i4(n)}; }
 
 // The handler of GetActiveList and GetActiveTool: the error's text under a caption of its own.
 void ShowGlobalError(std::wstring_view caption) {
-  window::show_message_box({.text = DescribeCurrentError(),
+  window::show_message_box({.text = platform::com::describe_current_exception().text,
                             .caption = std::wstring(caption),
                             .style = window::MB_OK | window::MB_ICONINFORMATION});
 }
@@ -75,7 +75,7 @@ void ToolExport::ExportTool(std::int32_t n) {
     WriteTool(*tool);
     state_.step = 30;
   } catch (...) {
-    ShowMessage(RoutineErrorText(DescribeCurrentError(), state_.step, L"ExportTool"));
+    ShowMessage(RoutineErrorText(platform::com::describe_current_exception().text, state_.step, L"ExportTool"));
   }
 }
 
@@ -113,7 +113,7 @@ void ToolExport::WriteTool(dao::Recordset& tool) {
     assembly_.catmain(ToNumber(tool.GetValue(L"nr")));
     state_.step = 36;
   } catch (...) {
-    ShowMessage(RoutineErrorText(DescribeCurrentError(), state_.step, L"WriteTool"));
+    ShowMessage(RoutineErrorText(platform::com::describe_current_exception().text, state_.step, L"WriteTool"));
   }
 }
 

@@ -7,10 +7,10 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/system/run_time_errors.h"
 #include "platform/testing/forked_child.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/testing/unprivileged_child.h"
-#include "shapegen/geometry/run_time_error.h"
 
 namespace shapegen {
 namespace {
@@ -51,8 +51,8 @@ TEST_F(ReplacingFileTest, WithoutCommitNothingChanges) {
   try {
     ReplacingFile file(target_);
     file.Write("half a sha");
-    throw RunTimeError(platform::run_time_error::disk_full);
-  } catch (const RunTimeError&) {
+    throw platform::run_time_exception(platform::run_time_error::disk_full);
+  } catch (const platform::run_time_exception&) {
   }
   EXPECT_EQ(Read(target_), "old");
   EXPECT_EQ(FileCount(folder_.path()), 1u) << "no temporary file is left behind";
@@ -93,8 +93,8 @@ TEST_F(ReplacingFileTest, AMissingFolderIsPathNotFound) {
     try {
       ReplacingFile file(folder / "A1.dxf");
       ADD_FAILURE() << folder;
-    } catch (const RunTimeError& e) {
-      EXPECT_EQ(e.Number(), 76) << folder;
+    } catch (const platform::run_time_exception& e) {
+      EXPECT_EQ(e.number(), 76) << folder;
     }
   }
 }
@@ -108,8 +108,8 @@ TEST_F(ReplacingFileTest, AFolderThatCannotBeWrittenIsPermissionDenied) {
     try {
       ReplacingFile file(target);
       return 0;
-    } catch (const RunTimeError& e) {
-      return static_cast<int>(e.Number());
+    } catch (const platform::run_time_exception& e) {
+      return static_cast<int>(e.number());
     }
   });
   EXPECT_EQ(error_number, 70);

@@ -186,6 +186,18 @@ TEST_F(ShapeRun, ADrawingErrorEndsOnlyThatToolAndKeepsTheOldFile) {
   EXPECT_EQ(OutputFiles(), (Names{"1001.dxf", "1002.dxf", "1003.dxf"}));
 }
 
+// The drawing reports a holder without a diameter through the program's box and goes on: the
+// tool's file is written with the parts that could be drawn.
+TEST_F(ShapeRun, AHolderWithoutDiameterIsShownInTheProgramsBox) {
+  Execute(L"UPDATE Parts SET DMC = 0 WHERE ID = 1");  // the holder of tool 1001
+  Run({"/T", "1001", "/P", OutArg()});
+  ASSERT_EQ(sink_.requests().size(), 1u);
+  EXPECT_EQ(sink_.requests()[0].text, L"No diameter A1 (DMC) defined for tool holder");
+  EXPECT_EQ(sink_.requests()[0].style, window::MB_OK | window::MB_ICONERROR);  // 16: the critical-stop icon
+  EXPECT_EQ(sink_.requests()[0].caption, L"Shape");
+  EXPECT_EQ(OutputFiles(), Names{"1001.dxf"});
+}
+
 TEST_F(ShapeRun, AnExportPathThatDoesNotExist) {
   const std::string missing = (folder_ / "nope").string() + "/";
   Run({"/T", "1001", "/P", missing});

@@ -1,3 +1,4 @@
+// Numbers as the shape files write them, in DXF's and .geo's pattern, and angles in degrees.
 #include "shapegen/program/shape_numbers.h"
 
 #include <gtest/gtest.h>

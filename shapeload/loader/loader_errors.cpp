@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "platform/com/com_error.h"
+#include "platform/com/exception_description.h"
 #include "platform/system/run_time_errors.h"
-#include "platform/text/text.h"
 #include "shapeload/dxf/dxf_error.h"
 
 namespace shapeload {
@@ -31,11 +31,10 @@ std::wstring ErrorDescription(const std::exception_ptr& error) {
   try {
     std::rethrow_exception(error);
   } catch (const platform::_com_error& e) {
+    // A COM server passes a COM error on as it came, so it reads as its object worded it.
     return platform::com::description_of(e);
-  } catch (const std::exception& e) {
-    return platform::text::utf8_to_wide(e.what());
   } catch (...) {
-    return L"Unknown error";
+    return platform::com::describe_exception(error).text;
   }
 }
 

@@ -29,13 +29,8 @@ host::com_ptr<host::ISimPoint> TextToPoint(std::wstring_view text, SimObjects& s
   std::string bare = platform::text::wide_to_utf8(text);
   std::erase_if(bare, [](char c) { return c == '(' || c == ')'; });
   double xyz[3] = {0, 0, 0};
-  std::size_t part = 0, from = 0;
-  while (part < 3) {
-    const std::size_t comma = bare.find(',', from);
-    xyz[part++] = Functions::Val(std::string_view(bare).substr(from, comma == std::string::npos ? comma : comma - from));
-    if (comma == std::string::npos) break;
-    from = comma + 1;
-  }
+  const std::vector<std::string_view> parts = platform::text::split(bare, ',');
+  for (std::size_t i = 0; i < 3 && i < parts.size(); ++i) xyz[i] = Functions::Val(parts[i]);
   return sim.NewPoint(xyz[0], xyz[1], xyz[2]);
 }
 

@@ -1,5 +1,6 @@
 // Fuzzes the tool-file row reader: whatever bytes a tool file holds, the reader gives rows of 127
-// fields, a short row or a read failure, and the row's conversions take any field.
+// fields, a short row or a read failure, the row's conversions take any field, and a row's number
+// check names only a field that holds text but no number.
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
@@ -21,6 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       addin::LatheOrientationValue((*row)[column::custom_setting6], (*row)[column::lathe_tool_orientation]);
       for (const std::size_t c : {column::tool_shift_x, column::tool_shift_y, column::tool_shift_z})
         platform::text::leading_number((*row)[c]);
+      const auto unreadable = addin::tool_file::UnreadableNumber(*row);
+      if (unreadable && (unreadable->column.empty() || addin::is_blank_field(unreadable->text) ||
+                         addin::whole_number(unreadable->text)))
+        __builtin_trap();
     }
   } catch (const addin::tool_file::short_row& e) {
     if (e.values >= addin::tool_file::column_count) __builtin_trap();

@@ -1,7 +1,8 @@
 // The command "Tool from Quillmark" in the host: the picker started and waited for, each row of
-// the tool file made into a tool or updating one, the contours asked of the shape loader, and every
-// way the command can end: the picker without a choice, a picker that cannot start, a missing export
-// folder, a short row, a file that cannot be read on, a tool the host cannot make.
+// the tool file made into a tool or updating one, the contours asked of the shape loader, rows with
+// numbers that do not read as numbers passed over, and every way the command can end: the picker
+// without a choice, a picker that cannot start, a missing export folder, a short row, a file that
+// cannot be read on, a tool the host cannot make.
 #include "addin/import/import_tools.h"
 
 #include <gtest/gtest.h>
@@ -158,15 +159,51 @@ TEST_F(ImportTools, WithoutTheUserModelsFolderEachRowSaysSoTwice) {
   EXPECT_EQ(loader_calls().size(), 1u);
 }
 
-TEST_F(ImportTools, ToolNumbersThatAreNoNumbersAreSearchedNotCarriedOver) {
-  import({tool_row::drill().set(3, L"7"), end_mill().set(3, L""),
-          tool_row::drill().set(2, L"Tap #1005").set(3, L"x7")});
+TEST_F(ImportTools, EmptyToolNumbersAreSearchedNotCarriedOver) {
+  import({tool_row::drill().set(3, L"7"), end_mill().set(3, L""), tool_row::drill().set(2, L"Tap #1005").set(3, L" ")});
   EXPECT_EQ(tool(drill_id)->Number(), 7);
   const std::pair<const wchar_t*, long> searched[] = {{L"End mill D12 Z4 #1002", 1}, {L"Tap #1005", 2}};
   for (const auto& [id, number] : searched) {
     EXPECT_EQ(tool(id)->Number(), number) << id;
     EXPECT_EQ(parameter(tool(id), L"LengthCompRegister").to_int(), number) << id;
   }
+}
+
+// A tool file the export did not write so: a number field that does not read whole ("116,5" taken
+// as 116 or "0,18" refused by the host before) passes its tool over, whether new or already in the
+// document; one message names the file, each such tool and its field, and the other rows are
+// imported. Lines of blanks and tabs are passed over like empty ones.
+TEST_F(ImportTools, ARowWithANumberThatDoesNotReadWholeIsPassedOverAndNamed) {
+  import({end_mill()});
+  const auto end_mill_tool = tool(L"End mill D12 Z4 #1002");
+  const std::vector<std::wstring> lines = testing::tool_file_lines(
+      {tool_row::drill(), end_mill().set(92, L"116,5").set(21, L"13"),
+       tool_row::drill().set(2, L"Tap #1005").set(21, L"0,18"),
+       tool_row::drill().set(2, L"Reamer #1006").set(23, L"1e309"),
+       tool_row::drill().set(2, L"Countersink #1007").set(28, L"NaN"), tool_row::drill().set(2, L"Spot drill #1008")});
+  std::vector<std::wstring> with_blank_lines(lines.begin(), lines.begin() + 4);
+  with_blank_lines.insert(with_blank_lines.end(), {L"\t", L" \t "});
+  with_blank_lines.insert(with_blank_lines.end(), lines.begin() + 4, lines.end());
+  import_bytes(testing::ansi_lines(with_blank_lines));
+  EXPECT_EQ(tool_ids(), (std::vector<std::wstring>{L"End mill D12 Z4 #1002", drill_id, L"Spot drill #1008"}));
+  EXPECT_EQ(parameter(end_mill_tool, L"ToolDiameter").to_double(), 12) << "the tool in the document is left alone";
+  EXPECT_EQ(testing::texts_of(boxes_),
+            std::vector<std::wstring>{
+                in_the_tool_file(L"these tools were not imported: a number of theirs in the tool file does "
+                                 L"not read as one: ") +
+                L"\nToolID \"End mill D12 Z4 #1002\": ToolShiftZ \"116,5\""
+                L"\nToolID \"Tap #1005\": ToolDiameter \"0,18\""
+                L"\nToolID \"Reamer #1006\": ToolLength \"1e309\""
+                L"\nToolID \"Countersink #1007\": ToolAngle \"NaN\""});
+  EXPECT_FALSE(state_.ImportBusy) << "the import ran to its end";
+
+  // In German.
+  host_.set_language(4);
+  import({tool_row::drill().set(90, L"1,5")});
+  EXPECT_EQ(testing::texts_of(boxes_).back(),
+            in_the_tool_file(L"Diese Werkzeuge wurden nicht \u00FCbernommen, eine ihrer Zahlen in der Werkzeugdatei "
+                             L"ist keine g\u00FCltige Zahl: ") +
+                L"\nToolID \"Drill D8.5 carbide #1001\": ToolShiftX \"1,5\"");
 }
 
 TEST_F(ImportTools, EmptyToolIdsDoNotEndTheImport) {
@@ -290,8 +327,16 @@ TEST_F(ImportTools, AToolTheHostCannotMakeGoesBackToTheHost) {
   EXPECT_FALSE(state_.ImportBusy) << "the tool-modify handler works again";
   EXPECT_FALSE(held_open(tool_file()));
 
+  // A style beyond the host's whole numbers goes back as well; one that is no number at all is a
+  // damaged file, whose tool is passed over.
+  picker_.will_write(testing::tool_file_bytes({end_mill().set(1, L"1e10")}));
+  EXPECT_EQ(testing::error_of([&] { addin::ImportTools(state_); }), platform::DISP_E_OVERFLOW);
   picker_.will_write(testing::tool_file_bytes({end_mill().set(1, L"abc")}));
-  EXPECT_EQ(testing::error_of([&] { addin::ImportTools(state_); }), platform::DISP_E_TYPEMISMATCH);
+  EXPECT_EQ(testing::error_of([&] { addin::ImportTools(state_); }), platform::S_OK);
+  EXPECT_EQ(
+      testing::texts_of(boxes_).back(),
+      in_the_tool_file(L"these tools were not imported: a number of theirs in the tool file does not read as one: ") +
+          L"\nToolID \"End mill D12 Z4 #1002\": Operation \"abc\"");
 }
 
 }  // namespace

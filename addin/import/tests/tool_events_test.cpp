@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "addin/commands/own_handlers.h"
 #include "addin/connect/connect.h"
 #include "addin/import/parameter_mapping.h"
 #include "addin/import/tests/import_test_support.h"

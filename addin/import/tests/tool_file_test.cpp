@@ -1,5 +1,6 @@
-// Reading the tool file: which lines carry tools, how a line splits into fields, rows of the wrong
-// length, a file that cannot be read on, and the files the real export program writes.
+// Reading the tool file: which lines carry tools, how a line splits into fields, number fields that
+// do not read as numbers, rows of the wrong length, a file that cannot be read on, and the files
+// the real export program writes.
 #include "addin/import/tool_file.h"
 
 #include <gtest/gtest.h>
@@ -27,10 +28,63 @@ TEST(ToolFileLines, OnlyLinesThatCarryAToolAreRows) {
       {L"  FileVersion:2.1", true},
       {L"fileversion: 2.0", false},  // the version line is compared as written
       {L"File Version: 2.0", false},
-      {L"\t*", false},  // only blanks are passed over
+      {L"\t", true},
+      {L" \t\t ", true},
+      {L"\t*", false},  // a tab before "*" is not a blank
       {L"1;155;Drill #1001;", false},
   };
   for (const auto& [line, skipped] : lines) EXPECT_EQ(tool_file::IsSkippedLine(line), skipped) << line;
+}
+
+// Every column that holds a number, and only such a column, names a row whose field there does not
+// read as a whole number; an empty or blank field is taken as always.
+TEST(ToolFileLines, ANumberFieldThatDoesNotReadWholeIsNamed) {
+  const struct {
+    std::size_t column;
+    const wchar_t* text;
+    const wchar_t* named;  // nullptr: the row is taken
+  } cases[] = {
+      {92, L"116,5", L"ToolShiftZ"},
+      {21, L"0,18", L"ToolDiameter"},
+      {23, L"1e309", L"ToolLength"},
+      {28, L"NaN", L"ToolAngle"},
+      {26, L"inf", L"CornerRadius"},
+      {26, L"-Infinity", L"CornerRadius"},
+      {0, L"1x", L"Tool Style"},
+      {1, L"155.0.0", L"Operation"},
+      {3, L"x7", L"ToolNumber"},
+      {102, L"yes", L"UserModelFlag"},
+      {125, L"#", L"ThreadAngle"},
+      {84, L"2H", L"LatheToolOrientation"},
+      {21, L"", nullptr},
+      {21, L" \t ", nullptr},
+      {21, L" 8.5 ", nullptr},
+      {21, L"1.23457e+006", nullptr},
+      {90, L"-1e-005", nullptr},
+      {2, L"0,18 #1001", nullptr},
+      {15, L"2H", nullptr},
+      {41, L"Z+", nullptr},
+      {20, L"Drill 8,5", nullptr},
+      {101, L"DMU 50", nullptr},
+      {59, L"x", nullptr},
+      {75, L"x", nullptr},
+      {104, L"x", nullptr},
+      {10, L"1,5", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.column) + " " + platform::text::wide_to_utf8(c.text));
+    const auto unreadable = tool_file::UnreadableNumber(tool_row::drill().set(c.column, c.text).fields());
+    if (!c.named) {
+      EXPECT_FALSE(unreadable);
+      continue;
+    }
+    ASSERT_TRUE(unreadable);
+    EXPECT_EQ(unreadable->column, c.named);
+    EXPECT_EQ(unreadable->text, c.text);
+  }
+  // The first of two is named.
+  EXPECT_EQ(tool_file::UnreadableNumber(tool_row::drill().set(23, L"a").set(21, L"b").fields())->column,
+            L"ToolDiameter");
 }
 
 TEST(ToolFileLines, SplitAtEverySemicolonWithNothingTrimmed) {
@@ -55,8 +109,8 @@ TEST(ToolFileReader, ReadsRowsOf127FieldsWhateverFollowsThem) {
   for (int extra = 127; extra < 200; ++extra) long_row += L"x;";
   const std::wstring without_final_semicolon = tool_row::turning_tool().line().substr(
       0, tool_row::turning_tool().line().size() - 1);
-  std::istringstream in(ansi_lines({L"FileVersion: 2.0", tool_row::drill().line(), L"", L"   ", without_final_semicolon,
-                                    long_row}) +
+  std::istringstream in(ansi_lines({L"FileVersion: 2.0", tool_row::drill().line(), L"", L"   ", L"\t",
+                                    without_final_semicolon, L" \t ", long_row}) +
                         "1;155;Only LF #4;" + std::string(124, ';') + "\n");
   EXPECT_EQ(tool_ids(in), (std::vector<std::wstring>{L"Drill D8.5 carbide #1001",
                                                      L"Turning tool PCLNR 2020 CNMG 120408 #2001", L"Long #3",
@@ -171,6 +225,8 @@ TEST(ToolFileReader, ReadsTheFilesTheExportProgramWrites) {
     std::vector<std::wstring> ids;
     while (const auto row = file.rows().next_row()) {
       ids.push_back((*row)[tool_file::column::tool_id]);
+      const auto unreadable = tool_file::UnreadableNumber(*row);
+      EXPECT_FALSE(unreadable) << platform::text::wide_to_utf8(unreadable->column + L" " + unreadable->text);
       EXPECT_EQ((*row)[tool_file::column::machine_name], m.machine == 1 ? L"DMU 50" : L"Index G200");
     }
     EXPECT_EQ(ids, m.tool_ids);

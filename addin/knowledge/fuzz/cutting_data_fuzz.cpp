@@ -1,7 +1,9 @@
 // Fuzzes the cutting-data file's reader: whatever bytes the file holds, its lines carry no line
 // end, and every line is passed over, gives a record of 18 fields or fails as a record that has
-// fewer; the record's fields and its material name are built whatever they hold.
+// fewer; the record's fields and its material name are built whatever they hold, its numbers are
+// finite, and a record is unreadable only for a number field that holds text but no number.
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -21,6 +23,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       for (const std::wstring* field : {&record.standard, &record.tool, &record.mat3, &record.comment})
         if (field->find(L';') != std::wstring::npos) __builtin_trap();
       if (addin::material_name(record.mat1, record.mat2, record.mat3).size() < 36) __builtin_trap();
+      for (const double number : {record.diameter, record.depth, record.cutting_speed, record.feed_per_flute})
+        if (!std::isfinite(number)) __builtin_trap();
+      if (record.unreadable) {
+        if (addin::is_blank_field(record.unreadable->text) || addin::whole_number(record.unreadable->text))
+          __builtin_trap();
+        addin::unreadable_number_line(addin::record_name(record), *record.unreadable);
+      }
     } catch (const platform::_com_error&) {
       if (separators >= 17) __builtin_trap();
     }

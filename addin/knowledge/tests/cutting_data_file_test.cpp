@@ -2,12 +2,14 @@
 // numbers, the part-material names built from its three designations, and the file read as ANSI.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 #include "addin/knowledge/cutting_data_file.h"
 #include "addin/services/run_time_errors.h"
 #include "addin/tests/addin_test_support.h"
 #include "platform/testing/temp_folder.h"
+#include "platform/text/text.h"
 
 namespace addin {
 namespace {
@@ -32,18 +34,53 @@ TEST(CuttingDataLine, FieldsByPosition) {
   EXPECT_EQ(record.comment, L"Through coolant 40 bar");
 }
 
-TEST(CuttingDataLine, FieldsStayAsTheyStandAndNumbersReadAsFarAsTheyGo) {
+TEST(CuttingDataLine, FieldsStayAsTheyStandAndNumbersReadWhole) {
   const cutting_data_record record =
-      parse_cutting_data_line(L" S ;\"C\";;Any; 12;a;b;c;inch;x;12.5mm;x;abc;x;x;;1,5;last;extra;more");
+      parse_cutting_data_line(L" S ;\"C\";;Any; 12;a;b;c;inch;x; 12.5 ;x;\t-3;x;x;;1e-005;last;extra;more");
   EXPECT_EQ(record.standard, L" S ");
   EXPECT_EQ(record.esprit_class, L"\"C\"");
   EXPECT_EQ(record.esprit_condition, L"");
   EXPECT_EQ(record.tool, L" 12");
-  EXPECT_EQ(record.diameter, 12.5);
-  EXPECT_EQ(record.depth, 0) << "a text that begins with no number";
+  EXPECT_EQ(record.diameter, 12.5) << "blanks around a number";
+  EXPECT_EQ(record.depth, -3) << "a tab before it";
   EXPECT_EQ(record.cutting_speed, 0) << "an empty field";
-  EXPECT_EQ(record.feed_per_flute, 1) << "the decimal point is always \".\"";
+  EXPECT_EQ(record.feed_per_flute, 1e-5) << "the exponent form the export writes";
   EXPECT_EQ(record.comment, L"last") << "fields after the 18th are ignored";
+  EXPECT_FALSE(record.unreadable);
+}
+
+// A number field that holds text but no whole number makes the record unreadable, naming the first
+// such field by its column; the record's numbers are never anything but finite.
+TEST(CuttingDataLine, ANumberThatDoesNotReadWholeMakesTheRecordUnreadable) {
+  const struct {
+    const wchar_t* diameter;
+    const wchar_t* feed;
+    const wchar_t* column;  // nullptr: readable
+    const wchar_t* text;
+  } cases[] = {
+      {L"8.5", L"0,18", L"Feed/fl.", L"0,18"}, {L"116,5", L"0.18", L"Diam.", L"116,5"},
+      {L"1e309", L"0.18", L"Diam.", L"1e309"}, {L"8.5", L"NaN", L"Feed/fl.", L"NaN"},
+      {L"inf", L"-inf", L"Diam.", L"inf"},     {L"12.5mm", L"x", L"Diam.", L"12.5mm"},
+      {L"8.5", L"0x12", L"Feed/fl.", L"0x12"}, {L"1 2", L"0.18", L"Diam.", L"1 2"},
+      {L"", L"\t", nullptr, nullptr},          {L"-8.5e+001", L"+.5", nullptr, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(platform::text::wide_to_utf8(std::wstring(c.diameter) + L"|" + c.feed));
+    const cutting_data_record record =
+        parse_cutting_data_line(L"Quillmark CC;Steel;annealed;Any;1001;1.0503;C45;XC45;metric;Sol-DRL;" +
+                                std::wstring(c.diameter) + L";8.5;42.5;2;0;110;" + c.feed + L";;");
+    EXPECT_TRUE(std::isfinite(record.diameter) && std::isfinite(record.feed_per_flute));
+    if (!c.column) {
+      EXPECT_FALSE(record.unreadable);
+      continue;
+    }
+    ASSERT_TRUE(record.unreadable);
+    EXPECT_EQ(record.unreadable->column, c.column);
+    EXPECT_EQ(record.unreadable->text, c.text);
+    EXPECT_EQ(unreadable_number_line(record_name(record), *record.unreadable),
+              L"Tool \"1001\", Esprit-Mat1 \"1.0503\", Esprit-Condition \"annealed\": " + std::wstring(c.column) +
+                  L" \"" + c.text + L"\"");
+  }
 }
 
 TEST(CuttingDataLine, ARecordOfFewerThanEighteenFieldsFails) {
@@ -60,8 +97,11 @@ TEST(CuttingDataLine, OnlyCommentEmptyAndBlankLinesArePassedOver) {
   EXPECT_TRUE(is_skipped_line(L" "));
   EXPECT_TRUE(is_skipped_line(L"    "));
   EXPECT_FALSE(is_skipped_line(L" * Standard"));
+  EXPECT_TRUE(is_skipped_line(L"\t"));
+  EXPECT_TRUE(is_skipped_line(L" \t\t "));
   EXPECT_FALSE(is_skipped_line(L" ;"));
-  EXPECT_FALSE(is_skipped_line(L"\t"));
+  EXPECT_FALSE(is_skipped_line(L"\t;"));
+  EXPECT_FALSE(is_skipped_line(L"\t* Standard"));
 }
 
 TEST(MaterialName, PaddedCutAndJoined) {

@@ -214,7 +214,8 @@ TEST_F(KnowledgeBaseImport, ToolsReceiveTheCutterMaterialOfTheirNumber) {
 }
 
 TEST_F(KnowledgeBaseImport, EmptyAndBlankLinesArePassedOver) {
-  write_cutting_data({cutting_data_header, record_line{}, "", "   ", record_line{.tool = "1002"}, " ", ""});
+  write_cutting_data(
+      {cutting_data_header, record_line{}, "", "   ", "\t", record_line{.tool = "1002"}, " \t ", "\t\t", ""});
   EXPECT_TRUE(import().empty());
   EXPECT_EQ(count(L"tblSpeedFeedData"), 2u);
 }
@@ -259,11 +260,44 @@ TEST_F(KnowledgeBaseImport, BadInputEndsTheImportWithAMessageAndKeepsEarlierReco
   }
 }
 
-TEST_F(KnowledgeBaseImport, NumbersThatAreNoNumbersReadAsZero) {
-  write_cutting_data({record_line{.diameter = "abc", .depth = "12.5mm", .cutting_speed = "1,5", .feed = "-"}});
+// The export writes every number whole: a record with one that does not read whole is passed over
+// and named in one message at the end, and the others are imported. An empty or blank number
+// reads as 0.
+TEST_F(KnowledgeBaseImport, ARecordWithANumberThatDoesNotReadWholeIsPassedOverAndNamed) {
+  struct Case {
+    record_line bad;
+    const wchar_t* named;  // the field and its text
+  };
+  const Case cases[] = {
+      {{.feed = "0,18"}, L"Feed/fl. \"0,18\""},
+      {{.diameter = "116,5"}, L"Diam. \"116,5\""},
+      {{.depth = "1e309"}, L"ZDepth \"1e309\""},
+      {{.cutting_speed = "NaN"}, L"Vc \"NaN\""},
+      {{.feed = "inf"}, L"Feed/fl. \"inf\""},
+      {{.depth = "12.5mm"}, L"ZDepth \"12.5mm\""},
+      {{.diameter = "-"}, L"Diam. \"-\""},
+      {{.cutting_speed = "1 2"}, L"Vc \"1 2\""},
+      {{.diameter = "abc", .feed = "0,1"}, L"Diam. \"abc\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(platform::text::wide_to_utf8(c.named));
+    record_line bad = c.bad;
+    bad.tool = "1002";
+    write_cutting_data({cutting_data_header, record_line{.tool = "1001"}, bad, record_line{.tool = "1003"}});
+    EXPECT_EQ(import(),
+              std::vector<std::wstring>{
+                  L"these cutting-data records were not imported: a number of theirs does not read as one: " +
+                  platform::file::path_to_text(cutting_data_file()) +
+                  L"\nTool \"1002\", Esprit-Mat1 \"1.0503\", Esprit-Condition \"annealed {1.0503}\": " + c.named});
+    EXPECT_EQ(rows(L"select fldName_tblCutterMaterial from tblCutterMaterial order by 1"),
+              (std::vector<std::wstring>{L"1001", L"1003"}));
+  }
+  write_cutting_data(
+      {record_line{.tool = "1004", .diameter = "", .depth = " \t", .cutting_speed = " 90 ", .feed = "-1e-3"}});
   EXPECT_TRUE(import().empty());
-  ASSERT_EQ(speed_feed_rows().size(), 1u);
-  EXPECT_TRUE(speed_feed_rows()[0].ends_with(L"|0|12.5|1|0|0|0|0|0|1|dry")) << speed_feed_rows()[0];
+  const auto imported = speed_feed_rows();
+  ASSERT_FALSE(imported.empty());
+  EXPECT_TRUE(imported.back().ends_with(L"|0|0|90|-0.001|0|0|0|0|1|dry")) << imported.back();
 }
 
 TEST_F(KnowledgeBaseImport, AMissingFileShowsTheMessageAndWritesNothing) {

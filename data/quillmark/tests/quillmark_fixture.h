@@ -8,7 +8,6 @@
 #include "data/quillmark/quillmark_builder.h"
 #include "platform/db/ado.h"
 #include "platform/db/connection_string.h"
-#include "platform/file/path_text.h"
 #include "platform/testing/temp_folder.h"
 
 namespace data::testing {
@@ -21,10 +20,7 @@ class demo_database : public ::testing::Test {
     files_ = build_quillmark(folder_, options);
   }
   std::wstring connection_string() const {
-    return L"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" +
-           platform::db::quote_connection_value(platform::file::path_to_text(files_.front_end)) +
-           L";jet oledb:system database=" +
-           platform::db::quote_connection_value(platform::file::path_to_text(files_.workgroup));
+    return platform::db::jet_connection_string(files_.front_end, files_.workgroup);
   }
 
   platform::ado::ConnectionPtr connect() const {

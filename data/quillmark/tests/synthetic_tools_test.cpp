@@ -1,3 +1,5 @@
+// The synthetic tools the benchmarks add to the demo back-end: three parts and four cutting-data
+// records each, and a batch of taken numbers that fails whole and leaves nothing behind.
 #include "data/quillmark/tests/quillmark_fixture.h"
 
 namespace data::testing {

@@ -1,3 +1,4 @@
+// A command line split into its arguments by the Windows rules: blanks, quotes and backslashes.
 #include "export/frame/command_line_split.h"
 
 #include <gtest/gtest.h>

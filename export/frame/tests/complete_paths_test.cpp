@@ -1,3 +1,5 @@
+// Completing the settings' paths: the output and shape folders, published to the environment, the
+// folders and shape formats refused, the shape generator's arguments, the files found in folders.
 #include <gtest/gtest.h>
 
 #include "export/frame/app_settings.h"

@@ -1,12 +1,19 @@
+// The export program's database connection: front-end and back-end through an ordinary or a
+// pass-through link, the workgroup login kept out of the log, record sets and version numbers.
 #include "export/frame/db_connection.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "data/quillmark/quillmark_builder.h"
 #include "export/frame/db_version.h"
-#include "export/frame/field_readers.h"
+#include "export/frame/frame_messages.h"
 #include "export/frame/tests/frame_fixture.h"
+#include "platform/db/field_values.h"
 #include "platform/db/workgroup.h"
+#include "platform/file/path_text.h"
+#include "platform/text/text.h"
 
 namespace qmesprit {
 namespace {
@@ -111,6 +118,56 @@ TEST_F(DbTest, LoginWithWorkgroupUserAndPassword) {
   expect_not_logged("wrong");
 }
 
+// A missing database folder fails with the engine's text and names the folder the setting gives;
+// a failure in a folder that is there keeps the engine's text alone.
+TEST_F(DbTest, AMissingDatabaseFolderIsNamedAfterTheEnginesText) {
+  build();
+  const fs::path missing = folder() / "nicht da" / "Fr\xC3\xA4ser";
+  struct Case {
+    const char* what;
+    fs::path database, workgroup;
+    std::string password;
+    std::wstring engine_text;
+    std::optional<fs::path> named;  // the folder the failure names
+  };
+  const Case cases[] = {
+      {"the setting names the missing folder", missing / "", missing, "", L"The workgroup information file is missing",
+       missing / ""},
+      {"the setting names the database file in it", missing / "Quillmark.mde", missing / "system.mdw", "",
+       L"The workgroup information file is missing", missing},
+      {"the database file missing from its folder", files_.front_end.parent_path() / "Other.mde", files_.workgroup, "",
+       L"Could not find file", std::nullopt},
+      {"a wrong password", files_.front_end, files_.workgroup, "wrong", L"Not a valid account name or password",
+       std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    settings_.database_path = c.database;
+    settings_.workgroup_path = c.workgroup;
+    settings_.password = c.password;
+    db_connection db;
+    std::wstring text;
+    try {
+      connect_database(db, settings_);
+      ADD_FAILURE() << "the database opened";
+    } catch (const platform::_com_error&) {
+      EXPECT_FALSE(c.named);
+      text = failure_text(std::current_exception());
+    } catch (const ucl::errors::iwexception& failure) {
+      text = failure.wwhat();
+    }
+    const std::string shown = platform::text::wide_to_utf8(text);
+    EXPECT_NE(text.find(c.engine_text), std::wstring::npos) << shown;
+    if (c.named) {
+      EXPECT_TRUE(text.ends_with(L"\n\nThe database directory (QuillmarkAppPath or QMAppPath) '" +
+                                 platform::file::path_to_text(*c.named) + L"' does not exist."))
+          << shown;
+    } else {
+      EXPECT_EQ(text.find(L"database directory"), std::wstring::npos) << shown;
+    }
+  }
+}
+
 TEST_F(DbTest, PathsWithQuotesAndSemicolonsAreQuoted) {
   build({}, "it's;here");
   db_connection db;
@@ -139,44 +196,11 @@ TEST_F(DbTest, RecordSetsReadForwardWithBoundValues) {
   connect_database(db, settings_);
   auto tools = open_recordset(L"SELECT Nr FROM Tools WHERE Nr > ? ORDER BY Nr", db.backend, {_variant_t(1001)});
   ASSERT_FALSE(tools->IsEOF());
-  EXPECT_EQ(field_as_int(L"nr", tools->GetFields()), 1002);
+  EXPECT_EQ(platform::ado::value_or_empty(*tools->GetFields(), L"nr").to_int(), 1002);
   EXPECT_EQ(tools->CursorType(), platform::ado::adOpenForwardOnly);
   EXPECT_EQ(tools->LockType(), platform::ado::adLockReadOnly);
   EXPECT_THROW(open_recordset(L"SELECT Nr FROM NoSuchTable", db.backend), platform::_com_error);
   EXPECT_THROW(open_recordset(L"SELECT 1", nullptr), platform::_com_error);
-}
-
-TEST_F(DbTest, FieldReadersConvertAndReadNullAsEmpty) {
-  build();
-  db_connection db;
-  connect_database(db, settings_);
-  auto record = open_recordset(
-      L"SELECT TOP 1 NULL AS NullColumn, 12 AS Twelve, '12' AS TwelveText, 'abc' AS Letters, True AS Yes, "
-      L"'Drill /ES12/x' AS Tagged, 'drill /es7' AS Lower, 'Drill /ES' AS TagAtEnd, 'Drill /ES/12' AS DelimiterFirst "
-      L"FROM Tools",
-      db.backend);
-  const auto fields = record->GetFields();
-  EXPECT_EQ(field_as_int(L"NullColumn", fields), 0);
-  EXPECT_FALSE(field_as_bool(L"NullColumn", fields));
-  EXPECT_EQ(field_as_int(L"Twelve", fields), 12);
-  EXPECT_EQ(field_as_int(L"TwelveText", fields), 12);
-  EXPECT_TRUE(field_as_bool(L"Yes", fields));
-  EXPECT_TRUE(field_as_bool(L"Twelve", fields));
-  EXPECT_THROW(field_as_int(L"Letters", fields), platform::_com_error);
-  EXPECT_THROW(field_as_int(L"NoSuchColumn", fields), platform::_com_error);
-  EXPECT_TRUE(field_value(L"NullColumn", fields).is_empty());
-
-  struct Case {
-    const wchar_t* column;
-    const wchar_t* expected;
-  };
-  const Case cases[] = {
-      {L"Tagged", L"12"}, {L"Lower", L"7"},           {L"TagAtEnd", L""},  {L"DelimiterFirst", L""},
-      {L"Letters", L""},  {L"NullColumn", L""},       {L"Twelve", L""},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(field_as_text({c.column, L"/ES", L"\\/ "}, fields), c.expected) << c.column;
-  EXPECT_EQ(field_as_text({L"Twelve", L"1", L""}, fields), L"2");  // a number is read as its text
 }
 
 TEST(DbVersion, NumbersAreComparedNotTexts) {

@@ -1,3 +1,5 @@
+// The export queries on the demo database: the tools, components and cutting data of each mode,
+// the version gates, the optional and material columns, and the tool number bound and logged.
 #include "export/frame/export_queries.h"
 
 #include <gtest/gtest.h>

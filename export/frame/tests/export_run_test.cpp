@@ -1,3 +1,5 @@
+// The export run on the demo database: the files of each mode, shapes made or missed, the transfer
+// marks a tool gets only when all its rows are written, old files kept until the end, failures.
 #include "export/frame/export_run.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 #include "export/frame/tests/demo_db_fixture.h"
 #include "export/frame/tests/log_fixture.h"
 #include "export/rules/table_builder.h"
+#include "export/rules/tables/system_tables.h"
 #include "platform/process/process.h"
 
 namespace qmesprit {
@@ -83,8 +86,7 @@ class ExportRunTest : public testing::DemoDbTest {
     settings_.shape_args = {"/P", out.string()};
   }
 
-  void run(int mode, long number,
-           const export_definitions::table_rules& rules = export_definitions::build_system_tables) {
+  void run(int mode, long number, const export_definitions::table_rules& rules = rules::build_system_tables) {
     settings_.mode = mode;
     settings_.number = number;
     run_export(settings_, rules);

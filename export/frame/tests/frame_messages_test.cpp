@@ -1,3 +1,5 @@
+// The export program's messages: the shipped resource file with every key and fitting placeholders,
+// the language the resource culture chooses, and English where a translation does not fit.
 #include "export/frame/frame_messages.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The export program's log file: the application log or every log with its layout, texts never
+// composed for logs nobody writes, line feeds, UTF-8, and a second run appending.
 #include "export/frame/logs.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +15,11 @@ using testing::LogTest;
 using testing::time_prefix;
 
 std::string line(std::string_view text) { return std::string(time_prefix) + std::string(text) + "\n"; }
+
+// The log file as the option reader sets it up for the export program, every log with its time.
+void log_to(const std::filesystem::path& file, bool all_logs) {
+  ucl::logs::log_to_file(file, all_logs, ucl::logs::timed_logs::every_log);
+}
 
 void log_both(int n) {
   if (auto l = app_log().line()) l << "app " << n;
@@ -33,14 +40,14 @@ TEST_F(LogTest, FileReceivesTheApplicationLogOrEveryLogWithItsLayout) {
     platform::logging::manager_override scope(kit);
     std::filesystem::remove(log_file());
     log_both(1);  // cached until the logs are set up
-    init_logs(log_file(), c.all_logs);
+    log_to(log_file(), c.all_logs);
     log_both(2);
     EXPECT_EQ(log_text(), c.expected) << "all logs: " << c.all_logs;
   }
 }
 
 TEST_F(LogTest, WithoutTheDebugLogNoTraceTextIsComposed) {
-  init_logs(log_file(), false);
+  log_to(log_file(), false);
   bool composed = false;
   if (auto l = debug_log().line()) composed = true;
   EXPECT_FALSE(composed);
@@ -56,21 +63,21 @@ TEST_F(LogTest, DiscardedLogsDropTheCacheAndComposeNothing) {
 }
 
 TEST_F(LogTest, LineFeedIsNotDoubledAndWideTextIsUtf8) {
-  init_logs(log_file(), true);
+  log_to(log_file(), true);
   if (auto l = app_log().line()) l << "ends with a line feed\n";
-  if (auto l = debug_log().line()) write_wide_to_log(l.stream() << "Material: ", L"Stahl \u00fcber 1.2379 \u2300") << "!";
+  if (auto l = debug_log().line()) l << "Material: " << utf8(L"Stahl \u00fcber 1.2379 \u2300") << "!";
   if (auto l = app_log().line()) l << "Name: " << utf8(L"Fr\u00e4ser");
   EXPECT_EQ(log_text(), line("ends with a line feed") + line("[DEBUG] Material: Stahl \xC3\xBC" "ber 1.2379 \xE2\x8C\x80!") +
                             line("Name: Fr\xC3\xA4ser"));
 }
 
 TEST_F(LogTest, SecondRunAppendsToTheSameFile) {
-  init_logs(log_file(), false);
+  log_to(log_file(), false);
   if (auto l = app_log().line()) l << "first run";
   {
     platform::logging::manager second_kit(testing::fixed_time);
     platform::logging::manager_override scope(second_kit);
-    init_logs(log_file(), false);
+    log_to(log_file(), false);
     if (auto l = app_log().line()) l << "second run";
   }
   EXPECT_EQ(log_text(), line("first run") + line("second run"));

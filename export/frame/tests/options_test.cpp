@@ -1,3 +1,5 @@
+// The export program's options: commands and their errors, the configuration file beside the
+// program, the values each option sets, the copy file, the resource file, and the log options.
 #include "export/frame/options.h"
 
 #include <boost/program_options/errors.hpp>

@@ -1,3 +1,5 @@
+// The export program's entry: the commands it runs, option failures and help in the error dialog,
+// failures of every kind reported instead of fatal, and no password in the log.
 #include "export/frame/program_entry.h"
 
 #include <gtest/gtest.h>

@@ -1,15 +1,25 @@
+// The result dialog: its layout from the request, written out by a headless window, and the Qt
+// dialog with its text, its OK button and the program window it is shown over.
 #include "export/frame/result_dialog.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAbstractTextDocumentLayout>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
+#include <vector>
 
 #include "export/frame/program_window.h"
 #include "export/frame/qt_result_dialog.h"
@@ -89,38 +99,139 @@ TEST_F(QtResultDialog, TheTextGrowsWithTheDialogAndTheButtonKeepsToTheCorner) {
   EXPECT_EQ(QPoint(dialog.width(), dialog.height()) - dialog.ok_button()->geometry().bottomRight(), small_corner_gap);
 }
 
-// The program's Qt window, as a program with a display gets it: the dialog's caption falls back to
-// the window's title, and show_result returns once the dialog is dismissed.
-TEST(QtProgramWindow, ShowsTheResultOverTheMainWindowAndReturnsWhenDismissed) {
-  const std::string headless = std::getenv("QM_HEADLESS") ? std::getenv("QM_HEADLESS") : "";
-  platform::environment::set_variable("QM_HEADLESS", "0");
-  int argc = 1;
-  char name[] = "QM-Esprit-Interface";
-  char* argv[] = {name, nullptr};
-  const auto window = make_program_window(argc, argv);
-  platform::environment::set_variable("QM_HEADLESS", headless);
-  ASSERT_EQ(dynamic_cast<headless_program_window*>(window.get()), nullptr);
+// A warning line about `pixels` wide in the dialog's text, as the run writes one for a tool with a
+// long reason.
+std::wstring warning_line(int pixels) {
+  const QFontMetrics metrics = QPlainTextEdit().fontMetrics();
+  QString line = QStringLiteral("Tool 1001 was not exported:");
+  const QStringList reason = QStringLiteral("no rule of the export takes this type").split(QLatin1Char(' '));
+  for (int word = 0; metrics.horizontalAdvance(line) < pixels; ++word)
+    line += QLatin1Char(' ') + reason[word % reason.size()];
+  return line.toStdWString();
+}
 
-  window->set_title(L"QM-Esprit-Interface");
-  EXPECT_EQ(window->title(), L"QM-Esprit-Interface");
-  window->show();
-  QString shown_title;
-  QPoint dialog_centre, frame_centre, screen_centre;
-  QTimer::singleShot(0, [&] {
-    QWidget* dialog = QApplication::activeModalWidget();
-    ASSERT_NE(dialog, nullptr);
-    shown_title = dialog->windowTitle();
-    dialog_centre = dialog->geometry().center();
-    frame_centre = dialog->parentWidget()->geometry().center();
-    screen_centre = dialog->screen()->availableGeometry().center();
-    dialog->findChild<QPushButton*>()->click();
-  });
-  window->show_result({L"3 tool(s) exported", L"", program_icon_id});
-  EXPECT_EQ(shown_title, "QM-Esprit-Interface");
-  // The dialog opens over the middle of the main window, and that in the middle of the screen, a
-  // window frame's width aside.
-  EXPECT_LE((dialog_centre - frame_centre).manhattanLength(), 8) << dialog_centre.x() << "," << dialog_centre.y();
-  EXPECT_LE((frame_centre - screen_centre).manhattanLength(), 8) << frame_centre.x() << "," << frame_centre.y();
+// How much of the text area's lines hides beyond its right edge.
+int hidden_beyond_the_edge(const msg_box_dlg& dialog) {
+  const QPlainTextEdit& text = *dialog.text();
+  int widest = 0;
+  for (QTextBlock block = text.document()->begin(); block.isValid(); block = block.next())
+    widest = std::max(widest,
+                      static_cast<int>(std::ceil(text.document()->documentLayout()->blockBoundingRect(block).width())));
+  return std::max(widest - text.viewport()->width(), text.horizontalScrollBar()->maximum());
+}
+
+TEST_F(QtResultDialog, EveryLineIsReadWithoutScrollingSideways) {
+  struct Case {
+    const char* what;
+    double screens;  // the line's width in screen widths
+    bool wraps;
+  };
+  const int screen_width = QApplication::primaryScreen()->availableGeometry().width();
+  const Case cases[] = {
+      {"a short line", 0.1, false},
+      {"a line wider than the usual dialog, narrower than the screen", 0.8, false},
+      {"a line wider than the screen", 2.5, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::wstring message = L"1 tool(s) exported\n\nExport completed with warnings:\n\n" +
+                                 warning_line(static_cast<int>(c.screens * screen_width));
+    msg_box_dlg dialog(lay_out_result_dialog({message, L"Warning", program_icon_id}, L""), nullptr);
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_LE(dialog.width(), screen_width);
+    EXPECT_LE(hidden_beyond_the_edge(dialog), 0);
+    const QTextBlock last = dialog.text()->document()->lastBlock();
+    EXPECT_EQ(last.layout()->lineCount() > 1, c.wraps) << last.layout()->lineCount();
+    // A dialog made for a short text keeps its usual size.
+    if (c.screens < 0.5) {
+      EXPECT_EQ(dialog.width(), 560);
+    }
+  }
+}
+
+// The program's Qt window, as a program with a display gets it.
+class QtProgramWindow : public ::testing::Test {
+ protected:
+  QtProgramWindow() {
+    const std::string headless = std::getenv("QM_HEADLESS") ? std::getenv("QM_HEADLESS") : "";
+    platform::environment::set_variable("QM_HEADLESS", "0");
+    window_ = make_program_window(argc_, argv_);
+    platform::environment::set_variable("QM_HEADLESS", headless);
+  }
+
+  // The windows on the screen.
+  static std::vector<QWidget*> shown_windows() {
+    std::vector<QWidget*> shown;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (widget->isVisible()) shown.push_back(widget);
+    return shown;
+  }
+
+  int argc_ = 1;
+  char name_[20] = "QM-Esprit-Interface";
+  char* argv_[2] = {name_, nullptr};
+  std::unique_ptr<program_window> window_;
+};
+
+// The result is the main window's content: one window on the screen, in its middle, with the
+// dialog's caption (the program's title when it has none), and show_result returns once the
+// result is dismissed, by OK or by the window's close box.
+TEST_F(QtProgramWindow, ShowsTheResultAsTheMainWindowsContentAndReturnsWhenDismissed) {
+  ASSERT_EQ(dynamic_cast<headless_program_window*>(window_.get()), nullptr);
+  window_->set_title(L"QM-Esprit-Interface");
+  EXPECT_EQ(window_->title(), L"QM-Esprit-Interface");
+  window_->show();
+  ASSERT_EQ(shown_windows().size(), 1u);
+
+  struct Case {
+    const char* what;
+    std::wstring caption;
+    QString shown_title;
+    bool by_close_box;
+  };
+  const Case cases[] = {
+      {"a warning dismissed with OK", L"Warning", "Warning", false},
+      {"a result without a caption", L"", "QM-Esprit-Interface", false},
+      {"an error dismissed with the close box", L"Error", "Error", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<QWidget*> windows;
+    QString title;
+    bool holds_the_result = false;
+    QRect frame, screen;
+    QTimer::singleShot(0, [&] {
+      windows = shown_windows();
+      auto* main = windows.empty() ? nullptr : qobject_cast<QMainWindow*>(windows.front());
+      auto* dialog = main ? dynamic_cast<msg_box_dlg*>(main->centralWidget()) : nullptr;
+      if (main) {
+        title = main->windowTitle();
+        holds_the_result = dialog != nullptr;
+        frame = main->geometry();
+        screen = main->screen()->availableGeometry();
+      }
+      if (dialog) {
+        EXPECT_EQ(dialog->text()->toPlainText(), "3 tool(s) exported");
+      }
+      if (dialog && c.by_close_box) {
+        main->close();
+      } else if (dialog) {
+        dialog->ok_button()->click();
+      } else {
+        // A dialog elsewhere: dismissed all the same, so the test ends.
+        for (QWidget* shown : windows)
+          if (auto* other = qobject_cast<QDialog*>(shown)) other->accept();
+      }
+    });
+    window_->show_result({L"3 tool(s) exported", c.caption, program_icon_id});
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(title, c.shown_title);
+    EXPECT_TRUE(holds_the_result);
+    // In the middle of the screen, a window frame's width aside.
+    EXPECT_LE((frame.center() - screen.center()).manhattanLength(), 8) << frame.x() << "," << frame.y();
+    EXPECT_EQ(window_->title(), L"QM-Esprit-Interface");
+  }
 }
 
 }  // namespace

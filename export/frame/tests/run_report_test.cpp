@@ -1,3 +1,5 @@
+// What follows an export: the result message and caption by status, quiet runs, the post-process
+// command run without a shell, the file copied after it without overwriting, and fatal errors.
 #include "export/frame/run_report.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The export program's settings: material columns from the registry, defaults, the database and
+// folders from the registry and the environment, plain column names, and the settings override.
 #include "export/frame/app_settings.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Starting the shape generator for a tool: when shapes are enabled, why a tool gets none, old
+// databases without marks, the argument vector, and a failed start as a warning.
 #include "export/frame/shape_generator_start.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,11 @@
+// The records of one tool after another, read forward once each, and a record as the log's text,
+// with the tags of its text columns.
 #include "export/frame/tool_records.h"
 
 #include <gtest/gtest.h>
 
 #include "export/frame/db_connection.h"
 #include "export/frame/export_queries.h"
-#include "export/frame/field_readers.h"
 #include "export/frame/tests/demo_db_fixture.h"
 #include "export/rules/ado_record.h"
 #include "export/rules/memory_record.h"
@@ -37,7 +38,7 @@ TEST_F(ToolRecordsTest, WalksOneToolAfterAnotherForwardOnly) {
   const auto components = open_export_query(parts_query_sql(settings_, true), settings_, connect());
   EXPECT_EQ(walk(*components, 1002, L"Pos"), (std::vector<int>{2, 1}));  // 1001's records passed over
   EXPECT_EQ(walk(*components, 1002, L"Pos"), std::vector<int>{});        // consumed
-  EXPECT_EQ(field_as_int(L"ToolNr", components->GetFields()), 1003);     // stays for the next tool
+  EXPECT_EQ(components->GetFields()->GetItem(L"ToolNr")->GetValue().to_int(), 1003);  // stays for the next tool
   EXPECT_EQ(walk(*components, 1004, L"Pos"), (std::vector<int>{2, 1}));
   EXPECT_EQ(walk(*components, 9999, L"Pos"), std::vector<int>{});
   EXPECT_TRUE(components->IsEOF());

@@ -1,3 +1,5 @@
+// The transfer marks of exported tools: inserted or set, other CAM systems left alone, and the
+// batches that commit them without keeping other users waiting.
 #include "export/frame/transfer_marks.h"
 
 #include <gtest/gtest.h>

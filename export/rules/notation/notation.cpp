@@ -59,18 +59,25 @@ bool truth_or_text(const variant& value) {
 }
 
 export_field_table& table_of(const eval_context& context, table_label label) {
-  if (label == table_label::self) {
-    if (!context.scope.home) throw std::logic_error("a rule that reads its own table was built without one");
-    return *context.scope.home;
+  switch (label) {
+    case table_label::self:
+      if (!context.scope.home) throw std::logic_error("a rule that reads its own table was built without one");
+      return *context.scope.home;
+    case table_label::tool: return definitions(context).tool_file_fields;
+    case table_label::toolcheck: return definitions(context).tool_check_fields;
+    case table_label::geomcheck: return definitions(context).geometry_check_fields;
+    case table_label::kb: return definitions(context).kb_integration_fields;
+    case table_label::component: return definitions(context).component_fields;
+    case table_label::influence: return definitions(context).influence_fields;
+    case table_label::holdergeom: return definitions(context).holder_geometry_fields;
   }
-  return definitions(context).table(label);
+  throw std::logic_error("a table label names no table");
 }
 
 variant field_value(const eval_context& context, table_label label, const std::string& name) {
   export_field_table& table = table_of(context, label);
-  const export_field& field = find_export_field(table, name);
   try {
-    return checked_field_value(field, table.tool_type(), table.debug_log());
+    return export_field_value(table, name);
   } catch (const result_not_ready&) {
     // The other tables are complete when a rule reads them: a value missing there is missing
     // from the tool's components, and only this tool can be left out.

@@ -1,11 +1,10 @@
 // The export definitions object: tool types and styles, the component walks with the holder of a
-// turning tool, the cutting-data records, and the system's tables.
+// turning tool, and the system's tables.
 #include <gtest/gtest.h>
-
-#include <sstream>
 
 #include "export/rules/exceptions.h"
 #include "export/rules/export_columns.h"
+#include "export/rules/tables/system_tables.h"
 #include "export/rules/tests/rule_test_support.h"
 #include "export/rules/tool_style.h"
 
@@ -132,22 +131,8 @@ TEST_F(ComponentWalkTest, TwoRecordsAtTheHolderPositionKeepTheFirstValues) {
   EXPECT_EQ(export_field_value(definitions().holder_geometry_fields, "HolderA3").to_double(), 25.0);
 }
 
-TEST_F(ExportDefinitionsTest, EachCuttingDataRecordStartsAfresh) {
-  build([](export_definitions& d) {
-    table_builder kb(d, d.kb_integration_fields);
-    kb.field("First", when(has("Once")), col("Once"));
-    kb.field("Feed", col("fz"));
-  });
-  definitions().set_tool_type(3);
-  std::ostringstream out;
-  EXPECT_TRUE(definitions().write_kb_record(memory_record{{L"Once", 1}, {L"fz", 0.2}}, out));
-  EXPECT_THROW(definitions().write_kb_record(memory_record{{L"fz", 0.3}}, out), result_not_ready);
-  EXPECT_EQ(out.str(), "* First;Feed\r\n1;0.2;\r\n");
-  EXPECT_EQ(definitions().kb_integration_fields.tool_type(), 3);
-}
-
 TEST_F(ExportDefinitionsTest, TheSystemTablesHoldTheirFieldsInOrder) {
-  export_definitions d({}, logs_.services());
+  export_definitions d({}, logs_.services(), rules::build_system_tables);
   auto names = [](const export_field_table& table) {
     std::vector<std::string> result;
     for (const export_field& field : table.fields()) result.push_back(field.name());

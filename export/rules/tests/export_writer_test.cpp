@@ -1,5 +1,6 @@
-// The tool file and the cutting-data file: header lines, rows, values that would split a row,
-// failures that must leave no half row, failing streams, and a complete round of two tools.
+// The tool file and the cutting-data file: header lines, rows, cutting-data records prepared
+// afresh, values that would split a row, failures that must leave no half row, failing streams,
+// and a complete round of two tools.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -75,10 +76,10 @@ TEST_F(ExportWriterTest, HeaderLinesComeOnceBeforeTheFirstRow) {
   std::ostringstream out;
   definitions().set_tool_type(3);
   definitions().prepare_tool_tables(memory_record{{L"Tool Description", L"Drill 8"}, {L"ToolNr", 1234}});
-  EXPECT_TRUE(write_export_row(definitions(), definitions().tool_file_fields, out));
+  write_export_row(definitions(), definitions().tool_file_fields, out);
   definitions().set_tool_type(16);
   definitions().prepare_tool_tables(memory_record{{L"Tool Description", variant::null()}, {L"ToolNr", 7}});
-  EXPECT_TRUE(write_export_row(definitions(), definitions().tool_file_fields, out));
+  write_export_row(definitions(), definitions().tool_file_fields, out);
   EXPECT_EQ(out.str(),
             "*------- Quillmark-ESPRIT-Interface File -------\r\n"
             "FileVersion: 2.0\r\n"
@@ -91,8 +92,22 @@ TEST_F(ExportWriterTest, OmitCommentsKeepsOnlyTheVersionLine) {
   build_small(true);
   EXPECT_EQ(tool_row(memory_record{{L"Tool Description", L"A #7"}, {L"ToolNr", 12}}), "FileVersion: 2.0\r\n3;159;A #7 #12;\r\n");
   std::ostringstream kb;
-  definitions().write_kb_record(memory_record{{L"cd_fz", 0.05}}, kb);
+  write_kb_record(definitions(), memory_record{{L"cd_fz", 0.05}}, kb);
   EXPECT_EQ(kb.str(), "Quillmark CC;0.05;\r\n");
+}
+
+TEST_F(ExportWriterTest, EachCuttingDataRecordStartsAfresh) {
+  build([](export_definitions& d) {
+    table_builder kb(d, d.kb_integration_fields);
+    kb.field("First", when(has("Once")), col("Once"));
+    kb.field("Feed", col("fz"));
+  });
+  definitions().set_tool_type(3);
+  std::ostringstream out;
+  write_kb_record(definitions(), memory_record{{L"Once", 1}, {L"fz", 0.2}}, out);
+  EXPECT_THROW(write_kb_record(definitions(), memory_record{{L"fz", 0.3}}, out), result_not_ready);
+  EXPECT_EQ(out.str(), "* First;Feed\r\n1;0.2;\r\n");
+  EXPECT_EQ(definitions().kb_integration_fields.tool_type(), 3);
 }
 
 TEST_F(ExportWriterTest, ValuesThatWouldSplitARowBecomeBlanks) {
@@ -225,7 +240,7 @@ TEST_F(ExportWriterTest, ACompleteRoundThroughBothFiles) {
       definitions().set_tool_type_text(t.type_text);
       definitions().prepare_tool_tables(memory_record{{L"ToolNr", t.number}, {L"Tool Description", t.description}});
       write_export_row(definitions(), definitions().tool_file_fields, tool_file.stream());
-      for (double feed : t.feeds) definitions().write_kb_record(memory_record{{L"cd_fz", feed}}, kb_file.stream());
+      for (double feed : t.feeds) write_kb_record(definitions(), memory_record{{L"cd_fz", feed}}, kb_file.stream());
     }
     EXPECT_EQ(read_file(tool_path), "old content");  // until the files are committed
     EXPECT_FALSE(std::filesystem::exists(kb_path));

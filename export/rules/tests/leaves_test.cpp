@@ -166,9 +166,16 @@ TEST(TaggedFieldText, TheToolTypeOfAClassComment) {
     variant comment;
     const wchar_t* expected;
   };
-  const Case cases[] = {{variant(L"Drill /ES12/x"), L"12"}, {variant(L"drill /es7"), L"7"}, {variant(L"Drill /ES"), L""},
-                        {variant(L"Drill"), L""},           {variant::null(), L""},          {variant(12), L""}};
+  const Case cases[] = {{variant(L"Drill /ES12/x"), L"12"},
+                        {variant(L"drill /es7"), L"7"},
+                        {variant(L"Drill /ES"), L""},
+                        {variant(L"Drill /ES/12"), L""},
+                        {variant(L"Drill"), L""},
+                        {variant::null(), L""},
+                        {variant(12), L""}};
   for (const Case& c : cases) EXPECT_EQ(tagged_field_text(tool_type, memory_record{{L"Tool Type", c.comment}}), c.expected);
+  // a number is read as its text
+  EXPECT_EQ(tagged_field_text({L"Tool Type", L"1", L""}, memory_record{{L"Tool Type", variant(12)}}), L"2");
   EXPECT_THROW(tagged_field_text(tool_type, memory_record{}), _com_error);
 }
 

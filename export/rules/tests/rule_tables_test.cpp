@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "export/rules/tables/system_tables.h"
 #include "export/rules/tests/rule_test_support.h"
 #include "export/rules/tool_types.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 TEST(RuleTables, TheAlternativesUseTheirTwentySevenToolTypeSets) {
   recording_services logs;
-  export_definitions d({}, logs.services());
+  export_definitions d({}, logs.services(), rules::build_system_tables);
   std::set<std::vector<int>> used;
   int alternatives = 0;
   for (const export_field_table* table : d.tables()) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include "host/testing/host_fixture.h"
@@ -13,7 +14,8 @@
 
 namespace {
 
-host::testing::host_fixture* in_process_host = nullptr;
+// Ended, and its folder removed, when the program ends.
+std::unique_ptr<host::testing::host_fixture> in_process_host;
 
 std::string content_of(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -23,7 +25,7 @@ std::string content_of(const std::filesystem::path& file) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  in_process_host = new host::testing::host_fixture();
+  in_process_host = std::make_unique<host::testing::host_fixture>();
   return 0;
 }
 

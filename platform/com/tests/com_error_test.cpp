@@ -1,3 +1,5 @@
+// COM errors: their code, source and description, each of which may be absent, and the message or
+// description the system gives for the code.
 #include "platform/com/com_error.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +27,14 @@ TEST(ComError, DescriptionElseTheSystemText) {
   EXPECT_EQ(com::description_of(_com_error(E_FAIL, L"Source", L"")), L"") << "an empty description is still one";
   EXPECT_EQ(com::description_of(_com_error(hresult_from_win32(5))), L"Access is denied.");
   EXPECT_EQ(com::description_of(_com_error(make_hresult(0x800A0CC1u))), L"Unknown error 0x800A0CC1");
+}
+
+// The description is wide from where it is made, the message is the system's ANSI text: neither
+// loses a character on its way to the user.
+TEST(ComError, TextsBeyondAsciiReachTheUserUnchanged) {
+  EXPECT_EQ(com::description_of(_com_error(E_FAIL, L"Source", L"Größe Ø 12 fehlt")), L"Größe Ø 12 fehlt");
+  EXPECT_EQ(com::error_message(_com_error(hresult_from_win32(2))), L"The system cannot find the file specified.");
+  EXPECT_EQ(com::error_message(_com_error(make_hresult(0x800A0CC1u))), L"Unknown error 0x800A0CC1");
 }
 
 TEST(ComError, ErrorInformationMayBeAbsent) {

@@ -1,3 +1,4 @@
+// GUIDs as text and back, and malformed texts refused.
 #include "platform/com/guid.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// OLE dates: civil times and their serial numbers, their text forms, and now in local time.
 #include "platform/com/ole_date.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Converting variants: to integers with halves rounded to even, to truth values, reals, texts and
+// dates, the codes of the conversions that fail, and no regard to the process locale.
 #include <clocale>
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Variants: the type each constructor chooses, reading values of their own kind, strict equality
+// and its failures.
 #include "platform/com/variant.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The ADO face of the database layer: reading forward, static and dynamic record sets, updates,
+// transactions, reused statements, Jet types and Null, and the errors of failing calls.
 #include "platform/db/ado.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +114,18 @@ TEST_F(AdoTest, UnknownFieldsAndBadQueriesRaiseProviderErrors) {
   EXPECT_EQ(code_of([&] { open(L"SELEC Nr FROM Tools"); }), 0x80040E14u);
   EXPECT_EQ(code_of([&] { open(L"SELECT Nr FROM Tools WHERE Nr = ?"); }), 0x80040E10u);
   EXPECT_EQ(code_of([&] { rs->Close(); rs->MoveNext(); }), 0x800A0E78u);
+}
+
+// The engine's message is UTF-8; the error's description holds it as wide text, so a name beyond
+// ASCII comes back to the user as it was written.
+TEST_F(AdoTest, ANameBeyondAsciiComesBackInTheDescription) {
+  try {
+    open(L"SELECT Tools.Größe FROM Tools");
+    FAIL() << "an unknown column was read";
+  } catch (const _com_error& e) {
+    EXPECT_EQ(static_cast<std::uint32_t>(e.Error()), 0x80040E10u);
+    EXPECT_EQ(com::description_of(e), L"No value given for one or more required parameters. Unknown name: Tools.Größe");
+  }
 }
 
 TEST_F(AdoTest, StaticSetsCountPositionAndFind) {

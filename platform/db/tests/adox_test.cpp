@@ -1,3 +1,5 @@
+// The catalogue of a front-end: its linked tables with their link properties, and their data read
+// through the front-end.
 #include "platform/db/adox.h"
 
 #include <gtest/gtest.h>

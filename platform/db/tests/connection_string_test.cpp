@@ -1,6 +1,10 @@
+// Connection strings: quoted and plain values read by name, quoted paths that survive the round
+// trip, and every password masked.
 #include "platform/db/connection_string.h"
 
 #include <gtest/gtest.h>
+
+#include "platform/file/path_text.h"
 
 namespace platform::db {
 namespace {
@@ -24,6 +28,31 @@ TEST(ConnectionString, QuotedPathsSurviveTheRoundTrip) {
   }
   EXPECT_EQ(quote_connection_value(std::string_view("O'Brien")), "'O''Brien'");
   EXPECT_EQ(quote_connection_value(std::wstring_view(L"")), L"''");
+}
+
+// Every path, whatever it holds, comes back out of the built string as it went in.
+TEST(ConnectionString, JetStringsParseBackToTheirPaths) {
+  const char* const paths[] = {"/plain/Quillmark.mde",
+                               "/a;b'c/Quillmark.mde",
+                               "/say \"x\"/q.mde",
+                               "/k=v;x=y/q.mde",
+                               "/Größe Ø 12/q.mde",
+                               " /blanks at both ends ",
+                               "",
+                               "''"};
+  for (const char* database : paths) {
+    for (const char* workgroup : paths) {
+      SCOPED_TRACE(std::string(database) + " | " + workgroup);
+      const auto pairs = parse_connection_string(jet_connection_string(database, std::filesystem::path(workgroup)));
+      ASSERT_EQ(pairs.size(), 3u);
+      EXPECT_EQ(connection_value(pairs, L"Provider"), L"Microsoft.Jet.OLEDB.4.0");
+      EXPECT_EQ(connection_value(pairs, L"Data Source"), file::path_to_text(database));
+      EXPECT_EQ(connection_value(pairs, L"Jet OLEDB:System Database"), file::path_to_text(workgroup));
+    }
+  }
+  EXPECT_EQ(jet_connection_string("/db/it's.mde"), L"Provider=Microsoft.Jet.OLEDB.4.0;Data Source='/db/it''s.mde'");
+  EXPECT_EQ(jet_connection_string("/db/q.mde", std::filesystem::path()),
+            L"Provider=Microsoft.Jet.OLEDB.4.0;Data Source='/db/q.mde';jet oledb:system database=''");
 }
 
 TEST(ConnectionString, MasksEveryPassword) {

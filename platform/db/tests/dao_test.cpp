@@ -1,3 +1,5 @@
+// The DAO face of the database layer: snapshots, dynasets and forward-only sets, texts converted
+// to the column's type, rollbacks, and the engine settings that decide the login.
 #include "platform/db/dao.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The criteria of a record set's Find: comparisons of numbers, texts and patterns, and criteria
+// that cannot be read.
 #include "platform/db/find_criteria.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Jet SQL translated into SQLite's: each Jet construct, join groups without needless parentheses,
+// updatable selects, table sources and identifiers, whatever the process locale.
 #include "platform/db/jet_sql.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The variant type of each declared Jet column type.
 #include "platform/db/jet_types.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The password hash of workgroups: SHA-256, HMAC and PBKDF2 against their published vectors, and
+// stored hashes with their salts.
 #include "platform/db/password_hash.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,6 @@
 #include "platform/db/connection_string.h"
 #include "platform/db/database_file.h"
 #include "platform/db/workgroup.h"
-#include "platform/file/path_text.h"
 #include "platform/text/text.h"
 
 namespace platform::db::testing {
@@ -32,9 +31,7 @@ test_files build_test_database(const std::filesystem::path& folder, const std::w
   const std::string type = text::wide_to_utf8(link_type);
   // The provider string goes into an SQL text literal, so its quotes are doubled once more.
   std::string provider;
-  for (char c : text::wide_to_utf8(
-           L"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" +
-           quote_connection_value(platform::file::path_to_text(std::filesystem::absolute(files.back_end))))) {
+  for (char c : text::wide_to_utf8(jet_connection_string(std::filesystem::absolute(files.back_end)))) {
     if (c == '\'') provider += '\'';
     provider += c;
   }
@@ -53,9 +50,7 @@ test_files build_test_database(const std::filesystem::path& folder, const std::w
 }
 
 std::wstring connection_string(const test_files& files) {
-  return L"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" +
-         quote_connection_value(platform::file::path_to_text(files.front_end)) + L";jet oledb:system database=" +
-         quote_connection_value(platform::file::path_to_text(files.workgroup));
+  return jet_connection_string(files.front_end, files.workgroup);
 }
 
 }  // namespace platform::db::testing

@@ -1,3 +1,5 @@
+// Workgroup logins: names without regard to case and exact passwords, files of an earlier make,
+// salted hashes only, a workgroup's own identity, and the built-in workgroup.
 #include "platform/db/workgroup.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +72,64 @@ TEST(Workgroup, AFileOfAnEarlierMakeStillChecks) {
   EXPECT_EQ(login_result(file, L"guest", L""), S_OK);
   EXPECT_EQ(login_result(file, L"guest", L"x"), wrong_login);
   EXPECT_EQ(check_login(face::dao, file, L"guest", L""), "") << "no identity";
+}
+
+// A user's hash whose iteration count no writer uses (beyond a hundred times this writer's 10,000,
+// none at all, or beyond what 32 bits hold) is refused as a damaged workgroup at once, before any
+// hashing; a count within the bound checks as ever.
+TEST(Workgroup, AnIterationCountBeyondTheWritersIsADamagedWorkgroup) {
+  testing::temp_folder folder;
+  const auto file = folder.path() / "system.mdw";
+  create_workgroup(file);
+  set_workgroup_user(file, L"anna", L"S3cret");
+  sqlite3* raw = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(file.string().c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  sqlite_connection db(raw);
+  // Anna's hash made anew for `iterations`, or her count alone changed.
+  auto store = [&](long long iterations, bool rehash) {
+    sqlite3_stmt* salt_raw = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db.get(), "SELECT Salt FROM Users WHERE Name = 'anna'", -1, &salt_raw, nullptr),
+              SQLITE_OK);
+    sqlite_statement salt_query(salt_raw);
+    ASSERT_EQ(sqlite3_step(salt_query.get()), SQLITE_ROW);
+    const std::string salt(static_cast<const char*>(sqlite3_column_blob(salt_query.get(), 0)),
+                           static_cast<std::size_t>(sqlite3_column_bytes(salt_query.get(), 0)));
+    sqlite3_stmt* update_raw = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db.get(),
+                                 rehash ? "UPDATE Users SET Iterations = ?, Hash = ? WHERE Name = 'anna'"
+                                        : "UPDATE Users SET Iterations = ? WHERE Name = 'anna'",
+                                 -1, &update_raw, nullptr),
+              SQLITE_OK);
+    sqlite_statement update(update_raw);
+    sqlite3_bind_int64(update.get(), 1, iterations);
+    if (rehash) {
+      const sha256_digest hash = pbkdf2_sha256("S3cret", salt, static_cast<int>(iterations));
+      sqlite3_bind_blob(update.get(), 2, hash.data(), static_cast<int>(hash.size()), SQLITE_TRANSIENT);
+    }
+    ASSERT_EQ(sqlite3_step(update.get()), SQLITE_DONE);
+  };
+  const HRESULT damaged = make_hresult(0x80004005u);
+  store(100000, true);
+  EXPECT_EQ(login_result(file, L"anna", L"S3cret"), S_OK) << "ten times the writer's count";
+  EXPECT_EQ(login_result(file, L"anna", L"s3cret"), make_hresult(0x80040E4Du));
+  store(10000, true);
+  struct Case {
+    long long iterations;
+    const char* what;
+  };
+  const Case cases[] = {
+      {1000001, "one beyond a hundred times the writer's count"},
+      {4294977296LL, "the writer's count plus 2^32, which a 32-bit read takes for 10,000"},
+      {0, "no iteration"},
+      {-10000, "a negative count"},
+      {2000000000, "two billion"},
+  };
+  for (const Case& c : cases) {
+    store(c.iterations, false);
+    EXPECT_EQ(login_result(file, L"anna", L"S3cret"), damaged) << c.what;
+    EXPECT_EQ(dao_error_number(_com_error(login_result(file, L"anna", L"S3cret", face::dao))), 3028) << c.what;
+    EXPECT_EQ(login_result(file, L"Admin", L""), S_OK) << "a user without a password keeps no hash to count";
+  }
 }
 
 TEST(Workgroup, KeepsOnlySaltedHashes) {

@@ -1,3 +1,5 @@
+// Machine environment variables: published to the registry and the process and broadcast once,
+// what counts as unchanged, and the registry's refusals.
 #include <gtest/gtest.h>
 
 #include <cstdlib>

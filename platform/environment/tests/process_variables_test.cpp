@@ -1,3 +1,5 @@
+// The process environment: names compared without regard to case, empty and unset variables,
+// ANSI narrow texts over UTF-8, folder names of any kind, and invalid names.
 #include <gtest/gtest.h>
 
 #include <cstdlib>

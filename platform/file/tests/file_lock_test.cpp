@@ -1,25 +1,34 @@
 // Exclusive locks on a lock file: refused while another holder keeps them, free again when the
-// holder goes (killed included), and taken anew on the file that stands after a holder removed its.
+// holder goes (killed included), taken anew on the file that stands after a holder removed its,
+// shared with a program the holder starts, and taken by every user who may write in the folder.
 #include "platform/file/file_lock.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
+#include "platform/process/process.h"
 #include "platform/testing/forked_child.h"
 #include "platform/testing/temp_folder.h"
+#include "platform/testing/unprivileged_child.h"
 
 namespace platform::file {
 namespace {
 
 namespace fs = std::filesystem;
 using std::chrono::milliseconds;
+
+void write_file_at(const fs::path& file) { std::ofstream(file, std::ios::binary) << ""; }
 
 ino_t inode_of(const fs::path& file) {
   struct stat status {};
@@ -35,6 +44,12 @@ bool someone_waits_for(ino_t inode) {
   for (std::string line; std::getline(locks, line);)
     if (line.find("->") != std::string::npos && line.find(file_id) != std::string::npos) return true;
   return false;
+}
+
+// Waits (30 s at most) until a process waits for the lock of that file.
+bool waiter_appears(ino_t inode) {
+  for (int tries = 0; tries < 3000 && !someone_waits_for(inode); ++tries) std::this_thread::sleep_for(milliseconds(10));
+  return someone_waits_for(inode);
 }
 
 class FileLock : public ::testing::Test {
@@ -87,14 +102,158 @@ TEST_F(FileLock, AWaiterTakesTheLockOfTheFileThatStandsNow) {
         fs::exists(file_) && file_lock(file_, milliseconds(0)).error() == win32::sharing_violation;
   });
   // The waiter has opened the first holder's file and waits in its lock when the holder removes it.
-  for (int tries = 0; tries < 1000 && !someone_waits_for(removed); ++tries)
-    std::this_thread::sleep_for(milliseconds(10));
-  EXPECT_TRUE(someone_waits_for(removed));
+  EXPECT_TRUE(waiter_appears(removed));
   first.reset();
   waiter.join();
   EXPECT_EQ(waited, win32::success);
   EXPECT_TRUE(holds_the_named_file);
   EXPECT_FALSE(fs::exists(file_));
+}
+
+// A program the holder started keeps the lock while it runs, after its starter is gone too; once
+// both have ended, whichever ended first, the lock is free.
+TEST_F(FileLock, AProgramItIsSharedWithHoldsItUntilBothHaveEnded) {
+  const fs::path go = folder_ / "go";
+  // A program that runs until the test lets it go.
+  const process::argument_vector waiting_program = {
+      "/bin/sh", "-c", "i=0; while [ ! -e \"$1\" ] && [ $i -lt 3000 ]; do sleep 0.01; i=$((i+1)); done", "sh",
+      go.string()};
+  for (const bool starter_ends_first : {true, false}) {
+    SCOPED_TRACE(starter_ends_first ? "the starter ends first" : "the program ends first");
+    std::error_code ignored;
+    fs::remove(go, ignored);
+    // The starter: takes the lock, starts the program with it and, ending first, dies at once.
+    int pipe_ends[2];
+    ASSERT_EQ(::pipe(pipe_ends), 0);
+    const pid_t starter = ::fork();
+    if (starter == 0) {
+      ::close(pipe_ends[0]);
+      const file_lock held(file_, std::nullopt, lock_file_end::remove);
+      process::start_options options;
+      held.share_with(options);
+      if (starter_ends_first) {
+        if (!process::start_detached(waiting_program, options).started) ::_exit(1);
+        [[maybe_unused]] auto written = ::write(pipe_ends[1], "s", 1);
+        ::raise(SIGKILL);
+      }
+      [[maybe_unused]] auto written = ::write(pipe_ends[1], "s", 1);
+      ::_exit(process::run_and_wait(waiting_program, options).exit_code.value_or(1));
+    }
+    ::close(pipe_ends[1]);
+    char started = 0;
+    ASSERT_EQ(::read(pipe_ends[0], &started, 1), 1);
+    ::close(pipe_ends[0]);
+    if (starter_ends_first) {
+      int status = 0;
+      ASSERT_EQ(::waitpid(starter, &status, 0), starter);
+      EXPECT_TRUE(WIFSIGNALED(status)) << "the starter was killed";
+    }
+    EXPECT_EQ(file_lock(file_, milliseconds(0)).error(), win32::sharing_violation) << "the program holds the lock";
+    write_file_at(go);
+    if (!starter_ends_first) {
+      int status = 0;
+      ASSERT_EQ(::waitpid(starter, &status, 0), starter);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const file_lock next(file_, milliseconds(10000));
+    EXPECT_EQ(next.error(), win32::success) << "free once both have ended";
+  }
+}
+
+// Two users share an exchange folder, each with the umask 022 that makes a user's new files
+// read-only to the others: the second user waits for the first one's turn instead of being refused,
+// and a lock file that the first one left when it was killed does not stand in the second one's way.
+TEST_F(FileLock, EveryUserWhoMayWriteInTheFolderTakesItsTurn) {
+  if (::geteuid() != 0) GTEST_SKIP() << "two user ids need a test run as root";
+  constexpr uid_t first_user = 64001, second_user = 64002;
+  constexpr gid_t users_group = 64000;
+  // Runs the body in a child as the user; 100 when it cannot become the user.
+  auto as_user = [](uid_t user, const std::function<int()>& body) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      if (!test_support::become_user(user, users_group)) ::_exit(100);
+      ::umask(022);
+      ::_exit(body());
+    }
+    return child;
+  };
+  auto result_of = [](pid_t child) {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 200;
+  };
+  if (result_of(as_user(first_user, [] { return 0; })) == 100) GTEST_SKIP() << "this system gives no other user id";
+
+  struct shared_folder {
+    const char* what;
+    fs::perms mode;
+    bool of_the_group;
+  };
+  const shared_folder folders[] = {
+      {"a folder every user may write in", fs::perms::all, false},
+      {"a folder of the users' group", fs::perms::owner_all | fs::perms::group_all | fs::perms::set_gid, true},
+  };
+  fs::permissions(folder_.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  for (const shared_folder& f : folders) {
+    SCOPED_TRACE(f.what);
+    const fs::path folder = folder_ / (f.of_the_group ? "group" : "everyone");
+    fs::create_directory(folder);
+    if (f.of_the_group) {
+      ASSERT_EQ(::chown(folder.c_str(), 0, users_group), 0);
+    }
+    fs::permissions(folder, f.mode);
+    const fs::path file = folder / "QMEspritList.tls.lock";
+    auto take = [&file](std::optional<milliseconds> patience) {
+      return [&file, patience] { return static_cast<int>(file_lock(file, patience, lock_file_end::remove).error()); };
+    };
+
+    // The first user's turn, held until the test lets it go.
+    int held[2], release[2];
+    ASSERT_EQ(::pipe(held), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    const pid_t first = as_user(first_user, [&] {
+      const file_lock turn(file, std::nullopt, lock_file_end::remove);
+      if (turn.error() == win32::success) {
+        [[maybe_unused]] auto written = ::write(held[1], "h", 1);
+      }
+      ::close(held[1]);
+      char go = 0;
+      [[maybe_unused]] auto got = ::read(release[0], &go, 1);
+      return static_cast<int>(turn.error());
+    });
+    ::close(held[1]);
+    ::close(release[0]);
+    char taken = 0;
+    ASSERT_EQ(::read(held[0], &taken, 1), 1) << "the first user takes the turn";
+    ::close(held[0]);
+    struct stat made {};
+    ASSERT_EQ(::stat(file.c_str(), &made), 0);
+    EXPECT_EQ(made.st_mode & 0777, f.of_the_group ? 0664u : 0666u) << "writable for the folder's users";
+
+    EXPECT_EQ(result_of(as_user(second_user, take(milliseconds(0)))), static_cast<int>(win32::sharing_violation))
+        << "busy, not refused";
+    const pid_t second = as_user(second_user, take(std::nullopt));
+    EXPECT_TRUE(waiter_appears(made.st_ino)) << "the second user waits for the turn";
+    // A byte rather than the pipe's end: the second user's child holds the pipe open too.
+    ASSERT_EQ(::write(release[1], "r", 1), 1);
+    ::close(release[1]);
+    EXPECT_EQ(result_of(first), 0);
+    EXPECT_EQ(result_of(second), 0) << "and takes it when the first one's turn ends";
+
+    // A lock file that a killed station of the first user left behind.
+    EXPECT_EQ(result_of(as_user(first_user,
+                                [&] {
+                                  const file_lock turn(file, std::nullopt, lock_file_end::remove);
+                                  ::raise(SIGKILL);
+                                  return 1;
+                                })),
+              200);
+    ASSERT_TRUE(fs::exists(file));
+    // Made before a lock file was made for every user: the first user's umask alone.
+    fs::permissions(file,
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(result_of(as_user(second_user, take(milliseconds(0)))), 0) << "a dead station's lock never blocks";
+  }
 }
 
 TEST_F(FileLock, ALockFileThatCannotBeMadeSaysWhy) {

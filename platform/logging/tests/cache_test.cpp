@@ -1,3 +1,5 @@
+// The messages a log keeps until the logging is set up: in order with their time, dropped without
+// a writer, the oldest giving way in a small cache, and none for logs switched off.
 #include "platform/logging/tests/fixture.h"
 
 namespace platform::logging {

@@ -1,3 +1,5 @@
+// The layout of log lines: the export program's standard layout, time prefixes, and the order and
+// scope of modifiers.
 #include "platform/logging/tests/fixture.h"
 
 namespace platform::logging {

@@ -1,3 +1,5 @@
+// Log lines: nothing composed for a log switched off, one statement as one message, formatting
+// failures, wide text as UTF-8, and the default and current managers.
 #include <stdexcept>
 
 #include "platform/logging/tests/fixture.h"

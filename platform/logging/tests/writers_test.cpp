@@ -1,3 +1,5 @@
+// Log writers: files appended to across runs, UTF-8 bytes passed on, and writers or modifiers that
+// fail without stopping the others.
 #include <unistd.h>
 
 #include <filesystem>

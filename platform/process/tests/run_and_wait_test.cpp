@@ -147,6 +147,30 @@ TEST(RunAndWait, ChildGetsNoDescriptorButTheStandardOnes) {
   EXPECT_EQ(read_file(out), "");
 }
 
+TEST(RunAndWait, ASharedFileStaysOpenInTheChildUnderItsNumberAndNoOtherDoes) {
+  temp_folder folder;
+  // Files of the caller below and above the shared one, inheritable or not.
+  const int below = ::open((folder / "below").c_str(), O_CREAT | O_WRONLY, 0600);
+  const int shared = ::open((folder / "shared").c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
+  const int above = ::open((folder / "above").c_str(), O_CREAT | O_WRONLY, 0600);
+  ASSERT_TRUE(below >= 3 && below < shared && shared < above);
+  start_options options;
+  options.shared_files = {shared};
+  const auto out = folder / "fds";
+  const auto result = run_and_wait({child, "fds", out.string()}, options);
+  ASSERT_TRUE(result.started);
+  EXPECT_EQ(read_file(out), std::to_string(shared) + "\n");
+  EXPECT_NE(::fcntl(shared, F_GETFD) & FD_CLOEXEC, 0) << "the caller's own descriptor stays closed to other starts";
+
+  ::close(below);
+  options.shared_files = {below};
+  const auto closed = run_and_wait({child, "fds", out.string()}, options);
+  EXPECT_FALSE(closed.started) << "a file that is not open cannot be shared";
+  EXPECT_EQ(closed.error, win32::invalid_handle);
+  ::close(shared);
+  ::close(above);
+}
+
 // Starts that fail report the same code and text whether the caller waits or not.
 class FailedStart : public ::testing::TestWithParam<bool> {
  protected:

@@ -1,5 +1,6 @@
 // Starting a program without waiting: the call returns while the program runs on, and the
 // program never becomes a child the caller would have to reap.
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -63,6 +64,20 @@ TEST(StartDetached, TakesTheWorkingDirectoryAndEnvironment) {
   ASSERT_TRUE(appears_within(folder / "work" / "env.out", std::chrono::seconds(30)));
   EXPECT_NE(read_file(folder / "work" / "env.out").find(std::string("QM_PROCESS_TEST_EXTRA=detached") + '\0'),
             std::string::npos);
+}
+
+TEST(StartDetached, KeepsOnlyTheSharedFilesOpen) {
+  temp_folder folder;
+  const int other = ::open((folder / "other").c_str(), O_CREAT | O_WRONLY, 0600);  // inheritable
+  const int shared = ::open((folder / "shared").c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
+  start_options options;
+  options.shared_files = {shared};
+  const auto result = start_detached({child, "fds", (folder / "fds").string()}, options);
+  ::close(other);
+  ::close(shared);
+  ASSERT_TRUE(result.started);
+  ASSERT_TRUE(appears_within(folder / "fds", std::chrono::seconds(30)));
+  EXPECT_EQ(read_file(folder / "fds"), std::to_string(shared) + "\n");
 }
 
 }  // namespace

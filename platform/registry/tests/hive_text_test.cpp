@@ -1,3 +1,5 @@
+// The registry's hive files as text: readable, round-tripping every name and byte, tolerant of
+// Windows line ends and comments, and refusing what is not a hive file.
 #include "platform/registry/hive_text.h"
 
 #include <gtest/gtest.h>

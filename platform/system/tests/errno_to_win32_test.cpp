@@ -1,3 +1,4 @@
+// The Win32 error code of each errno value, each with a system text.
 #include "platform/system/errno_to_win32.h"
 
 #include <cerrno>

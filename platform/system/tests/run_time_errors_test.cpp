@@ -1,3 +1,5 @@
+// Run-time errors: each with its number, text and HRESULT, the numbers read back from HRESULTs,
+// and failed automation conversions read as their run-time errors.
 #include "platform/system/run_time_errors.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The system's message texts for Win32 codes and HRESULTs, as whole lines and inside a sentence.
 #include "platform/system/system_message.h"
 
 #include <gtest/gtest.h>

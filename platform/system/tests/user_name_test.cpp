@@ -1,3 +1,4 @@
+// The login name of the effective user, and the home folder from HOME or the user database.
 #include "platform/system/user_name.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Comparing and upper-casing ASCII and Latin-1 text without regard to case.
 #include <gtest/gtest.h>
 
 #include "platform/text/text.h"

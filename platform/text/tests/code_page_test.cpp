@@ -1,3 +1,5 @@
+// The ANSI code page: Windows-1252 by default, round trips, undefined bytes, characters that
+// become question marks, embedded NULs, and other code pages through iconv.
 #include <gtest/gtest.h>
 
 #include "platform/text/text.h"

@@ -1,3 +1,4 @@
+// Text split into lines at CR LF, LF or CR, and into fields at a separator.
 #include <gtest/gtest.h>
 
 #include "platform/text/text.h"
@@ -47,6 +48,13 @@ TEST(Split, EverySeparatorEndsAField) {
   };
   for (const Case& c : cases) EXPECT_EQ(split(c.text, L';'), c.fields) << c.text;
   EXPECT_EQ(split(L"a|b;c", L'|'), (lines{L"a", L"b;c"}));
+}
+
+TEST(Split, BytesSplitLikeText) {
+  using byte_fields = std::vector<std::string_view>;
+  EXPECT_EQ(split(std::string_view("/usr/bin::/bin:"), ':'), (byte_fields{"/usr/bin", "", "/bin", ""}));
+  EXPECT_EQ(split(std::string_view(""), ','), (byte_fields{""}));
+  EXPECT_EQ(split(std::string_view("\xE4,\xC3\xB6"), ','), (byte_fields{"\xE4", "\xC3\xB6"}));
 }
 
 }  // namespace

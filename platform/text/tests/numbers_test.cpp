@@ -1,3 +1,5 @@
+// Numbers as text and back: printf's formats with a dot whatever the locale, halves rounded to
+// even, whole texts and leading numbers parsed.
 #include <clocale>
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// UTF-8 and UTF-16 to wide text and back, malformed input, and the system's bytes, which come back
+// whatever they are.
 #include <gtest/gtest.h>
 
 #include "platform/text/text.h"

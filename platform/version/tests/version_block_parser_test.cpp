@@ -1,3 +1,5 @@
+// Parsing a version block: its string tables with their entries in order, and blocks that are
+// incomplete.
 #include "platform/version/version_block_parser.h"
 
 #include <gtest/gtest.h>

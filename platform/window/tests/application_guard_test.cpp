@@ -1,3 +1,5 @@
+// The application guard: the outermost one makes and ends the Qt application, a library uses its
+// host's, and a host without a GUI cannot carry windows.
 #include "platform/window/application_guard.h"
 
 #include <QApplication>

@@ -1,3 +1,5 @@
+// The layout of a message box from its style: buttons, default and cancel answers, icons, custom
+// captions, line breaks and mnemonic marks.
 #include <gtest/gtest.h>
 
 #include "platform/window/message_box.h"

@@ -1,3 +1,4 @@
+// Message boxes without a display: printed, and answered with their default button.
 #include <gtest/gtest.h>
 
 #include <sstream>

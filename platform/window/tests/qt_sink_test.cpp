@@ -1,3 +1,5 @@
+// Message boxes shown with Qt: the request as it is, the button pressed, custom captions, button
+// order on every desktop, and Escape or the close box only where a box can be cancelled.
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QKeyEvent>

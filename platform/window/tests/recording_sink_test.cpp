@@ -1,3 +1,5 @@
+// The recording sink that tests show message boxes to, answering from its script, and sinks that
+// nest in scopes.
 #include <gtest/gtest.h>
 
 #include <stdexcept>

@@ -1,3 +1,4 @@
+// Which message box sink a process gets: headless when asked for or without a display.
 #include <gtest/gtest.h>
 
 #include <cstdlib>

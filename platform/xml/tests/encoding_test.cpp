@@ -1,3 +1,5 @@
+// Reading XML files in their encodings: UTF-16 with a byte order mark, single-byte code pages,
+// and encodings that are refused.
 #include <gtest/gtest.h>
 #include <unistd.h>
 

@@ -1,3 +1,4 @@
+// External entities refused without their files being read, and entity amplification refused.
 #include <gtest/gtest.h>
 #include <unistd.h>
 

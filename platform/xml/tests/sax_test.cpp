@@ -1,3 +1,5 @@
+// The SAX reader: elements, attributes and character data as written, malformed input with its
+// place, handlers that throw, and documents that arrive in pieces.
 #include "platform/xml/sax.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,12 @@
+// The contour table: comparisons with their tolerance, the next element kept or dropped, growth,
+// shifting, compacting, and closing and cleaning the outline.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "platform/system/run_time_errors.h"
 #include "shapegen/geometry/contour_math.h"
 #include "shapegen/geometry/contour_table.h"
-#include "shapegen/geometry/run_time_error.h"
 #include "shapegen/geometry/tests/drawing_support.h"
 
 namespace shapegen {
@@ -21,7 +23,7 @@ TEST(ContourComparisons, UseASinglePrecisionToleranceOf0001) {
   EXPECT_TRUE(IsClearlyLess(10.0f, 10.0011f));
   EXPECT_TRUE(SamePoint({1.0f, 2.0f}, {1.0005f, 1.9995f}));
   EXPECT_FALSE(SamePoint({1.0f, 2.0f}, {1.0f, 2.002f}));
-  EXPECT_THROW(IsClearlyLess(3e38f, -3e38f), RunTimeError);  // the difference overflows
+  EXPECT_THROW(IsClearlyLess(3e38f, -3e38f), platform::run_time_exception);  // the difference overflows
 }
 
 TEST(ContourComparisons, ClampAndDegreesToRadians) {
@@ -90,7 +92,7 @@ TEST(ContourTableNextElement, SixteenBitCountersOverflow) {
       {
         for (int i = 0; i < 40000; ++i) table.NextElement();
       },
-      RunTimeError);
+      platform::run_time_exception);
   // The capacity cannot grow beyond 32700 + 100.
   EXPECT_EQ(table.ContourCapacity(), 32700);
   EXPECT_EQ(table.ElementIndex(), 32700);

@@ -1,18 +1,18 @@
 #pragma once
 // Helpers shared by the geometry tests: an in-memory part row, sample parts, outline comparison
-// and a fixture that draws with message boxes recorded.
+// and a fixture that draws with the errors it shows recorded.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 #include <vector>
 
+#include "platform/com/com_error.h"
+#include "platform/system/run_time_errors.h"
 #include "platform/text/text.h"
-#include "platform/window/message_box.h"
 #include "shapegen/geometry/contour_table.h"
 #include "shapegen/geometry/element_pen.h"
 #include "shapegen/geometry/part_record.h"
-#include "shapegen/geometry/run_time_error.h"
 #include "shapegen/geometry/tool_drawing.h"
 
 namespace shapegen::testing {
@@ -39,7 +39,8 @@ class InMemoryPartRow : public PartRow {
   ColumnValue Column(std::string_view name) const override {
     const auto found = columns_.find(platform::text::fold_case(name));
     if (found == columns_.end())
-      throw RunTimeError(3265, "Item not found in this collection.");  // as the database engine says it
+      throw platform::_com_error(platform::run_time_error_hresult(3265), L"DAO.Recordset",
+                                 L"Item not found in this collection.");  // as the database engine says it
     return found->second;
   }
 
@@ -128,9 +129,8 @@ class DrawingTest : public ::testing::Test {
   std::int16_t Draw(PartRecord& part, bool first = true) { return drawing.BuildPartContour(part, first, units); }
   std::int16_t Draw(PartRecord&& part, bool first = true) { return Draw(part, first); }
 
-  platform::window::recording_sink boxes;
-  platform::window::scoped_message_sink use_boxes{boxes};
-  ToolDrawing drawing;
+  std::vector<std::wstring> shown_errors;
+  ToolDrawing drawing{[this](std::wstring_view text) { shown_errors.emplace_back(text); }};
   UnitFlags units;
 };
 

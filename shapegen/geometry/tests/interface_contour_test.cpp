@@ -1,3 +1,5 @@
+// A part's machine-side interface drawn into the outline: each group's face and groove, inch tools,
+// outlines beyond its radius, straightening, and fillets.
 #include <gtest/gtest.h>
 
 #include <cmath>

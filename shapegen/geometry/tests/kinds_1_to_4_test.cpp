@@ -1,9 +1,11 @@
+// Parts of kinds 1 to 4 drawn into the outline: end mills, corner radii, drill points, relief
+// tapers, necks and shanks, collision steps, diameter changes, and the errors that raise.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "platform/system/run_time_errors.h"
 #include "shapegen/geometry/contour_math.h"
-#include "shapegen/geometry/run_time_error.h"
 #include "shapegen/geometry/tool_drawing.h"
 #include "shapegen/geometry/tests/drawing_support.h"
 
@@ -27,7 +29,7 @@ TEST_F(Kinds1To4, EndMill) {
                   {1, 0.0f, 5.0f, -20.0f, 5.0f, CUT},
                   {1, -20.0f, 5.0f, -50.0f, 5.0f, SHANK}});
   EXPECT_EQ(drawing.RunningPosition, -50.0f);
-  EXPECT_TRUE(boxes.requests().empty());
+  EXPECT_TRUE(shown_errors.empty());
 }
 
 TEST_F(Kinds1To4, CornerRadiusTwo) {
@@ -220,9 +222,9 @@ TEST_F(Kinds1To4, DivisionByATangentOfZeroRaisesAndKeepsWhatWasDrawn) {
   try {
     Draw(p);
     FAIL() << "no error";
-  } catch (const RunTimeError& e) {
-    EXPECT_EQ(e.Number(), 11);
-    EXPECT_EQ(e.Description(), "Division by zero");
+  } catch (const platform::run_time_exception& e) {
+    EXPECT_EQ(e.number(), 11);
+    EXPECT_EQ(e.description(), L"Division by zero");
   }
   EXPECT_EQ(drawing.table.ElementIndex(), 2);  // the start point stays
   EXPECT_EQ(drawing.RunningPosition, 0.0f);
@@ -233,7 +235,7 @@ TEST_F(Kinds1To4, BackTaperWithFreeAngle90AtTheCuttingLengthRaises) {
   p.CFREEARC = 90.0f;
   p.CMAINARC = 60.0f;
   p.Clength = 5.0f;
-  EXPECT_THROW(Draw(p), RunTimeError);
+  EXPECT_THROW(Draw(p), platform::run_time_exception);
 }
 
 TEST_F(Kinds1To4, KindsWithoutOutline) {

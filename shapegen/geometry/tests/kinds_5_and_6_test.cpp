@@ -1,3 +1,5 @@
+// Parts of kinds 5 and 6 drawn into the outline: drill cones, rounded corners, tip widths, noses
+// with their relief cones, diameter changes, collisions and chamfers.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// Parts of kinds 7, 8, 9, 12 and 13 drawn into the outline: pointed parts, faces and sections,
+// necks, collisions, fillets, and the radius kind 13 carries to the next part.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -150,10 +152,7 @@ TEST_F(LaterKinds, Kind9WithoutDiameterShowsOneMessageAndDrawsNothing) {
   PartRecord p = Holder();
   p.DMC = 0.0f;
   EXPECT_EQ(Draw(p, false), 3);
-  ASSERT_EQ(boxes.requests().size(), 1u);
-  EXPECT_EQ(boxes.requests()[0].text, L"No diameter A1 (DMC) defined for tool holder");
-  EXPECT_EQ(boxes.requests()[0].style, 16u);  // OK button, critical-stop icon
-  EXPECT_EQ(boxes.requests()[0].caption, L"Shape");
+  EXPECT_EQ(shown_errors, std::vector<std::wstring>{L"No diameter A1 (DMC) defined for tool holder"});
   EXPECT_EQ(drawing.RunningPosition, -60.0f);
 }
 

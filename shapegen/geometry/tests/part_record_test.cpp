@@ -1,7 +1,9 @@
+// A part row read into the part record: lengths in the tool's unit, defaults for empty columns,
+// values converted to the fields' types, and run-time errors for values that do not fit.
 #include <gtest/gtest.h>
 
+#include "platform/system/run_time_errors.h"
 #include "shapegen/geometry/part_record.h"
-#include "shapegen/geometry/run_time_error.h"
 #include "shapegen/geometry/tests/drawing_support.h"
 
 namespace shapegen {
@@ -101,14 +103,14 @@ TEST(PartRecordFill, ValuesThatDoNotFitRaiseRunTimeErrors) {
     try {
       FillGeo(row, part);
       ADD_FAILURE() << "no error";
-    } catch (const RunTimeError& e) {
-      EXPECT_EQ(e.Number(), c.error);
+    } catch (const platform::run_time_exception& e) {
+      EXPECT_EQ(e.number(), c.error);
     }
   }
   InMemoryPartRow missing;
   missing.Drop("clutch");
   PartRecord part;
-  EXPECT_THROW(FillGeo(missing, part), RunTimeError);
+  EXPECT_THROW(FillGeo(missing, part), platform::_com_error);
 }
 
 TEST(PartRecordUnits, ConvertUnitComputesInDoublePrecision) {

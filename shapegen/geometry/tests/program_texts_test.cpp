@@ -1,3 +1,4 @@
+// The shape generator's texts: a routine's error message and the program's title.
 #include <gtest/gtest.h>
 
 #include "shapegen/geometry/program_texts.h"

@@ -1,3 +1,4 @@
+// The interface size tables: values by code, unlisted codes, inch tools, and groups by code.
 #include <gtest/gtest.h>
 
 #include "shapegen/geometry/size_tables.h"

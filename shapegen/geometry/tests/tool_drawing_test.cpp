@@ -1,3 +1,5 @@
+// Whole tools drawn part by part: a tool's outline whatever tools came before, and the closed
+// outline of an end mill with its interface.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -7,6 +9,9 @@
 
 namespace shapegen {
 namespace {
+
+// These tools have nothing to show.
+void NoErrorShown(std::wstring_view text) { ADD_FAILURE() << "shown: " << platform::text::wide_to_utf8(text); }
 
 // Draws a tool as the shape assembly does and returns its closed and cleaned outline.
 std::vector<ContourElement> DrawTool(ToolDrawing& drawing, std::vector<PartRecord> parts) {
@@ -46,22 +51,22 @@ void ExpectSameOutline(const std::vector<ContourElement>& a, const std::vector<C
 }
 
 TEST(ToolDrawing, AToolsShapeDoesNotDependOnTheToolsBeforeIt) {
-  ToolDrawing alone_long, alone_short;
+  ToolDrawing alone_long(NoErrorShown), alone_short(NoErrorShown);
   const auto long_alone = DrawTool(alone_long, LongTool());
   const auto short_alone = DrawTool(alone_short, ToolWithAnUnwrittenSlot());
   ASSERT_GT(long_alone.size(), short_alone.size());
 
-  ToolDrawing long_first;
+  ToolDrawing long_first(NoErrorShown);
   DrawTool(long_first, LongTool());
   ExpectSameOutline(DrawTool(long_first, ToolWithAnUnwrittenSlot()), short_alone);
 
-  ToolDrawing short_first;
+  ToolDrawing short_first(NoErrorShown);
   DrawTool(short_first, ToolWithAnUnwrittenSlot());
   ExpectSameOutline(DrawTool(short_first, LongTool()), long_alone);
 }
 
 TEST(ToolDrawing, ClosedOutlineOfTheEndMillWithInterface) {
-  ToolDrawing drawing;
+  ToolDrawing drawing(NoErrorShown);
   const auto outline = DrawTool(drawing, LongTool());
   // start point, face, cutting length, shank, interface face and groove, closing line at -50, the
   // line to the axis. The interface's first line ran towards +X: straightening ended the shank at

@@ -1,3 +1,5 @@
+// DXF entities: where the list inserts a new one, adding and removing, look-up by layer, clones,
+// the values new entities start with, lengths of lines and arcs, and layers by name.
 #include <gtest/gtest.h>
 
 #include <vector>

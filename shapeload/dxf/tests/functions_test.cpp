@@ -1,3 +1,4 @@
+// The DXF module's functions: angles, distances, and numbers read from texts.
 #include <gtest/gtest.h>
 
 #include <cmath>

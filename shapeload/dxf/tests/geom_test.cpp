@@ -1,3 +1,5 @@
+// Points and vectors: sameness within a tolerance, copies, normalizing, dot and cross products,
+// coincident vectors, and steps that would produce an infinity.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// Object coordinate systems: the arbitrary axis algorithm, conversions to world coordinates and
+// back, matrices, and profiles transformed entity by entity.
 #include <gtest/gtest.h>
 
 #include "shapeload/dxf/dxf_arc.h"

@@ -1,3 +1,4 @@
+// The search for profiles among DXF entities, and profiles, arcs, circles and points reversed.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,3 +1,5 @@
+// Reading DXF texts and files: the entities and layers read case by case, line ends, numbers
+// that overflow or are none, and files opened again or unreadable.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,8 @@ struct entry {
 // Enough sections and keys to cover what the input holds, few enough to keep each run short.
 constexpr std::size_t looked_at = 4;
 
-platform::test_support::temp_folder* folder = nullptr;
+// Removed when the program ends.
+std::unique_ptr<platform::test_support::temp_folder> folder;
 
 std::wstring value_of(const std::wstring& section, const std::wstring& key, const std::filesystem::path& file) {
   return ini::get_private_profile_string(section, key, L"<none>", 255, file);
@@ -33,7 +35,7 @@ std::wstring value_of(const std::wstring& section, const std::wstring& key, cons
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  folder = new platform::test_support::temp_folder();
+  folder = std::make_unique<platform::test_support::temp_folder>();
   return 0;
 }
 

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,7 +53,8 @@ struct Harness {
   }
 };
 
-Harness* harness = nullptr;
+// Ended, and its folder removed, when the program ends.
+std::unique_ptr<Harness> harness;
 
 // The lines of the input as one hand-written component.
 void FillGroup(const host::com_ptr<host::ICustomProperty>& group, std::string_view text) {
@@ -95,7 +97,7 @@ void Load(char reader, std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  harness = new Harness();
+  harness = std::make_unique<Harness>();
   return 0;
 }
 

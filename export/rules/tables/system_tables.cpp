@@ -1,14 +1,15 @@
 // The system's seven export tables, built group by group in column order, then checked against
 // the column lists that the files' reader relies on.
-#include "export/rules/tables/export_tables.h"
+#include "export/rules/tables/system_tables.h"
 
 #include <algorithm>
 #include <initializer_list>
 #include <stdexcept>
 
 #include "export/rules/export_columns.h"
+#include "export/rules/tables/export_tables.h"
 
-namespace qmesprit {
+namespace qmesprit::rules {
 namespace {
 
 template <std::size_t N>
@@ -21,8 +22,7 @@ void check_columns(const export_field_table& table, const std::array<std::string
 
 }  // namespace
 
-void export_definitions::build_system_tables(export_definitions& d) {
-  using namespace rules;
+void build_system_tables(export_definitions& d) {
   using group = void (*)(table_builder&);
   const auto build = [&d](export_field_table& table, std::initializer_list<group> groups) {
     table_builder builder(d, table);
@@ -40,4 +40,4 @@ void export_definitions::build_system_tables(export_definitions& d) {
   build(d.holder_geometry_fields, {add_holder_geometry_fields});
 }
 
-}  // namespace qmesprit
+}  // namespace qmesprit::rules

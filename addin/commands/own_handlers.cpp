@@ -1,5 +1,4 @@
-// The add-in's own handlers: each command and event goes to the module that does its work.
-#include "addin/connect/addin_handlers.h"
+#include "addin/commands/own_handlers.h"
 
 #include "addin/import/import_tools.h"
 #include "addin/import/simulation_user_models.h"

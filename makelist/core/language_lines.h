@@ -1,0 +1,23 @@
+#pragma once
+// The numbered lines of the language file (QM-MakeList.res) that the program shows, named by what
+// they say; each comment gives the English file's text. A message is often made of several lines:
+// the tool report is line_following_tool, the tools' names and line_tool_not_found, say.
+namespace makelist {
+
+inline constexpr int line_wrong_version_before = 3;    // Wrong file version: "
+inline constexpr int line_wrong_version_after = 4;     // ". A tool-list file of version "2.0" is needed; ...
+inline constexpr int line_following_tool = 5;          // The following tool
+inline constexpr int line_tool_already_in_list = 6;    // is already in this tool list and was not added again.
+inline constexpr int line_tool_not_found = 7;          // was not found in the Quillmark database and was not added.
+inline constexpr int line_list_name_not_a_number = 8;  // A new tool list needs a whole number above 0 as its name. ...
+inline constexpr int line_no_exchange_folder = 9;      // No exchange folder is set (QMMakeListPath) and no ...
+inline constexpr int line_no_machine = 17;             // (no machine)
+inline constexpr int line_one_file_only = 18;          // QMMakeList takes the path of one tool-list file only.
+inline constexpr int line_nothing_imported = 19;       // Nothing was imported.
+inline constexpr int line_following_tools = 20;        // The following tools
+inline constexpr int line_tools_already_in_list = 21;  // are already in this tool list and were not added again.
+inline constexpr int line_tools_not_found = 25;        // were not found in the Quillmark database and were not added.
+inline constexpr int line_file_not_opened = 26;        // The tool-list file cannot be opened or deleted.
+inline constexpr int line_file_incomplete = 27;        // The tool-list file ends before its "Tools:" line: ...
+
+}  // namespace makelist
