@@ -30,13 +30,16 @@ class FieldValues : public ::testing::Test {
         L"SELECT TOP 1 NULL AS NullColumn, 12 AS Twelve, '12' AS TwelveText, 'abc' AS Letters, True AS Yes, "
         L"Coolent FROM Tools WHERE Nr = 2",
         connection_);
+    fields_ = record_->GetFields();
   }
-  const Fields& fields() { return *record_->GetFields(); }
+  // The record set hands out a new Fields object each time; the fixture keeps one alive.
+  const Fields& fields() const { return *fields_; }
 
   temp_folder folder_;
   db::testing::test_files files_;
   ConnectionPtr connection_ = Connection::create();
   RecordsetPtr record_ = Recordset::create();
+  FieldsPtr fields_;
 };
 
 TEST_F(FieldValues, NullReadsAsEmptyByNameAndByPosition) {
