@@ -27,14 +27,14 @@ TEST(BadPaths, EveryProgramAnswersWithItsOwnMessage) {
   const variables database_nowhere{{"QM_REGISTRY_DIR", lost_registry.string()}};
   const fs::path a_file = w.root() / "install" / "QM-MakeList.cfg";  // a file where a folder belongs
 
-  struct Case {
+  struct test_case {
     const char* what;
     std::string program;
     strings arguments;
     variables environment;
     std::string message;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {"a document saved nowhere",
        "camhost",
        {"--new", "mm", "mill", "--save", (nowhere / "4711.json").string()},
@@ -105,7 +105,7 @@ TEST(BadPaths, EveryProgramAnswersWithItsOwnMessage) {
        "qm-regsvr: DllRegisterServer in " + shown + "/libQMEsprit.so failed: The server library " + shown +
            "/libQMEsprit.so of a registration cannot be loaded"},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     const answered_run run = w.run_answered(c.program, c.arguments, c.environment);
     EXPECT_LT(run.exit_code, 128) << c.what << ": ended by a signal\n" << run.messages;
     EXPECT_NE(run.messages.find(c.message), std::string::npos) << c.what << ":\n" << run.messages;

@@ -41,14 +41,14 @@ TEST_F(GermanInstallation, EveryProgramWithGermanTextsSpeaksGerman) {
   expect_in(road.messages, {"| 4 Werkzeug(e) exportiert\n", "| Export erfolgreich abgeschlossen\n"});
 
   // Each program's own message.
-  struct Case {
+  struct test_case {
     const char* what;
     std::string program;
     strings arguments;
     std::vector<std::pair<std::string, std::string>> environment;
     std::string message;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {"the add-in without its exchange folder",
        "camhost",
        {"--language", "4", "--new", "mm", "mill", "--connect", "--command", "Werkzeugliste -> Quillmark"},
@@ -70,7 +70,7 @@ TEST_F(GermanInstallation, EveryProgramWithGermanTextsSpeaksGerman) {
        {},
        "| QMMakeList nimmt nur den Pfad einer einzigen Werkzeuglisten-Datei.\n| Nichts wurde eingelesen.\n"},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     const answered_run run = w_.run_answered(c.program, c.arguments, c.environment);
     EXPECT_NE(run.messages.find(c.message), std::string::npos) << c.what << ":\n" << run.messages;
   }

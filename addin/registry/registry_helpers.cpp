@@ -20,13 +20,13 @@ namespace reg = platform::registry;
 // key the user may read but not write reads as empty.
 constexpr reg::access_mask query_access = 0x3F;
 
-std::optional<reg::Hive> root_hive(std::int16_t root) {
+std::optional<reg::hive_id> root_hive(std::int16_t root) {
   if (root < 0) raise_error(platform::run_time_error::overflow);
   return reg::hive_from_handle(0x80000000u + static_cast<std::uint32_t>(root));
 }
 
 // Opens root \ path; an unknown root opens nothing.
-bool open(std::int16_t root, const std::wstring& path, reg::access_mask access, reg::Key& key) {
+bool open(std::int16_t root, const std::wstring& path, reg::access_mask access, reg::key_handle& key) {
   const auto hive = root_hive(root);
   return hive && reg::open_key(*hive, std::string_view(platform::text::wide_to_ansi(path)), access, key) ==
                      platform::win32::success;
@@ -72,15 +72,15 @@ void CreateKeyPath(std::int16_t root, const std::wstring& key_path) {
 }
 
 void CreateKey(std::int16_t root, const std::wstring& parent_path, const std::wstring& sub_key_name) {
-  reg::Key parent;
+  reg::key_handle parent;
   if (!open(root, parent_path, reg::KEY_CREATE_SUB_KEY, parent)) return;
-  reg::Key created;
+  reg::key_handle created;
   reg::create_key(parent, std::string_view(platform::text::wide_to_ansi(sub_key_name)), query_access, created);
 }  // both keys close here
 
 void SetValue(std::int16_t root, const std::wstring& key_path, const std::wstring& value_name,
               std::uint32_t value_type, const std::wstring& data, std::uint32_t length) {
-  reg::Key key;
+  reg::key_handle key;
   if (!open(root, key_path, reg::KEY_SET_VALUE, key)) return;
   const std::string bytes = platform::text::wide_to_ansi(data);
   const auto* first = reinterpret_cast<const std::uint8_t*>(bytes.data());
@@ -89,7 +89,7 @@ void SetValue(std::int16_t root, const std::wstring& key_path, const std::wstrin
 }
 
 std::wstring QueryValue(std::int16_t root, const std::wstring& key_path, const std::wstring& value_name) {
-  reg::Key key;
+  reg::key_handle key;
   if (!open(root, key_path, query_access, key)) return {};
   const std::string name = platform::text::wide_to_ansi(value_name);
   reg::data_type type = reg::REG_NONE;

@@ -55,7 +55,7 @@ TEST_F(ToolbarPosition, RestoredByTheSavedDockingCode) {
   for (const auto& r : rows) {
     SCOPED_TRACE(r.what);
     testing::error_of([&] { host_.application()->Toolbars()->Remove(_variant_t(name_)); });  // the last row's
-    platform::registry::delete_key(platform::registry::Hive::current_user,
+    platform::registry::delete_key(platform::registry::hive_id::current_user,
                                    std::wstring_view(mToolBar::ToolbarKey(name_)));
     save(L"tbPosition", r.code);
     save(L"tbLeft", r.left);
@@ -80,8 +80,8 @@ TEST_F(ToolbarPosition, SavedAsDecimalTexts) {
   // Without a toolbar nothing is written.
   mToolBar::SaveToolbarPosition(nullptr, L"Other");
   EXPECT_EQ(Registry::QueryValue(1, mToolBar::ToolbarKey(L"Other"), L"tbLeft"), L"");
-  platform::registry::Key key;
-  EXPECT_NE(platform::registry::open_key(platform::registry::Hive::current_user,
+  platform::registry::key_handle key;
+  EXPECT_NE(platform::registry::open_key(platform::registry::hive_id::current_user,
                                          std::wstring_view(mToolBar::ToolbarKey(L"Other")),
                                          platform::registry::KEY_READ, key),
             0u);

@@ -115,9 +115,9 @@ void AddToolList(const fs::path& front_end, int tools) {
 
 // QMAppPath in a registry folder of its own, which the program is pointed at.
 void SetAppPath(const fs::path& registry, const fs::path& database_folder) {
-  platform::registry::StoreOverride scope(std::make_shared<platform::registry::FileStore>(registry));
-  platform::registry::Key key;
-  platform::registry::create_key(platform::registry::Hive::current_user, L"Software\\Harlund\\Quillmark",
+  platform::registry::store_override scope(std::make_shared<platform::registry::file_store>(registry));
+  platform::registry::key_handle key;
+  platform::registry::create_key(platform::registry::hive_id::current_user, L"Software\\Harlund\\Quillmark",
                                  platform::registry::KEY_ALL_ACCESS, key);
   if (platform::registry::set_value(
           key, L"QMAppPath", platform::registry::REG_SZ,

@@ -12,13 +12,13 @@ namespace ucl::i18n {
 namespace {
 
 TEST(Culture, LocaleNamesBecomeLowerCaseLanguageTags) {
-  struct Case {
+  struct test_case {
     const char* locale;
     const char* culture;
   };
-  for (const Case c : {Case{"de_CH.UTF-8", "de-ch"}, Case{"fr_FR@euro", "fr-fr"}, Case{"en_GB.ISO-8859-1@x", "en-gb"},
-                       Case{"de", "de"}, Case{"C", "en-us"}, Case{"C.UTF-8", "en-us"}, Case{"POSIX", "en-us"},
-                       Case{"", "en-us"}})
+  for (const test_case c : {test_case{"de_CH.UTF-8", "de-ch"}, test_case{"fr_FR@euro", "fr-fr"},
+                            test_case{"en_GB.ISO-8859-1@x", "en-gb"}, test_case{"de", "de"}, test_case{"C", "en-us"},
+                            test_case{"C.UTF-8", "en-us"}, test_case{"POSIX", "en-us"}, test_case{"", "en-us"}})
     EXPECT_EQ(culture_of_locale(c.locale), c.culture) << c.locale;
 }
 
@@ -69,13 +69,13 @@ TEST(CulturePreferences, PutFirstMovesAndAppendKeepsPlaces) {
 }
 
 TEST(CulturePreferences, RankingTable) {
-  struct Case {
+  struct test_case {
     std::vector<const char*> list;
     const char* a;
     const char* b;
     bool a_is_better;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {{"de", "en"}, "de", "en", true},
       {{"de", "en"}, "en", "de", false},
       {{"de", "en"}, "de-at", "en", true},     // de-at ranks where de is listed
@@ -89,7 +89,7 @@ TEST(CulturePreferences, RankingTable) {
       {{"de-ch", "de-at"}, "de", "de-de", false},
       {{"en", "de-ch"}, "de-ch", "de-at", true},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     culture_preferences list;
     for (const char* name : c.list) list.append(name);
     EXPECT_EQ(list.is_better(c.a, c.b), c.a_is_better) << c.list.front() << "...: " << c.a << " vs " << c.b;

@@ -23,27 +23,27 @@ class EnvironmentTest : public ::testing::Test {
       platform::environment::unset_variable(std::string_view(name));
   }
 
-  std::shared_ptr<MemoryStore> store_ = std::make_shared<MemoryStore>();
-  StoreOverride scope_{store_};
+  std::shared_ptr<memory_store> store_ = std::make_shared<memory_store>();
+  store_override scope_{store_};
   std::vector<std::wstring> broadcasts_;
-  platform::environment::BroadcastListenerScope listener_{
+  platform::environment::broadcast_listener_scope listener_{
       [this](std::wstring_view area) { broadcasts_.emplace_back(area); }};
 };
 
 TEST_F(EnvironmentTest, GetEnvVarGivesOnlyValuesThatAreSetAndNotEmpty) {
-  struct Case {
+  struct test_case {
     const char* set_as;    // nullptr: not set
     const char* value;
     bool found;
     const char* text;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {"QMESPRITExportPath", "/srv/export", true, "/srv/export"},
       {"qmespritexportpath", "/srv/lower", true, "/srv/lower"},
       {"QMESPRITExportPath", "", false, "untouched"},
       {nullptr, nullptr, false, "untouched"},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     platform::environment::unset_variable(std::string_view("QMESPRITExportPath"));
     if (c.set_as) {
       ASSERT_EQ(platform::environment::set_variable(std::string_view(c.set_as), std::string_view(c.value)), 0u);
@@ -59,8 +59,8 @@ TEST_F(EnvironmentTest, SetSystemEnvVarWritesAndBroadcastsOnlyAChange) {
   EXPECT_FALSE(set_system_env_var("QMEspritExportPath", "/srv/export"));
   EXPECT_EQ(broadcasts_, (std::vector<std::wstring>{L"Environment"}));
 
-  Key key;
-  ASSERT_EQ(open_key(Hive::local_machine, platform::environment::machine_environment_key, KEY_ALL_ACCESS, key), 0u);
+  key_handle key;
+  ASSERT_EQ(open_key(hive_id::local_machine, platform::environment::machine_environment_key, KEY_ALL_ACCESS, key), 0u);
   ASSERT_EQ(set_value(key, L"QMEspritUserModelsPath", REG_EXPAND_SZ, string_data(L"/srv/models")), 0u);
   EXPECT_TRUE(set_system_env_var("QMEspritUserModelsPath", "/srv/models"));
   data_type type = REG_NONE;
@@ -76,7 +76,7 @@ TEST_F(EnvironmentTest, SetSystemEnvVarWritesAndBroadcastsOnlyAChange) {
 }
 
 TEST_F(EnvironmentTest, SetSystemEnvVarRaisesARegistryRefusal) {
-  store_->deny(Hive::local_machine, platform::environment::machine_environment_key, KEY_SET_VALUE);
+  store_->deny(hive_id::local_machine, platform::environment::machine_environment_key, KEY_SET_VALUE);
   try {
     set_system_env_var("QMESPRITExportPath", "/srv/export");
     ADD_FAILURE() << "no failure raised";

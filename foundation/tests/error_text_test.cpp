@@ -18,12 +18,13 @@ using platform::_com_error;
 using ErrorTextTest = testing::Windows1252Test;
 
 TEST_F(ErrorTextTest, HresultTextShowsThe32Bits) {
-  struct Case {
+  struct test_case {
     platform::HRESULT hr;
     const char* text;
   };
-  for (const Case c : {Case{platform::E_FAIL, "HRESULT: 80004005"}, Case{platform::make_hresult(0x80040E4Du), "HRESULT: 80040e4d"},
-                       Case{platform::S_FALSE, "HRESULT: 1"}}) {
+  for (const test_case c : {test_case{platform::E_FAIL, "HRESULT: 80004005"},
+                            test_case{platform::make_hresult(0x80040E4Du), "HRESULT: 80040e4d"},
+                            test_case{platform::S_FALSE, "HRESULT: 1"}}) {
     EXPECT_EQ(hresult_text(c.hr), c.text);
     EXPECT_EQ(hresult_text(c.hr, L""), platform::text::ansi_to_wide(c.text));
   }
@@ -31,13 +32,13 @@ TEST_F(ErrorTextTest, HresultTextShowsThe32Bits) {
 }
 
 TEST_F(ErrorTextTest, LastErrorTextKeepsTheSystemLineBreakOrSaysWhyThereIsNoText) {
-  struct Case {
+  struct test_case {
     platform::win32_error code;
     const char* text;
   };
-  for (const Case c : {Case{2, "LastError: [2] The system cannot find the file specified.\r\n"},
-                       Case{87, "LastError: [57] The parameter is incorrect.\r\n"},
-                       Case{0xDEADu, "LastError: [dead] [Unable to retrieve error message]"}}) {
+  for (const test_case c : {test_case{2, "LastError: [2] The system cannot find the file specified.\r\n"},
+                       test_case{87, "LastError: [57] The parameter is incorrect.\r\n"},
+                       test_case{0xDEADu, "LastError: [dead] [Unable to retrieve error message]"}}) {
     EXPECT_EQ(last_error_text(c.code), c.text);
     EXPECT_EQ(last_error_text(c.code, L""), platform::text::ansi_to_wide(c.text));
   }

@@ -61,11 +61,12 @@ TEST_F(WexceptionTest, KeyWithoutResourceTextIsItsOwnMessage) {
 // --- checked_retcode --------------------------------------------------------------------------------
 
 TEST(CheckedRetcode, ThrowsACopyForFailuresOnly) {
-  struct Case {
+  struct test_case {
     platform::win32_error win32;
     bool win32_fails;
   };
-  for (const Case c : {Case{0, false}, Case{2, true}, Case{5, true}, Case{0xFFFFFFFFu, true}}) {
+  for (const test_case c :
+       {test_case{0, false}, test_case{2, true}, test_case{5, true}, test_case{0xFFFFFFFFu, true}}) {
     if (c.win32_fails) {
       try {
         win32_retcode rc = c.win32;

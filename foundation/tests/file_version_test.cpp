@@ -22,12 +22,12 @@ TEST(FileVersion, FailuresRaiseTheirWin32Code) {
   const auto plain = folder.path() / "plain.txt";
   std::ofstream(plain) << "no version block here";
 
-  struct Case {
+  struct test_case {
     std::string path;
     platform::win32_error code;
   };
-  for (const Case& c : {Case{(folder.path() / "missing.exe").string(), 2}, Case{folder.path().string(), 5},
-                        Case{plain.string(), 1813}}) {
+  for (const test_case& c : {test_case{(folder.path() / "missing.exe").string(), 2},
+                             test_case{folder.path().string(), 5}, test_case{plain.string(), 1813}}) {
     try {
       get_file_version(c.path);
       ADD_FAILURE() << c.path << " gave a version";

@@ -37,17 +37,17 @@ TEST_F(MessageCatalogue, AResourceTextIsUsedWhenItFitsItsArguments) {
                                "<string id=\"err_copy_file\">'%1%' nicht kopiert</string>"
                                "</resource></texts>")
                         .string());
-  struct Case {
+  struct test_case {
     const char* key;
     std::wstring text;     // as the file has it
     std::wstring pattern;  // what is formatted
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {"title", L"Vorf\u00fchrung 100%", L"Demo"},  // a lone "%" does not parse
       {"res_tools_exported", L"%1% Werkzeug(e) exportiert", L"%1% Werkzeug(e) exportiert"},
       {"err_copy_file", L"'%1%' nicht kopiert", L"Cannot copy '%1%' to '%2%'."},  // one argument short
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     EXPECT_EQ(message_text(catalogue.find(c.key)), c.text) << c.key;
     EXPECT_EQ(message_pattern(catalogue.find(c.key)), c.pattern) << c.key;
   }
@@ -56,16 +56,16 @@ TEST_F(MessageCatalogue, AResourceTextIsUsedWhenItFitsItsArguments) {
 }
 
 TEST(PatternFits, CountsTheArgumentsOfAPattern) {
-  struct Case {
+  struct test_case {
     const wchar_t* pattern;
     int arguments;
     bool fits;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {L"plain", 0, true},   {L"%1% and %2%", 2, true}, {L"%s/%s", 2, true},   {L"%i tool(s)", 1, true},
       {L"%1% and %2%", 1, false}, {L"100%", 0, false},  {L"%1", 1, false}, {L"100%%", 0, true},
   };
-  for (const Case& c : cases) EXPECT_EQ(pattern_fits(c.pattern, c.arguments), c.fits) << c.pattern;
+  for (const test_case& c : cases) EXPECT_EQ(pattern_fits(c.pattern, c.arguments), c.fits) << c.pattern;
 }
 
 }  // namespace

@@ -172,11 +172,11 @@ constexpr std::string_view debian_os_release =
     "ID=debian\n";
 
 TEST(OsVersion, OsReleaseNames) {
-  struct Case {
+  struct test_case {
     std::string_view text;
     const char* name;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {debian_os_release, "Debian GNU/Linux 12 (bookworm)"},
       {"NAME=Alpine\r\nVERSION='3.19 (edge)'\r\n", "Alpine 3.19 (edge)"},
       {"# PRETTY_NAME=\"commented\"\nNAME=\"Say \\\"hi\\\"\"\n", "Say \"hi\""},
@@ -185,7 +185,7 @@ TEST(OsVersion, OsReleaseNames) {
       {"", ""},
       {"garbage without equals\n", ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(os_release_name(c.text), c.name) << c.text;
+  for (const test_case& c : cases) EXPECT_EQ(os_release_name(c.text), c.name) << c.text;
 }
 
 TEST(OsVersion, UnixRecordNamesTheSystemInBothGenerations) {

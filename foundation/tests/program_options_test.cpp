@@ -57,12 +57,12 @@ class ProgramOptions : public ::testing::Test {
 TEST_F(ProgramOptions, FilesLieBesideTheProgramUnlessGivenElsewhere) {
   fs::create_directory(folder_ / "site");
   const invocation started{{"demo"}, folder_ / "demo"};
-  struct Case {
+  struct test_case {
     std::optional<fs::path> given;
     bool folder_holds_default_name;
     fs::path located;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {std::nullopt, false, folder_ / "demo.cfg"},
       {"other.cfg", false, folder_ / "other.cfg"},
       {"site/../other.cfg", false, folder_ / "other.cfg"},
@@ -71,7 +71,7 @@ TEST_F(ProgramOptions, FilesLieBesideTheProgramUnlessGivenElsewhere) {
       {"site", true, folder_ / "site" / "demo.cfg"},
       {"missing", true, folder_ / "missing"},
   };
-  for (const Case& c : cases)
+  for (const test_case& c : cases)
     EXPECT_EQ(locate(started, {"demo.cfg", c.folder_holds_default_name}, c.given), c.located)
         << c.given.value_or("(none)");
 }
@@ -81,12 +81,12 @@ TEST_F(ProgramOptions, TheCommandLineWinsOverTheConfigurationFile) {
   write("demo.cfg", "# beside the program\nName=from-file\n");
   write("other.cfg", "Name=from-other-file\n");
   write("site/demo.cfg", "Name=from-site\n");
-  struct Case {
+  struct test_case {
     std::vector<std::string> arguments;
     bool folder_holds_default_name;
     std::string name;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {{}, false, "from-file"},
       {{"/Name", "given"}, false, "given"},
       {{"--Name=given", "some", "words"}, false, "given"},
@@ -95,7 +95,7 @@ TEST_F(ProgramOptions, TheCommandLineWinsOverTheConfigurationFile) {
       {{"/ConfigFile", "site"}, false, "(none)"},  // a folder is no file
       {{"/ConfigFile", "site"}, true, "from-site"},
   };
-  for (const Case& c : cases)
+  for (const test_case& c : cases)
     EXPECT_EQ(name(c.arguments, c.folder_holds_default_name), c.name) << ::testing::PrintToString(c.arguments);
 }
 
@@ -111,35 +111,35 @@ TEST_F(ProgramOptions, TheResourceFileBesideTheProgramOrTheOneGiven) {
         "<texts><resource lang=\"en\"><string id=\"title\">Demo</string></resource>"
         "<resource lang=\"de\"><string id=\"title\">Vorf\xC3\xBChrung</string></resource></texts>");
   write("other.res.xml", "<texts><resource lang=\"en\"><string id=\"title\">Other</string></resource></texts>");
-  struct Case {
+  struct test_case {
     std::vector<std::string> arguments;
     std::wstring title;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {{}, L"Demo"},
       {{"/ResourceCulture", "de"}, L"Vorf\u00fchrung"},
       {{"/ResourceFile", "other.res.xml"}, L"Other"},
       {{"/ResourceFile", "missing.res.xml"}, L"(none)"},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     read(c.arguments);
     EXPECT_EQ(i18n::resource_string("title", L"(none)"), c.title) << ::testing::PrintToString(c.arguments);
   }
 }
 
 TEST_F(ProgramOptions, LogOptionsChooseTheFileAndTheLogs) {
-  struct Case {
+  struct test_case {
     std::vector<std::string> arguments;
     fs::path file;  // empty: no log file
     bool debug_written;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {{}, "", false},
       {{"/log"}, "demo.log", false},
       {{"/LogFile", "run.log"}, "run.log", false},
       {{"-d"}, "demo.log", true},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     platform::logging::manager kit(testing::fixed_time);
     platform::logging::manager_override scope(kit);
     read(c.arguments);
@@ -167,11 +167,11 @@ TEST_F(ProgramOptions, ASwitchGivenAsFalseCountsAsNotGiven) {
 }
 
 TEST(CommandLineForLog, ThePasswordIsMasked) {
-  struct Case {
+  struct test_case {
     std::vector<std::string> arguments;
     std::string logged;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {{"/opt/qm/QM-Esprit-Interface", "/T", "5"}, "/opt/qm/QM-Esprit-Interface /T 5"},
       {{"p", "/QuillmarkUserPass=s3cret"}, "p /QuillmarkUserPass=****"},
       {{"p", "-quillmarkuserpass", "s3cret"}, "p -quillmarkuserpass ****"},
@@ -183,7 +183,7 @@ TEST(CommandLineForLog, ThePasswordIsMasked) {
       {{"picker", "--QuillmarkUserName", "anna"}, "picker --QuillmarkUserName anna"},
       {{"picker", "--QuillmarkUserPass"}, "picker --QuillmarkUserPass"},
   };
-  for (const Case& c : cases) EXPECT_EQ(command_line_for_log(c.arguments), c.logged);
+  for (const test_case& c : cases) EXPECT_EQ(command_line_for_log(c.arguments), c.logged);
 }
 
 }  // namespace

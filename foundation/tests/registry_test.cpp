@@ -28,8 +28,8 @@ struct stored_value {
 // A registry of its own for every test.
 class RegistryTest : public testing::Windows1252Test {
  protected:
-  void put(Hive hive, std::wstring_view name, const stored_value& value, std::wstring_view path = quillmark_key) {
-    Key key;
+  void put(hive_id hive, std::wstring_view name, const stored_value& value, std::wstring_view path = quillmark_key) {
+    key_handle key;
     ASSERT_EQ(create_key(hive, path, KEY_ALL_ACCESS, key), 0u);
     if (!name.empty()) {
       ASSERT_EQ(set_value(key, name, value.type, value.data), 0u);
@@ -47,20 +47,20 @@ class RegistryTest : public testing::Windows1252Test {
     return 0;
   }
 
-  std::shared_ptr<MemoryStore> store_ = std::make_shared<MemoryStore>();
-  StoreOverride scope_{store_};
+  std::shared_ptr<memory_store> store_ = std::make_shared<memory_store>();
+  store_override scope_{store_};
 };
 
 stored_value typed(data_type type, std::vector<std::uint8_t> data) { return {type, std::move(data)}; }
 stored_value sz(std::wstring_view text, bool terminated = true) { return typed(REG_SZ, string_data(text, terminated)); }
 
 TEST_F(RegistryTest, ValuesReadAsTextByType) {
-  struct Case {
+  struct test_case {
     const char* what;
     stored_value value;
     std::optional<std::wstring> text;  // nothing: the type is not read as text
   };
-  const std::vector<Case> cases = {
+  const std::vector<test_case> cases = {
       {"string", sz(L"C:\\Quillmark\\Quillmark.mde"), L"C:\\Quillmark\\Quillmark.mde"},
       {"string without NUL", sz(L"abc", false), L"abc"},
       {"string with inner NUL", sz(std::wstring(L"ab\0cd", 5)), L"ab"},
@@ -72,9 +72,9 @@ TEST_F(RegistryTest, ValuesReadAsTextByType) {
       {"binary", typed(REG_BINARY, {1, 2, 3}), std::nullopt},
       {"multi-string", typed(REG_MULTI_SZ, multi_string_data({L"a", L"b"})), std::nullopt},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     SCOPED_TRACE(c.what);
-    put(Hive::current_user, L"Value", c.value);
+    put(hive_id::current_user, L"Value", c.value);
     const registry_key key = open_registry_key("Software\\Harlund\\Quillmark", registry_flags::current_user);
 
     std::string narrow = "untouched";
@@ -88,7 +88,7 @@ TEST_F(RegistryTest, ValuesReadAsTextByType) {
 }
 
 TEST_F(RegistryTest, MissingKeysAndValuesRaiseCode2) {
-  put(Hive::current_user, L"", {});
+  put(hive_id::current_user, L"", {});
   EXPECT_EQ(raised([] { open_registry_key("Software\\Harlund\\Nothing", registry_flags::current_user); }), 2u);
   const registry_key key = open_registry_key("software\\harlund\\quillmark", registry_flags::current_user);
   std::string text;
@@ -98,11 +98,11 @@ TEST_F(RegistryTest, MissingKeysAndValuesRaiseCode2) {
 }
 
 TEST_F(RegistryTest, FlagsChooseTheHiveAndTheAccess) {
-  put(Hive::local_machine, L"QMAppPath", sz(L"machine"));
+  put(hive_id::local_machine, L"QMAppPath", sz(L"machine"));
   EXPECT_EQ(raised([] { open_registry_key("Software\\Harlund\\Quillmark", registry_flags::current_user); }), 2u);
 
   const registry_key reading = open_registry_key("Software\\Harlund\\Quillmark", registry_flags::local_machine);
-  EXPECT_EQ(reading.handle().hive(), Hive::local_machine);
+  EXPECT_EQ(reading.handle().hive(), hive_id::local_machine);
   EXPECT_EQ(reading.handle().access(), KEY_QUERY_VALUE);
   const registry_key writing =
       open_registry_key("Software\\Harlund\\Quillmark", registry_flags::local_machine | registry_flags::read_write);
@@ -110,14 +110,14 @@ TEST_F(RegistryTest, FlagsChooseTheHiveAndTheAccess) {
   EXPECT_EQ(set_value(writing.handle(), L"QMAppPath", REG_SZ, string_data(L"changed")), 0u);
   EXPECT_EQ(set_value(reading.handle(), L"QMAppPath", REG_SZ, string_data(L"refused")), 5u);
 
-  store_->deny(Hive::local_machine, quillmark_key, KEY_SET_VALUE);
+  store_->deny(hive_id::local_machine, quillmark_key, KEY_SET_VALUE);
   EXPECT_EQ(raised([] { open_registry_key("Software\\Harlund\\Quillmark", registry_flags::local_machine |
                                                                             registry_flags::read_write); }),
             5u);
 }
 
 TEST_F(RegistryTest, CopiesOfAKeyKeepItOpen) {
-  put(Hive::current_user, L"QMAppPath", sz(L"user"));
+  put(hive_id::current_user, L"QMAppPath", sz(L"user"));
   std::optional<registry_key> original = open_registry_key("Software\\Harlund\\Quillmark", registry_flags::current_user);
   const registry_key copy = *original;
   original.reset();
@@ -127,7 +127,7 @@ TEST_F(RegistryTest, CopiesOfAKeyKeepItOpen) {
 }
 
 TEST_F(RegistryTest, RegistryStringTriesTheUserThenTheMachine) {
-  struct Case {
+  struct test_case {
     const char* what;
     std::optional<stored_value> user;  // nothing: the user's key does not exist
     bool user_has_value;
@@ -136,7 +136,7 @@ TEST_F(RegistryTest, RegistryStringTriesTheUserThenTheMachine) {
     const char* text;
   };
   const stored_value binary = typed(REG_BINARY, {0x41, 0x00});
-  const Case cases[] = {
+  const test_case cases[] = {
       {"user only", sz(L"user"), true, std::nullopt, true, "user"},
       {"both", sz(L"user"), true, sz(L"machine"), true, "user"},
       {"user's dword", typed(REG_DWORD, dword_data(7)), true, sz(L"machine"), true, "7"},
@@ -145,12 +145,12 @@ TEST_F(RegistryTest, RegistryStringTriesTheUserThenTheMachine) {
       {"user value not text", binary, true, sz(L"machine"), true, "machine"},
       {"neither value is text", binary, true, binary, false, "untouched"},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     SCOPED_TRACE(c.what);
-    auto scope = std::make_shared<MemoryStore>();
-    StoreOverride fresh(scope);
-    if (c.user) put(Hive::current_user, c.user_has_value ? L"QMAppPath" : L"", *c.user);
-    if (c.machine) put(Hive::local_machine, L"QMAppPath", *c.machine);
+    auto scope = std::make_shared<memory_store>();
+    store_override fresh(scope);
+    if (c.user) put(hive_id::current_user, c.user_has_value ? L"QMAppPath" : L"", *c.user);
+    if (c.machine) put(hive_id::local_machine, L"QMAppPath", *c.machine);
     std::string text = "untouched";
     EXPECT_EQ(read_registry_string("QMAppPath", text, "Software\\Harlund\\Quillmark"), c.result);
     EXPECT_EQ(text, c.text);
@@ -163,9 +163,9 @@ TEST_F(RegistryTest, RegistryStringRaisesWhatDecided) {
   EXPECT_EQ(raised([&] { read_registry_string("QMAppPath", text, "Software\\Harlund\\Quillmark"); }), 2u);
 
   // A refusal under the user's key is the answer; the machine is not asked.
-  put(Hive::current_user, L"QMAppPath", sz(L"user"));
-  put(Hive::local_machine, L"QMAppPath", sz(L"machine"));
-  store_->deny(Hive::current_user, quillmark_key, KEY_QUERY_VALUE);
+  put(hive_id::current_user, L"QMAppPath", sz(L"user"));
+  put(hive_id::local_machine, L"QMAppPath", sz(L"machine"));
+  store_->deny(hive_id::current_user, quillmark_key, KEY_QUERY_VALUE);
   EXPECT_EQ(raised([&] { read_registry_string("QMAppPath", text, "Software\\Harlund\\Quillmark"); }), 5u);
   EXPECT_TRUE(text.empty());
 }

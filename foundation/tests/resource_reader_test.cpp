@@ -13,11 +13,11 @@ namespace ucl::i18n {
 namespace {
 
 TEST(CharacterData, ChunkRules) {
-  struct Case {
+  struct test_case {
     const wchar_t* chunk;
     const wchar_t* appended;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {L"line one", L"line one"},
       {L"x", L"x"},
       {L" ", L" "},                     // one character stays, even a blank
@@ -33,7 +33,7 @@ TEST(CharacterData, ChunkRules) {
       {L"line one\n    line two", L"line one line two"},
       {L"a\n  \nb", L"a  b"},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     std::wstring text = L"[";
     details::append_character_data(text, c.chunk);
     EXPECT_EQ(text, L"[" + std::wstring(c.appended)) << "chunk \"" << ::testing::PrintToString(std::wstring(c.chunk)) << "\"";

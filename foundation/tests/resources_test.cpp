@@ -42,11 +42,11 @@ TEST_F(ResourcesTest, EveryFormOfTheLookUp) {
   EXPECT_EQ(resource_string("TITLE"), L"Tool export");
   EXPECT_EQ(resource_string("Title", "unused"), L"Tool export");
 
-  struct Case {
+  struct test_case {
     std::wstring result;
     std::wstring expected;
   };
-  const Case missing[] = {
+  const test_case missing[] = {
       {resource_string("missing"), L""},
       {resource_string("missing", nullptr), L""},
       {resource_string("missing", L"%s/%s"), L"%s/%s"},
@@ -56,15 +56,15 @@ TEST_F(ResourcesTest, EveryFormOfTheLookUp) {
       {resource_string("missing", static_cast<const char*>(nullptr)), L""},
       {resource_string("missing", std::string()), L""},
   };
-  for (const Case& c : missing) EXPECT_EQ(c.result, c.expected);
+  for (const test_case& c : missing) EXPECT_EQ(c.result, c.expected);
 }
 
 TEST_F(ResourcesTest, PreferredCultureChoosesAmongTranslations) {
-  struct Case {
+  struct test_case {
     const char* preferred;  // nullptr: none set
     const wchar_t* title;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {nullptr, L"Tool export"},           // the file's own choice
       {"de", L"Werkzeugexport"},           // de-at ranks with de, but de was read first
       {"DE-AT", L"Werkzeugexport (AT)"},
@@ -72,7 +72,7 @@ TEST_F(ResourcesTest, PreferredCultureChoosesAmongTranslations) {
       {"fr", L"Tool export"},
   };
   const std::string file = write_file(two_cultures).string();
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     reset_resources();
     set_resource_file(file);
     if (c.preferred) set_resource_culture(c.preferred);
@@ -110,17 +110,17 @@ TEST_F(ResourcesTest, CulturesSetAfterLoadingChangeNothingUntilReset) {
 }
 
 TEST_F(ResourcesTest, ResourceFileNamesAreCompletedAgainstTheProgramFolder) {
-  struct Case {
+  struct test_case {
     const char* name;
     std::filesystem::path expected;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {"QM-Esprit-Interface.res.xml", platform::process::program_folder() / "QM-Esprit-Interface.res.xml"},
       {"lang\\QM-ToolExport.res.xml", platform::process::program_folder() / "lang" / "QM-ToolExport.res.xml"},
       {"/opt/qm/x.res.xml", "/opt/qm/x.res.xml"},
       {"", ""},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     set_resource_file(c.name);
     EXPECT_EQ(resource_store::instance().file(), c.expected) << c.name;
   }
@@ -137,18 +137,18 @@ TEST_F(ResourcesTest, I18nMessageExceptionCarriesTheTranslatedText) {
 // --- A file that cannot be read ----------------------------------------------------------------------
 
 TEST_F(ResourcesTest, BadFileIsLoggedOnceAndDefaultsAreServedUntilReset) {
-  struct Case {
+  struct test_case {
     const char* what;
     bool create;
     std::string_view content;
     const char* logged;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {"missing", false, "", "The system cannot find the file specified."},
       {"empty", true, "", "no element found"},
       {"malformed", true, "<r><resource lang=\"en\"><string id=\"title\">half</resource>", "mismatched tag"},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string name = std::string(c.what) + ".res.xml";
     const std::filesystem::path file = c.create ? write_file(c.content, name) : std::filesystem::path(name);

@@ -42,10 +42,11 @@ bool read_text(const registry_key& key, Name value_name, std::basic_string<Char>
 }  // namespace
 
 registry_key open_registry_key(std::string_view key_path, int flags) {
-  const reg::Hive hive = (flags & registry_flags::local_machine) ? reg::Hive::local_machine : reg::Hive::current_user;
+  const reg::hive_id hive =
+      (flags & registry_flags::local_machine) ? reg::hive_id::local_machine : reg::hive_id::current_user;
   const reg::access_mask access =
       (flags & registry_flags::read_write) ? reg::KEY_QUERY_VALUE | reg::KEY_SET_VALUE : reg::KEY_QUERY_VALUE;
-  reg::Key key;
+  reg::key_handle key;
   win32_retcode opened = reg::open_key(hive, key_path, access, key);
   return registry_key(std::move(key));
 }

@@ -15,13 +15,13 @@ namespace ucl::utils {
 // for the call.
 class registry_key {
  public:
-  explicit registry_key(platform::registry::Key key)
-      : key_(std::make_shared<const platform::registry::Key>(std::move(key))) {}
+  explicit registry_key(platform::registry::key_handle key)
+      : key_(std::make_shared<const platform::registry::key_handle>(std::move(key))) {}
 
-  const platform::registry::Key& handle() const noexcept { return *key_; }
+  const platform::registry::key_handle& handle() const noexcept { return *key_; }
 
  private:
-  std::shared_ptr<const platform::registry::Key> key_;
+  std::shared_ptr<const platform::registry::key_handle> key_;
 };
 
 // Flags of open_registry_key: the hive is HKEY_CURRENT_USER unless local_machine is set; access is

@@ -18,13 +18,13 @@ constexpr reg::access_mask kKeyAccess = reg::KEY_ALL_ACCESS;
 constexpr std::uint32_t kValueBufferSize = 1024;
 
 // The key below a root handle; an unknown handle or a key that does not open gives none.
-std::optional<reg::Key> OpenKey(std::int32_t regRoot, const std::wstring& strTree, bool create) {
+std::optional<reg::key_handle> OpenKey(std::int32_t regRoot, const std::wstring& strTree, bool create) {
   const auto hive = reg::hive_from_handle(static_cast<std::uint32_t>(regRoot));
   if (!hive) return std::nullopt;
   const std::string path = platform::text::wide_to_ansi(strTree);
-  reg::Key key;
-  const platform::win32_error result = create ? reg::create_key(reg::Key(*hive), path, kKeyAccess, key)
-                                              : reg::open_key(reg::Key(*hive), path, kKeyAccess, key);
+  reg::key_handle key;
+  const platform::win32_error result = create ? reg::create_key(reg::key_handle(*hive), path, kKeyAccess, key)
+                                              : reg::open_key(reg::key_handle(*hive), path, kKeyAccess, key);
   if (result != platform::win32::success) return std::nullopt;
   return key;
 }

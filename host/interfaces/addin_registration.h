@@ -24,9 +24,10 @@ inline constexpr wchar_t addins_key[] = L"Software\\D.P.Technology\\Esprit\\AddI
 inline platform::win32_error register_addin(std::wstring_view prog_id, std::wstring_view friendly_name,
                                             bool connect = true) {
   namespace reg = platform::registry;
-  reg::Key key;
+  reg::key_handle key;
   const std::wstring path = std::wstring(addins_key) + L"\\" + std::wstring(prog_id);
-  if (const auto error = reg::create_key(reg::Hive::local_machine, std::wstring_view(path), reg::KEY_ALL_ACCESS, key))
+  if (const auto error =
+          reg::create_key(reg::hive_id::local_machine, std::wstring_view(path), reg::KEY_ALL_ACCESS, key))
     return error;
   if (const auto error =
           reg::set_value(key, std::wstring_view(L"FriendlyName"), reg::REG_SZ, reg::string_data(friendly_name)))
@@ -37,7 +38,7 @@ inline platform::win32_error register_addin(std::wstring_view prog_id, std::wstr
 inline platform::win32_error unregister_addin(std::wstring_view prog_id) {
   namespace reg = platform::registry;
   const std::wstring path = std::wstring(addins_key) + L"\\" + std::wstring(prog_id);
-  const auto error = reg::delete_key(reg::Hive::local_machine, std::wstring_view(path));
+  const auto error = reg::delete_key(reg::hive_id::local_machine, std::wstring_view(path));
   return error == platform::win32::file_not_found ? platform::win32::success : error;
 }
 

@@ -22,11 +22,12 @@ application* running = nullptr;
 // The ProgIDs registered for the host with LoadBehavior 1, in ProgID order.
 std::vector<std::wstring> add_ins_to_connect() {
   std::vector<std::wstring> prog_ids;
-  reg::Key key;
-  if (reg::open_key(reg::Hive::local_machine, std::wstring_view(addins_key), reg::KEY_READ, key) != 0) return prog_ids;
+  reg::key_handle key;
+  if (reg::open_key(reg::hive_id::local_machine, std::wstring_view(addins_key), reg::KEY_READ, key) != 0)
+    return prog_ids;
   std::wstring name;
   for (std::uint32_t index = 0; reg::enum_key(key, index, name) == 0; ++index) {
-    reg::Key entry;
+    reg::key_handle entry;
     if (reg::open_key(key, std::wstring_view(name), reg::KEY_READ, entry) != 0) continue;
     if (reg::get_dword(entry, L"LoadBehavior") == 1u) prog_ids.push_back(name);
   }
@@ -53,8 +54,8 @@ com_ptr<IUnknown> running_application() {
 
 std::filesystem::path knowledge_base_file() {
   if (running && !running->KnowledgeBaseFile().empty()) return running->KnowledgeBaseFile();
-  reg::Key key;
-  if (reg::open_key(reg::Hive::current_user, std::wstring_view(L"Software\\D.P.Technology\\Esprit"), reg::KEY_READ,
+  reg::key_handle key;
+  if (reg::open_key(reg::hive_id::current_user, std::wstring_view(L"Software\\D.P.Technology\\Esprit"), reg::KEY_READ,
                     key) != 0)
     return {};
   reg::data_type type = reg::REG_NONE;

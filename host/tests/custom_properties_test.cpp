@@ -20,13 +20,13 @@ class CustomPropertiesTest : public ::testing::Test {
 };
 
 TEST_F(CustomPropertiesTest, ValuesTakeTheTypeOfTheirProperty) {
-  struct Case {
+  struct test_case {
     const wchar_t* name;
     long type;
     _variant_t given;
     _variant_t stored;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {L"Whole", property_long, _variant_t(L"16"), _variant_t::of_i4(16)},
       {L"WholeEmpty", property_long, _variant_t(), _variant_t::of_i4(0)},
       {L"Real", property_double, _variant_t(12.5), _variant_t(12.5)},

@@ -131,13 +131,13 @@ TEST_F(DocumentFileTest, BadFilesGiveAClearErrorAndLoseNothing) {
   host_.new_document(unit_metric, machine_mill);
   host_.add_tool(155, L"Still here #1");
 
-  struct Case {
+  struct test_case {
     const char* what;
     std::string content;
     std::wstring expected_in_message;
   };
   const std::string unit = "\"unitCode\": 70";
-  const Case cases[] = {
+  const test_case cases[] = {
       {"truncated", saved.substr(0, saved.size() / 2), L"no complete JSON text"},
       {"a number beyond a double", std::string(saved).replace(saved.find(unit), unit.size(), "\"unitCode\": 1e309"),
        L"number overflow"},

@@ -55,14 +55,14 @@ class GeometryTest : public ::testing::Test {
 };
 
 TEST_F(GeometryTest, ArcThroughThreePoints) {
-  struct Case {
+  struct test_case {
     const char* what;
     xyz start, middle, end;
     xyz centre;
     double radius, sweep;
   };
   const double half = std::sqrt(0.5);
-  const Case cases[] = {
+  const test_case cases[] = {
       {"upper half circle, counter-clockwise", {1, 0, 0}, {0, 1, 0}, {-1, 0, 0}, {0, 0, 0}, 1, std::numbers::pi},
       {"lower half circle, clockwise seen from +Z", {1, 0, 0}, {0, -1, 0}, {-1, 0, 0}, {0, 0, 0}, 1, std::numbers::pi},
       {"quarter around (2, 3)",

@@ -28,13 +28,13 @@ class ToolsTest : public ::testing::Test {
 
 TEST_F(ToolsTest, ParametersCarryTheirTypesAndTheHostsConversions) {
   const auto tool = make(155);
-  struct Case {
+  struct test_case {
     const wchar_t* name;
     _variant_t written;
     _variant_t expected;  // empty: refused
     platform::HRESULT refusal = platform::S_OK;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {L"ToolDiameter", _variant_t(L"12.5"), _variant_t(12.5)},
       {L"ToolDiameter", _variant_t(L" 7 "), _variant_t(7.0)},
       {L"ToolDiameter", _variant_t(L""), {}, platform::DISP_E_TYPEMISMATCH},

@@ -24,10 +24,10 @@ namespace fs = std::filesystem;
 using platform::process::test_support::temp_folder;
 
 TEST(LineValue, KeyQuotedAndRawParts) {
-  struct Case {
+  struct test_case {
     std::wstring line, key, quoted, raw;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {L"FileVersion:\"2.0\"", L"FileVersion", L"2.0", L"\"2.0\""},
       {L"QuietMode = TRUE ", L"QuietMode ", L"", L" TRUE "},
       // "=" anywhere wins over an earlier ":".
@@ -38,7 +38,7 @@ TEST(LineValue, KeyQuotedAndRawParts) {
       {L"Key:\"a\" and \"b\"", L"Key", L"a", L"\"a\" and \"b\""},
       {L"no separator", L"", L"", L""},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     SCOPED_TRACE(c.line);
     EXPECT_EQ(GetLineValue(c.line, line_part::key), c.key);
     EXPECT_EQ(GetLineValue(c.line, line_part::quoted), c.quoted);
@@ -47,12 +47,12 @@ TEST(LineValue, KeyQuotedAndRawParts) {
 }
 
 TEST(Configuration, KeysAnywhereInLinesThatAreNoComments) {
-  struct Case {
+  struct test_case {
     std::vector<std::wstring> lines;
     configuration expected;
   };
   const std::wstring app = L"/srv/quillmark/";
-  const Case cases[] = {
+  const test_case cases[] = {
       {{}, {.workgroup_file = app + L"system.mdw"}},
       {{L"QuietMode =  true  "}, {.workgroup_file = app + L"system.mdw", .quiet_mode = L"TRUE"}},
       // Only the key as written counts, and comments hold none.
@@ -66,7 +66,7 @@ TEST(Configuration, KeysAnywhereInLinesThatAreNoComments) {
       {{L"T-Prefix=T-", L"QuietMode=Overwrite"},
        {.workgroup_file = app + L"system.mdw", .tool_prefix = L"T-", .quiet_mode = L"OVERWRITE"}},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     SCOPED_TRACE(c.lines.empty() ? L"" : c.lines.front());
     const configuration read = parse_configuration(c.lines, app);
     EXPECT_EQ(read.workgroup_file, c.expected.workgroup_file);
@@ -180,12 +180,12 @@ TEST(TextFile, LinesEndWithCrLfLfOrCrAndAreAnsi) {
 }
 
 TEST(ToolListFile, HeaderLinesByUpperCasedKey) {
-  struct Case {
+  struct test_case {
     std::wstring line;
     header_line kind;
     std::wstring ident;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {L"ToolListsIdent:\"4711\"", header_line::value, L"4711"},
       {L"toollistsident:\"4711\"", header_line::value, L"4711"},
       {L"ToolListsIdent :\"4711\"", header_line::ignored, L"old"},  // a blank before the separator
@@ -197,7 +197,7 @@ TEST(ToolListFile, HeaderLinesByUpperCasedKey) {
       {L"tools=", header_line::tools, L"old"},
       {L"Tools", header_line::ignored, L"old"},  // no separator, no key
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     SCOPED_TRACE(c.line);
     list_header header{.list_ident = L"old"};
     EXPECT_EQ(read_header_line(c.line, header), c.kind);
@@ -227,16 +227,16 @@ TEST(ToolListFile, FieldsOfToolLines) {
 }
 
 TEST(FileChoice, OnlyTlsNamesInAnyCase) {
-  struct Case {
+  struct test_case {
     const char* path;
     bool accepted;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {"/x/QMEspritList.tls", true}, {"/x/list.TLS", true},   {"/x/list.tls  ", true},
       {"/x/list.tls.txt", false},    {"/x/tls", true},         {"/x/TLS", true},
       {"/x/list", false},            {"/x.tls/list.csv", false},
   };
-  for (const Case& c : cases) EXPECT_EQ(is_tool_list_file_name(c.path), c.accepted) << c.path;
+  for (const test_case& c : cases) EXPECT_EQ(is_tool_list_file_name(c.path), c.accepted) << c.path;
 }
 
 }  // namespace

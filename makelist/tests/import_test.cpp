@@ -41,12 +41,12 @@ TEST_F(Import, AWriterFileBecomesANewListAndIsDeleted) {
 }
 
 TEST_F(Import, AnExistingListIsOverwrittenExtendedOrLeftByTheAnswer) {
-  struct Case {
+  struct test_case {
     int answer;
     std::vector<std::wstring> rows;
     bool file_kept;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {0, {L"1004/1/1004/NULL/NULL/NULL/NULL/NULL/NULL"}, false},
       // The added tool follows the list's last position.
       {1,
@@ -55,7 +55,7 @@ TEST_F(Import, AnExistingListIsOverwrittenExtendedOrLeftByTheAnswer) {
        false},
       {2, {L"1001/1/12/12/12/1/2.5/0/NULL", L"1002/2/5/5/5/1/6.25/0/NULL", L"1003/3/7/7/7/1/1.5/0/NULL"}, true},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     SCOPED_TRACE(c.answer);
     const data::quillmark_files fresh = data::build_quillmark(folder_);
     boxes_.add_answer(c.answer);
@@ -73,11 +73,11 @@ TEST_F(Import, AnExistingListIsOverwrittenExtendedOrLeftByTheAnswer) {
 }
 
 TEST_F(Import, QuietModesAnswerTheQuestionThemselves) {
-  struct Case {
+  struct test_case {
     std::string quiet_mode;
     std::size_t rows;
   };
-  for (const Case& c : {Case{"OVERWRITE", 1}, Case{"APPEND", 4}}) {
+  for (const test_case& c : {test_case{"OVERWRITE", 1}, test_case{"APPEND", 4}}) {
     SCOPED_TRACE(c.quiet_mode);
     data::build_quillmark(folder_);
     import(writer_lines({.ident = "1001", .quiet_mode = c.quiet_mode}, {"1004"}));
@@ -119,12 +119,12 @@ TEST_F(Import, AFailureHalfWayLeavesTheOldListAndTheFile) {
 }
 
 TEST_F(Import, ToolsAlreadyInTheListOrUnknownAreReported) {
-  struct Case {
+  struct test_case {
     std::vector<std::string> tools;
     std::vector<std::wstring> reports;
     std::size_t rows;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {{"1001", "1001", "8888"},
        {L"The following tool\r       1001  - T-Nr.: 1001\ris already in this tool list and was not added again.",
         L"The following tool\r       8888\rwas not found in the Quillmark database and was not added."},
@@ -135,7 +135,7 @@ TEST_F(Import, ToolsAlreadyInTheListOrUnknownAreReported) {
         L"The following tools\r       8888\r       9999\rwere not found in the Quillmark database and were not added."},
        2},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     data::build_quillmark(folder_);
     const std::size_t before = boxes_.requests().size();
     const fs::path file = import(writer_lines({}, c.tools));
@@ -148,12 +148,12 @@ TEST_F(Import, ToolsAlreadyInTheListOrUnknownAreReported) {
 }
 
 TEST_F(Import, TheMachineDecidesWhetherTComesFromTheLineOrTheIdent) {
-  struct Case {
+  struct test_case {
     std::string machine_name, machine_nr;
     std::optional<std::wstring> chosen_machine;  // what the user picks in the window
     std::wstring t;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {"Index G200", "2", std::nullopt, L"14"},  // TRelation 0: the T field
       {"DMU 50", "1", std::nullopt, L"2001"},    // TRelation set: the ident
       // A machine that takes no lists is not offered: the window shows the first by name.
@@ -161,7 +161,7 @@ TEST_F(Import, TheMachineDecidesWhetherTComesFromTheLineOrTheIdent) {
       // No machine chosen: the file's number stays, and without such a machine the T field counts.
       {"Lathe 1998", "3", L"(no machine)", L"14"},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     SCOPED_TRACE(c.machine_name);
     data::build_quillmark(folder_);
     if (c.chosen_machine) {
@@ -184,11 +184,12 @@ TEST_F(Import, TheMachineDecidesWhetherTComesFromTheLineOrTheIdent) {
 }
 
 TEST_F(Import, StationAndOrientationNeedVersionFiveEightCountedAsTwoNumbers) {
-  struct Case {
+  struct test_case {
     int main, minor;
     bool kept;
   };
-  for (const Case c : {Case{5, 8, true}, Case{5, 12, true}, Case{6, 0, true}, Case{5, 7, false}, Case{4, 18, false}}) {
+  for (const test_case c : {test_case{5, 8, true}, test_case{5, 12, true}, test_case{6, 0, true},
+                            test_case{5, 7, false}, test_case{4, 18, false}}) {
     SCOPED_TRACE(std::to_string(c.main) + "." + std::to_string(c.minor));
     data::build_quillmark(folder_);
     execute(L"UPDATE Quillmark SET MainVersion = " + std::to_wstring(c.main) + L", Version = " + std::to_wstring(c.minor));
@@ -228,7 +229,7 @@ TEST_F(Import, AFileThatEndsBeforeItsToolsLineIsIncompleteAndStays) {
   // Before the cut the header is complete and quiet: a window would save it and overwrite the list.
   const std::vector<std::string> whole = writer_lines({.ident = "1001", .quiet_mode = "OVERWRITE"}, {"1004"});
   const auto tools = std::find(whole.begin(), whole.end(), "Tools:");
-  struct Case {
+  struct test_case {
     const char* cut;
     std::string content;
   };
@@ -237,7 +238,7 @@ TEST_F(Import, AFileThatEndsBeforeItsToolsLineIsIncompleteAndStays) {
     for (auto line = whole.begin(); line != end; ++line) content += *line + "\r\n";
     return content + tail;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {"before Tools:", joined(tools)},
       {"inside Tools:", joined(tools, "Too")},
       {"after the header values", joined(tools - 2)},
@@ -245,7 +246,7 @@ TEST_F(Import, AFileThatEndsBeforeItsToolsLineIsIncompleteAndStays) {
       {"in the comments before the version", joined(whole.begin() + 1)},
       {"empty", ""},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     SCOPED_TRACE(c.cut);
     const std::size_t boxes_before = box_texts().size();
     const std::size_t windows_before = kit_.windows.size();

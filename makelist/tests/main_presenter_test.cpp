@@ -51,17 +51,17 @@ TEST_F(MainPresenter, ShowsTheHeaderWithItsLabelsAndLists) {
 }
 
 TEST_F(MainPresenter, TheFilesMachineByNumberElseByNameElseTheFirstByName) {
-  struct Case {
+  struct test_case {
     std::wstring number, name, shown;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {L"2", L"DMU 50", L"Index G200"},  // the number wins over another machine's name
       {L"", L"Index G200", L"Index G200"},
       {L"", L"index g200", L"DMU 50"},   // names compare with regard to case
       {L"3", L"", L"DMU 50"},            // a machine that takes no lists is not offered
       {L"", L"", L"DMU 50"},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     SCOPED_TRACE(c.number + L"/" + c.name);
     state_.header.machine_number = c.number;
     state_.header.machine_name = c.name;
@@ -77,18 +77,18 @@ TEST_F(MainPresenter, WithoutUserInTheFileTheWindowsUserIsShown) {
 }
 
 TEST_F(MainPresenter, QuietModeTruePressesOkOnlyWithEveryFieldFilled) {
-  struct Case {
+  struct test_case {
     std::wstring quiet_mode, material;
     bool saved;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {L"TRUE", L"1.7225", true},
       {L"TRUE", L"X9", false},  // no such material class: its field stays empty
       {L"true", L"1.7225", false},  // only the upper-case word presses OK
       {L"FALSE", L"1.7225", false},
   };
   int ident = 4711;
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     SCOPED_TRACE(c.quiet_mode + L"/" + c.material);
     state_.header.list_ident = std::to_wstring(ident++);
     state_.header.quiet_mode = c.quiet_mode;
@@ -131,14 +131,14 @@ TEST_F(MainPresenter, OkSavesTheHeaderInAnOpenTransaction) {
 }
 
 TEST_F(MainPresenter, AnExistingListTakesTheWindowsDescriptionOnlyWhenItsOwnIsEmpty) {
-  struct Case {
+  struct test_case {
     const wchar_t* stored;  // SQL value of the stored description
     std::wstring after;
   };
-  const Case cases[] = {{L"''", L"From the window"}, {L"NULL", L"NULL"}, {L"'Kept'", L"Kept"}};
+  const test_case cases[] = {{L"''", L"From the window"}, {L"NULL", L"NULL"}, {L"'Kept'", L"Kept"}};
   state_.header.list_ident = L"1001";
   state_.header.quiet_mode = L"APPEND";
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     SCOPED_TRACE(c.stored);
     execute(std::wstring(L"UPDATE ToolLists SET Descript = ") + c.stored + L" WHERE Nr = 1");
     open();

@@ -75,15 +75,15 @@ TEST_F(MainWindowView, ShowsTheHeaderAndOkSavesWhatWasTyped) {
 }
 
 TEST_F(MainWindowView, DescriptionAndUserShowTheirWholeText) {
-  struct Case {
+  struct test_case {
     std::string description, who;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {"Housing, operation 30", "maria"},
       {"Housing, operation 40, second clamping with the long drills from the tool crib",
        "Christiane Mustermann-Leutheusser"},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     SCOPED_TRACE(c.description);
     played_.then([](QDialog& dialog) {
       auto& window = dynamic_cast<views::main_window&>(dialog);
@@ -106,13 +106,13 @@ TEST_F(MainWindowView, DescriptionAndUserShowTheirWholeText) {
 // may be half typed), Space on the focused OK saves, Escape anywhere cancels at once.
 TEST_F(MainWindowView, OnlyOkSavesAndEscapeCancelsWhereverTheFocusIs) {
   enum class ends { stays_open, saved, cancelled };
-  struct Case {
+  struct test_case {
     const char* what;
     std::optional<window_field> focus;  // none: the OK button
-    Qt::Key key;
+    Qt::key_handle key;
     ends end;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {"Return in the list name", window_field::ident, Qt::Key_Return, ends::stays_open},
       {"Enter in the NC program", window_field::nc_program, Qt::Key_Enter, ends::stays_open},
       {"Return in the machine list", window_field::machine, Qt::Key_Return, ends::stays_open},
@@ -124,7 +124,7 @@ TEST_F(MainWindowView, OnlyOkSavesAndEscapeCancelsWhereverTheFocusIs) {
       {"Escape in the machine list", window_field::machine, Qt::Key_Escape, ends::cancelled},
   };
   int ident = 4800;
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     SCOPED_TRACE(c.what);
     const std::wstring list = std::to_wstring(++ident);
     played_.then([&](QDialog& dialog) {

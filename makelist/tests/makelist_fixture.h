@@ -93,8 +93,8 @@ class makelist_test : public data::testing::demo_database {
   // QMAppPath: the database folder with its closing separator.
   void set_app_path(const std::string& folder) { set_quillmark_value(L"QMAppPath", folder); }
   void set_quillmark_value(const std::wstring& name, const std::string& value) {
-    platform::registry::Key key;
-    ASSERT_EQ(platform::registry::create_key(platform::registry::Hive::current_user, L"Software\\Harlund\\Quillmark",
+    platform::registry::key_handle key;
+    ASSERT_EQ(platform::registry::create_key(platform::registry::hive_id::current_user, L"Software\\Harlund\\Quillmark",
                                              platform::registry::KEY_ALL_ACCESS, key),
               0u);
     ASSERT_EQ(platform::registry::set_value(key, name, platform::registry::REG_SZ,
@@ -145,8 +145,8 @@ class makelist_test : public data::testing::demo_database {
   }
   void execute(const std::wstring& sql) const { connect()->Execute(sql); }
 
-  std::shared_ptr<platform::registry::MemoryStore> registry_ = std::make_shared<platform::registry::MemoryStore>();
-  platform::registry::StoreOverride registry_scope_{registry_};
+  std::shared_ptr<platform::registry::memory_store> registry_ = std::make_shared<platform::registry::memory_store>();
+  platform::registry::store_override registry_scope_{registry_};
   platform::window::recording_sink boxes_;
   platform::window::scoped_message_sink sink_{boxes_};
   recording_window_kit kit_;

@@ -18,7 +18,7 @@ class Program : public makelist_test {
  protected:
   Program() {
     // The started programs read a registry of files that this process writes first.
-    platform::registry::StoreOverride scope(std::make_shared<platform::registry::FileStore>(registry_.path()));
+    platform::registry::store_override scope(std::make_shared<platform::registry::file_store>(registry_.path()));
     set_app_path(folder_.string() + "/");
     set_quillmark_value(L"QMDataPath", files_.back_end.string());  // the picker wants it
   }

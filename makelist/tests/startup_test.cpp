@@ -118,18 +118,18 @@ TEST_F(StartUp, TheWorkgroupLoginComesFromTheConfigurationAndItsPasswordIsNeverS
 TEST_F(StartUp, EveryLoginIsCheckedAgainstTheDatabasesWorkgroup) {
   platform::db::set_workgroup_user(files_.workgroup, L"Admin", L"Adm1n");
   const std::wstring refused = L"Error:\rError Nr. 3029\rNot a valid account name or password.";
-  struct Case {
+  struct test_case {
     std::vector<std::string> configuration;
     bool imports;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {{"QuillmarkSystemdb=", "QuillmarkUserName=Admin", "QuillmarkUserPass="}, false},
       {{"QuillmarkUserName=admin"}, false},
       {{"QuillmarkSystemdb=", "QuillmarkUserName=Admin", "QuillmarkUserPass=Adm1n"}, true},
       {{"QuillmarkSystemdb=" + files_.workgroup.string(), "QuillmarkUserPass=Adm1n"}, true},
   };
   int number = 0;
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     const std::string ident = "48" + std::to_string(++number);
     configure(c.configuration);
     boxes_ = platform::window::recording_sink();
@@ -139,7 +139,7 @@ TEST_F(StartUp, EveryLoginIsCheckedAgainstTheDatabasesWorkgroup) {
   }
   platform::db::set_workgroup_user(files_.workgroup, L"Admin", L"");  // for the checks' own login
   number = 0;
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     const std::wstring ident = L"48" + std::to_wstring(++number);
     EXPECT_EQ(header_value(ident, L"Ident").has_value(), c.imports) << ident;
   }
@@ -166,16 +166,16 @@ TEST_F(StartUp, ADatabaseSecuredByAnotherWorkgroupIsRefused) {
 }
 
 TEST_F(StartUp, TheFileDialogStartsInTheExchangeFolder) {
-  struct Case {
+  struct test_case {
     std::optional<std::string> make_list_path, exchange;
     std::wstring expected;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {"/srv/makelist", "/srv/exchange", L"/srv/makelist"},
       {std::nullopt, "/srv/exchange", L"/srv/exchange"},
       {"", std::nullopt, platform::text::utf8_to_wide(program_folder().string())},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     environment_variable make_list_path("QMMakeListPath", c.make_list_path);
     environment_variable exchange("QM2ORVELDEXCHANGE", c.exchange);
     run({});

@@ -21,7 +21,7 @@ namespace qmte {
 namespace {
 
 namespace window = platform::window;
-using platform::registry::Hive;
+using platform::registry::hive_id;
 
 constexpr std::size_t cell_text_limit = 260;
 
@@ -73,7 +73,7 @@ void tool_search_presenter::initialize() {
                                 picker_text("ta_col_nr"), picker_text("ta_col_descript"),
                                 picker_text("ta_col_design")}});
   try {
-    state_ = read_tool_search_state(registry(Hive::current_user, tool_search_key));
+    state_ = read_tool_search_state(registry(hive_id::current_user, tool_search_key));
   } catch (const ucl::win32_retcode& failure) {
     if (auto line = AppLog().line()) line << "Can't read dialog state from registry. Error: " << win32_text(failure);
   }
@@ -325,7 +325,7 @@ void tool_search_presenter::on_cancel() { view_->end(window::IDCANCEL); }
 
 void tool_search_presenter::save_state() {
   try {
-    write_tool_search_state(registry(Hive::current_user, tool_search_key), state_);
+    write_tool_search_state(registry(hive_id::current_user, tool_search_key), state_);
   } catch (const ucl::win32_retcode& failure) {
     if (auto line = AppLog().line()) line << "Can't write dialog state to registry. Error: " << win32_text(failure);
   }
@@ -333,7 +333,7 @@ void tool_search_presenter::save_state() {
 
 void tool_search_presenter::store_at_once(std::wstring_view value_name, std::int32_t value) {
   try {
-    registry(Hive::current_user, tool_search_key).WriteDWORD(value_name, value);
+    registry(hive_id::current_user, tool_search_key).WriteDWORD(value_name, value);
   } catch (const ucl::win32_retcode& failure) {
     if (auto line = AppLog().line()) line << "Can't write dialog state to registry. Error: " << win32_text(failure);
   }

@@ -28,7 +28,7 @@ void RecentClasses::Add(std::int32_t id, const class_name_of& name_of) {
   if (entries_.size() > limit_) entries_.pop_back();
 }
 
-void RecentClasses::Load(platform::registry::Hive root, std::wstring_view key_path, const class_name_of& name_of) {
+void RecentClasses::Load(platform::registry::hive_id root, std::wstring_view key_path, const class_name_of& name_of) {
   try {
     const registry key(root, key_path);
     // One position beyond the limit is read too: a class stored there counts while the list has room.
@@ -42,7 +42,7 @@ void RecentClasses::Load(platform::registry::Hive root, std::wstring_view key_pa
   }
 }
 
-void RecentClasses::Save(platform::registry::Hive root, std::wstring_view key_path) const {
+void RecentClasses::Save(platform::registry::hive_id root, std::wstring_view key_path) const {
   try {
     const registry key(root, key_path);
     for (std::size_t position = 0; position < limit_; ++position) {

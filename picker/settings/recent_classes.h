@@ -33,10 +33,10 @@ class RecentClasses {
 
   // Adds the stored classes, oldest position first, so the stored order comes back. A key that
   // cannot be opened is logged; the list stays as it was.
-  void Load(platform::registry::Hive root, std::wstring_view key_path, const class_name_of& name_of);
+  void Load(platform::registry::hive_id root, std::wstring_view key_path, const class_name_of& name_of);
   // Stores the list, clearing every position up to the limit first. A key that cannot be opened is
   // logged; single values that fail are skipped.
-  void Save(platform::registry::Hive root, std::wstring_view key_path) const;
+  void Save(platform::registry::hive_id root, std::wstring_view key_path) const;
 
   std::size_t size() const noexcept { return entries_.size(); }
   bool empty() const noexcept { return entries_.empty(); }

@@ -8,8 +8,8 @@ namespace qmte {
 
 namespace reg = platform::registry;
 
-registry::registry(reg::Hive root, std::wstring_view key_path) {
-  ucl::win32_retcode created = reg::create_key(reg::Key(root), key_path, reg::KEY_ALL_ACCESS, key_);
+registry::registry(reg::hive_id root, std::wstring_view key_path) {
+  ucl::win32_retcode created = reg::create_key(reg::key_handle(root), key_path, reg::KEY_ALL_ACCESS, key_);
 }
 
 std::int32_t registry::ReadDWORD(std::wstring_view name, std::int32_t default_value) const {

@@ -12,7 +12,7 @@ namespace qmte {
 class registry {
  public:
   // Creates or opens the key with all rights; a failure raises ucl::win32_retcode with its code.
-  registry(platform::registry::Hive root, std::wstring_view key_path);
+  registry(platform::registry::hive_id root, std::wstring_view key_path);
   virtual ~registry() = default;
   registry(const registry&) = delete;
   registry& operator=(const registry&) = delete;
@@ -25,7 +25,7 @@ class registry {
   void Close() { key_.close(); }
 
  private:
-  platform::registry::Key key_;
+  platform::registry::key_handle key_;
 };
 
 }  // namespace qmte

@@ -26,7 +26,7 @@ namespace {
 
 namespace window = platform::window;
 using platform::_variant_t;
-using platform::registry::Hive;
+using platform::registry::hive_id;
 
 template <class Dialog>
 Dialog& as(QDialog& dialog) {
@@ -143,7 +143,7 @@ class ToolSearchView : public view_test {
     return shown;
   }
   void show_all_classes() {
-    registry(Hive::current_user, tool_search_key).WriteDWORD(L"ToolAssemblyShowAllClasses", 1);
+    registry(hive_id::current_user, tool_search_key).WriteDWORD(L"ToolAssemblyShowAllClasses", 1);
   }
 
   RecentClasses recent_;
@@ -212,8 +212,8 @@ TEST_F(ToolSearchView, SortFilterPickAndConfirm) {
   });
   EXPECT_EQ(result, window::IDOK);
   EXPECT_EQ(search_.GetSelectedTool(), 1002);
-  EXPECT_EQ(registry(Hive::current_user, tool_search_key).ReadDWORD(L"ToolAssemblySortColumn", -1), 4);
-  EXPECT_EQ(registry(Hive::current_user, tool_search_key).ReadDWORD(L"ToolAssemblySortColumnOrder", -1), 1);
+  EXPECT_EQ(registry(hive_id::current_user, tool_search_key).ReadDWORD(L"ToolAssemblySortColumn", -1), 4);
+  EXPECT_EQ(registry(hive_id::current_user, tool_search_key).ReadDWORD(L"ToolAssemblySortColumnOrder", -1), 1);
 }
 
 // The description and the design take the room their texts on screen need; the dimensions keep
@@ -258,7 +258,7 @@ TEST_F(ToolSearchView, RecentClassesHeadTheComboAndAllClassesSearchesAtOnce) {
     EXPECT_TRUE(search.search_button()->isEnabled());
   });
   // Stored at once, though the dialog was cancelled.
-  EXPECT_EQ(registry(Hive::current_user, tool_search_key).ReadDWORD(L"ToolAssemblyShowAllMachines", -1), 1);
+  EXPECT_EQ(registry(hive_id::current_user, tool_search_key).ReadDWORD(L"ToolAssemblyShowAllMachines", -1), 1);
 }
 
 TEST_F(ToolSearchView, AFailureInAHandlerIsShownAndTheDialogStays) {

@@ -12,11 +12,11 @@ namespace {
 namespace window = platform::window;
 
 TEST(GuardedHandlerTest, AFailureIsLoggedAndShownNeverPassedOn) {
-  struct Case {
+  struct test_case {
     std::function<void()> handler;
     std::wstring text;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {[] { throw platform::_com_error(platform::make_hresult(0x80004005u), L"Provider", L"Table 'Tools' is locked."); },
        L"Table 'Tools' is locked."},
       {[] { throw msg_exception(L"The choice cannot be recorded.", "narrow"); }, L"The choice cannot be recorded."},
@@ -24,7 +24,7 @@ TEST(GuardedHandlerTest, AFailureIsLoggedAndShownNeverPassedOn) {
       {[] { ucl::win32_retcode failed = platform::win32_error{5}; }, L"LastError: [5]"},
       {[] { throw 42; }, L"Unknown failure"},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     log_lines logs;
     window::recording_sink boxes;
     window::scoped_message_sink sink(boxes);

@@ -10,7 +10,7 @@ namespace {
 
 namespace window = platform::window;
 namespace process = platform::process;
-using platform::registry::Hive;
+using platform::registry::hive_id;
 
 constexpr const char* port = "/opt/quillmark/QM-Esprit-Interface";
 
@@ -122,7 +122,7 @@ TEST_F(MainWindow, AConfirmedToolIsExportedAndItsClassRemembered) {
   open();
   presenter_.on_button(action_group::tool);
   EXPECT_EQ(started(), (std::vector<process::argument_vector>{{port, "/T", "2003"}}));  // the boring bar's class
-  EXPECT_EQ(registry(Hive::current_user, recent_classes_key).ReadDWORD(L"mru_0", -1), 6);
+  EXPECT_EQ(registry(hive_id::current_user, recent_classes_key).ReadDWORD(L"mru_0", -1), 6);
   EXPECT_EQ(view_.closed_with, 2);
 }
 
@@ -148,7 +148,7 @@ TEST_F(MainWindow, AFailedStartIsShown) {
 }
 
 TEST_F(MainWindow, ADatabaseFailureOfAPickerIsShown) {
-  registry(Hive::current_user, recent_classes_key).WriteDWORD(L"mru_0", 3);
+  registry(hive_id::current_user, recent_classes_key).WriteDWORD(L"mru_0", 3);
   execute(L"DROP TABLE Classes");
   open();
   presenter_.on_button(action_group::tool);

@@ -46,17 +46,17 @@ class MainWindowView : public view_test {
 };
 
 TEST_F(MainWindowView, StartModeAndShowButtonsLeaveTheirGroups) {
-  struct Case {
+  struct test_case {
     std::string start_mode;
     bool show_buttons;
     std::vector<action_group> shown;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {"TLM", true, {action_group::tool, action_group::tool_list, action_group::machine}},
       {"L", true, {action_group::tool_list}},
       {"MT", false, {action_group::tool, action_group::machine}},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     SCOPED_TRACE(c.start_mode);
     settings_.StartMode = c.start_mode;
     settings_.ShowButtons = c.show_buttons;

@@ -14,17 +14,17 @@ const number_format german{L',', L'.', "\3"};
 const number_format indian{L'.', L',', "\3\2"};
 
 TEST(NumberFormatTest, ValuesInTheUsersFormat) {
-  struct Case {
+  struct test_case {
     double value;
     const number_format* format;
     const wchar_t* text;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {10.5, &plain, L"10.5"},        {10.5, &german, L"10,5"},        {1234.5, &german, L"1.234,5"},
       {-1234.5, &german, L"-1.234,5"}, {1234567, &german, L"1,23457e+06"}, {123456, &german, L"123.456"},
       {12345678.0 / 100, &indian, L"1,23,457"}, {0.05, &german, L"0,05"},   {7, &plain, L"7"},
   };
-  for (const Case& c : cases) EXPECT_EQ(format_number(c.value, *c.format), c.text) << c.value;
+  for (const test_case& c : cases) EXPECT_EQ(format_number(c.value, *c.format), c.text) << c.value;
 }
 
 TEST(NumberFormatTest, TypedNumbersWithEitherDecimalSeparator) {

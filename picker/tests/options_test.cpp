@@ -60,12 +60,12 @@ class Options : public ::testing::Test {
 };
 
 TEST_F(Options, ModeAndNumberInEveryWriting) {
-  struct Case {
+  struct test_case {
     std::vector<std::string> arguments;
     picker_mode mode;
     std::int32_t number;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {{}, picker_mode::none, 0},
       {{"/T", "12"}, picker_mode::tool, 12},
       {{"-T", "12"}, picker_mode::tool, 12},
@@ -77,7 +77,7 @@ TEST_F(Options, ModeAndNumberInEveryWriting) {
       {{"--Machine", "-2"}, picker_mode::machine, -2},
       {{"some", "words", "/M", "2"}, picker_mode::machine, 2},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     ProgramSettings fresh;
     settings_ = fresh;
     parse(c.arguments);
@@ -166,18 +166,18 @@ TEST_F(Options, ResourceCultureRereadsTheDefaultFile) {
 }
 
 TEST_F(Options, LogOptionsChooseTheFileAndTheChannels) {
-  struct Case {
+  struct test_case {
     std::vector<std::string> arguments;
     fs::path file;
     bool debug_written;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {{"--log"}, "QM-ToolExport.log", false},
       {{"--LogFile", "logs/picker.log"}, "logs/picker.log", false},
       {{"-d"}, "QM-ToolExport.log", true},
   };
   fs::create_directory(folder_ / "logs");
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     std::vector<std::string> arguments{"QM-ToolExport"};
     arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
     platform::logging::manager logs;

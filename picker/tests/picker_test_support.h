@@ -84,20 +84,20 @@ class shipped_resources {
 // An empty registry for the test.
 class registry_scope {
  public:
-  platform::registry::MemoryStore& store() { return *store_; }
+  platform::registry::memory_store& store() { return *store_; }
 
   // Writes a text value (REG_SZ), creating the key.
-  static void put_text(platform::registry::Hive hive, std::wstring_view key_path, std::wstring_view name,
+  static void put_text(platform::registry::hive_id hive, std::wstring_view key_path, std::wstring_view name,
                        std::wstring_view text) {
-    platform::registry::Key key;
+    platform::registry::key_handle key;
     ASSERT_EQ(platform::registry::create_key(hive, key_path, platform::registry::KEY_ALL_ACCESS, key), 0u);
     ASSERT_EQ(platform::registry::set_value(key, name, platform::registry::REG_SZ, platform::registry::string_data(text)),
               0u);
   }
 
  private:
-  std::shared_ptr<platform::registry::MemoryStore> store_ = std::make_shared<platform::registry::MemoryStore>();
-  platform::registry::StoreOverride scope_{store_};
+  std::shared_ptr<platform::registry::memory_store> store_ = std::make_shared<platform::registry::memory_store>();
+  platform::registry::store_override scope_{store_};
 };
 
 // The demo database in a temporary folder, the settings that open it and the picker's database

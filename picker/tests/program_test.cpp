@@ -20,8 +20,8 @@ constexpr std::wstring_view quillmark = L"Software\\Harlund\\Quillmark";
 class program_registry {
  public:
   void put(std::wstring_view key_path, std::wstring_view name, const fs::path& value) {
-    platform::registry::StoreOverride scope(std::make_shared<platform::registry::FileStore>(folder_.path()));
-    registry_scope::put_text(platform::registry::Hive::current_user, key_path, name,
+    platform::registry::store_override scope(std::make_shared<platform::registry::file_store>(folder_.path()));
+    registry_scope::put_text(platform::registry::hive_id::current_user, key_path, name,
                              platform::file::path_to_text(value));
   }
   std::string path() const { return folder_.path().string(); }
@@ -114,18 +114,18 @@ class EndToEnd : public ::testing::Test {
 };
 
 TEST_F(EndToEnd, TheChoiceReachesTheExportWhichWritesItsFilesAndShapes) {
-  struct Case {
+  struct test_case {
     std::vector<std::string> choice;
     std::size_t tools;
     std::size_t cutting_data;
     std::vector<std::string> shapes;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {{"/T", "1001"}, 1, 2, {"1001.dxf"}},
       {{"/L", "1"}, 3, 6, {"1001.dxf", "1002.dxf", "1003.dxf"}},
       {{"/M", "1"}, 4, 6, {"1001.dxf", "1002.dxf", "1003.dxf"}},  // 1004 is drawn by hand ("/ES")
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     SCOPED_TRACE(c.choice[0]);
     fs::remove_all(exported());
     fs::create_directories(exported());

@@ -8,7 +8,7 @@
 namespace qmte::testing {
 namespace {
 
-using platform::registry::Hive;
+using platform::registry::hive_id;
 
 std::vector<std::int32_t> ids(const RecentClasses& recent) {
   std::vector<std::int32_t> result;
@@ -18,25 +18,25 @@ std::vector<std::int32_t> ids(const RecentClasses& recent) {
 
 class RecentClassesTest : public picker_database {
  protected:
-  const registry key_{Hive::current_user, recent_classes_key};
+  const registry key_{hive_id::current_user, recent_classes_key};
   const class_name_of names_ = qmdb::ClassNames(db_);
   RecentClasses recent_;
 };
 
 TEST(RegistryKeyTest, DwordValuesWithDefaults) {
   registry_scope scope;
-  const registry key(Hive::current_user, L"Software\\Harlund\\Quillmark\\QM-ToolExport");
+  const registry key(hive_id::current_user, L"Software\\Harlund\\Quillmark\\QM-ToolExport");
   EXPECT_EQ(key.ReadDWORD(L"missing", -1), -1);
   EXPECT_EQ(key.WriteDWORD(L"machine", -1), 0u);
   EXPECT_EQ(key.ReadDWORD(L"machine", 0), -1);
-  registry_scope::put_text(Hive::current_user, L"Software\\Harlund\\Quillmark\\QM-ToolExport", L"text", L"7");
+  registry_scope::put_text(hive_id::current_user, L"Software\\Harlund\\Quillmark\\QM-ToolExport", L"text", L"7");
   EXPECT_EQ(key.ReadDWORD(L"text", 3), 3);
   EXPECT_EQ(key.DeleteValue(L"machine"), 0u);
   EXPECT_EQ(key.DeleteValue(L"machine"), 2u);
 
-  scope.store().deny(Hive::current_user, L"Software\\Locked", platform::registry::KEY_ALL_ACCESS);
+  scope.store().deny(hive_id::current_user, L"Software\\Locked", platform::registry::KEY_ALL_ACCESS);
   try {
-    registry locked(Hive::current_user, L"Software\\Locked");
+    registry locked(hive_id::current_user, L"Software\\Locked");
     FAIL() << "a refused key opened";
   } catch (const ucl::win32_retcode& failure) {
     EXPECT_EQ(failure.code(), 5u);
@@ -64,24 +64,24 @@ TEST_F(RecentClassesTest, SavedAndLoadedInTheirOrder) {
     key_.WriteDWORD(L"mru_" + std::to_wstring(position), 9);
   recent_.Add(3, names_);
   recent_.Add(7, names_);
-  recent_.Save(Hive::current_user, recent_classes_key);
+  recent_.Save(hive_id::current_user, recent_classes_key);
   EXPECT_EQ(key_.ReadDWORD(L"mru_0", -1), 7);
   EXPECT_EQ(key_.ReadDWORD(L"mru_1", -1), 3);
   for (const wchar_t* cleared : {L"mru_2", L"mru_3", L"mru_4"}) EXPECT_EQ(key_.ReadDWORD(cleared, -1), -1);
 
   key_.WriteDWORD(L"mru_2", 99);  // unknown to the database
   RecentClasses loaded;
-  loaded.Load(Hive::current_user, recent_classes_key, names_);
+  loaded.Load(hive_id::current_user, recent_classes_key, names_);
   EXPECT_EQ(ids(loaded), (std::vector<std::int32_t>{7, 3}));
 }
 
 TEST_F(RecentClassesTest, ARefusedKeyIsLoggedAndChangesNothing) {
   recent_.Add(1, names_);
-  registry_.store().deny(Hive::current_user, recent_classes_key, platform::registry::KEY_ALL_ACCESS);
-  recent_.Load(Hive::current_user, recent_classes_key, names_);
+  registry_.store().deny(hive_id::current_user, recent_classes_key, platform::registry::KEY_ALL_ACCESS);
+  recent_.Load(hive_id::current_user, recent_classes_key, names_);
   EXPECT_EQ(ids(recent_), std::vector<std::int32_t>{1});
   EXPECT_TRUE(logs_.app_has("Can't read MRU classes from registry. Error: LastError: [5]"));
-  recent_.Save(Hive::current_user, recent_classes_key);
+  recent_.Save(hive_id::current_user, recent_classes_key);
   EXPECT_TRUE(logs_.app_has("Can't write MRU classes to registry. Error: LastError: [5]"));
 }
 

@@ -85,12 +85,12 @@ ToolAssemblyItem item(const wchar_t* dmc, const wchar_t* length, const wchar_t* 
 }
 
 TEST(ToolAssemblyItemTest, ComparesDimensionsColumnFirstThenTheOthers) {
-  struct Case {
+  struct test_case {
     ToolAssemblyItem a, b;
     int column;
     int result;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {item(L"8.5", L"43", L"0", L"140"), item(L"12", L"26", L"0.5", L"0"), 0, -1},
       {item(L"8.5", L"43", L"0", L"140"), item(L"12", L"26", L"0.5", L"0"), 1, 1},
       {item(L"8.5", L"26", L"0", L"140"), item(L"12", L"26", L"0.5", L"0"), 1, -1},   // equal length: DMC
@@ -99,7 +99,7 @@ TEST(ToolAssemblyItemTest, ComparesDimensionsColumnFirstThenTheOthers) {
       {item(L"1", L"2", L"3", L"4"), item(L"9", L"9", L"9", L"9"), 5, 0},
       {item(L"1", L"2", L"3", L"4"), item(L"9", L"9", L"9", L"9"), 6, 0},
   };
-  for (const Case& c : cases) EXPECT_EQ(c.a.compare(&c.b, c.column), c.result) << c.column;
+  for (const test_case& c : cases) EXPECT_EQ(c.a.compare(&c.b, c.column), c.result) << c.column;
   EXPECT_THROW(item(L"", L"1", L"1", L"1").compare(&cases[0].b, 0), std::invalid_argument);
 }
 

@@ -8,14 +8,14 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace platform::process::test_support;
-using platform::registry::Hive;
+using platform::registry::hive_id;
 
 constexpr std::wstring_view quillmark = L"Software\\Harlund\\Quillmark";
 
 class ResolvePathsTest : public ::testing::Test {
  protected:
   ResolvePathsTest() {
-    registry_scope::put_text(Hive::current_user, quillmark, L"QMDataPath", L"/srv/qmdata");
+    registry_scope::put_text(hive_id::current_user, quillmark, L"QMDataPath", L"/srv/qmdata");
     write_file(program_ / "port", "#!/bin/sh\n", executable);
     settings_.program_folder = program_.path();
     settings_.PortName = "port";
@@ -36,19 +36,19 @@ class ResolvePathsTest : public ::testing::Test {
 
 TEST_F(ResolvePathsTest, DatabaseFolderAndWorkgroup) {
   fs::create_directory(database_ / "wg");
-  struct Case {
+  struct test_case {
     fs::path app_path;
     fs::path systemdb;
     fs::path front_end;
     fs::path workgroup;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {database_.path(), {}, database_ / "Quillmark.mde", database_ / "system.mdw"},
       {database_ / "Other.mde", "wg", database_ / "Other.mde", database_ / "wg" / "system.mdw"},
       {database_ / "Other.mde", "own.mdw", database_ / "Other.mde", database_ / "own.mdw"},
       {database_ / "Other.mde", "/elsewhere/sys.mdw", database_ / "Other.mde", "/elsewhere/sys.mdw"},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     settings_.QuillmarkAppPath = c.app_path;
     settings_.QuillmarkSystemdb = c.systemdb;
     ResolvePaths(settings_);
@@ -93,13 +93,14 @@ TEST_F(ResolvePathsTest, WithoutPortName) {
 }
 
 TEST_F(ResolvePathsTest, QuillmarkDataPathFromTheUserOrTheMachine) {
-  platform::registry::Key key;
-  ASSERT_EQ(platform::registry::open_key(Hive::current_user, quillmark, platform::registry::KEY_ALL_ACCESS, key), 0u);
+  platform::registry::key_handle key;
+  ASSERT_EQ(platform::registry::open_key(hive_id::current_user, quillmark, platform::registry::KEY_ALL_ACCESS, key),
+            0u);
   ASSERT_EQ(platform::registry::delete_value(key, L"QMDataPath"), 0u);
   EXPECT_EQ(refused(), L"Cannot find QMData. Use command line to specify it");
   EXPECT_TRUE(logs_.app_has("Error: Can't find QM Data: "));
 
-  registry_scope::put_text(Hive::local_machine, quillmark, L"QMDataPath", L"/srv/qmdata");
+  registry_scope::put_text(hive_id::local_machine, quillmark, L"QMDataPath", L"/srv/qmdata");
   EXPECT_NO_THROW(ResolvePaths(settings_));
 }
 
@@ -118,12 +119,13 @@ TEST(ProgramSettingsTest, DatabaseLocationFromTheRegistry) {
   EXPECT_TRUE(logs.app_has("Warning: cannot read registry key or value at Software\\Harlund\\Quillmark\\QMAppPath"));
 
   // The machine's value serves when the user has none.
-  registry_scope::put_text(Hive::local_machine, quillmark, L"QMAppPath", L"C:\\Quillmark\\Quillmark.mde");
+  registry_scope::put_text(hive_id::local_machine, quillmark, L"QMAppPath", L"C:\\Quillmark\\Quillmark.mde");
   EXPECT_EQ(ProgramSettings().QuillmarkAppPath, fs::path("C:/Quillmark/Quillmark.mde"));
-  registry_scope::put_text(Hive::current_user, quillmark, L"QMAppPath", L"/home/anna/qm");
+  registry_scope::put_text(hive_id::current_user, quillmark, L"QMAppPath", L"/home/anna/qm");
   EXPECT_EQ(ProgramSettings().QuillmarkAppPath, fs::path("/home/anna/qm"));
   // The value comes in the ANSI code page; the folder's name on the disk is UTF-8.
-  registry_scope::put_text(Hive::current_user, quillmark, L"QMAppPath", L"/srv/Fr\u00E4ser/Gr\u00F6\u00DFe \u00D8 12/");
+  registry_scope::put_text(hive_id::current_user, quillmark, L"QMAppPath",
+                           L"/srv/Fr\u00E4ser/Gr\u00F6\u00DFe \u00D8 12/");
   EXPECT_EQ(ProgramSettings().QuillmarkAppPath, fs::path("/srv/Fr\xC3\xA4ser/Gr\xC3\xB6\xC3\x9F" "e \xC3\x98 12/"));
 }
 

@@ -17,14 +17,14 @@ namespace fs = std::filesystem;
 namespace window = platform::window;
 namespace process = platform::process;
 using namespace platform::process::test_support;
-using platform::registry::Hive;
+using platform::registry::hive_id;
 
 class RunTest : public picker_database {
  protected:
   RunTest() {
     fs::copy_file(shipped_resources::file(), program_ / "QM-ToolExport.res.xml");
     write_file(program_ / "port", "#!/bin/sh\n", executable);
-    registry_scope::put_text(Hive::current_user, L"Software\\Harlund\\Quillmark", L"QMDataPath", L"/srv/qmdata");
+    registry_scope::put_text(hive_id::current_user, L"Software\\Harlund\\Quillmark", L"QMDataPath", L"/srv/qmdata");
   }
 
   int run(std::vector<std::string> arguments, platform::window::modal_kit& dialogs) {
@@ -71,11 +71,11 @@ TEST_F(RunTest, WithoutAModeAndWithoutWindowsItEndsWithAMessage) {
 // Without windows no picker can take the place of a number the database lacks: the start says so
 // and exports nothing; an unknown tool list is handed on as it is with windows.
 TEST_F(RunTest, WithoutWindowsAnUnknownNumberIsTold) {
-  struct Case {
+  struct test_case {
     std::vector<std::string> arguments;
     std::wstring text;  // empty: no box, the number goes to the port application
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {{"/T", "9999"},
        L"The database has no tool 9999, and no dialog can be shown here to choose one. Nothing was exported."},
       {{"/M", "9999"},
@@ -85,7 +85,7 @@ TEST_F(RunTest, WithoutWindowsAnUnknownNumberIsTold) {
        L"Die Datenbank hat kein Werkzeug 9999, und hier kann kein Dialog zur Auswahl gezeigt werden. Es wurde "
        L"nichts exportiert."},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.arguments));
     window::recording_sink boxes;
     window::scoped_message_sink sink(boxes);
@@ -131,12 +131,12 @@ TEST_F(RunTest, AMissingDatabaseShowsTheProvidersText) {
 }
 
 TEST_F(RunTest, OptionErrorsEndTheRunWithTheirMessage) {
-  struct Case {
+  struct test_case {
     std::vector<std::string> arguments;
     std::string config;
     std::wstring text;  // the beginning of the box's text
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {{"--tool", "1"}, "", L"Unknown option: "},
       {{"/T"}, "", L"The command line cannot be read."},
       {{}, "no equals sign\n", L"The configuration file QM-ToolExport.cfg holds a line that cannot be read."},
@@ -144,7 +144,7 @@ TEST_F(RunTest, OptionErrorsEndTheRunWithTheirMessage) {
       {{"/L", "1", "/M", "1"}, "", L"Only one of the options Tool, List and Machine may be given."},
       {{"/?"}, "", L"Command line options:"},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     std::ofstream(program_ / "QM-ToolExport.cfg", std::ios::trunc) << c.config;
     window::recording_sink boxes;
     window::scoped_message_sink sink(boxes);
@@ -159,17 +159,17 @@ TEST_F(RunTest, OptionErrorsEndTheRunWithTheirMessage) {
 // Texts whose resource file cannot be read are English sentences, never keys or empty boxes.
 TEST_F(RunTest, AnUnreadableResourceFileStillShowsSentences) {
   std::ofstream(program_ / "QM-ToolExport.res.xml", std::ios::trunc) << "<resources><resource lang=\"en\">";
-  struct Case {
+  struct test_case {
     std::vector<std::string> arguments;
     std::wstring text;  // the beginning of the box's text
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {{"--tool", "1"}, L"Unknown option: "},
       {{"/T"}, L"The command line cannot be read."},
       {{"/T", "1001", "--QuillmarkUserName", "Admin", "--QuillmarkUserPass", "Geheim"},
        L"The Quillmark database refused the user name or the password."},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     window::recording_sink boxes;
     window::scoped_message_sink sink(boxes);
     EXPECT_EQ(run(c.arguments), 0);

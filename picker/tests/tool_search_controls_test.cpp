@@ -32,12 +32,12 @@ TEST(ToolListColumnsTest, DimensionsUnderTheirEditsTextsShareTheRest) {
 }
 
 TEST(ColumnWidthsTest, EveryTextWholeAndTheRestShared) {
-  struct Case {
+  struct test_case {
     std::vector<int> contents;
     int client_width;
     std::vector<int> widths;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {{0, 0, 0, 0}, 402, {100, 100, 100, 100}},   // nothing measured: equal widths
       {{100, 200, 50}, 500, {150, 250, 100}},       // each its text and a third of the rest
       {{300, 300}, 500, {300, 300}},                // too wide together: the list scrolls
@@ -45,7 +45,7 @@ TEST(ColumnWidthsTest, EveryTextWholeAndTheRestShared) {
       {{-5, 10}, 5, {0, 10}},                       // no negative width
       {{}, 400, {}},
   };
-  for (const Case& c : cases)
+  for (const test_case& c : cases)
     EXPECT_EQ(columns_fitting_content(c.contents, c.client_width), c.widths) << ::testing::PrintToString(c.contents);
 }
 

@@ -10,7 +10,7 @@ namespace qmte::testing {
 namespace {
 
 using platform::_variant_t;
-using platform::registry::Hive;
+using platform::registry::hive_id;
 namespace window = platform::window;
 
 class ToolSearch : public picker_database {
@@ -21,7 +21,9 @@ class ToolSearch : public picker_database {
     presenter_->attach(*view_);
     presenter_->initialize();
   }
-  std::int32_t stored(std::wstring_view name) { return registry(Hive::current_user, tool_search_key).ReadDWORD(name, -7); }
+  std::int32_t stored(std::wstring_view name) {
+    return registry(hive_id::current_user, tool_search_key).ReadDWORD(name, -7);
+  }
   // The tool numbers the list shows, read as the list reads them.
   std::vector<std::wstring> shown_numbers() {
     presenter_->on_cache_hint(0, view_->rows - 1);
@@ -194,7 +196,7 @@ TEST_F(ToolSearch, OkKeepsTheStateAndTheClassCancelKeepsNothing) {
 }
 
 TEST_F(ToolSearch, AStateThatCannotBeReadLeavesTheDialogUsable) {
-  registry_.store().deny(Hive::current_user, tool_search_key, platform::registry::KEY_ALL_ACCESS);
+  registry_.store().deny(hive_id::current_user, tool_search_key, platform::registry::KEY_ALL_ACCESS);
   open();
   EXPECT_TRUE(logs_.app_has("Can't read dialog state from registry. Error: LastError: [5]"));
   EXPECT_TRUE(view_->filters.show_all_machines);

@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
   if (!platform::environment::get_variable("QT_QPA_PLATFORM")) platform::environment::set_variable("QT_QPA_PLATFORM", "offscreen");
   try {
     fs::create_directories(output);
-    platform::registry::StoreOverride own_registry(std::make_shared<platform::registry::MemoryStore>());
+    platform::registry::store_override own_registry(std::make_shared<platform::registry::memory_store>());
     // A relative name would count from the program's folder.
     ucl::i18n::set_resource_file(fs::absolute(argv[2]).string());
     platform::window::headless_sink boxes;
@@ -93,8 +93,8 @@ int main(int argc, char** argv) {
     save(window, output / "picker-main-window.png");
 
     // Every class, sorted by DMC descending, with two recently used classes on top of the combo.
-    registry(platform::registry::Hive::current_user, tool_search_key).WriteDWORD(L"ToolAssemblyShowAllClasses", 1);
-    registry(platform::registry::Hive::current_user, tool_search_key).WriteDWORD(L"ToolAssemblySortColumnOrder", 1);
+    registry(platform::registry::hive_id::current_user, tool_search_key).WriteDWORD(L"ToolAssemblyShowAllClasses", 1);
+    registry(platform::registry::hive_id::current_user, tool_search_key).WriteDWORD(L"ToolAssemblySortColumnOrder", 1);
     settings.recent_classes.Add(1, qmdb::ClassNames(db));
     settings.recent_classes.Add(2, qmdb::ClassNames(db));
     tool_search_presenter search(-1, db, settings.recent_classes, kit, qmdb::number_format{});

@@ -28,13 +28,13 @@ com_ptr<IClassFactory> get_class_object(const CLSID& clsid);
 void* create_instance(const CLSID& clsid, const IID& iid);
 void* create_instance(std::wstring_view prog_id, const IID& iid);
 
-template <class I>
-com_ptr<I> create_instance(const CLSID& clsid) {
-  return com_ptr<I>::adopt(static_cast<I*>(create_instance(clsid, I::iid)));
+template <class i_type>
+com_ptr<i_type> create_instance(const CLSID& clsid) {
+  return com_ptr<i_type>::adopt(static_cast<i_type*>(create_instance(clsid, i_type::iid)));
 }
-template <class I>
-com_ptr<I> create_instance(std::wstring_view prog_id) {
-  return com_ptr<I>::adopt(static_cast<I*>(create_instance(prog_id, I::iid)));
+template <class i_type>
+com_ptr<i_type> create_instance(std::wstring_view prog_id) {
+  return com_ptr<i_type>::adopt(static_cast<i_type*>(create_instance(prog_id, i_type::iid)));
 }
 
 // Loads the library and calls its DllRegisterServer or DllUnregisterServer.

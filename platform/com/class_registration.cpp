@@ -11,14 +11,14 @@ namespace reg = platform::registry;
 namespace {
 
 win32_error write_default(std::wstring_view path, std::wstring_view text) {
-  reg::Key key;
-  if (const auto error = reg::create_key(reg::Hive::classes_root, path, reg::KEY_ALL_ACCESS, key)) return error;
+  reg::key_handle key;
+  if (const auto error = reg::create_key(reg::hive_id::classes_root, path, reg::KEY_ALL_ACCESS, key)) return error;
   return reg::set_value(key, std::wstring_view(), reg::REG_SZ, reg::string_data(text));
 }
 
 std::optional<std::wstring> read_default(std::wstring_view path) {
-  reg::Key key;
-  if (reg::open_key(reg::Hive::classes_root, path, reg::KEY_QUERY_VALUE, key) != 0) return std::nullopt;
+  reg::key_handle key;
+  if (reg::open_key(reg::hive_id::classes_root, path, reg::KEY_QUERY_VALUE, key) != 0) return std::nullopt;
   reg::data_type type = reg::REG_NONE;
   std::vector<std::uint8_t> data;
   if (reg::get_value(key, std::wstring_view(), type, data) != 0 || !reg::is_string_type(type)) return std::nullopt;
@@ -28,7 +28,7 @@ std::optional<std::wstring> read_default(std::wstring_view path) {
 // Deletes the keys deepest first; a key that is already gone is no failure.
 win32_error delete_keys(const std::vector<std::wstring>& deepest_first) {
   for (const auto& path : deepest_first) {
-    const auto error = reg::delete_key(reg::Hive::classes_root, std::wstring_view(path));
+    const auto error = reg::delete_key(reg::hive_id::classes_root, std::wstring_view(path));
     if (error != 0 && error != win32::file_not_found) return error;
   }
   return win32::success;

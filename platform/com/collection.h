@@ -28,17 +28,17 @@ bool keys_equal_ignoring_case(std::wstring_view a, std::wstring_view b);
 
 // An ordered list of objects with a key each (the key function reads it from the object when it
 // is asked, so a key that changes is found under its new text).
-template <class Item>
+template <class item_type>
 class item_list {
  public:
-  using key_function = std::function<std::wstring(Item&)>;
+  using key_function = std::function<std::wstring(item_type&)>;
 
   item_list() = default;
   explicit item_list(key_function key_of) : key_of_(std::move(key_of)) {}
 
   std::size_t count() const noexcept { return items_.size(); }
   bool empty() const noexcept { return items_.empty(); }
-  const std::vector<com_ptr<Item>>& items() const noexcept { return items_; }
+  const std::vector<com_ptr<item_type>>& items() const noexcept { return items_; }
   auto begin() const { return items_.begin(); }
   auto end() const { return items_.end(); }
 
@@ -58,31 +58,31 @@ class item_list {
     return std::nullopt;
   }
   // The item, or null when the index names none.
-  com_ptr<Item> find(const _variant_t& index) const {
+  com_ptr<item_type> find(const _variant_t& index) const {
     const auto place = find_place(index);
     return place ? items_[*place] : nullptr;
   }
   // The item; DISP_E_BADINDEX when the index names none.
-  com_ptr<Item> item(const _variant_t& index) const {
+  com_ptr<item_type> item(const _variant_t& index) const {
     const auto place = find_place(index);
     if (!place) throw_bad_index();
     return items_[*place];
   }
-  com_ptr<Item> at(std::size_t place) const { return items_.at(place); }
+  com_ptr<item_type> at(std::size_t place) const { return items_.at(place); }
 
-  void add(com_ptr<Item> item) { items_.push_back(std::move(item)); }
+  void add(com_ptr<item_type> item) { items_.push_back(std::move(item)); }
   // Inserts before the 0-based place (the end when it lies beyond).
-  void insert(std::size_t place, com_ptr<Item> item) {
+  void insert(std::size_t place, com_ptr<item_type> item) {
     items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(std::min(place, items_.size())), std::move(item));
   }
   // Removes the item the index names and returns it; DISP_E_BADINDEX when there is none.
-  com_ptr<Item> remove(const _variant_t& index) {
+  com_ptr<item_type> remove(const _variant_t& index) {
     const auto place = find_place(index);
     if (!place) throw_bad_index();
     return remove_at(*place);
   }
-  com_ptr<Item> remove_at(std::size_t place) {
-    com_ptr<Item> removed = items_.at(place);
+  com_ptr<item_type> remove_at(std::size_t place) {
+    com_ptr<item_type> removed = items_.at(place);
     items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(place));
     return removed;
   }
@@ -90,7 +90,7 @@ class item_list {
 
  private:
   key_function key_of_;
-  std::vector<com_ptr<Item>> items_;
+  std::vector<com_ptr<item_type>> items_;
 };
 
 }  // namespace platform::com

@@ -23,7 +23,7 @@ _variant_t invoke(const _variant_t& object, std::wstring_view name, std::initial
 
 _variant_t invoke_member(IDispatch* object, DISPID member, std::initializer_list<_variant_t> arguments) {
   if (!object) throw _com_error(E_POINTER, std::nullopt, L"Object variable not set");
-  return object->InvokeMember(member, invoke_kind::call,
+  return object->invoke_member(member, invoke_kind::call,
                               std::span<const _variant_t>(arguments.begin(), arguments.size()));
 }
 
@@ -32,7 +32,7 @@ const _variant_t& argument(std::span<const _variant_t> arguments, std::size_t in
   return arguments[index];
 }
 
-namespace detail {
+namespace details {
 
 int match_member_name(std::wstring_view row_name, int first, int last, std::wstring_view name) {
   if (first == 0 && last == 0) return text::iequals(row_name, name) ? 0 : -1;
@@ -59,5 +59,5 @@ void throw_no_member(DISPID member) {
                    L"No member with the dispatch identifier " + std::to_wstring(member));
 }
 
-}  // namespace detail
+}  // namespace details
 }  // namespace platform::com

@@ -37,7 +37,7 @@ struct IDispatch : IUnknown {
 
   virtual _variant_t Invoke(std::wstring_view name, invoke_kind kind, std::span<const _variant_t> arguments) = 0;
   // The member with a fixed dispatch identifier; DISP_E_MEMBERNOTFOUND when the object has none.
-  virtual _variant_t InvokeMember(DISPID member, invoke_kind kind, std::span<const _variant_t> arguments) = 0;
+  virtual _variant_t invoke_member(DISPID member, invoke_kind kind, std::span<const _variant_t> arguments) = 0;
 };
 
 // --- Clients ------------------------------------------------------------------------------------
@@ -51,17 +51,17 @@ _variant_t invoke(const _variant_t& object, std::wstring_view name, std::initial
 _variant_t invoke_member(IDispatch* object, DISPID member, std::initializer_list<_variant_t> arguments = {});
 
 // An object as a variant: VT_DISPATCH when the interface can be called late, else VT_UNKNOWN.
-template <class I>
-_variant_t object_variant(const com_ptr<I>& object) {
-  return _variant_t(com_ptr<IUnknown>(object), std::is_base_of_v<IDispatch, I> ? VT_DISPATCH : VT_UNKNOWN);
+template <class i_type>
+_variant_t object_variant(const com_ptr<i_type>& object) {
+  return _variant_t(com_ptr<IUnknown>(object), std::is_base_of_v<IDispatch, i_type> ? VT_DISPATCH : VT_UNKNOWN);
 }
 // The object a variant holds, as interface I: null for Nothing (an empty object variant, VT_EMPTY
 // or VT_NULL); DISP_E_TYPEMISMATCH for a value that is no object, E_NOINTERFACE for an object
 // without I.
-template <class I>
-com_ptr<I> variant_object(const _variant_t& value) {
+template <class i_type>
+com_ptr<i_type> variant_object(const _variant_t& value) {
   if (value.is_empty() || value.is_null()) return {};
-  return com_cast<I>(value.object());
+  return com_cast<i_type>(value.object());
 }
 
 // --- Objects ------------------------------------------------------------------------------------
@@ -69,19 +69,19 @@ com_ptr<I> variant_object(const _variant_t& value) {
 // whole number in the range ("CustomSetting" 1 to 20 answers "CustomSetting7", with number 7);
 // a row without one answers its name alone, with number 0. A row with a dispatch identifier also
 // answers that identifier.
-template <class T>
+template <class t_type>
 struct dispatch_member {
   std::wstring_view name;
   invoke_kind kind;
   std::size_t min_arguments;
   std::size_t max_arguments;  // a put counts its value
-  _variant_t (*run)(T& self, int number, std::span<const _variant_t> arguments);
+  _variant_t (*run)(t_type& self, int number, std::span<const _variant_t> arguments);
   int first_number = 0;
   int last_number = 0;
   DISPID dispatch_id = DISPID_UNKNOWN;
 };
 
-namespace detail {
+namespace details {
 // The number a row answers `name` with, or -1 when it does not answer it.
 int match_member_name(std::wstring_view row_name, int first, int last, std::wstring_view name);
 [[noreturn]] void throw_dispatch_error(HRESULT hr, std::wstring_view name);
@@ -89,36 +89,36 @@ int match_member_name(std::wstring_view row_name, int first, int last, std::wstr
 [[noreturn]] void throw_no_member(DISPID member);
 
 // The row's member, called by `called` (the name or the member's own name).
-template <class T>
-_variant_t run_member(T& self, const dispatch_member<T>& row, int number, std::span<const _variant_t> arguments,
-                      std::wstring_view called) {
+template <class t_type>
+_variant_t run_member(t_type& self, const dispatch_member<t_type>& row, int number,
+                      std::span<const _variant_t> arguments, std::wstring_view called) {
   if (arguments.size() < row.min_arguments || arguments.size() > row.max_arguments)
     throw_dispatch_error(DISP_E_BADPARAMCOUNT, called);
   return row.run(self, number, arguments);
 }
-}  // namespace detail
+}  // namespace details
 
-template <class T>
-_variant_t dispatch_by_name(T& self, std::span<const dispatch_member<T>> members, std::wstring_view name,
+template <class t_type>
+_variant_t dispatch_by_name(t_type& self, std::span<const dispatch_member<t_type>> members, std::wstring_view name,
                             invoke_kind kind, std::span<const _variant_t> arguments) {
   bool name_known = false;
   for (const auto& row : members) {
-    const int number = detail::match_member_name(row.name, row.first_number, row.last_number, name);
+    const int number = details::match_member_name(row.name, row.first_number, row.last_number, name);
     if (number < 0) continue;
     name_known = true;
-    if (row.kind == kind) return detail::run_member(self, row, number, arguments, name);
+    if (row.kind == kind) return details::run_member(self, row, number, arguments, name);
   }
-  detail::throw_dispatch_error(name_known ? DISP_E_MEMBERNOTFOUND : DISP_E_UNKNOWNNAME, name);
+  details::throw_dispatch_error(name_known ? DISP_E_MEMBERNOTFOUND : DISP_E_UNKNOWNNAME, name);
 }
 
-template <class T>
-_variant_t dispatch_by_id(T& self, std::span<const dispatch_member<T>> members, DISPID member, invoke_kind kind,
-                          std::span<const _variant_t> arguments) {
+template <class t_type>
+_variant_t dispatch_by_id(t_type& self, std::span<const dispatch_member<t_type>> members, DISPID member,
+                          invoke_kind kind, std::span<const _variant_t> arguments) {
   if (member != DISPID_UNKNOWN)
     for (const auto& row : members)
       if (row.dispatch_id == member && row.kind == kind)
-        return detail::run_member(self, row, row.first_number, arguments, row.name);
-  detail::throw_no_member(member);
+        return details::run_member(self, row, row.first_number, arguments, row.name);
+  details::throw_no_member(member);
 }
 
 // The argument at `index`; DISP_E_PARAMNOTFOUND when the call has fewer.

@@ -32,8 +32,8 @@ struct IEnumVARIANT : IUnknown {
 com_ptr<IEnumVARIANT> make_enumerator(std::vector<_variant_t> items);
 
 // An enumerator over the objects of a list, as variants (object_variant).
-template <class Item>
-com_ptr<IEnumVARIANT> make_enumerator(const item_list<Item>& list) {
+template <class item_type>
+com_ptr<IEnumVARIANT> make_enumerator(const item_list<item_type>& list) {
   std::vector<_variant_t> items;
   items.reserve(list.count());
   for (const auto& item : list) items.push_back(object_variant(item));

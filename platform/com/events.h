@@ -30,11 +30,11 @@ struct event_failure {
 // The failure an exception thrown by a sink stands for.
 event_failure failure_of(const std::exception_ptr& error);
 
-template <class Sink>
+template <class sink_type>
 class event_source {
  public:
   // A cookie that is never 0; a null sink fails with E_POINTER.
-  cookie advise(Sink* sink) {
+  cookie advise(sink_type* sink) {
     if (!sink) throw _com_error(E_POINTER);
     sinks_.push_back({++last_cookie_, sink});
     return last_cookie_;
@@ -53,15 +53,15 @@ class event_source {
 
   // Calls `call(sink)` for each sink advised when the event began and still advised when its turn
   // comes; returns the failures of the sinks that threw.
-  template <class Call>
-  std::vector<event_failure> fire(Call&& call) {
+  template <class call_type>
+  std::vector<event_failure> fire(call_type&& call) {
     std::vector<event_failure> failures;
     if (sinks_.empty()) return failures;
     std::vector<cookie> order;
     order.reserve(sinks_.size());
     for (const auto& e : sinks_) order.push_back(e.id);
     for (cookie which : order) {
-      Sink* sink = find(which);
+      sink_type* sink = find(which);
       if (!sink) continue;  // unadvised during this event
       try {
         call(*sink);
@@ -75,9 +75,9 @@ class event_source {
  private:
   struct entry {
     cookie id;
-    Sink* sink;
+    sink_type* sink;
   };
-  Sink* find(cookie which) const {
+  sink_type* find(cookie which) const {
     for (const auto& e : sinks_)
       if (e.id == which) return e.sink;
     return nullptr;
@@ -90,17 +90,17 @@ class event_source {
 // A subscription of one sink to one source at a time. `Source` is an interface with
 // `cookie Advise(Sink*)` and `void Unadvise(cookie)`. Binding another source moves the
 // subscription; binding null, or destroying the binding, ends it. The binding holds the source.
-template <class Source, class Sink>
+template <class source_type, class sink_type>
 class event_binding {
  public:
-  explicit event_binding(Sink* sink) noexcept : sink_(sink) {}
+  explicit event_binding(sink_type* sink) noexcept : sink_(sink) {}
   event_binding(const event_binding&) = delete;
   event_binding& operator=(const event_binding&) = delete;
   ~event_binding() { unbind_quietly(); }
 
   // Unadvises from the source held before (its failure ignored), then advises the new one; when
   // that fails the binding holds nothing and the error goes to the caller.
-  void bind(com_ptr<Source> source) {
+  void bind(com_ptr<source_type> source) {
     unbind_quietly();
     if (!source) return;
     cookie_ = source->Advise(sink_);
@@ -108,8 +108,8 @@ class event_binding {
   }
   void unbind() { bind(nullptr); }
 
-  const com_ptr<Source>& source() const noexcept { return source_; }
-  Source* operator->() const noexcept { return source_.get(); }
+  const com_ptr<source_type>& source() const noexcept { return source_; }
+  source_type* operator->() const noexcept { return source_.get(); }
   explicit operator bool() const noexcept { return static_cast<bool>(source_); }
 
  private:
@@ -124,8 +124,8 @@ class event_binding {
     cookie_ = 0;
   }
 
-  Sink* sink_;
-  com_ptr<Source> source_;
+  sink_type* sink_;
+  com_ptr<source_type> source_;
   cookie cookie_ = 0;
 };
 

@@ -22,14 +22,14 @@ struct GUID {
 using IID = GUID;
 using CLSID = GUID;
 
-namespace detail {
+namespace details {
 constexpr int hex_digit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
 }
-}  // namespace detail
+}  // namespace details
 
 // "{xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx}" (braces optional, letters in either case); nothing for
 // any other text.
@@ -44,8 +44,8 @@ constexpr std::optional<GUID> parse_guid(std::string_view text) {
       ++i;
       continue;
     }
-    const int high = detail::hex_digit(text[i]);
-    const int low = detail::hex_digit(text[i + 1]);
+    const int high = details::hex_digit(text[i]);
+    const int low = details::hex_digit(text[i + 1]);
     if (high < 0 || low < 0) return std::nullopt;
     bytes[byte++] = static_cast<std::uint8_t>(high * 16 + low);
     i += 2;

@@ -6,7 +6,7 @@
 //   class tool final : public platform::com::object<tool, ITool> { ... };
 //   com_ptr<ITool> t = platform::com::make_object<tool>(...);
 //
-// An object whose interfaces derive from IDispatch also gets Invoke and InvokeMember: its
+// An object whose interfaces derive from IDispatch also gets Invoke and invoke_member: its
 // late-bound members are the rows that `static std::span<const dispatch_member<Self>>
 // late_bound_members()` gives, when the class declares that function; without it every name is
 // unknown and no dispatch identifier is found.
@@ -24,34 +24,35 @@ namespace platform::com {
 std::int64_t module_usage() noexcept;
 void add_module_usage(std::int64_t change) noexcept;
 
-namespace detail {
+namespace details {
 // The pointer to interface `I` or one of its bases whose identifier is `iid`, or null. A class
 // that implements part of an interface for several objects (a mixin derived from the interface)
 // names it as `implements`, and stands for it here.
-template <class I>
-void* find_in_chain(I* self, const IID& iid) {
-  if constexpr (requires { typename I::implements; })
-    return find_in_chain<typename I::implements>(self, iid);
-  else if (I::iid == iid)
+template <class i_type>
+void* find_in_chain(i_type* self, const IID& iid) {
+  if constexpr (requires { typename i_type::implements; })
+    return find_in_chain<typename i_type::implements>(self, iid);
+  else if (i_type::iid == iid)
     return self;
-  else if constexpr (!std::is_void_v<typename I::interface_base>)
-    return find_in_chain<typename I::interface_base>(self, iid);
+  else if constexpr (!std::is_void_v<typename i_type::interface_base>)
+    return find_in_chain<typename i_type::interface_base>(self, iid);
   else
     return nullptr;
 }
-}  // namespace detail
+}  // namespace details
 
-template <class Self, class... Interfaces>
-class object : public Interfaces... {
-  static_assert(sizeof...(Interfaces) > 0, "an object offers at least one interface");
+template <class self_type, class... interface_types>
+class object : public interface_types... {
+  static_assert(sizeof...(interface_types) > 0, "an object offers at least one interface");
 
  public:
   // The first listed interface answers for IUnknown, which makes the object's identity.
   HRESULT QueryInterface(const IID& iid, void** out) override {
     if (!out) return E_POINTER;
     void* found = nullptr;
-    ((found =
-          found ? found : detail::find_in_chain<Interfaces>(static_cast<Interfaces*>(static_cast<Self*>(this)), iid)),
+    ((found = found ? found
+                    : details::find_in_chain<interface_types>(
+                          static_cast<interface_types*>(static_cast<self_type*>(this)), iid)),
      ...);
     *out = found;
     if (!found) return E_NOINTERFACE;
@@ -60,21 +61,21 @@ class object : public Interfaces... {
   }
   // Overrides IDispatch::Invoke when one of the interfaces has it.
   _variant_t Invoke(std::wstring_view name, invoke_kind kind, std::span<const _variant_t> arguments) {
-    if constexpr (requires { Self::late_bound_members(); })
-      return dispatch_by_name<Self>(*static_cast<Self*>(this), Self::late_bound_members(), name, kind, arguments);
+    if constexpr (requires { self_type::late_bound_members(); })
+      return dispatch_by_name<self_type>(*static_cast<self_type*>(this), self_type::late_bound_members(), name, kind, arguments);
     else
-      detail::throw_dispatch_error(DISP_E_UNKNOWNNAME, name);
+      details::throw_dispatch_error(DISP_E_UNKNOWNNAME, name);
   }
-  _variant_t InvokeMember(DISPID member, invoke_kind kind, std::span<const _variant_t> arguments) {
-    if constexpr (requires { Self::late_bound_members(); })
-      return dispatch_by_id<Self>(*static_cast<Self*>(this), Self::late_bound_members(), member, kind, arguments);
+  _variant_t invoke_member(DISPID member, invoke_kind kind, std::span<const _variant_t> arguments) {
+    if constexpr (requires { self_type::late_bound_members(); })
+      return dispatch_by_id<self_type>(*static_cast<self_type*>(this), self_type::late_bound_members(), member, kind, arguments);
     else
-      detail::throw_no_member(member);
+      details::throw_no_member(member);
   }
   std::uint32_t AddRef() override { return ++references_; }
   std::uint32_t Release() override {
     const std::uint32_t left = --references_;
-    if (left == 0) delete static_cast<Self*>(this);
+    if (left == 0) delete static_cast<self_type*>(this);
     return left;
   }
 
@@ -90,9 +91,9 @@ class object : public Interfaces... {
 
 // A new object of class T, held by a com_ptr of the class itself, which converts to any interface
 // the class derives from.
-template <class T, class... Args>
-com_ptr<T> make_object(Args&&... arguments) {
-  return com_ptr<T>(new T(std::forward<Args>(arguments)...));
+template <class t_type, class... arg_types>
+com_ptr<t_type> make_object(arg_types&&... arguments) {
+  return com_ptr<t_type>(new t_type(std::forward<arg_types>(arguments)...));
 }
 
 }  // namespace platform::com

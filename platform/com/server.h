@@ -43,11 +43,11 @@ struct server_class {
   create_function create;
   registration_hook hook = nullptr;
 
-  // A class whose objects are made with `new T()`.
-  template <class T>
+  // A class whose objects are made with `new t_type()`.
+  template <class t_type>
   static server_class of(const wchar_t* prog_id, const CLSID& clsid, const wchar_t* description,
                          registration_hook hook = nullptr) {
-    return {prog_id, clsid, description, [] { return make_object<T>().template query<IUnknown>(); }, hook};
+    return {prog_id, clsid, description, [] { return make_object<t_type>().template query<IUnknown>(); }, hook};
   }
 };
 

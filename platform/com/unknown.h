@@ -44,19 +44,19 @@ struct IUnknown {
 };
 
 // Holds one reference to an interface: copying adds one, destruction releases it.
-template <class T>
+template <class t_type>
 class com_ptr {
  public:
-  using element_type = T;
+  using element_type = t_type;
 
   com_ptr() noexcept = default;
   com_ptr(std::nullptr_t) noexcept {}  // NOLINT(google-explicit-constructor)
   // Adds a reference of its own; the caller keeps its reference.
-  explicit com_ptr(T* pointer) noexcept : p_(pointer) {
+  explicit com_ptr(t_type* pointer) noexcept : p_(pointer) {
     if (p_) p_->AddRef();
   }
   // Takes over a reference the caller owned (from QueryInterface or a factory).
-  static com_ptr adopt(T* pointer) noexcept {
+  static com_ptr adopt(t_type* pointer) noexcept {
     com_ptr result;
     result.p_ = pointer;
     return result;
@@ -64,11 +64,11 @@ class com_ptr {
 
   com_ptr(const com_ptr& other) noexcept : com_ptr(other.p_) {}
   com_ptr(com_ptr&& other) noexcept : p_(std::exchange(other.p_, nullptr)) {}
-  template <class U>
-  requires std::is_convertible_v<U*, T*> com_ptr(const com_ptr<U>& other)
-  noexcept : com_ptr(static_cast<T*>(other.get())) {}  // NOLINT
-  template <class U>
-  requires std::is_convertible_v<U*, T*> com_ptr(com_ptr<U>&& other)
+  template <class u_type>
+  requires std::is_convertible_v<u_type*, t_type*> com_ptr(const com_ptr<u_type>& other)
+  noexcept : com_ptr(static_cast<t_type*>(other.get())) {}  // NOLINT
+  template <class u_type>
+  requires std::is_convertible_v<u_type*, t_type*> com_ptr(com_ptr<u_type>&& other)
   noexcept : p_(other.detach()) {}  // NOLINT
 
   com_ptr& operator=(com_ptr other) noexcept {
@@ -78,44 +78,44 @@ class com_ptr {
   ~com_ptr() { reset(); }
 
   void reset() noexcept {
-    if (T* old = std::exchange(p_, nullptr)) old->Release();
+    if (t_type* old = std::exchange(p_, nullptr)) old->Release();
   }
   // Gives up the reference without releasing it.
-  T* detach() noexcept { return std::exchange(p_, nullptr); }
+  t_type* detach() noexcept { return std::exchange(p_, nullptr); }
 
-  T* get() const noexcept { return p_; }
-  T* operator->() const noexcept { return p_; }
-  T& operator*() const noexcept { return *p_; }
+  t_type* get() const noexcept { return p_; }
+  t_type* operator->() const noexcept { return p_; }
+  t_type& operator*() const noexcept { return *p_; }
   explicit operator bool() const noexcept { return p_ != nullptr; }
 
   // The object's interface U, or null when the object has none (or this is null).
-  template <class U>
-  com_ptr<U> query() const noexcept {
+  template <class u_type>
+  com_ptr<u_type> query() const noexcept {
     void* out = nullptr;
-    if (!p_ || failed(p_->QueryInterface(U::iid, &out))) return {};
-    return com_ptr<U>::adopt(static_cast<U*>(out));
+    if (!p_ || failed(p_->QueryInterface(u_type::iid, &out))) return {};
+    return com_ptr<u_type>::adopt(static_cast<u_type*>(out));
   }
 
   friend bool operator==(const com_ptr& a, const com_ptr& b) noexcept { return a.p_ == b.p_; }
   friend bool operator==(const com_ptr& a, std::nullptr_t) noexcept { return a.p_ == nullptr; }
 
  private:
-  T* p_ = nullptr;
+  t_type* p_ = nullptr;
 };
 
 // The object's interface U; an object without it fails with E_NOINTERFACE, as a client's cast of
 // an object to an interface it lacks does. A null pointer stays null.
-template <class U, class T>
-com_ptr<U> com_cast(const com_ptr<T>& object) {
+template <class u_type, class t_type>
+com_ptr<u_type> com_cast(const com_ptr<t_type>& object) {
   if (!object) return {};
-  auto result = object.template query<U>();
+  auto result = object.template query<u_type>();
   if (!result) throw _com_error(E_NOINTERFACE);
   return result;
 }
 
 // Whether two interface pointers belong to one object: the identity of an object is its IUnknown.
-template <class A, class B>
-bool same_object(const com_ptr<A>& a, const com_ptr<B>& b) {
+template <class a_type, class b_type>
+bool same_object(const com_ptr<a_type>& a, const com_ptr<b_type>& b) {
   return a.template query<IUnknown>() == b.template query<IUnknown>();
 }
 

@@ -10,15 +10,15 @@ namespace {
 using db::face;
 using db::fault;
 
-template <class Item>
-std::shared_ptr<Item> by_name(const std::vector<std::shared_ptr<Item>>& items, std::wstring_view name) {
+template <class item_type>
+std::shared_ptr<item_type> by_name(const std::vector<std::shared_ptr<item_type>>& items, std::wstring_view name) {
   for (const auto& item : items)
     if (text::iequals(item->Name(), name)) return item;
   db::raise(face::ado, fault::item_not_found, name);
 }
 
-template <class Item>
-std::shared_ptr<Item> by_index(const std::vector<std::shared_ptr<Item>>& items, long index) {
+template <class item_type>
+std::shared_ptr<item_type> by_index(const std::vector<std::shared_ptr<item_type>>& items, long index) {
   if (index < 0 || index >= static_cast<long>(items.size())) db::raise(face::ado, fault::item_not_found);
   return items[static_cast<std::size_t>(index)];
 }

@@ -6,41 +6,42 @@
 namespace platform::db {
 namespace {
 
-template <class Char>
-std::basic_string_view<Char> trim(std::basic_string_view<Char> s) {
+template <class char_type>
+std::basic_string_view<char_type> trim(std::basic_string_view<char_type> s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
   return s;
 }
 
 // One "key=value" pair as it stands in the text.
-template <class Char>
+template <class char_type>
 struct raw_pair {
-  std::basic_string<Char> key;
-  std::basic_string<Char> value;
+  std::basic_string<char_type> key;
+  std::basic_string<char_type> value;
   std::size_t begin;  // where the pair's text starts
   std::size_t end;    // one past its ";" or the text's end
 };
 
-template <class Char>
-std::vector<raw_pair<Char>> scan(std::basic_string_view<Char> text) {
-  std::vector<raw_pair<Char>> pairs;
+template <class char_type>
+std::vector<raw_pair<char_type>> scan(std::basic_string_view<char_type> text) {
+  std::vector<raw_pair<char_type>> pairs;
   std::size_t i = 0;
   while (i < text.size()) {
-    raw_pair<Char> pair;
+    raw_pair<char_type> pair;
     pair.begin = i;
     const std::size_t equals = text.find('=', i);
     const std::size_t semicolon = text.find(';', i);
-    if (equals == std::basic_string_view<Char>::npos || (semicolon != std::basic_string_view<Char>::npos && semicolon < equals)) {
+    if (equals == std::basic_string_view<char_type>::npos ||
+        (semicolon != std::basic_string_view<char_type>::npos && semicolon < equals)) {
       // A piece without "=" carries no value; skip it.
-      i = semicolon == std::basic_string_view<Char>::npos ? text.size() : semicolon + 1;
+      i = semicolon == std::basic_string_view<char_type>::npos ? text.size() : semicolon + 1;
       continue;
     }
-    pair.key = std::basic_string<Char>(trim(text.substr(i, equals - i)));
+    pair.key = std::basic_string<char_type>(trim(text.substr(i, equals - i)));
     i = equals + 1;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
     if (i < text.size() && (text[i] == '\'' || text[i] == '"')) {
-      const Char quote = text[i++];
+      const char_type quote = text[i++];
       while (i < text.size()) {
         if (text[i] == quote) {
           if (i + 1 < text.size() && text[i + 1] == quote) {
@@ -54,12 +55,12 @@ std::vector<raw_pair<Char>> scan(std::basic_string_view<Char> text) {
         pair.value += text[i++];
       }
       const std::size_t next = text.find(';', i);
-      i = next == std::basic_string_view<Char>::npos ? text.size() : next + 1;
+      i = next == std::basic_string_view<char_type>::npos ? text.size() : next + 1;
     } else {
       const std::size_t next = text.find(';', i);
-      const std::size_t stop = next == std::basic_string_view<Char>::npos ? text.size() : next;
-      pair.value = std::basic_string<Char>(trim(text.substr(i, stop - i)));
-      i = next == std::basic_string_view<Char>::npos ? text.size() : next + 1;
+      const std::size_t stop = next == std::basic_string_view<char_type>::npos ? text.size() : next;
+      pair.value = std::basic_string<char_type>(trim(text.substr(i, stop - i)));
+      i = next == std::basic_string_view<char_type>::npos ? text.size() : next + 1;
     }
     pair.end = i;
     pairs.push_back(std::move(pair));
@@ -67,17 +68,17 @@ std::vector<raw_pair<Char>> scan(std::basic_string_view<Char> text) {
   return pairs;
 }
 
-template <class Char>
-bool is_secret_key(const std::basic_string<Char>& key) {
+template <class char_type>
+bool is_secret_key(const std::basic_string<char_type>& key) {
   std::string ascii;
-  for (Char c : key) ascii += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  for (char_type c : key) ascii += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
   return ascii == "pwd" || ascii.find("password") != std::string::npos;
 }
 
-template <class Char>
-std::basic_string<Char> quote(std::basic_string_view<Char> value) {
-  std::basic_string<Char> out(1, '\'');
-  for (Char c : value) {
+template <class char_type>
+std::basic_string<char_type> quote(std::basic_string_view<char_type> value) {
+  std::basic_string<char_type> out(1, '\'');
+  for (char_type c : value) {
     if (c == '\'') out += '\'';
     out += c;
   }
@@ -85,16 +86,16 @@ std::basic_string<Char> quote(std::basic_string_view<Char> value) {
   return out;
 }
 
-template <class Char>
-std::basic_string<Char> mask(std::basic_string_view<Char> text) {
-  std::basic_string<Char> out;
+template <class char_type>
+std::basic_string<char_type> mask(std::basic_string_view<char_type> text) {
+  std::basic_string<char_type> out;
   std::size_t copied = 0;
   for (const auto& pair : scan(text)) {
     if (!is_secret_key(pair.key)) continue;
     out += text.substr(copied, pair.begin - copied);
     for (char c : std::string_view("=****")) {
       if (c == '=') out += pair.key;
-      out += static_cast<Char>(c);
+      out += static_cast<char_type>(c);
     }
     if (pair.end > 0 && pair.end <= text.size() && text[pair.end - 1] == ';') out += ';';
     copied = pair.end;

@@ -26,8 +26,8 @@ bool like(std::wstring_view value, std::wstring_view pattern) {
   return like(value.substr(1), pattern.substr(1));
 }
 
-template <class T>
-bool compare(find_criteria::comparison op, const T& a, const T& b) {
+template <class t_type>
+bool compare(find_criteria::comparison op, const t_type& a, const t_type& b) {
   switch (op) {
     case find_criteria::comparison::equal: return a == b;
     case find_criteria::comparison::not_equal: return a != b;

@@ -137,8 +137,8 @@ void set_workgroup_user(const std::filesystem::path& file, std::wstring_view use
 }
 
 std::filesystem::path default_workgroup(const std::filesystem::path& database) {
-  registry::Key engine;
-  if (registry::open_key(registry::Hive::local_machine, engine_settings_key, registry::KEY_QUERY_VALUE, engine) ==
+  registry::key_handle engine;
+  if (registry::open_key(registry::hive_id::local_machine, engine_settings_key, registry::KEY_QUERY_VALUE, engine) ==
       win32::success) {
     registry::data_type type = registry::REG_NONE;
     std::vector<std::uint8_t> data;

@@ -50,18 +50,18 @@ void broadcast_setting_change(std::wstring_view area);
 // Broadcasts since the process started.
 std::uint64_t broadcast_count();
 
-using BroadcastListener = std::function<void(std::wstring_view area)>;
+using broadcast_listener = std::function<void(std::wstring_view area)>;
 
 // Hands every broadcast to `listener` until the end of the scope; scopes nest.
-class BroadcastListenerScope {
+class broadcast_listener_scope {
  public:
-  explicit BroadcastListenerScope(BroadcastListener listener);
-  ~BroadcastListenerScope();
-  BroadcastListenerScope(const BroadcastListenerScope&) = delete;
-  BroadcastListenerScope& operator=(const BroadcastListenerScope&) = delete;
+  explicit broadcast_listener_scope(broadcast_listener listener);
+  ~broadcast_listener_scope();
+  broadcast_listener_scope(const broadcast_listener_scope&) = delete;
+  broadcast_listener_scope& operator=(const broadcast_listener_scope&) = delete;
 
  private:
-  BroadcastListener previous_;
+  broadcast_listener previous_;
 };
 
 }  // namespace platform::environment

@@ -18,8 +18,8 @@ using namespace platform::registry;
 // missing value: the stand-in registry starts without the key that Windows always has.
 win32_error holds_same_text(std::wstring_view name, std::wstring_view value, bool& same) {
   same = false;
-  Key key;
-  win32_error result = open_key(Hive::local_machine, machine_environment_key, KEY_QUERY_VALUE, key);
+  key_handle key;
+  win32_error result = open_key(hive_id::local_machine, machine_environment_key, KEY_QUERY_VALUE, key);
   if (result == win32::file_not_found) return win32::success;
   if (result != win32::success) return result;
   data_type type = REG_NONE;
@@ -33,7 +33,7 @@ win32_error holds_same_text(std::wstring_view name, std::wstring_view value, boo
 
 std::atomic<std::uint64_t> broadcasts{0};
 std::mutex listener_mutex;
-BroadcastListener current_listener;
+broadcast_listener current_listener;
 
 }  // namespace
 
@@ -46,8 +46,8 @@ win32_error publish_machine_variable(std::wstring_view name, std::wstring_view v
   if (const win32_error checked = holds_same_text(name, value, same); checked != win32::success) return checked;
   if (same) return win32::success;
 
-  Key key;
-  if (const win32_error opened = create_key(Hive::local_machine, machine_environment_key, KEY_SET_VALUE, key);
+  key_handle key;
+  if (const win32_error opened = create_key(hive_id::local_machine, machine_environment_key, KEY_SET_VALUE, key);
       opened != win32::success)
     return opened;
   if (const win32_error stored = set_value(key, name, REG_SZ, string_data(value, true)); stored != win32::success)
@@ -64,7 +64,7 @@ win32_error publish_machine_variable(std::string_view name, std::string_view val
 
 void broadcast_setting_change(std::wstring_view area) {
   ++broadcasts;
-  BroadcastListener listener;
+  broadcast_listener listener;
   {
     std::lock_guard lock(listener_mutex);
     listener = current_listener;
@@ -74,12 +74,12 @@ void broadcast_setting_change(std::wstring_view area) {
 
 std::uint64_t broadcast_count() { return broadcasts.load(); }
 
-BroadcastListenerScope::BroadcastListenerScope(BroadcastListener listener) {
+broadcast_listener_scope::broadcast_listener_scope(broadcast_listener listener) {
   std::lock_guard lock(listener_mutex);
   previous_ = std::exchange(current_listener, std::move(listener));
 }
 
-BroadcastListenerScope::~BroadcastListenerScope() {
+broadcast_listener_scope::~broadcast_listener_scope() {
   std::lock_guard lock(listener_mutex);
   current_listener = std::move(previous_);
 }

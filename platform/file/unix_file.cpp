@@ -25,8 +25,8 @@ struct folder_closer {
 // Removes the files of the folder that `is_leftover` picks; failures are ignored. The names are read
 // straight from the folder: in a folder of thousands of shapes most are passed over before
 // anything is made of them.
-template <class Predicate>
-void remove_from_folder(const std::filesystem::path& folder, Predicate is_leftover) {
+template <class predicate_type>
+void remove_from_folder(const std::filesystem::path& folder, predicate_type is_leftover) {
   const std::unique_ptr<DIR, folder_closer> listing(::opendir(folder.empty() ? "." : folder.c_str()));
   if (!listing) return;
   while (const dirent* entry = ::readdir(listing.get()))

@@ -106,8 +106,8 @@ class log_line {
 
   explicit operator bool() const noexcept { return stream_ != nullptr; }
 
-  template <class T>
-  log_line& operator<<(const T& value) noexcept {
+  template <class t_type>
+  log_line& operator<<(const t_type& value) noexcept {
     if (stream_) {
       try {
         *stream_ << value;

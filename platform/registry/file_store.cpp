@@ -39,21 +39,21 @@ struct file_version {
 // creates reads the registry each time, and parsing the hive was most of that.
 class parsed_hives {
  public:
-  bool find(const std::string& file, const file_version& version, KeyNode& root) {
+  bool find(const std::string& file, const file_version& version, key_node& root) {
     const std::lock_guard lock(mutex_);
     const auto found = hives_.find(file);
     if (found == hives_.end() || !(found->second.first == version)) return false;
     root = found->second.second;
     return true;
   }
-  void keep(const std::string& file, const file_version& version, const KeyNode& root) {
+  void keep(const std::string& file, const file_version& version, const key_node& root) {
     const std::lock_guard lock(mutex_);
     hives_.insert_or_assign(file, std::pair{version, root});
   }
 
  private:
   std::mutex mutex_;
-  std::map<std::string, std::pair<file_version, KeyNode>> hives_;
+  std::map<std::string, std::pair<file_version, key_node>> hives_;
 };
 
 parsed_hives& parsed() {
@@ -62,7 +62,7 @@ parsed_hives& parsed() {
 }
 
 // A missing file (or folder) is an empty hive.
-win32_error read_hive_file(const std::filesystem::path& file, Hive hive, KeyNode& root) {
+win32_error read_hive_file(const std::filesystem::path& file, hive_id hive, key_node& root) {
   // Taken before the read: a file replaced in between is newer than its version here, so the next
   // look sees a change and parses it again.
   struct stat status {};
@@ -72,7 +72,7 @@ win32_error read_hive_file(const std::filesystem::path& file, Hive hive, KeyNode
   std::string content;
   if (const win32_error read = file::read_file(file, content); read != win32::success) {
     if (read != win32::file_not_found) return keep_access_denied(read, win32::cantread);
-    root = KeyNode{};
+    root = key_node{};
     return win32::success;
   }
   auto text = read_hive_text(hive, content);
@@ -87,23 +87,23 @@ win32_error replace_hive_file(const std::filesystem::path& file, std::string_vie
   return keep_access_denied(file::replace_file(file, content), win32::cantwrite);
 }
 
-std::filesystem::path in_folder(const std::filesystem::path& dir, Hive hive, const char* extension) {
+std::filesystem::path in_folder(const std::filesystem::path& dir, hive_id hive, const char* extension) {
   return dir / (std::string(hive_name(hive)) + extension);
 }
 
 }  // namespace
 
-std::filesystem::path FileStore::folder() const {
+std::filesystem::path file_store::folder() const {
   return folder_.empty() ? default_registry_folder() : folder_;
 }
 
-std::filesystem::path FileStore::hive_file(Hive hive) const {
+std::filesystem::path file_store::hive_file(hive_id hive) const {
   return in_folder(folder(), hive, ".hive");
 }
 
-win32_error FileStore::load(Hive hive, KeyNode& root) { return read_hive_file(hive_file(hive), hive, root); }
+win32_error file_store::load(hive_id hive, key_node& root) { return read_hive_file(hive_file(hive), hive, root); }
 
-win32_error FileStore::update(Hive hive, const Change& change) {
+win32_error file_store::update(hive_id hive, const change& change) {
   const std::filesystem::path dir = folder();
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
@@ -118,7 +118,7 @@ win32_error FileStore::update(Hive hive, const Change& change) {
   if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT)
     return keep_access_denied(win32_error_from_errno(errno), win32::cantwrite);
 
-  KeyNode root;
+  key_node root;
   if (const win32_error read = read_hive_file(file, hive, root); read != win32::success) return read;
   bool modified = false;
   if (const win32_error changed = change(root, modified); changed != win32::success || !modified) return changed;

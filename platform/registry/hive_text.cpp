@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::string_view format_suffix = ", format 1";
 
-std::string header_line(Hive hive) {
+std::string header_line(hive_id hive) {
   return "Quillmark registry hive " + std::string(hive_name(hive)) + std::string(format_suffix);
 }
 
@@ -67,11 +67,11 @@ std::optional<std::wstring> unescape(std::string_view text) {
 
 // --- Types ------------------------------------------------------------------------------------------
 
-struct TypeName {
+struct type_name {
   data_type type;
   std::string_view name;
 };
-constexpr TypeName type_names[] = {
+constexpr type_name type_names[] = {
     {REG_NONE, "REG_NONE"},     {REG_SZ, "REG_SZ"},       {REG_EXPAND_SZ, "REG_EXPAND_SZ"},
     {REG_BINARY, "REG_BINARY"}, {REG_DWORD, "REG_DWORD"}, {REG_MULTI_SZ, "REG_MULTI_SZ"},
 };
@@ -99,7 +99,7 @@ std::optional<std::wstring> as_exact_text(const std::vector<std::uint8_t>& data)
   return text;
 }
 
-std::string data_text(const ValueEntry& value) {
+std::string data_text(const value_entry& value) {
   if (is_string_type(value.type))
     if (auto text = as_exact_text(value.data)) return '"' + escape(*text) + '"';
   if (value.type == REG_DWORD && value.data.size() == 4) {
@@ -152,7 +152,7 @@ std::optional<std::vector<std::uint8_t>> parse_data(data_type type, std::string_
 
 // --- Lines ------------------------------------------------------------------------------------------
 
-void write_key(std::string& out, const KeyNode& key, std::wstring_view path, bool is_root) {
+void write_key(std::string& out, const key_node& key, std::wstring_view path, bool is_root) {
   if (!is_root || !key.values.empty()) {
     out += '[';
     out += escape(path);
@@ -166,7 +166,7 @@ void write_key(std::string& out, const KeyNode& key, std::wstring_view path, boo
 }
 
 // "[A\B]": the names between the brackets. The names never hold "\" and escape "]".
-std::optional<KeyPath> parse_key_line(std::string_view line) {
+std::optional<key_path> parse_key_line(std::string_view line) {
   if (line.size() < 2 || line.back() != ']') return std::nullopt;
   const auto path = unescape(line.substr(1, line.size() - 2));
   if (!path) return std::nullopt;
@@ -175,7 +175,7 @@ std::optional<KeyPath> parse_key_line(std::string_view line) {
   return names;
 }
 
-bool parse_value_line(std::string_view line, KeyNode& key) {
+bool parse_value_line(std::string_view line, key_node& key) {
   const std::size_t name_end = line.find('"', 1);
   if (name_end == std::string_view::npos || line.substr(name_end + 1, 1) != "=") return false;
   const auto name = unescape(line.substr(1, name_end - 1));
@@ -192,16 +192,16 @@ bool parse_value_line(std::string_view line, KeyNode& key) {
 
 }  // namespace
 
-std::string write_hive_text(Hive hive, const KeyNode& root) {
+std::string write_hive_text(hive_id hive, const key_node& root) {
   std::string out = header_line(hive) + '\n';
   write_key(out, root, L"", true);
   return out;
 }
 
-std::optional<KeyNode> read_hive_text(Hive hive, std::string_view text) {
-  KeyNode root;
+std::optional<key_node> read_hive_text(hive_id hive, std::string_view text) {
+  key_node root;
   if (text.empty()) return root;  // a file created by hand and left empty is an empty hive
-  KeyNode* current = nullptr;
+  key_node* current = nullptr;
   bool header_seen = false;
   while (!text.empty()) {
     const std::size_t end = text.find('\n');

@@ -20,8 +20,8 @@
 
 namespace platform::registry {
 
-std::string write_hive_text(Hive hive, const KeyNode& root);
+std::string write_hive_text(hive_id hive, const key_node& root);
 // Nothing when the text is not a hive file of this hive.
-std::optional<KeyNode> read_hive_text(Hive hive, std::string_view text);
+std::optional<key_node> read_hive_text(hive_id hive, std::string_view text);
 
 }  // namespace platform::registry

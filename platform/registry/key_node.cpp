@@ -6,9 +6,9 @@
 namespace platform::registry {
 namespace {
 
-template <typename Node>
-Node* find_in(Node& node, const KeyPath& path) {
-  Node* current = &node;
+template <typename node_type>
+node_type* find_in(node_type& node, const key_path& path) {
+  node_type* current = &node;
   for (const auto& name : path) {
     current = current->find_subkey(name);
     if (!current) return nullptr;
@@ -16,20 +16,20 @@ Node* find_in(Node& node, const KeyPath& path) {
   return current;
 }
 
-template <typename Container>
-auto position_of(Container& items, std::wstring_view name) {
+template <typename container_type>
+auto position_of(container_type& items, std::wstring_view name) {
   return std::find_if(items.begin(), items.end(),
                       [name](const auto& item) { return text::iequals(item.name, name); });
 }
 
-template <typename Container>
-auto* find_named(Container& items, std::wstring_view name) {
+template <typename container_type>
+auto* find_named(container_type& items, std::wstring_view name) {
   auto it = position_of(items, name);
   return it == items.end() ? nullptr : &*it;
 }
 
-template <typename Container>
-bool remove_named(Container& items, std::wstring_view name) {
+template <typename container_type>
+bool remove_named(container_type& items, std::wstring_view name) {
   auto it = position_of(items, name);
   if (it == items.end()) return false;
   items.erase(it);
@@ -38,40 +38,40 @@ bool remove_named(Container& items, std::wstring_view name) {
 
 }  // namespace
 
-KeyNode* KeyNode::find(const KeyPath& path) { return find_in(*this, path); }
-const KeyNode* KeyNode::find(const KeyPath& path) const { return find_in(*this, path); }
+key_node* key_node::find(const key_path& path) { return find_in(*this, path); }
+const key_node* key_node::find(const key_path& path) const { return find_in(*this, path); }
 
-KeyNode* KeyNode::find_subkey(std::wstring_view name) { return find_named(subkeys, name); }
-const KeyNode* KeyNode::find_subkey(std::wstring_view name) const { return find_named(subkeys, name); }
+key_node* key_node::find_subkey(std::wstring_view name) { return find_named(subkeys, name); }
+const key_node* key_node::find_subkey(std::wstring_view name) const { return find_named(subkeys, name); }
 
-KeyNode& KeyNode::subkey(std::wstring_view name) {
+key_node& key_node::subkey(std::wstring_view name) {
   if (auto* existing = find_subkey(name)) return *existing;
   const std::wstring folded = text::fold_case(name);
   auto place = std::find_if(subkeys.begin(), subkeys.end(),
-                            [&folded](const KeyNode& k) { return text::fold_case(k.name) > folded; });
-  KeyNode node;
+                            [&folded](const key_node& k) { return text::fold_case(k.name) > folded; });
+  key_node node;
   node.name = std::wstring(name);
   return *subkeys.insert(place, std::move(node));
 }
 
-bool KeyNode::remove_subkey(std::wstring_view name) { return remove_named(subkeys, name); }
+bool key_node::remove_subkey(std::wstring_view name) { return remove_named(subkeys, name); }
 
-ValueEntry* KeyNode::find_value(std::wstring_view name) { return find_named(values, name); }
-const ValueEntry* KeyNode::find_value(std::wstring_view name) const { return find_named(values, name); }
+value_entry* key_node::find_value(std::wstring_view name) { return find_named(values, name); }
+const value_entry* key_node::find_value(std::wstring_view name) const { return find_named(values, name); }
 
-void KeyNode::put_value(std::wstring_view name, data_type type, std::vector<std::uint8_t> data) {
+void key_node::put_value(std::wstring_view name, data_type type, std::vector<std::uint8_t> data) {
   if (auto* existing = find_value(name)) {
     existing->type = type;
     existing->data = std::move(data);
     return;
   }
-  values.push_back(ValueEntry{std::wstring(name), type, std::move(data)});
+  values.push_back(value_entry{std::wstring(name), type, std::move(data)});
 }
 
-bool KeyNode::remove_value(std::wstring_view name) { return remove_named(values, name); }
+bool key_node::remove_value(std::wstring_view name) { return remove_named(values, name); }
 
-std::optional<KeyPath> split_key_path(std::wstring_view path) {
-  KeyPath names;
+std::optional<key_path> split_key_path(std::wstring_view path) {
+  key_path names;
   if (path.empty()) return names;
   if (path.back() == L'\\') path.remove_suffix(1);
   std::size_t start = 0;
@@ -85,7 +85,7 @@ std::optional<KeyPath> split_key_path(std::wstring_view path) {
   }
 }
 
-bool is_within(const KeyPath& path, const KeyPath& ancestor) {
+bool is_within(const key_path& path, const key_path& ancestor) {
   return ancestor.size() <= path.size() &&
          std::equal(ancestor.begin(), ancestor.end(), path.begin(),
                     [](const std::wstring& a, const std::wstring& b) { return text::iequals(a, b); });

@@ -20,10 +20,10 @@ using platform::text::utf8_to_wide;
 
 namespace {
 
-std::optional<reg::Hive> parse_hive(std::string_view name) {
-  const struct { const char* short_name; reg::Hive hive; } hives[] = {
-      {"HKCU", reg::Hive::current_user}, {"HKLM", reg::Hive::local_machine},
-      {"HKCR", reg::Hive::classes_root}, {"HKU", reg::Hive::users}};
+std::optional<reg::hive_id> parse_hive(std::string_view name) {
+  const struct { const char* short_name; reg::hive_id hive; } hives[] = {
+      {"HKCU", reg::hive_id::current_user}, {"HKLM", reg::hive_id::local_machine},
+      {"HKCR", reg::hive_id::classes_root}, {"HKU", reg::hive_id::users}};
   for (const auto& row : hives)
     if (platform::text::iequals(name, std::string_view(row.short_name)) ||
         platform::text::iequals(name, reg::hive_name(row.hive)))
@@ -50,7 +50,7 @@ int usage() {
   return 2;
 }
 
-int set(reg::Hive hive, const std::wstring& path, const std::wstring& name, reg::data_type type,
+int set(reg::hive_id hive, const std::wstring& path, const std::wstring& name, reg::data_type type,
         const std::string& data) {
   std::vector<std::uint8_t> bytes;
   if (type == reg::REG_DWORD) {
@@ -60,15 +60,17 @@ int set(reg::Hive hive, const std::wstring& path, const std::wstring& name, reg:
   } else {
     bytes = reg::string_data(utf8_to_wide(data));
   }
-  reg::Key key;
-  if (const auto rc = reg::create_key(reg::Key(hive), path, reg::KEY_SET_VALUE, key)) return fail(rc, "create key");
+  reg::key_handle key;
+  if (const auto rc = reg::create_key(reg::key_handle(hive), path, reg::KEY_SET_VALUE, key))
+    return fail(rc, "create key");
   if (const auto rc = reg::set_value(key, name, type, bytes)) return fail(rc, "set value");
   return 0;
 }
 
-int get(reg::Hive hive, const std::wstring& path, const std::wstring& name) {
-  reg::Key key;
-  if (const auto rc = reg::open_key(reg::Key(hive), path, reg::KEY_QUERY_VALUE, key)) return fail(rc, "open key");
+int get(reg::hive_id hive, const std::wstring& path, const std::wstring& name) {
+  reg::key_handle key;
+  if (const auto rc = reg::open_key(reg::key_handle(hive), path, reg::KEY_QUERY_VALUE, key))
+    return fail(rc, "open key");
   reg::data_type type = reg::REG_NONE;
   std::vector<std::uint8_t> data;
   if (const auto rc = reg::get_value(key, name, type, data)) return fail(rc, "get value");
@@ -81,9 +83,9 @@ int get(reg::Hive hive, const std::wstring& path, const std::wstring& name) {
   return 0;
 }
 
-int remove(reg::Hive hive, const std::wstring& path, const std::wstring& name) {
-  reg::Key key;
-  if (const auto rc = reg::open_key(reg::Key(hive), path, reg::KEY_SET_VALUE, key)) return fail(rc, "open key");
+int remove(reg::hive_id hive, const std::wstring& path, const std::wstring& name) {
+  reg::key_handle key;
+  if (const auto rc = reg::open_key(reg::key_handle(hive), path, reg::KEY_SET_VALUE, key)) return fail(rc, "open key");
   if (const auto rc = reg::delete_value(key, name)) return fail(rc, "delete value");
   return 0;
 }

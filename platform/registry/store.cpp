@@ -8,17 +8,17 @@ namespace platform::registry {
 
 // --- Denials ------------------------------------------------------------------------------------------
 
-void Store::deny(Hive hive, std::wstring_view path, access_mask rights) {
+void registry_store::deny(hive_id hive, std::wstring_view path, access_mask rights) {
   std::lock_guard lock(denials_mutex_);
-  denials_.push_back(Denial{hive, split_key_path(path).value_or(KeyPath{}), rights});
+  denials_.push_back(denial{hive, split_key_path(path).value_or(key_path{}), rights});
 }
 
-void Store::allow_all() {
+void registry_store::allow_all() {
   std::lock_guard lock(denials_mutex_);
   denials_.clear();
 }
 
-bool Store::denies(Hive hive, const KeyPath& path, access_mask rights) const {
+bool registry_store::denies(hive_id hive, const key_path& path, access_mask rights) const {
   // KEY_READ and KEY_WRITE both carry READ_CONTROL, so it alone never decides.
   rights &= ~READ_CONTROL;
   std::lock_guard lock(denials_mutex_);
@@ -29,21 +29,21 @@ bool Store::denies(Hive hive, const KeyPath& path, access_mask rights) const {
 
 // --- In memory ----------------------------------------------------------------------------------------
 
-win32_error MemoryStore::load(Hive hive, KeyNode& root) {
+win32_error memory_store::load(hive_id hive, key_node& root) {
   std::lock_guard lock(mutex_);
-  root = KeyNode{};
+  root = key_node{};
   for (const auto& [h, tree] : hives_)
     if (h == hive) root = tree;
   return win32::success;
 }
 
-win32_error MemoryStore::update(Hive hive, const Change& change) {
+win32_error memory_store::update(hive_id hive, const change& change) {
   std::lock_guard lock(mutex_);
-  KeyNode* tree = nullptr;
+  key_node* tree = nullptr;
   for (auto& [h, t] : hives_)
     if (h == hive) tree = &t;
   // Work on a copy so a change that fails half-way leaves the hive as it was.
-  KeyNode copy = tree ? *tree : KeyNode{};
+  key_node copy = tree ? *tree : key_node{};
   bool modified = false;
   const win32_error result = change(copy, modified);
   if (result != win32::success || !modified) return result;
@@ -65,24 +65,24 @@ namespace {
 
 std::mutex current_mutex;
 
-std::shared_ptr<Store>& current_slot() {
-  static std::shared_ptr<Store> store = std::make_shared<FileStore>();
+std::shared_ptr<registry_store>& current_slot() {
+  static std::shared_ptr<registry_store> store = std::make_shared<file_store>();
   return store;
 }
 
 }  // namespace
 
-std::shared_ptr<Store> current_store() {
+std::shared_ptr<registry_store> current_store() {
   std::lock_guard lock(current_mutex);
   return current_slot();
 }
 
-StoreOverride::StoreOverride(std::shared_ptr<Store> store) {
+store_override::store_override(std::shared_ptr<registry_store> store) {
   std::lock_guard lock(current_mutex);
   previous_ = std::exchange(current_slot(), std::move(store));
 }
 
-StoreOverride::~StoreOverride() {
+store_override::~store_override() {
   std::lock_guard lock(current_mutex);
   current_slot() = std::move(previous_);
 }

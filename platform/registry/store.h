@@ -17,98 +17,98 @@
 namespace platform::registry {
 
 // --- The tree of one hive ---------------------------------------------------------------------------
-struct ValueEntry {
+struct value_entry {
   std::wstring name;
   data_type type = REG_NONE;
   std::vector<std::uint8_t> data;
 
-  bool operator==(const ValueEntry&) const = default;
+  bool operator==(const value_entry&) const = default;
 };
 
-struct KeyNode {
+struct key_node {
   std::wstring name;
-  std::vector<ValueEntry> values;  // in the order first written
-  std::vector<KeyNode> subkeys;    // in case-insensitive name order
+  std::vector<value_entry> values;  // in the order first written
+  std::vector<key_node> subkeys;    // in case-insensitive name order
 
-  bool operator==(const KeyNode&) const = default;
+  bool operator==(const key_node&) const = default;
 
   // Look-ups compare names without regard to case.
-  KeyNode* find(const KeyPath& path);
-  const KeyNode* find(const KeyPath& path) const;
-  KeyNode* find_subkey(std::wstring_view name);
-  const KeyNode* find_subkey(std::wstring_view name) const;
+  key_node* find(const key_path& path);
+  const key_node* find(const key_path& path) const;
+  key_node* find_subkey(std::wstring_view name);
+  const key_node* find_subkey(std::wstring_view name) const;
   // The subkey of that name, added in its place when missing.
-  KeyNode& subkey(std::wstring_view name);
+  key_node& subkey(std::wstring_view name);
   bool remove_subkey(std::wstring_view name);
 
-  ValueEntry* find_value(std::wstring_view name);
-  const ValueEntry* find_value(std::wstring_view name) const;
+  value_entry* find_value(std::wstring_view name);
+  const value_entry* find_value(std::wstring_view name) const;
   // Replaces the data of an existing value (keeping its name as first written) or appends it.
   void put_value(std::wstring_view name, data_type type, std::vector<std::uint8_t> data);
   bool remove_value(std::wstring_view name);
 };
 
 // Splits "A\B\C" into its names. One trailing "\" is ignored; any other empty name is refused.
-std::optional<KeyPath> split_key_path(std::wstring_view path);
+std::optional<key_path> split_key_path(std::wstring_view path);
 // Whether `path` is `ancestor` or lies below it.
-bool is_within(const KeyPath& path, const KeyPath& ancestor);
+bool is_within(const key_path& path, const key_path& ancestor);
 
 // --- Stores -----------------------------------------------------------------------------------------
-class Store {
+class registry_store {
  public:
-  virtual ~Store() = default;
+  virtual ~registry_store() = default;
 
   // The current content of a hive; a hive never written is an empty root key.
-  virtual win32_error load(Hive hive, KeyNode& root) = 0;
+  virtual win32_error load(hive_id hive, key_node& root) = 0;
 
   // Changes a hive as one step that no other writer of the same store (in any process) interleaves
   // with. `change` sets `modified` when it altered the tree; nothing is stored when it fails or
   // alters nothing, and its error is the result.
-  using Change = std::function<win32_error(KeyNode& root, bool& modified)>;
-  virtual win32_error update(Hive hive, const Change& change) = 0;
+  using change = std::function<win32_error(key_node& root, bool& modified)>;
+  virtual win32_error update(hive_id hive, const change& change) = 0;
 
   // From now on, asking for any of `rights` on the key at `path` (or below it) gives 5. READ_CONTROL,
   // which KEY_READ and KEY_WRITE share, is never refused, so denying KEY_WRITE leaves KEY_READ.
-  void deny(Hive hive, std::wstring_view path, access_mask rights);
+  void deny(hive_id hive, std::wstring_view path, access_mask rights);
   void allow_all();
-  bool denies(Hive hive, const KeyPath& path, access_mask rights) const;
+  bool denies(hive_id hive, const key_path& path, access_mask rights) const;
 
  private:
-  struct Denial {
-    Hive hive;
-    KeyPath path;
+  struct denial {
+    hive_id hive;
+    key_path path;
     access_mask rights;
   };
   mutable std::mutex denials_mutex_;
-  std::vector<Denial> denials_;
+  std::vector<denial> denials_;
 };
 
 // Hives held in this process only.
-class MemoryStore final : public Store {
+class memory_store final : public registry_store {
  public:
-  win32_error load(Hive hive, KeyNode& root) override;
-  win32_error update(Hive hive, const Change& change) override;
+  win32_error load(hive_id hive, key_node& root) override;
+  win32_error update(hive_id hive, const change& change) override;
 
  private:
   std::mutex mutex_;
-  std::vector<std::pair<Hive, KeyNode>> hives_;
+  std::vector<std::pair<hive_id, key_node>> hives_;
 };
 
 // One text file per hive ("HKEY_CURRENT_USER.hive" ...) in a folder, created on the first write.
 // Every call reads the file again, so processes sharing the folder see each other's writes at once.
 // A change is made under an exclusive lock on the hive's lock file and written to a temporary file
 // that then replaces the hive file, so readers see either the old or the new hive, never a part.
-class FileStore final : public Store {
+class file_store final : public registry_store {
  public:
   // Without a folder the store follows default_registry_folder() at every call.
-  FileStore() = default;
-  explicit FileStore(std::filesystem::path folder) : folder_(std::move(folder)) {}
+  file_store() = default;
+  explicit file_store(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
-  win32_error load(Hive hive, KeyNode& root) override;
-  win32_error update(Hive hive, const Change& change) override;
+  win32_error load(hive_id hive, key_node& root) override;
+  win32_error update(hive_id hive, const change& change) override;
 
   std::filesystem::path folder() const;
-  std::filesystem::path hive_file(Hive hive) const;
+  std::filesystem::path hive_file(hive_id hive) const;
 
  private:
   std::filesystem::path folder_;
@@ -117,19 +117,19 @@ class FileStore final : public Store {
 // The folder named by QM_REGISTRY_DIR, else ".quillmark/registry" in the home folder.
 std::filesystem::path default_registry_folder();
 
-// The store the registry calls use: the override in force, else a FileStore on the default folder.
-std::shared_ptr<Store> current_store();
+// The store the registry calls use: the override in force, else a file_store on the default folder.
+std::shared_ptr<registry_store> current_store();
 
 // Makes `store` the current store until the end of the scope; overrides nest.
-class StoreOverride {
+class store_override {
  public:
-  explicit StoreOverride(std::shared_ptr<Store> store);
-  ~StoreOverride();
-  StoreOverride(const StoreOverride&) = delete;
-  StoreOverride& operator=(const StoreOverride&) = delete;
+  explicit store_override(std::shared_ptr<registry_store> store);
+  ~store_override();
+  store_override(const store_override&) = delete;
+  store_override& operator=(const store_override&) = delete;
 
  private:
-  std::shared_ptr<Store> previous_;
+  std::shared_ptr<registry_store> previous_;
 };
 
 }  // namespace platform::registry

@@ -39,15 +39,15 @@ int cp1252_byte(wchar_t c) {
 }
 
 // RAII holder of an iconv descriptor.
-class Iconv {
+class iconv_descriptor {
  public:
-  Iconv(const char* to, const char* from) : cd_(iconv_open(to, from)) {
+  iconv_descriptor(const char* to, const char* from) : cd_(iconv_open(to, from)) {
     if (cd_ == reinterpret_cast<iconv_t>(-1))
       throw std::runtime_error(std::string("unknown code page conversion ") + from + " -> " + to);
   }
-  ~Iconv() { iconv_close(cd_); }
-  Iconv(const Iconv&) = delete;
-  Iconv& operator=(const Iconv&) = delete;
+  ~iconv_descriptor() { iconv_close(cd_); }
+  iconv_descriptor(const iconv_descriptor&) = delete;
+  iconv_descriptor& operator=(const iconv_descriptor&) = delete;
   // Converts one unit; returns false when the input cannot be converted.
   bool convert(char* in, std::size_t in_size, std::string& out) {
     char buffer[16];
@@ -85,7 +85,7 @@ std::wstring code_page_to_wide(std::string_view bytes, const std::string& page) 
       out.push_back(b >= 0x80 && b < 0xA0 ? static_cast<wchar_t>(cp1252_high[b - 0x80]) : b);
     return out;
   }
-  Iconv cd("WCHAR_T", page.c_str());
+  iconv_descriptor cd("WCHAR_T", page.c_str());
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     // Multi-byte code pages: try growing sequences of up to four bytes.
     bool done = false;
@@ -126,7 +126,7 @@ std::string wide_to_ansi(std::wstring_view text, std::wstring& lost) {
     }
     return out;
   }
-  Iconv cd(page.c_str(), "WCHAR_T");
+  iconv_descriptor cd(page.c_str(), "WCHAR_T");
   for (wchar_t c : text) {
     if (!cd.convert(reinterpret_cast<char*>(&c), sizeof c, out)) {
       note_lost(c);

@@ -3,27 +3,27 @@
 namespace platform::text {
 namespace {
 
-template <class Char>
-std::vector<std::basic_string_view<Char>> lines_of(std::basic_string_view<Char> text) {
-  static constexpr Char breaks[] = {Char('\r'), Char('\n')};
-  std::vector<std::basic_string_view<Char>> lines;
+template <class char_type>
+std::vector<std::basic_string_view<char_type>> lines_of(std::basic_string_view<char_type> text) {
+  static constexpr char_type breaks[] = {char_type('\r'), char_type('\n')};
+  std::vector<std::basic_string_view<char_type>> lines;
   while (!text.empty()) {
-    const auto end = text.find_first_of(std::basic_string_view<Char>(breaks, 2));
+    const auto end = text.find_first_of(std::basic_string_view<char_type>(breaks, 2));
     lines.push_back(text.substr(0, end));
-    if (end == std::basic_string_view<Char>::npos) break;
-    const bool cr_lf = text[end] == Char('\r') && end + 1 < text.size() && text[end + 1] == Char('\n');
+    if (end == std::basic_string_view<char_type>::npos) break;
+    const bool cr_lf = text[end] == char_type('\r') && end + 1 < text.size() && text[end + 1] == char_type('\n');
     text.remove_prefix(end + (cr_lf ? 2 : 1));
   }
   return lines;
 }
 
-template <class Char>
-std::vector<std::basic_string_view<Char>> fields_of(std::basic_string_view<Char> text, Char separator) {
-  std::vector<std::basic_string_view<Char>> fields;
+template <class char_type>
+std::vector<std::basic_string_view<char_type>> fields_of(std::basic_string_view<char_type> text, char_type separator) {
+  std::vector<std::basic_string_view<char_type>> fields;
   for (std::size_t start = 0;;) {
     const std::size_t end = text.find(separator, start);
-    fields.push_back(text.substr(start, end == std::basic_string_view<Char>::npos ? end : end - start));
-    if (end == std::basic_string_view<Char>::npos) return fields;
+    fields.push_back(text.substr(start, end == std::basic_string_view<char_type>::npos ? end : end - start));
+    if (end == std::basic_string_view<char_type>::npos) return fields;
     start = end + 1;
   }
 }

@@ -3,10 +3,10 @@
 namespace platform::text {
 namespace {
 
-template <typename View, typename Blanks>
-View trim(View text, Blanks blanks) {
+template <typename view_type, typename Blanks>
+view_type trim(view_type text, Blanks blanks) {
   const auto first = text.find_first_not_of(blanks);
-  if (first == View::npos) return {};
+  if (first == view_type::npos) return {};
   return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 

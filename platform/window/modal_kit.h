@@ -55,22 +55,23 @@ class modal_kit {
 
 // One maker of views per presenter type, the part of a kit its program fills in. A maker makes
 // the view for a presenter of exactly that type and attaches the presenter to it.
-template <class Made, class... Arguments>
+template <class made_type, class... argument_types>
 class view_makers {
  public:
-  using maker = std::function<Made(modal_presenter&, Arguments...)>;
+  using maker = std::function<made_type(modal_presenter&, argument_types...)>;
 
-  template <class Presenter>
-  void add(std::function<Made(Presenter&, Arguments...)> make) {
-    makers_[typeid(Presenter)] = [make = std::move(make)](modal_presenter& presenter, Arguments... arguments) {
-      return make(static_cast<Presenter&>(presenter), arguments...);
+  template <class presenter_type>
+  void add(std::function<made_type(presenter_type&, argument_types...)> make) {
+    makers_[typeid(presenter_type)] = [make = std::move(make)](modal_presenter& presenter,
+                                                               argument_types... arguments) {
+      return make(static_cast<presenter_type&>(presenter), arguments...);
     };
   }
   const maker* find(const modal_presenter& presenter) const {
     const auto found = makers_.find(typeid(presenter));
     return found == makers_.end() ? nullptr : &found->second;
   }
-  Made make(modal_presenter& presenter, Arguments... arguments) const {
+  made_type make(modal_presenter& presenter, argument_types... arguments) const {
     if (const maker* found = find(presenter)) return (*found)(presenter, arguments...);
     throw std::logic_error("the window kit has no view for the window \"" + presenter.window_name() + "\"");
   }
@@ -88,10 +89,10 @@ class headless_modal_kit final : public modal_kit {
   explicit headless_modal_kit(std::function<void(const std::string&)> note) : note_(std::move(note)) {}
 
   // Presenters of this type get a View (default-constructed) kept in memory.
-  template <class Presenter, class View>
+  template <class presenter_type, class view_type>
   void keep_in_memory() {
-    in_memory_.add<Presenter>([](Presenter& presenter) -> std::shared_ptr<void> {
-      auto view = std::make_shared<View>();
+    in_memory_.add<presenter_type>([](presenter_type& presenter) -> std::shared_ptr<void> {
+      auto view = std::make_shared<view_type>();
       presenter.attach(*view);
       return view;
     });

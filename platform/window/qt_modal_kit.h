@@ -19,16 +19,16 @@ class qt_modal_kit : public modal_kit {
   // open (as between two dialogs, or while a started program runs).
   qt_modal_kit();
 
-  // Presenters of this type are shown by a Dialog made as Dialog(presenter, owner), or
-  // Dialog(presenter) for a dialog that stands alone.
-  template <class Presenter, class Dialog>
+  // Presenters of this type are shown by a Dialog made as dialog_type(presenter, owner), or
+  // dialog_type(presenter) for a dialog that stands alone.
+  template <class presenter_type, class dialog_type>
   void show_with() {
-    dialogs_.add<Presenter>([](Presenter& presenter, QWidget* owner) -> std::unique_ptr<QDialog> {
-      std::unique_ptr<Dialog> dialog;
-      if constexpr (std::is_constructible_v<Dialog, Presenter&, QWidget*>)
-        dialog = std::make_unique<Dialog>(presenter, owner);
+    dialogs_.add<presenter_type>([](presenter_type& presenter, QWidget* owner) -> std::unique_ptr<QDialog> {
+      std::unique_ptr<dialog_type> dialog;
+      if constexpr (std::is_constructible_v<dialog_type, presenter_type&, QWidget*>)
+        dialog = std::make_unique<dialog_type>(presenter, owner);
       else
-        dialog = std::make_unique<Dialog>(presenter);
+        dialog = std::make_unique<dialog_type>(presenter);
       presenter.attach(*dialog);
       return dialog;
     });

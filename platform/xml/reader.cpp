@@ -31,7 +31,7 @@ class reader::impl {
     XML_SetUserData(p, this);
     XML_SetElementHandler(p, &impl::on_start, &impl::on_end);
     XML_SetCharacterDataHandler(p, &impl::on_characters);
-    XML_SetUnknownEncodingHandler(p, &detail::single_byte_encoding, nullptr);
+    XML_SetUnknownEncodingHandler(p, &details::single_byte_encoding, nullptr);
     // Parameter entities and the external DTD subset are handed to the external-entity handler
     // too (otherwise expat skips them silently), so every external entity meets the refusal.
     XML_SetParamEntityParsing(p, XML_PARAM_ENTITY_PARSING_ALWAYS);
@@ -59,8 +59,8 @@ class reader::impl {
 
   // Runs a handler call; an exception stops the parser and is kept for parse() to rethrow, since
   // it must not unwind through expat's C frames. Nothing more reaches the handler after that.
-  template <class Call>
-  void guarded(Call&& call) noexcept {
+  template <class call_type>
+  void guarded(call_type&& call) noexcept {
     if (handler_failure_) return;
     try {
       call();

@@ -6,7 +6,7 @@
 
 #include "platform/text/text.h"
 
-namespace platform::xml::detail {
+namespace platform::xml::details {
 namespace {
 
 std::optional<std::string> code_page_named(std::string_view name) {
@@ -49,4 +49,4 @@ int XMLCALL single_byte_encoding(void*, const XML_Char* name, XML_Encoding* info
   }
 }
 
-}  // namespace platform::xml::detail
+}  // namespace platform::xml::details

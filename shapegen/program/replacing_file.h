@@ -23,7 +23,7 @@ class ReplacingFile {
   // Closes the file and gives it its final name, replacing a file of that name.
   void Commit();
 
-  const std::filesystem::path& Target() const noexcept { return file_.target(); }
+  const std::filesystem::path& target() const noexcept { return file_.target(); }
 
  private:
   platform::file::staged_file file_;

@@ -74,7 +74,7 @@ void ShapeAssembly::WriteDxfFile(std::int32_t tool, std::int16_t count) {
   state_.step = 49;
   file->Write(text);
   file->Commit();
-  RunHidden({"vec.bat", file->Target().string()}, helper_folders_);
+  RunHidden({"vec.bat", file->target().string()}, helper_folders_);
   state_.step = 50;
 }
 

@@ -70,7 +70,7 @@ class ShapeRun : public data::testing::demo_database {
   const fs::path out_ = folder_ / "shapes";
   const fs::path helpers_ = folder_ / "helpers";
   const fs::path vec_bat_ = helpers_ / "vec.bat";
-  platform::registry::StoreOverride registry_{std::make_shared<platform::registry::MemoryStore>()};
+  platform::registry::store_override registry_{std::make_shared<platform::registry::memory_store>()};
   platform::window::recording_sink sink_;
   platform::window::scoped_message_sink sink_scope_{sink_};
   platform::process::recording_runner runner_;

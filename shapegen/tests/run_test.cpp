@@ -111,9 +111,10 @@ TEST_F(ShapeRun, TheLoginIsCheckedAgainstTheEnginesDefaultWorkgroup) {
   const fs::path other = folder_ / "other" / "system.mdw";
   fs::create_directories(other.parent_path());
   platform::db::create_workgroup(other);
-  platform::registry::Key engine;
-  ASSERT_EQ(platform::registry::create_key(platform::registry::Hive::local_machine, platform::db::engine_settings_key,
-                                           platform::registry::KEY_ALL_ACCESS, engine),
+  platform::registry::key_handle engine;
+  ASSERT_EQ(platform::registry::create_key(platform::registry::hive_id::local_machine,
+                                           platform::db::engine_settings_key, platform::registry::KEY_ALL_ACCESS,
+                                           engine),
             0u);
   const auto system_db = [&](const fs::path& file) {
     return platform::registry::set_value(engine, platform::db::system_db_value, platform::registry::REG_SZ,

@@ -24,9 +24,9 @@ class DemoShapes {
       : folder_(folder), generator_(std::move(generator)) {
     data::build_quillmark(folder_ / "db");
     namespace reg = platform::registry;
-    reg::StoreOverride scope(std::make_shared<reg::FileStore>(Registry()));
-    reg::Key key;
-    if (reg::create_key(reg::Hive::current_user, L"Software\\Harlund\\Quillmark", reg::KEY_ALL_ACCESS, key) != 0 ||
+    reg::store_override scope(std::make_shared<reg::file_store>(Registry()));
+    reg::key_handle key;
+    if (reg::create_key(reg::hive_id::current_user, L"Software\\Harlund\\Quillmark", reg::KEY_ALL_ACCESS, key) != 0 ||
         reg::set_value(key, L"QMAppPath", reg::REG_SZ,
                        reg::string_data(platform::file::path_to_text(folder_ / "db") + L"/")) != 0)
       throw std::runtime_error("cannot write QMAppPath for the shape generator");

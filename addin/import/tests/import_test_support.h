@@ -111,11 +111,11 @@ inline void write_bytes(const fs::path& file, const std::string& bytes) {
 inline void put_quillmark_registry(const data::quillmark_files& database,
                                    const std::optional<fs::path>& registry_folder = std::nullopt) {
   namespace reg = platform::registry;
-  std::optional<reg::StoreOverride> scope;
-  if (registry_folder) scope.emplace(std::make_shared<reg::FileStore>(*registry_folder));
+  std::optional<reg::store_override> scope;
+  if (registry_folder) scope.emplace(std::make_shared<reg::file_store>(*registry_folder));
   const auto put = [](std::wstring_view key_path, std::wstring_view name, const fs::path& value) {
-    reg::Key key;
-    ASSERT_EQ(reg::create_key(reg::Hive::current_user, key_path, reg::KEY_ALL_ACCESS, key), 0u);
+    reg::key_handle key;
+    ASSERT_EQ(reg::create_key(reg::hive_id::current_user, key_path, reg::KEY_ALL_ACCESS, key), 0u);
     ASSERT_EQ(reg::set_value(key, name, reg::REG_SZ, reg::string_data(platform::file::path_to_text(value))), 0u);
   };
   put(L"Software\\Harlund\\Quillmark", L"QMAppPath", database.front_end.parent_path() / "");

@@ -105,20 +105,20 @@ TEST(CuttingDataLine, OnlyCommentEmptyAndBlankLinesArePassedOver) {
 }
 
 TEST(MaterialName, PaddedCutAndJoined) {
-  struct Case {
+  struct test_case {
     const wchar_t* mat1;
     const wchar_t* mat2;
     const wchar_t* mat3;
     const wchar_t* name;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {L"1.0503", L"C45", L"XC45", L"1.0503     | C45                  | XC45"},
       {L"", L"", L"", L"           |                      | "},
       {L"1.4301", L"X5CrNi18-10-abcdefghijk", L"Z7CN18-09-abcdefghijkl", L"1.4301     | X5CrNi18-10-abcdefgh | Z7CN18-09-abcdefghij"},
       {L"1234567890", L"A", L"B", L"1234567890 | A                    | B"},
       {L"EN-AW-5083-O", L"A", L"B", L"EN-AW-5083-O | A                    | B"},  // longer Mat1: whole, unpadded
   };
-  for (const Case& c : cases) EXPECT_EQ(material_name(c.mat1, c.mat2, c.mat3), c.name) << c.mat1;
+  for (const test_case& c : cases) EXPECT_EQ(material_name(c.mat1, c.mat2, c.mat3), c.name) << c.mat1;
 }
 
 TEST(CuttingDataFile, ReadAsAnsiLinesWithoutTheirEnds) {
@@ -134,12 +134,12 @@ TEST(CuttingDataFile, ReadAsAnsiLinesWithoutTheirEnds) {
 }
 
 TEST(CuttingDataFile, AnyLineEndAndAUtf8MarkAreTakenAsAnEditorWroteThem) {
-  struct Case {
+  struct test_case {
     const char* what;
     std::string content;
     std::vector<std::wstring> lines;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {"CR alone", "* header\rStahl \xE4hnlich;x\r\rlast\r", {L"* header", L"Stahl \u00E4hnlich;x", L"", L"last"}},
       {"LF alone", "* header\nrecord\n", {L"* header", L"record"}},
       {"mixed", "a\r\nb\rc\nd", {L"a", L"b", L"c", L"d"}},
@@ -148,7 +148,7 @@ TEST(CuttingDataFile, AnyLineEndAndAUtf8MarkAreTakenAsAnEditorWroteThem) {
       {"the mark alone", "\xEF\xBB\xBF", {}},
       {"the mark's bytes later in an ANSI file", "a\r\n\xEF\xBB\xBF", {L"a", L"\u00EF\u00BB\u00BF"}},
   };
-  for (const Case& c : cases) EXPECT_EQ(cutting_data_lines(c.content), c.lines) << c.what;
+  for (const test_case& c : cases) EXPECT_EQ(cutting_data_lines(c.content), c.lines) << c.what;
 }
 
 }  // namespace

@@ -242,16 +242,16 @@ TEST_F(KnowledgeBaseImport, FilesWithOtherLineEndsOrAUtf8MarkImportTheirRecords)
 }
 
 TEST_F(KnowledgeBaseImport, BadInputEndsTheImportWithAMessageAndKeepsEarlierRecords) {
-  struct Case {
+  struct test_case {
     const char* what;
     std::string bad_line;
     const wchar_t* message;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {"short record", "Quillmark CC;Unalloyed steel;annealed {1.0503};Any;1003", L"Subscript out of range"},
       {"a line of a blank and a ;", " ;", L"Subscript out of range"},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     SCOPED_TRACE(c.what);
     write_cutting_data({cutting_data_header, record_line{.tool = "1001"}, c.bad_line, record_line{.tool = "1002"}});
     const std::wstring message = failure();
@@ -264,11 +264,11 @@ TEST_F(KnowledgeBaseImport, BadInputEndsTheImportWithAMessageAndKeepsEarlierReco
 // and named in one message at the end, and the others are imported. An empty or blank number
 // reads as 0.
 TEST_F(KnowledgeBaseImport, ARecordWithANumberThatDoesNotReadWholeIsPassedOverAndNamed) {
-  struct Case {
+  struct test_case {
     record_line bad;
     const wchar_t* named;  // the field and its text
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {{.feed = "0,18"}, L"Feed/fl. \"0,18\""},
       {{.diameter = "116,5"}, L"Diam. \"116,5\""},
       {{.depth = "1e309"}, L"ZDepth \"1e309\""},
@@ -279,7 +279,7 @@ TEST_F(KnowledgeBaseImport, ARecordWithANumberThatDoesNotReadWholeIsPassedOverAn
       {{.cutting_speed = "1 2"}, L"Vc \"1 2\""},
       {{.diameter = "abc", .feed = "0,1"}, L"Diam. \"abc\""},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     SCOPED_TRACE(platform::text::wide_to_utf8(c.named));
     record_line bad = c.bad;
     bad.tool = "1002";
@@ -342,18 +342,18 @@ TEST_F(KnowledgeBaseImport, WithoutADocumentTheImportEndsWithAMessageAndWritesNo
 // material standard is "None" or cannot be read.
 TEST_F(KnowledgeBaseImport, TheReminderFollowsOutputMsgAndTheDocumentsMaterial) {
   const std::wstring reminder = L"no material selected in the kbm setup!\r\nno speeds and feeds will appear!";
-  struct Case {
+  struct test_case {
     const char* output_msg;  // nullptr: no such key
     const wchar_t* standard_name;  // nullptr: no such custom property
     bool reminded;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {nullptr, L"None", false}, {"0", L"None", false},          {"1", L"None", true},
       {"1", nullptr, true},      {"1", L"Quillmark CC", false}, {"x", L"None", true},
       {"", nullptr, true},       {"2", L"None", false},         {"1", L"none", false},
   };
   write_cutting_data({cutting_data_header});  // no records: the end of the file is reached all the same
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     SCOPED_TRACE(std::string(c.output_msg ? c.output_msg : "<missing>") + " " +
                  (c.standard_name ? platform::text::wide_to_utf8(c.standard_name) : "<missing>"));
     std::ofstream(folder_ / "QMEsprit.cfg", std::ios::binary)

@@ -31,8 +31,8 @@ class ListIntoTheDatabase : public data::testing::demo_database, protected testi
     std::ofstream(install_ / "QM-MakeList.cfg", std::ios::binary)
         << "QuillmarkUserName=admin\r\nQuillmarkUserPass=\r\nQuietMode=TRUE\r\n";
     // The database's folder, as the database program leaves it in the registry QMMakeList reads.
-    platform::registry::Key key;
-    EXPECT_EQ(platform::registry::create_key(platform::registry::Hive::current_user, L"Software\\Harlund\\Quillmark",
+    platform::registry::key_handle key;
+    EXPECT_EQ(platform::registry::create_key(platform::registry::hive_id::current_user, L"Software\\Harlund\\Quillmark",
                                              platform::registry::KEY_ALL_ACCESS, key),
               0u);
     EXPECT_EQ(platform::registry::set_value(

@@ -9,11 +9,11 @@ namespace {
 using arguments = std::vector<std::string>;
 
 TEST(CommandLineSplit, FollowsTheWindowsRules) {
-  struct Case {
+  struct test_case {
     const char* line;
     arguments expected;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {"", {}},
       {"   \t ", {}},
       {"/usr/bin/post", {"/usr/bin/post"}},
@@ -28,7 +28,7 @@ TEST(CommandLineSplit, FollowsTheWindowsRules) {
       {"p \"open to the end", {"p", "open to the end"}},
       {"p $HOME; rm -rf * | cat", {"p", "$HOME;", "rm", "-rf", "*", "|", "cat"}},
   };
-  for (const Case& c : cases) EXPECT_EQ(split_command_line(c.line), c.expected) << c.line;
+  for (const test_case& c : cases) EXPECT_EQ(split_command_line(c.line), c.expected) << c.line;
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 namespace qmesprit {
 namespace {
 
-using platform::registry::Hive;
+using platform::registry::hive_id;
 namespace fs = std::filesystem;
 
 class CompletePathsTest : public testing::FrameTest {};
@@ -54,20 +54,20 @@ TEST_F(CompletePathsTest, NamedDirectoriesArePublishedInTheirCompleteForm) {
 TEST_F(CompletePathsTest, MissingDirectoriesAndBadShapeFormatsAreRefused) {
   make_file("a-file");
   make_folder("out");
-  struct Case {
+  struct test_case {
     const char* output;
     const char* shapes;
     const char* format;
     const char* key;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {"missing", "", "", "err_outpath_noexists"},
       {"a-file", "", "", "err_outpath_noexists"},
       {"out", "missing", "", "err_shapeoutpath_noexists"},
       {"out", "", "stl", "err_shape_format"},
       {"out", "", "geo", ""},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     app_settings settings;
     settings.export_file_path = c.output;
     settings.shape_dir = c.shapes;
@@ -78,19 +78,19 @@ TEST_F(CompletePathsTest, MissingDirectoriesAndBadShapeFormatsAreRefused) {
 
 TEST_F(CompletePathsTest, ShapeArgumentsFollowFormatAndPrefix) {
   const fs::path out = make_folder("out");
-  struct Case {
+  struct test_case {
     const char* format;
     const char* prefix;
     std::vector<std::string> tail;  // after "/P" and the directory
     const char* stored_format;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {"geo", "", {"/GEO"}, "GEO"},
       {"Dxf", "", {}, "DXF"},
       {"", "T", {"/Prefix", "T"}, ""},
       {"GEO", "A B", {"/GEO", "/Prefix", "A B"}, "GEO"},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     app_settings settings;
     settings.export_file_path = out;
     settings.shape_format = c.format;
@@ -105,14 +105,14 @@ TEST_F(CompletePathsTest, ShapeArgumentsFollowFormatAndPrefix) {
 
 TEST_F(CompletePathsTest, DatabaseWorkgroupAndShapeProgramFromFolders) {
   const fs::path db = make_folder("db");
-  struct Case {
+  struct test_case {
     const char* what;
     fs::path database;
     fs::path workgroup;
     const wchar_t* registry_shape_app;  // nullptr: none in the registry
     fs::path expected_database, expected_workgroup, expected_shape_app;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {"folders get their file names", "db", "", nullptr, db / "Quillmark.mde", db / "system.mdw", db / "QMxTShape"},
       {"a file that does not exist stays", "db/Other.mde", "db", L"/opt/qm/QMxTShape", db / "Other.mde",
        db / "system.mdw", "/opt/qm/QMxTShape"},
@@ -120,11 +120,11 @@ TEST_F(CompletePathsTest, DatabaseWorkgroupAndShapeProgramFromFolders) {
        db / "QMxTShape"},
       {"nothing known", "", "", nullptr, "", "", ""},
   };
-  for (const Case& c : cases) {
-    store_ = std::make_shared<platform::registry::MemoryStore>();
-    platform::registry::StoreOverride scope(store_);
+  for (const test_case& c : cases) {
+    store_ = std::make_shared<platform::registry::memory_store>();
+    platform::registry::store_override scope(store_);
     if (c.registry_shape_app)
-      put_registry(Hive::current_user, L"Software\\Harlund\\QM-Esprit", L"ShapeAppPath", c.registry_shape_app);
+      put_registry(hive_id::current_user, L"Software\\Harlund\\QM-Esprit", L"ShapeAppPath", c.registry_shape_app);
     app_settings settings;
     settings.database_path = c.database;
     settings.workgroup_path = c.workgroup;
@@ -141,7 +141,8 @@ TEST_F(CompletePathsTest, DatabaseWorkgroupAndShapeProgramFromFolders) {
 
 TEST_F(CompletePathsTest, PublishingThatFailsIsAWarning) {
   EXPECT_FALSE(set_env_var_logged("QMESPRITExportPath", ""));
-  store_->deny(Hive::local_machine, L"System", platform::registry::KEY_SET_VALUE | platform::registry::KEY_CREATE_SUB_KEY);
+  store_->deny(hive_id::local_machine, L"System",
+               platform::registry::KEY_SET_VALUE | platform::registry::KEY_CREATE_SUB_KEY);
   EXPECT_FALSE(set_env_var_logged("QMESPRITExportPath", folder()));
   EXPECT_TRUE(logged_line_starting("[app] Warning: Cannot set environment variable QMESPRITExportPath"));
   EXPECT_TRUE(broadcasts_.empty());

@@ -11,13 +11,13 @@ namespace qmesprit {
 namespace {
 
 TEST(CrashCheckStop, StopsAfterTheRowsOrBeforeTheRenameOfAShorterRun) {
-  struct Case {
+  struct test_case {
     std::optional<std::string_view> variable;
     long rows;
     bool all_written;
     bool due;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {"0", 0, false, true},  // before the first tool row
       {"0", 1, false, false},
       {"3", 2, false, false},
@@ -32,7 +32,7 @@ TEST(CrashCheckStop, StopsAfterTheRowsOrBeforeTheRenameOfAShorterRun) {
       {"3x", 3, false, false},
       {"three", 3, false, false},
   };
-  for (const Case& c : cases)
+  for (const test_case& c : cases)
     EXPECT_EQ(crash_check_stop(c.variable).due(c.rows, c.all_written), c.due)
         << c.variable.value_or("(not set)") << ", " << c.rows << " rows" << (c.all_written ? ", all written" : "");
 }

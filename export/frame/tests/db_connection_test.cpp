@@ -123,14 +123,14 @@ TEST_F(DbTest, LoginWithWorkgroupUserAndPassword) {
 TEST_F(DbTest, AMissingDatabaseFolderIsNamedAfterTheEnginesText) {
   build();
   const fs::path missing = folder() / "nicht da" / "Fr\xC3\xA4ser";
-  struct Case {
+  struct test_case {
     const char* what;
     fs::path database, workgroup;
     std::string password;
     std::wstring engine_text;
     std::optional<fs::path> named;  // the folder the failure names
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {"the setting names the missing folder", missing / "", missing, "", L"The workgroup information file is missing",
        missing / ""},
       {"the setting names the database file in it", missing / "Quillmark.mde", missing / "system.mdw", "",
@@ -140,7 +140,7 @@ TEST_F(DbTest, AMissingDatabaseFolderIsNamedAfterTheEnginesText) {
       {"a wrong password", files_.front_end, files_.workgroup, "wrong", L"Not a valid account name or password",
        std::nullopt},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     SCOPED_TRACE(c.what);
     settings_.database_path = c.database;
     settings_.workgroup_path = c.workgroup;
@@ -207,16 +207,16 @@ TEST(DbVersion, NumbersAreComparedNotTexts) {
   EXPECT_EQ(parse_db_version(L"5.12"), (db_version{5, 12}));
   for (std::wstring_view text : {L"", L"5", L"5.", L".5", L"5.x", L"-4.5", L"5.1.2", L"99999999999.1"})
     EXPECT_FALSE(parse_db_version(text).has_value()) << text.size();
-  struct Case {
+  struct test_case {
     const wchar_t* text;
     db_version minimum;
     bool at_least;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {L"5.12", {5, 9}, true}, {L"10.0", {4, 5}, true}, {L"4.5", {4, 5}, true},
       {L"4.4", {4, 5}, false}, {L"5.9", {5, 12}, false}, {L"", {4, 5}, false},
   };
-  for (const Case& c : cases) EXPECT_EQ(version_at_least(c.text, c.minimum), c.at_least) << c.text;
+  for (const test_case& c : cases) EXPECT_EQ(version_at_least(c.text, c.minimum), c.at_least) << c.text;
 }
 
 }  // namespace

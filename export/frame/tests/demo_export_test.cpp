@@ -29,18 +29,18 @@ class DemoExport : public DemoDbTest {
 };
 
 TEST_F(DemoExport, EachModeExportsTheDemoAsItsGoldenFiles) {
-  struct Case {
+  struct test_case {
     int mode;
     long number;
     const char* name;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {mode_tool, 1001, "tool-1001"},
       {mode_tool_list, 2, "tool-list-2"},  // turning tools with orientation codes
       {mode_machine, 1, "machine-1"},
       {mode_machine, 2, "machine-2"},  // turning types 15 to 19
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     SCOPED_TRACE(c.name);
     export_demo(c.mode, c.number);
     EXPECT_EQ(settings_.export_status, status_completed)

@@ -19,20 +19,20 @@ class ExportQueriesTest : public testing::DemoDbTest {
 };
 
 TEST_F(ExportQueriesTest, EachModeSelectsItsToolsWithTheirComponentsAndCuttingData) {
-  struct Case {
+  struct test_case {
     int mode;
     long number;
     std::vector<int> tools;
     std::vector<int> cutting_data;
     std::size_t components;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {mode_tool, 1002, {1002}, {3, 4, 5}, 2},
       {mode_tool_list, 2, {2001, 2002, 2003}, {7, 8, 9, 10}, 6},
       {mode_machine, 1, {1001, 1002, 1003, 1004}, {1, 2, 3, 4, 5, 6}, 8},
       {mode_machine, 99, {}, {}, 0},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     SCOPED_TRACE(c.mode * 1000 + c.number);
     settings_.mode = c.mode;
     settings_.number = c.number;
@@ -51,18 +51,18 @@ TEST_F(ExportQueriesTest, EachModeSelectsItsToolsWithTheirComponentsAndCuttingDa
 }
 
 TEST_F(ExportQueriesTest, VersionGatesCompareMainAndMinorAsNumbers) {
-  struct Case {
+  struct test_case {
     const wchar_t* version;  // of both front-end and back-end
     bool newer_columns;      // CoolentType; tool-list station and orientation (5.9 on)
     bool extras;             // T-Number; ZURazuvo columns and join (4.5 on)
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {L"5.12", true, true}, {L"5.9", true, true},   {L"10.0", true, true},  {L"5.8", false, true},
       {L"4.5", false, true}, {L"4.10", false, true}, {L"4.4", false, false}, {L"", false, false},
   };
   settings_.mode = mode_tool_list;
   settings_.number = 2;
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     SCOPED_TRACE(platform::text::wide_to_utf8(c.version));
     settings_.frontend_version = settings_.backend_version = c.version;
     const std::wstring sql = tool_query_sql(settings_);

@@ -150,20 +150,20 @@ std::size_t values_per_row(const fs::path& file) {
 }
 
 TEST_F(ExportRunTest, EveryModeWritesItsToolsWithTheirCuttingData) {
-  struct Case {
+  struct test_case {
     int mode;
     long number;
     std::vector<int> tools;
     std::size_t cutting_data;
     std::vector<int> marked;  // 1002 is marked in the demo data
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {mode_tool, 1001, {1001}, 2, {1001, 1002}},
       {mode_tool_list, 2, {2001, 2002, 2003}, 4, {1002, 2001, 2002, 2003}},
       {mode_machine, 1, {1001, 1002, 1003, 1004}, 6, {1001, 1002, 1003, 1004}},
       {mode_tool_list, 99, {}, 0, {1002}},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     SCOPED_TRACE(c.number);
     start_afresh();
     run(c.mode, c.number, small_tables());
@@ -193,18 +193,18 @@ TEST_F(ExportRunTest, TheSystemTablesWriteRowsOfAllTheirColumns) {
 }
 
 TEST_F(ExportRunTest, ToolsThatNeedAShapeGetOne) {
-  struct Case {
+  struct test_case {
     int mode;
     long number;
     bool ignore_transferred_flag;
     std::vector<int> shaped;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {mode_machine, 1, true, {1001, 1002, 1003}},  // 1004 carries "/ES" in C14
       {mode_machine, 1, false, {1001, 1003}},       // 1002 is marked transferred
       {mode_tool_list, 2, true, {2001, 2003}},      // 2002 has tool type 16
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     SCOPED_TRACE(&c - cases);
     start_afresh();
     runner_ = shape_writing_runner();
@@ -287,14 +287,14 @@ TEST_F(ExportRunTest, TheShapeFileIsLookedForUnderThePrefixAndFormat) {
 // ends in the cutting data of tool 1003, or a rule that rejects one of its records, leaves it
 // unmarked.
 TEST_F(ExportRunTest, AToolWhoseCuttingDataWasNotAllWrittenIsNotMarked) {
-  struct Case {
+  struct test_case {
     const char* name;
     export_definitions::table_rules kb_rule;
     int status;
     std::vector<int> marked;
   };
   using namespace rules;
-  const Case cases[] = {
+  const test_case cases[] = {
       {"the run ends",
        [](export_definitions& d) {
          table_builder(d, d.kb_integration_fields).field("Late", when(int_(col("ToolNr")) != 1003), 1);
@@ -307,7 +307,7 @@ TEST_F(ExportRunTest, AToolWhoseCuttingDataWasNotAllWrittenIsNotMarked) {
        },
        status_warnings, {1001, 1002, 1004}},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     SCOPED_TRACE(c.name);
     start_afresh();
     execute(L"UPDATE ZURazuvo SET Transferred = 0");

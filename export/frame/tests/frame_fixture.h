@@ -50,17 +50,17 @@ class FrameTest : public ::testing::Test {
     return folder() / name;
   }
 
-  void put_registry(platform::registry::Hive hive, std::wstring_view key_path, std::wstring_view name,
+  void put_registry(platform::registry::hive_id hive, std::wstring_view key_path, std::wstring_view name,
                     std::wstring_view text) {
-    platform::registry::Key key;
+    platform::registry::key_handle key;
     ASSERT_EQ(platform::registry::create_key(hive, key_path, platform::registry::KEY_ALL_ACCESS, key), 0u);
     ASSERT_EQ(platform::registry::set_value(key, name, platform::registry::REG_SZ, platform::registry::string_data(text)),
               0u);
   }
   // The machine environment value as the registry holds it, or "(none)".
   std::wstring machine_variable(std::wstring_view name) {
-    platform::registry::Key key;
-    if (platform::registry::open_key(platform::registry::Hive::local_machine,
+    platform::registry::key_handle key;
+    if (platform::registry::open_key(platform::registry::hive_id::local_machine,
                                      platform::environment::machine_environment_key, platform::registry::KEY_READ, key))
       return L"(none)";
     platform::registry::data_type type = 0;
@@ -99,7 +99,7 @@ class FrameTest : public ::testing::Test {
   }
 
   std::vector<std::wstring> broadcasts_;
-  std::shared_ptr<platform::registry::MemoryStore> store_ = std::make_shared<platform::registry::MemoryStore>();
+  std::shared_ptr<platform::registry::memory_store> store_ = std::make_shared<platform::registry::memory_store>();
 
  private:
   static void unset_published_variables() {
@@ -109,8 +109,8 @@ class FrameTest : public ::testing::Test {
 
   std::filesystem::path initial_directory_ = std::filesystem::current_path();
   platform::test_support::temp_folder folder_;
-  platform::registry::StoreOverride store_scope_{store_};
-  platform::environment::BroadcastListenerScope listener_{
+  platform::registry::store_override store_scope_{store_};
+  platform::environment::broadcast_listener_scope listener_{
       [this](std::wstring_view area) { broadcasts_.emplace_back(area); }};
   std::shared_ptr<platform::logging::recording_writer> log_ = std::make_shared<platform::logging::recording_writer>();
   platform::logging::manager kit_;

@@ -46,16 +46,16 @@ TEST_F(FrameMessagesTest, TheShippedFileHasEveryKeyWithFittingPlaceholders) {
 }
 
 TEST_F(FrameMessagesTest, TheResourceCultureChoosesTheLanguage) {
-  struct Case {
+  struct test_case {
     const char* culture;
     std::wstring count_line, completed;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {"", L"3 tool(s) exported\n\n", L"Export completed successfully"},
       {"de", L"3 Werkzeug(e) exportiert\n\n", L"Export erfolgreich abgeschlossen"},
       {"fr", L"3 tool(s) exported\n\n", L"Export completed successfully"},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     use_resources(shipped_resources, c.culture);
     EXPECT_EQ(frame_text("res_tools_exported", {L"3"}), c.count_line) << c.culture;
     EXPECT_EQ(frame_text("res_export_ok"), c.completed) << c.culture;

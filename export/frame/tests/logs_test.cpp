@@ -27,15 +27,15 @@ void log_both(int n) {
 }
 
 TEST_F(LogTest, FileReceivesTheApplicationLogOrEveryLogWithItsLayout) {
-  struct Case {
+  struct test_case {
     bool all_logs;
     std::string expected;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {false, line("app 1") + line("app 2")},
       {true, line("app 1") + line("[DEBUG] trace 1") + line("app 2") + line("[DEBUG] trace 2")},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     platform::logging::manager kit(testing::fixed_time);
     platform::logging::manager_override scope(kit);
     std::filesystem::remove(log_file());

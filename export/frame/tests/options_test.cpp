@@ -35,12 +35,12 @@ class OptionsTest : public testing::FrameTest {
 };
 
 TEST_F(OptionsTest, EveryCommandSpelling) {
-  struct Case {
+  struct test_case {
     arguments options;
     int mode;
     long number;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {{"/T", "4711"}, mode_tool, 4711},      {{"-t", "4711"}, mode_tool, 4711},
       {{"--Tool=4711"}, mode_tool, 4711},     {{"/Tool", "4711"}, mode_tool, 4711},
       {{"-tool", "4711"}, mode_tool, 4711},   {{"/T4711"}, mode_tool, 4711},
@@ -49,7 +49,7 @@ TEST_F(OptionsTest, EveryCommandSpelling) {
       {{"/M3"}, mode_machine, 3},             {{"/Config"}, mode_config, 0},
       {{"-c"}, mode_config, 0},               {{"/T", "1", "ignored-word"}, mode_tool, 1},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     app_settings settings;
     parse(settings, c.options);
     EXPECT_EQ(settings.mode, c.mode) << c.options.front();
@@ -58,11 +58,11 @@ TEST_F(OptionsTest, EveryCommandSpelling) {
 }
 
 TEST_F(OptionsTest, CommandErrorsCarryTheirKeys) {
-  struct Case {
+  struct test_case {
     arguments options;
     const char* key;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {{"/t", "4711", "/T", "4711"}, "err_use_command"},
       {{"/q"}, "err_use_command"},
       {{}, "err_use_command"},
@@ -72,7 +72,7 @@ TEST_F(OptionsTest, CommandErrorsCarryTheirKeys) {
       {{"--help"}, "commandhelp"},
       {{"/Help"}, "commandhelp"},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     app_settings settings;
     EXPECT_EQ(raised_key([&] { parse(settings, c.options); }), c.key) << (c.options.empty() ? "" : c.options.front());
   }
@@ -162,11 +162,11 @@ TEST_F(OptionsTest, ProgramPathIsNeverAnOption) {
 
 TEST_F(OptionsTest, CopyFileLiesBesideTheProgramAndGoesToTheOutputDirectory) {
   make_folder("out");
-  struct Case {
+  struct test_case {
     std::string setting;
     std::filesystem::path source;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {"notes.txt", folder() / "notes.txt"},
       {"sub/notes.txt", folder() / "sub" / "notes.txt"},
       // A name that points out of the output directory still lands in it.
@@ -174,7 +174,7 @@ TEST_F(OptionsTest, CopyFileLiesBesideTheProgramAndGoesToTheOutputDirectory) {
       {"..\\..\\notes.txt", folder() / ".." / ".." / "notes.txt"},
       {"/etc/notes.txt", "/etc/notes.txt"},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     SCOPED_TRACE(c.setting);
     app_settings settings;
     parse(settings, {"/T", "1", "/OutputPath", "out", "/h1CopyFileToOutputPath", c.setting});
@@ -190,16 +190,16 @@ TEST_F(OptionsTest, ResourceFileAndCultureChooseTheTexts) {
       "<resource lang=\"de\"><string id=\"err_use_command\">Einen Befehl angeben.</string></resource></texts>";
   make_file("QM-Esprit-Interface.res.xml", document);
   make_file("other.res.xml", "<texts><resource lang=\"en\"><string id=\"err_use_command\">Other.</string></resource></texts>");
-  struct Case {
+  struct test_case {
     arguments options;
     const char* text;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {{}, "Give one command."},
       {{"/ResourceCulture", "de"}, "Einen Befehl angeben."},
       {{"/ResourceFile", "other.res.xml"}, "Other."},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     app_settings settings;
     EXPECT_EQ(raised_text([&] { parse(settings, c.options); }), c.text);
   }

@@ -61,19 +61,19 @@ TEST_F(ProgramEntryTest, TheConfigCommandExportsNothingAndShowsNoResult) {
 }
 
 TEST_F(ProgramEntryTest, OptionFailuresAndHelpEndTheProgramInTheErrorDialog) {
-  struct Case {
+  struct test_case {
     arguments options;
     const wchar_t* message;
   };
   // Without a resource file the texts are English, never the keys.
-  const Case cases[] = {
+  const test_case cases[] = {
       {{"/?", "/q"}, L"Usage: QM-Esprit-Interface command [options]\n\nCommands (exactly one):\n"},
       {{"/q"}, L"Give exactly one command: /T, /L or /M with a number, /Config or /?."},
       {{"/T", "1", "/OutputPath", "/no/such/folder"},
        L"The output directory (OutputPath or QMESPRITExportPath) does not exist."},
       {{"/T", "x"}, nullptr},  // the option library's own text
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     SCOPED_TRACE(c.options.front());
     window_ = recording_window();
     settings_ = app_settings();
@@ -91,11 +91,11 @@ TEST_F(ProgramEntryTest, OptionFailuresAndHelpEndTheProgramInTheErrorDialog) {
 }
 
 TEST_F(ProgramEntryTest, FailuresOfEveryKindAreReportedNotFatal) {
-  struct Case {
+  struct test_case {
     std::function<void()> raise;
     const wchar_t* message_start;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {[] { throw platform::_com_error(platform::E_FAIL, L"ADODB.Connection", L"no database"); },
        L"COM Error [80004005]"},
       {[] { throw ucl::win32_retcode(platform::win32::access_denied, false); }, L"LastError: [5] "},
@@ -103,7 +103,7 @@ TEST_F(ProgramEntryTest, FailuresOfEveryKindAreReportedNotFatal) {
       {[] { throw std::runtime_error("disk full"); }, L"disk full"},
       {[] { throw 42; }, L"The program ended with a failure of unknown kind."},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     SCOPED_TRACE(&c - cases);
     window_ = recording_window();
     settings_ = app_settings();

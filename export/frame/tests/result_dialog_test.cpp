@@ -30,17 +30,17 @@ namespace qmesprit {
 namespace {
 
 TEST(ResultDialog, TakesTheMainWindowsTitleWithoutACaptionAndHidesIconZero) {
-  struct Case {
+  struct test_case {
     result_dialog_request request;
     result_dialog_layout expected;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {{L"done", L"Warning", program_icon_id}, {L"Warning", L"done", true}},
       {{L"done", L"", program_icon_id}, {L"QM-Esprit-Interface", L"done", true}},
       {{L"done", L"Error", 0}, {L"Error", L"done", false}},
       {{L"done", L"Error", -1}, {L"Error", L"done", false}},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     const result_dialog_layout layout = lay_out_result_dialog(c.request, L"QM-Esprit-Interface");
     EXPECT_EQ(layout.title, c.expected.title);
     EXPECT_EQ(layout.text, c.expected.text);
@@ -121,18 +121,18 @@ int hidden_beyond_the_edge(const msg_box_dlg& dialog) {
 }
 
 TEST_F(QtResultDialog, EveryLineIsReadWithoutScrollingSideways) {
-  struct Case {
+  struct test_case {
     const char* what;
     double screens;  // the line's width in screen widths
     bool wraps;
   };
   const int screen_width = QApplication::primaryScreen()->availableGeometry().width();
-  const Case cases[] = {
+  const test_case cases[] = {
       {"a short line", 0.1, false},
       {"a line wider than the usual dialog, narrower than the screen", 0.8, false},
       {"a line wider than the screen", 2.5, true},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     SCOPED_TRACE(c.what);
     const std::wstring message = L"1 tool(s) exported\n\nExport completed with warnings:\n\n" +
                                  warning_line(static_cast<int>(c.screens * screen_width));
@@ -184,18 +184,18 @@ TEST_F(QtProgramWindow, ShowsTheResultAsTheMainWindowsContentAndReturnsWhenDismi
   window_->show();
   ASSERT_EQ(shown_windows().size(), 1u);
 
-  struct Case {
+  struct test_case {
     const char* what;
     std::wstring caption;
     QString shown_title;
     bool by_close_box;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {"a warning dismissed with OK", L"Warning", "Warning", false},
       {"a result without a caption", L"", "QM-Esprit-Interface", false},
       {"an error dismissed with the close box", L"Error", "Error", true},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     SCOPED_TRACE(c.what);
     std::vector<QWidget*> windows;
     QString title;

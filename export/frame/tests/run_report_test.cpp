@@ -46,14 +46,14 @@ class RunReportTest : public testing::FrameTest {
 };
 
 TEST_F(RunReportTest, TheResultMessageAndCaptionFollowTheStatus) {
-  struct Case {
+  struct test_case {
     int status;
     bool quiet;
     std::wstring warnings, error;
     std::wstring message;
     const wchar_t* caption;  // nullptr: no dialog
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {status_completed, false, L"", L"", L"2 tool(s) exported\n\nExport completed successfully",
        L"QM-Esprit-Interface"},
       {status_completed, true, L"", L"", L"2 tool(s) exported\n\nExport completed successfully", nullptr},
@@ -62,7 +62,7 @@ TEST_F(RunReportTest, TheResultMessageAndCaptionFollowTheStatus) {
       {status_failed, true, L"one warning\n", L"COM Error [80004005]",
        L"2 tool(s) exported\n\nExport failed with error:\n\none warning\nCOM Error [80004005]", L"Error"},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     SCOPED_TRACE(&c - cases);
     settings_ = app_settings();
     settings_.quiet_mode = c.quiet;
@@ -143,19 +143,19 @@ TEST_F(RunReportTest, TheCopyWaitsForThePostProcessCommand) {
 }
 
 TEST_F(RunReportTest, TheCopyNeverOverwritesAndReportsAFailure) {
-  struct Case {
+  struct test_case {
     const char* what;
     const char* source;  // content, or nullptr for no source file
     const char* target;  // content before, or nullptr for none
     const char* after;   // target content after, or nullptr for none
     bool warning;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {"copied", "new", nullptr, "new", false},
       {"kept", "new", "old", "old", false},
       {"no source", nullptr, nullptr, nullptr, false},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     SCOPED_TRACE(c.what);
     settings_ = app_settings();
     copy_setting(std::string(c.what) + ".txt");

@@ -11,7 +11,7 @@
 namespace qmesprit {
 namespace {
 
-using platform::registry::Hive;
+using platform::registry::hive_id;
 
 constexpr std::wstring_view quillmark_key = L"Software\\Harlund\\Quillmark";
 constexpr std::wstring_view user_setting_key = L"Software\\HARLUND\\Quillmark\\DefaultUserSetting";
@@ -19,26 +19,26 @@ constexpr std::wstring_view user_setting_key = L"Software\\HARLUND\\Quillmark\\D
 class SettingsTest : public testing::FrameTest {};
 
 TEST_F(SettingsTest, MaterialColumnsFromTheRegistry) {
-  struct Case {
+  struct test_case {
     const char* what;
     std::optional<std::wstring> field1, field2, field3;  // nothing: value missing
     std::wstring expected1, expected2, expected3;
     const char* warning;  // start of the expected warning, or nullptr
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {"all three", L"Werkstoff", L"DIN_EN", L"AISI", L"Werkstoff", L"DIN_EN", L"AISI", nullptr},
       {"second missing ends the reading", L"Werkstoff", std::nullopt, L"AISI", L"Werkstoff", L"DIN", L"AFNOR",
        "[app] Warning: cannot read registry or value at Software\\HARLUND\\Quillmark\\DefaultUserSetting (2): "},
       {"not a plain column name", L"StNr], [Nr", L"DIN", L"Mat_3", L"StNr", L"DIN", L"Mat_3",
        "[app] Warning: MaterialField1 in the registry is not a plain column name of Materials; using StNr"},
   };
-  for (const Case& c : cases) {
-    store_ = std::make_shared<platform::registry::MemoryStore>();
-    platform::registry::StoreOverride scope(store_);
-    put_registry(Hive::current_user, user_setting_key, L"Unrelated", L"x");
-    if (c.field1) put_registry(Hive::current_user, user_setting_key, L"MaterialField1", *c.field1);
-    if (c.field2) put_registry(Hive::current_user, user_setting_key, L"MaterialField2", *c.field2);
-    if (c.field3) put_registry(Hive::current_user, user_setting_key, L"MaterialField3", *c.field3);
+  for (const test_case& c : cases) {
+    store_ = std::make_shared<platform::registry::memory_store>();
+    platform::registry::store_override scope(store_);
+    put_registry(hive_id::current_user, user_setting_key, L"Unrelated", L"x");
+    if (c.field1) put_registry(hive_id::current_user, user_setting_key, L"MaterialField1", *c.field1);
+    if (c.field2) put_registry(hive_id::current_user, user_setting_key, L"MaterialField2", *c.field2);
+    if (c.field3) put_registry(hive_id::current_user, user_setting_key, L"MaterialField3", *c.field3);
     const std::size_t logged_before = logged().size();
     const app_settings settings = app_settings::with_machine_defaults();
     EXPECT_EQ(settings.material_field1, c.expected1) << c.what;
@@ -71,7 +71,7 @@ TEST_F(SettingsTest, DefaultsWithoutRegistryOrEnvironment) {
 }
 
 TEST_F(SettingsTest, DatabaseFromEitherHiveAndFoldersFromTheEnvironment) {
-  put_registry(Hive::local_machine, quillmark_key, L"QMAppPath", L"D:\\Quillmark\\Quillmark.mde");
+  put_registry(hive_id::local_machine, quillmark_key, L"QMAppPath", L"D:\\Quillmark\\Quillmark.mde");
   platform::environment::set_variable(std::string_view("qmespritexportpath"), std::string_view("/srv/out"));
   platform::environment::set_variable(std::string_view("QMEspritUserModelsPath"), std::string_view("shapes"));
   app_settings settings = app_settings::with_machine_defaults();
@@ -79,7 +79,7 @@ TEST_F(SettingsTest, DatabaseFromEitherHiveAndFoldersFromTheEnvironment) {
   EXPECT_EQ(settings.export_file_path, "/srv/out");
   EXPECT_EQ(settings.shape_dir, "shapes");
 
-  put_registry(Hive::current_user, quillmark_key, L"QMAppPath", L"/home/u/Quillmark.mde");
+  put_registry(hive_id::current_user, quillmark_key, L"QMAppPath", L"/home/u/Quillmark.mde");
   settings = app_settings::with_machine_defaults();
   EXPECT_EQ(settings.database_path, "/home/u/Quillmark.mde");
 }

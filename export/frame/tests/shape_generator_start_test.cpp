@@ -27,14 +27,14 @@ class ShapeStartTest : public testing::DemoDbTest {
 };
 
 TEST_F(ShapeStartTest, ShapesAreEnabledOnlyForAnExistingProgram) {
-  struct Case {
+  struct test_case {
     const char* what;
     bool skip;
     std::optional<std::string> program;  // a name in the test's folder; nothing: empty setting
     bool enabled;
     const wchar_t* warning;  // start of the warning, or nullptr for none
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {"skipped, even without a program", true, std::nullopt, false, nullptr},
       {"no program", false, std::nullopt, false, L"ShapeAppPath parameter empty. Skipping shapes generation.\n"},
       {"a folder", false, "bin", false, L"ShapeAppPath '"},
@@ -43,7 +43,7 @@ TEST_F(ShapeStartTest, ShapesAreEnabledOnlyForAnExistingProgram) {
   };
   make_folder("bin");
   make_file("bin/QMxTShape", "#!/bin/sh\n");
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     SCOPED_TRACE(c.what);
     app_settings settings;
     settings.skip_shape_gen = c.skip;
@@ -62,7 +62,7 @@ TEST_F(ShapeStartTest, ShapesAreEnabledOnlyForAnExistingProgram) {
 }
 
 TEST_F(ShapeStartTest, EachReasonForNoShapeIsLogged) {
-  struct Case {
+  struct test_case {
     int tool_type;
     _variant_t c14, c15;
     std::optional<bool> transferred;  // the ZURazuvo row; nothing: no row
@@ -72,7 +72,7 @@ TEST_F(ShapeStartTest, EachReasonForNoShapeIsLogged) {
     const char* logged;
   };
   const _variant_t none = _variant_t::null();
-  const Case cases[] = {
+  const test_case cases[] = {
       {2, none, none, std::nullopt, false, false, true, nullptr},
       {16, none, none, std::nullopt, false, true, false, "[app] Skipped shape app due to tool type 16"},
       {2, _variant_t(L"drawn /es"), none, std::nullopt, false, true, false,
@@ -86,7 +86,7 @@ TEST_F(ShapeStartTest, EachReasonForNoShapeIsLogged) {
   };
   settings_.mode = mode_tool;
   settings_.number = 1001;
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     SCOPED_TRACE(&c - cases);
     const platform::ado::ConnectionPtr connection = connect();
     connection->Execute(L"UPDATE Tools SET C14 = ?, C15 = ? WHERE Nr = 1001", platform::ado::adCmdText,

@@ -86,11 +86,11 @@ TEST(ToolRecordText, AValueWithoutATextFormDropsTheLogLineNotTheRun) {
 }
 
 TEST_F(ToolRecordsTest, TagsAndTextOfARecord) {
-  struct Case {
+  struct test_case {
     _variant_t c14;
     bool has_tag;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {_variant_t(L"Shape drawn by hand /ES"), true},
       {_variant_t(L"drawn /es3"), true},
       {_variant_t(L"ES without slash"), false},
@@ -98,7 +98,7 @@ TEST_F(ToolRecordsTest, TagsAndTextOfARecord) {
       {_variant_t::null(), false},
   };
   const platform::ado::ConnectionPtr connection = connect();
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     connection->Execute(L"UPDATE Tools SET C14 = ? WHERE Nr = 1004", platform::ado::adCmdText, std::vector{c.c14});
     const auto tool = open_recordset(L"SELECT Nr AS ToolNr, C14 AS Tool_C14 FROM Tools WHERE Nr = 1004", connection);
     const ado_record record(tool->GetFields());

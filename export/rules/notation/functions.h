@@ -30,17 +30,26 @@ struct real_function : node_base {
   double eval(const eval_context& context) const { return function(convert<double>(operand.eval(context))); }
 };
 
-namespace detail {
+namespace details {
 double absolute(double value);
 double sine(double radians);
 double cosine(double radians);
 double tangent(double radians);
-}  // namespace detail
+}  // namespace details
 
-template <rule_operand X> auto fabs(X&& x) { return real_function<lifted<X>>(&detail::absolute, lift(std::forward<X>(x))); }
-template <rule_operand X> auto sin(X&& x) { return real_function<lifted<X>>(&detail::sine, lift(std::forward<X>(x))); }
-template <rule_operand X> auto cos(X&& x) { return real_function<lifted<X>>(&detail::cosine, lift(std::forward<X>(x))); }
-template <rule_operand X> auto tan(X&& x) { return real_function<lifted<X>>(&detail::tangent, lift(std::forward<X>(x))); }
+template <rule_operand X>
+auto fabs(X&& x) {
+  return real_function<lifted<X>>(&details::absolute, lift(std::forward<X>(x)));
+}
+template <rule_operand X> auto sin(X&& x) { return real_function<lifted<X>>(&details::sine, lift(std::forward<X>(x))); }
+template <rule_operand X>
+auto cos(X&& x) {
+  return real_function<lifted<X>>(&details::cosine, lift(std::forward<X>(x)));
+}
+template <rule_operand X>
+auto tan(X&& x) {
+  return real_function<lifted<X>>(&details::tangent, lift(std::forward<X>(x)));
+}
 
 template <class A, class B>
 struct shape_check : node_base {
@@ -51,7 +60,7 @@ struct shape_check : node_base {
   bool eval(const eval_context& context) const {
     const double second = convert<double>(b.eval(context));
     const double first = convert<double>(a.eval(context));
-    return qmesprit::insert_shape_check(first, second, detail::debug_log(context));
+    return qmesprit::insert_shape_check(first, second, details::debug_log(context));
   }
 };
 

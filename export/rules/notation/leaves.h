@@ -38,9 +38,9 @@ struct column : node_base {
   variant eval(const eval_context& context) const { return read_record_field(name, context.fields); }
 };
 
-inline column col(const char* name) { return column(detail::widen_literal(name)); }
+inline column col(const char* name) { return column(details::widen_literal(name)); }
 
-namespace detail {
+namespace details {
 // The truth of a value whose column holds numbers or codes: a text that the truth conversion
 // rejects is a code, set when it is not empty. Other values convert as bool_ converts them.
 bool truth_or_text(const variant& value);
@@ -53,9 +53,9 @@ struct by_conversion {
 struct by_truth_or_code {
   static bool apply(const variant& value) { return truth_or_text(value); }
 };
-}  // namespace detail
+}  // namespace details
 
-template <class T, class X, class How = detail::by_conversion<T>>
+template <class T, class X, class How = details::by_conversion<T>>
 struct converted : node_base {
   using value_type = T;
   X operand;
@@ -63,29 +63,29 @@ struct converted : node_base {
   T eval(const eval_context& context) const { return How::apply(operand.eval(context)); }
 };
 
-namespace detail {
+namespace details {
 template <class T, class How = by_conversion<T>, class X>
 auto convert_variant(X&& x) {
   static_assert(std::is_same_v<value_of<X>, variant>, "only a column or field value is read as another type");
   return converted<T, std::remove_cvref_t<X>, How>(std::forward<X>(x));
 }
-}  // namespace detail
+}  // namespace details
 
-template <rule_node X> auto bool_(X&& x) { return detail::convert_variant<bool>(std::forward<X>(x)); }
-template <rule_node X> auto int_(X&& x) { return detail::convert_variant<int>(std::forward<X>(x)); }
-template <rule_node X> auto real(X&& x) { return detail::convert_variant<double>(std::forward<X>(x)); }
-template <rule_node X> auto single(X&& x) { return detail::convert_variant<float>(std::forward<X>(x)); }
-template <rule_node X> auto text(X&& x) { return detail::convert_variant<text_t>(std::forward<X>(x)); }
+template <rule_node X> auto bool_(X&& x) { return details::convert_variant<bool>(std::forward<X>(x)); }
+template <rule_node X> auto int_(X&& x) { return details::convert_variant<int>(std::forward<X>(x)); }
+template <rule_node X> auto real(X&& x) { return details::convert_variant<double>(std::forward<X>(x)); }
+template <rule_node X> auto single(X&& x) { return details::convert_variant<float>(std::forward<X>(x)); }
+template <rule_node X> auto text(X&& x) { return details::convert_variant<text_t>(std::forward<X>(x)); }
 
 template <rule_node X> auto bool_or_text(X&& x) {
-  return detail::convert_variant<bool, detail::by_truth_or_code>(std::forward<X>(x));
+  return details::convert_variant<bool, details::by_truth_or_code>(std::forward<X>(x));
 }
 
-namespace detail {
+namespace details {
 // A column value that counts as missing for a fallback. A value that does not convert to an
 // integer raises the conversion's _com_error.
 bool is_missing(const variant& value);
-}  // namespace detail
+}  // namespace details
 
 template <class F>
 struct column_or : node_base {
@@ -95,7 +95,7 @@ struct column_or : node_base {
   column_or(column c, F f) : first(std::move(c)), fallback(std::move(f)) {}
   variant eval(const eval_context& context) const {
     variant value = first.eval(context);
-    if (detail::is_missing(value)) return convert<variant>(fallback.eval(context));
+    if (details::is_missing(value)) return convert<variant>(fallback.eval(context));
     return value;
   }
 };
@@ -112,14 +112,14 @@ struct export_field_functor : node_base {
   table_label table;
   std::string name;
   export_field_functor(table_label t, std::string n) : table(t), name(std::move(n)) {}
-  variant eval(const eval_context& context) const { return detail::field_value(context, table, name); }
+  variant eval(const eval_context& context) const { return details::field_value(context, table, name); }
 };
 
 struct export_field_ready : node_base {
   using value_type = bool;
   table_label table;
   std::string name;
-  bool eval(const eval_context& context) const { return detail::field_ready(context, table, name); }
+  bool eval(const eval_context& context) const { return details::field_ready(context, table, name); }
 };
 
 inline export_field_ready ready(const export_field_functor& field) { return {{}, field.table, field.name}; }
@@ -145,9 +145,9 @@ struct variable : node_base {
   static constexpr bool is_scratch = Id == variable_id::scratch1 || Id == variable_id::scratch2;
   using value_type = std::conditional_t<is_scratch, variant, std::conditional_t<Id == variable_id::unknownstyle, bool, int>>;
   value_type eval(const eval_context& context) const {
-    if constexpr (is_scratch) return detail::scratch_variable(context, Id);
-    else if constexpr (Id == variable_id::unknownstyle) return detail::truth_variable(context, Id);
-    else return detail::integer_variable(context, Id);
+    if constexpr (is_scratch) return details::scratch_variable(context, Id);
+    else if constexpr (Id == variable_id::unknownstyle) return details::truth_variable(context, Id);
+    else return details::integer_variable(context, Id);
   }
 };
 
@@ -165,7 +165,7 @@ struct assignment : node_base {
   explicit assignment(X x) : value(std::move(x)) {}
   variant eval(const eval_context& context) const {
     variant assigned = convert<variant>(value.eval(context));
-    variant& target = detail::scratch_variable(context, Id);
+    variant& target = details::scratch_variable(context, Id);
     target = std::move(assigned);
     return target;
   }
@@ -186,7 +186,7 @@ struct column_exists : node_base {
   bool eval(const eval_context& context) const { return field_exist(name, context.fields); }
 };
 
-inline column_exists has(const char* name) { return {{}, detail::widen_literal(name)}; }
+inline column_exists has(const char* name) { return {{}, details::widen_literal(name)}; }
 
 struct tagged_column : node_base {
   using value_type = text_t;
@@ -195,7 +195,7 @@ struct tagged_column : node_base {
 };
 
 inline tagged_column tag(const char* column, const char* tag, const char* separators) {
-  return {{}, {detail::widen_literal(column), detail::widen_literal(tag), detail::widen_literal(separators)}};
+  return {{}, {details::widen_literal(column), details::widen_literal(tag), details::widen_literal(separators)}};
 }
 
 // --- Variant constants --------------------------------------------------------------------------
@@ -208,7 +208,7 @@ struct variant_constant : node_base {
 
 inline variant_constant vconst(int value) { return {{}, convert<variant>(value)}; }
 inline variant_constant vconst(double value) { return {{}, variant(value)}; }
-inline variant_constant vconst(const char* value) { return {{}, variant(detail::widen_literal(value))}; }
+inline variant_constant vconst(const char* value) { return {{}, variant(details::widen_literal(value))}; }
 
 struct empty_value : node_base {
   using value_type = variant;

@@ -36,7 +36,7 @@ struct localized_text : node_base {
 // A key that the catalogue of rule messages lacks raises std::invalid_argument.
 localized_text localized(const char* key);
 
-namespace detail {
+namespace details {
 
 struct real_argument {
   double value;
@@ -62,7 +62,7 @@ text_t localized_pattern(const localized_text& pattern, int arguments);
 
 [[noreturn]] void reject_tool(const text_t& message);
 
-}  // namespace detail
+}  // namespace details
 
 template <class... A>
 struct formatted : node_base {
@@ -79,19 +79,19 @@ struct formatted : node_base {
  private:
   template <class T>
   static void feed(boost::wformat& message, const T& value) {
-    message % detail::format_argument(value);
+    message % details::format_argument(value);
   }
 };
 
 template <rule_operand... A>
 auto format(const localized_text& pattern, A&&... arguments) {
-  const text_t text = detail::localized_pattern(pattern, sizeof...(A));
-  return formatted<lifted<A>...>(detail::parse_pattern(text, sizeof...(A)), lift(std::forward<A>(arguments))...);
+  const text_t text = details::localized_pattern(pattern, sizeof...(A));
+  return formatted<lifted<A>...>(details::parse_pattern(text, sizeof...(A)), lift(std::forward<A>(arguments))...);
 }
 
 template <rule_operand... A>
 auto format(const char* pattern, A&&... arguments) {
-  return formatted<lifted<A>...>(detail::parse_pattern(detail::widen_literal(pattern), sizeof...(A)),
+  return formatted<lifted<A>...>(details::parse_pattern(details::widen_literal(pattern), sizeof...(A)),
                                  lift(std::forward<A>(arguments))...);
 }
 
@@ -100,7 +100,7 @@ struct rejection : node_base {
   using value_type = int;
   T message;
   explicit rejection(T m) : message(std::move(m)) {}
-  int eval(const eval_context& context) const { detail::reject_tool(message.eval(context)); }
+  int eval(const eval_context& context) const { details::reject_tool(message.eval(context)); }
 };
 
 template <class T>
@@ -109,7 +109,7 @@ struct tool_warning : node_base {
   T message;
   explicit tool_warning(T m) : message(std::move(m)) {}
   variant eval(const eval_context& context) const {
-    detail::report_tool_warning(context, message.eval(context));
+    details::report_tool_warning(context, message.eval(context));
     return {};
   }
 };

@@ -49,10 +49,10 @@ struct constant : node_base {
   const T& eval(const eval_context&) const { return value; }
 };
 
-namespace detail {
+namespace details {
 // A narrow text of a rule, converted with the ANSI code page when the rule is built.
 text_t widen_literal(const char* text);
-}  // namespace detail
+}  // namespace details
 
 // Operands as nodes: literals become plain constants.
 template <rule_node N>
@@ -62,12 +62,12 @@ std::remove_cvref_t<N> lift(N&& node) {
 inline constant<int> lift(int value) { return constant<int>(value); }
 inline constant<double> lift(double value) { return constant<double>(value); }
 inline constant<text_t> lift(const wchar_t* value) { return constant<text_t>(text_t(value)); }
-inline constant<text_t> lift(const char* value) { return constant<text_t>(detail::widen_literal(value)); }
+inline constant<text_t> lift(const char* value) { return constant<text_t>(details::widen_literal(value)); }
 
 template <class T>
 using lifted = decltype(lift(std::declval<T>()));
 
-namespace detail {
+namespace details {
 
 template <class L, class R>
 struct operation_type {
@@ -92,7 +92,7 @@ using equality_type = std::conditional_t<is_text_constant<L> || is_text_constant
 
 inline int wrap(std::uint32_t bits) { return static_cast<int>(bits); }
 
-}  // namespace detail
+}  // namespace details
 
 // The operations, each applied in the operation's type T. Integer arithmetic wraps in 32 bits.
 namespace op {
@@ -101,7 +101,8 @@ struct plus {
   static constexpr bool comparison = false;
   template <class T>
   static T apply(const T& l, const T& r) {
-    if constexpr (std::is_same_v<T, int>) return detail::wrap(static_cast<std::uint32_t>(l) + static_cast<std::uint32_t>(r));
+    if constexpr (std::is_same_v<T, int>)
+      return details::wrap(static_cast<std::uint32_t>(l) + static_cast<std::uint32_t>(r));
     else if constexpr (std::is_same_v<T, double> || std::is_same_v<T, float> || std::is_same_v<T, text_t>) return l + r;
     else static_assert(no_conversion<T>, "no addition in this type");
   }
@@ -111,7 +112,8 @@ struct minus {
   static constexpr bool comparison = false;
   template <class T>
   static T apply(const T& l, const T& r) {
-    if constexpr (std::is_same_v<T, int>) return detail::wrap(static_cast<std::uint32_t>(l) - static_cast<std::uint32_t>(r));
+    if constexpr (std::is_same_v<T, int>)
+      return details::wrap(static_cast<std::uint32_t>(l) - static_cast<std::uint32_t>(r));
     else if constexpr (std::is_same_v<T, double> || std::is_same_v<T, float>) return l - r;
     else static_assert(no_conversion<T>, "no subtraction in this type");
   }
@@ -121,7 +123,8 @@ struct multiplies {
   static constexpr bool comparison = false;
   template <class T>
   static T apply(const T& l, const T& r) {
-    if constexpr (std::is_same_v<T, int>) return detail::wrap(static_cast<std::uint32_t>(l) * static_cast<std::uint32_t>(r));
+    if constexpr (std::is_same_v<T, int>)
+      return details::wrap(static_cast<std::uint32_t>(l) * static_cast<std::uint32_t>(r));
     else if constexpr (std::is_same_v<T, double> || std::is_same_v<T, float>) return l * r;
     else static_assert(no_conversion<T>, "no multiplication in this type");
   }
@@ -134,7 +137,7 @@ struct divides {
   static T apply(const T& l, const T& r) {
     if constexpr (std::is_same_v<T, int>) {
       if (r == 0) throw platform::_com_error(platform::DISP_E_DIVBYZERO);
-      if (r == -1) return detail::wrap(0u - static_cast<std::uint32_t>(l));
+      if (r == -1) return details::wrap(0u - static_cast<std::uint32_t>(l));
       return l / r;
     } else if constexpr (std::is_same_v<T, double> || std::is_same_v<T, float>) {
       return l / r;
@@ -263,7 +266,7 @@ struct choice : node_base {
 
 // --- Builders ---------------------------------------------------------------------------------
 
-namespace detail {
+namespace details {
 
 template <class Op, class L, class R>
 auto make_binary(L&& l, R&& r) {
@@ -281,31 +284,31 @@ auto make_equality(L&& l, R&& r) {
   return binary<Op, T, decltype(left), decltype(right)>(std::move(left), std::move(right));
 }
 
-}  // namespace detail
+}  // namespace details
 
 template <class L, class R>
 concept rule_operands = (rule_node<L> || rule_node<R>) && rule_operand<L> && rule_operand<R>;
 
 template <class L, class R> requires rule_operands<L, R>
-auto operator+(L&& l, R&& r) { return detail::make_binary<op::plus>(std::forward<L>(l), std::forward<R>(r)); }
+auto operator+(L&& l, R&& r) { return details::make_binary<op::plus>(std::forward<L>(l), std::forward<R>(r)); }
 template <class L, class R> requires rule_operands<L, R>
-auto operator-(L&& l, R&& r) { return detail::make_binary<op::minus>(std::forward<L>(l), std::forward<R>(r)); }
+auto operator-(L&& l, R&& r) { return details::make_binary<op::minus>(std::forward<L>(l), std::forward<R>(r)); }
 template <class L, class R> requires rule_operands<L, R>
-auto operator*(L&& l, R&& r) { return detail::make_binary<op::multiplies>(std::forward<L>(l), std::forward<R>(r)); }
+auto operator*(L&& l, R&& r) { return details::make_binary<op::multiplies>(std::forward<L>(l), std::forward<R>(r)); }
 template <class L, class R> requires rule_operands<L, R>
-auto operator/(L&& l, R&& r) { return detail::make_binary<op::divides>(std::forward<L>(l), std::forward<R>(r)); }
+auto operator/(L&& l, R&& r) { return details::make_binary<op::divides>(std::forward<L>(l), std::forward<R>(r)); }
 template <class L, class R> requires rule_operands<L, R>
-auto operator<(L&& l, R&& r) { return detail::make_binary<op::less>(std::forward<L>(l), std::forward<R>(r)); }
+auto operator<(L&& l, R&& r) { return details::make_binary<op::less>(std::forward<L>(l), std::forward<R>(r)); }
 template <class L, class R> requires rule_operands<L, R>
-auto operator>(L&& l, R&& r) { return detail::make_binary<op::greater>(std::forward<L>(l), std::forward<R>(r)); }
+auto operator>(L&& l, R&& r) { return details::make_binary<op::greater>(std::forward<L>(l), std::forward<R>(r)); }
 template <class L, class R> requires rule_operands<L, R>
-auto operator<=(L&& l, R&& r) { return detail::make_binary<op::less_equal>(std::forward<L>(l), std::forward<R>(r)); }
+auto operator<=(L&& l, R&& r) { return details::make_binary<op::less_equal>(std::forward<L>(l), std::forward<R>(r)); }
 template <class L, class R> requires rule_operands<L, R>
-auto operator>=(L&& l, R&& r) { return detail::make_binary<op::greater_equal>(std::forward<L>(l), std::forward<R>(r)); }
+auto operator>=(L&& l, R&& r) { return details::make_binary<op::greater_equal>(std::forward<L>(l), std::forward<R>(r)); }
 template <class L, class R> requires rule_operands<L, R>
-auto operator==(L&& l, R&& r) { return detail::make_equality<op::equal_to>(std::forward<L>(l), std::forward<R>(r)); }
+auto operator==(L&& l, R&& r) { return details::make_equality<op::equal_to>(std::forward<L>(l), std::forward<R>(r)); }
 template <class L, class R> requires rule_operands<L, R>
-auto operator!=(L&& l, R&& r) { return detail::make_equality<op::not_equal_to>(std::forward<L>(l), std::forward<R>(r)); }
+auto operator!=(L&& l, R&& r) { return details::make_equality<op::not_equal_to>(std::forward<L>(l), std::forward<R>(r)); }
 
 template <rule_node L, rule_node R>
 auto operator&&(L&& l, R&& r) {

@@ -13,7 +13,7 @@
 #include "platform/text/text.h"
 
 namespace qmesprit::rules {
-namespace detail {
+namespace details {
 namespace {
 
 std::string label_name(table_label label) {
@@ -155,7 +155,7 @@ text_t localized_pattern(const localized_text& pattern, int arguments) {
 
 void reject_tool(const text_t& message) { throw tool_error(message); }
 
-}  // namespace detail
+}  // namespace details
 
 localized_text localized(const char* key) {
   const std::string name(key);

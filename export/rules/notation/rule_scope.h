@@ -32,7 +32,7 @@ struct eval_context {
   const rule_scope& scope;
 };
 
-namespace detail {
+namespace details {
 
 export_field_table& table_of(const eval_context& context, table_label label);
 // {table:Name}: the field's value for the table's tool type. A field of the rule's own table that
@@ -50,5 +50,5 @@ platform::logging::log& debug_log(const eval_context& context);
 // "tool warning: " and the message in the application log, then the run's warning.
 void report_tool_warning(const eval_context& context, const text_t& message);
 
-}  // namespace detail
+}  // namespace details
 }  // namespace qmesprit::rules

@@ -17,32 +17,33 @@ using platform::VT_INT;
 using platform::VT_R8;
 
 TEST(Conversion, VariantToTruth) {
-  struct Case {
+  struct test_case {
     variant value;
     bool expected;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {variant(true), true},       {variant(false), false},      {variant(), false},
       {variant(short(3)), true},   {variant(0.0), false},        {variant(0.25), true},
       {variant(L"True"), true},    {variant(L"false"), false},   {variant(L"-1"), true},
       {variant(L"0"), false},
   };
-  for (const Case& c : cases) EXPECT_EQ(convert<bool>(c.value), c.expected) << platform::vartype_name(c.value.vt());
+  for (const test_case& c : cases)
+    EXPECT_EQ(convert<bool>(c.value), c.expected) << platform::vartype_name(c.value.vt());
   EXPECT_THROW(convert<bool>(variant(L"yes")), _com_error);
 }
 
 TEST(Conversion, VariantToIntegerRoundsHalvesToEven) {
-  struct Case {
+  struct test_case {
     variant value;
     int expected;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {variant(0.5), 0},          {variant(1.5), 2},   {variant(2.5), 2},    {variant(-0.5), 0},
       {variant(-1.5), -2},        {variant(2.6), 3},   {variant(), 0},       {variant(true), -1},
       {variant(L"12"), 12},       {variant(L"2.5"), 2}, {variant(short(-7)), -7},
       {variant::of_i4(5, VT_INT), 5},
   };
-  for (const Case& c : cases) EXPECT_EQ(convert<int>(c.value), c.expected);
+  for (const test_case& c : cases) EXPECT_EQ(convert<int>(c.value), c.expected);
   for (const variant& bad : {variant(L"1x"), variant(L""), variant(3e10), variant(std::numeric_limits<double>::quiet_NaN())})
     EXPECT_THROW(convert<int>(bad), _com_error);
 }
@@ -63,11 +64,11 @@ TEST(Conversion, VariantToRealSingleAndText) {
 }
 
 TEST(Conversion, ComputedRealsTruncateTowardZero) {
-  struct Case {
+  struct test_case {
     double value;
     int expected;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {2.9, 2},
       {-2.9, -2},
       {2147483647.9, INT_MAX},
@@ -77,17 +78,17 @@ TEST(Conversion, ComputedRealsTruncateTowardZero) {
       {std::numeric_limits<double>::infinity(), INT_MIN},
       {std::numeric_limits<double>::quiet_NaN(), INT_MIN},
   };
-  for (const Case& c : cases) EXPECT_EQ(convert<int>(c.value), c.expected) << c.value;
+  for (const test_case& c : cases) EXPECT_EQ(convert<int>(c.value), c.expected) << c.value;
   EXPECT_EQ(convert<int>(2.5f), 2);
 }
 
 TEST(Conversion, ValuesBecomeVariantsOfTheirType) {
-  struct Case {
+  struct test_case {
     variant value;
     platform::VARTYPE type;
     variant expected;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {convert<variant>(true), VT_BOOL, variant(true)},
       {convert<variant>(42), VT_INT, variant::of_i4(42, VT_INT)},
       {convert<variant>(2.5), VT_R8, variant(2.5)},
@@ -95,7 +96,7 @@ TEST(Conversion, ValuesBecomeVariantsOfTheirType) {
       {convert<variant>(text_t()), VT_BSTR, variant(L"")},
       {convert<variant>(variant()), VT_EMPTY, variant()},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     EXPECT_EQ(c.value.vt(), c.type);
     EXPECT_TRUE(c.value == c.expected);
   }

@@ -25,7 +25,7 @@ TEST(ToolStyle, EveryTypeWithAStyle) {
 using ExportDefinitionsTest = RuleTest;
 
 TEST_F(ExportDefinitionsTest, ToolTypeFromItsText) {
-  struct Case {
+  struct test_case {
     const wchar_t* text;
     int default_type;
     int tool_type;
@@ -33,13 +33,13 @@ TEST_F(ExportDefinitionsTest, ToolTypeFromItsText) {
     bool unknown;
     bool logged;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {L"16", 1, 16, 137, false, false}, {L"+3", 1, 3, 159, false, false},  {L"", 1, 1, 155, true, false},
       {L"12a", 1, 1, 155, true, true},   {L" 12", 1, 1, 155, true, true},   {L"12 ", 1, 1, 155, true, true},
       {L"99999999999", 1, 1, 155, true, true}, {L"14", 1, 1, 155, true, false}, {L"-3", 2, 2, 156, true, false},
       {L"", 0, 1, 155, true, false},     {L"14", 14, 14, 0, true, false},   {L"22", 17, 17, 157, true, false},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     build([](export_definitions&) {}, export_run_settings{1, false, c.default_type});
     const std::size_t lines_before = logs_.app_lines().size();
     EXPECT_EQ(definitions().set_tool_type_text(c.text), c.tool_type) << c.text;

@@ -21,11 +21,11 @@ TEST_F(ExportFieldTest, TheFirstMatchingAlternativeElseTheDefault) {
     b.alt(types{15, 16}, 1);
     b.alt(types{16, 17}, 2);
   });
-  struct Case {
+  struct test_case {
     int tool_type;
     int expected;
   };
-  for (const Case c : {Case{16, 1}, Case{17, 2}, Case{15, 1}, Case{3, 0}}) {
+  for (const test_case c : {test_case{16, 1}, test_case{17, 2}, test_case{15, 1}, test_case{3, 0}}) {
     definitions().set_tool_type(c.tool_type);
     definitions().component_fields.prepare(memory_record{});
     EXPECT_EQ(export_field_value(definitions().component_fields, "Choice").to_int(), c.expected) << c.tool_type;

@@ -118,18 +118,18 @@ TEST_F(ExportWriterTest, ValuesThatWouldSplitARowBecomeBlanks) {
 
 TEST_F(ExportWriterTest, CharactersTheCodePageLacksAreQuestionMarksAndNamedInAWarning) {
   build_small(true);
-  struct Case {
+  struct test_case {
     std::wstring description;
     std::string row;
     std::vector<std::wstring> warnings;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {L"Gr\u00F6\u00DFe \u00D8 12 \u20AC", "3;159;Gr\xF6\xDF" "e \xD8 12 \x80 #5;\r\n", {}},
       {L"\u03A9-Fr\u00E4ser \u03A9 \u0141", "3;159;?-Fr\xE4ser ? ? #5;\r\n",
        {L"The value \"\u03A9-Fr\u00E4ser \u03A9 \u0141 #5\" of ToolID has characters that the export file cannot hold "
         L"(\u03A9\u0141); they are written as \"?\"."}},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     const std::size_t before = logs_.warnings().size();
     const std::string text = tool_row(memory_record{{L"Tool Description", c.description}, {L"ToolNr", 5}});
     EXPECT_EQ(text.substr(text.size() - std::min(text.size(), c.row.size())), c.row) << text;

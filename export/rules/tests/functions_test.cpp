@@ -30,12 +30,13 @@ TEST(ToolTypes, MembershipOfTheTableToolType) {
 using FunctionsTest = RuleTest;
 
 TEST_F(FunctionsTest, ValueSetsRoundTheValueToAnInteger) {
-  struct Case {
+  struct test_case {
     variant value;
     bool in_2_3;
   };
-  const Case cases[] = {{variant(2.5), true}, {variant(3.5), false}, {variant(2), true}, {variant::null(), false}, {variant(L"3"), true}};
-  for (const Case& c : cases) EXPECT_EQ(evaluate(in(col("C"), {2, 3}), memory_record{{L"C", c.value}}), c.in_2_3);
+  const test_case cases[] = {
+      {variant(2.5), true}, {variant(3.5), false}, {variant(2), true}, {variant::null(), false}, {variant(L"3"), true}};
+  for (const test_case& c : cases) EXPECT_EQ(evaluate(in(col("C"), {2, 3}), memory_record{{L"C", c.value}}), c.in_2_3);
   EXPECT_THROW(evaluate(in(col("C"), {2, 3}), memory_record{{L"C", L"x"}}), _com_error);
   // a computed real is truncated instead
   EXPECT_TRUE(evaluate(in(fabs(col("C")), {2}), memory_record{{L"C", -2.9}}));
@@ -52,18 +53,18 @@ TEST_F(FunctionsTest, RealFunctions) {
 }
 
 TEST_F(FunctionsTest, InsertShapeCheck) {
-  struct Case {
+  struct test_case {
     double a;
     double b;
     bool expected;
     const char* line;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {10.0, 10.0, true, "InsertShape check 1: -3.41081 < 0.05 * 10"},
       {0.0, 10.0, false, "InsertShape check 1: 3.66025 < 0.05 * 10"},
       {5.0, 10.0, false, "InsertShape check 1: 0.570084 < 0.05 * 10"},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     EXPECT_EQ(evaluate(insert_shape_check(col("A"), col("B")), memory_record{{L"A", c.a}, {L"B", c.b}}), c.expected);
     EXPECT_EQ(logs_.debug_lines().back(), c.line);
   }
@@ -78,33 +79,34 @@ TEST_F(FunctionsTest, InsertShapeCheck) {
 }
 
 TEST_F(FunctionsTest, OrientationCodes) {
-  struct Case {
+  struct test_case {
     variant value;
     int code;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {variant(L"1v"), 11}, {variant(L"4H"), 18}, {variant(L"RA"), 24}, {variant(L"a"), 23},
       {variant(L"Z+"), 1},  {variant(L"z-"), 2},  {variant(L"X-"), 3},  {variant(L"X+"), 4},
       {variant(L"Y-"), 7},  {variant(L"Y+"), 6},  {variant(L"1V "), 0}, {variant(L" 1V"), 0},
       {variant(11), 0},     {variant::null(), 0}, {variant(L""), 0},    {variant(L"5"), 0},
   };
-  for (const Case& c : cases) EXPECT_EQ(evaluate(orientation_code(col("O")), memory_record{{L"O", c.value}}), c.code);
+  for (const test_case& c : cases)
+    EXPECT_EQ(evaluate(orientation_code(col("O")), memory_record{{L"O", c.value}}), c.code);
 }
 
 TEST_F(FunctionsTest, LeftOfATextAndOfAVariant) {
-  struct Case {
+  struct test_case {
     variant value;
     variant as_variant;
     const wchar_t* as_text;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {variant(L"AB"), variant(L"AB"), L"AB"},
       {variant(L"ABCDE"), variant(L"ABC"), L"ABC"},
       {variant::of_i4(12345), variant(L"123"), L"123"},
       {variant::null(), variant(), L""},
       {variant(L""), variant(), L""},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     const memory_record record{{L"C", c.value}};
     const variant v = evaluate(left(col("C"), 3), record);
     EXPECT_EQ(v.vt(), c.as_variant.vt());

@@ -29,14 +29,14 @@ TEST_F(LeavesTest, TypedColumnReads) {
 
 // A column of orientations holds numbers or codes such as "1V": a code is set unless empty.
 TEST_F(LeavesTest, TruthOfANumberOrACode) {
-  struct Case {
+  struct test_case {
     variant value;
     bool expected;
   };
-  const Case cases[] = {{variant(L"1V"), true},  {variant(L"3"), true},      {variant(L"0"), false},
+  const test_case cases[] = {{variant(L"1V"), true},  {variant(L"3"), true},      {variant(L"0"), false},
                         {variant(L""), false},   {variant(L"False"), false}, {variant(L"true"), true},
                         {variant::null(), false}, {variant(short(0)), false}, {variant(short(3)), true}};
-  for (const Case& c : cases)
+  for (const test_case& c : cases)
     EXPECT_EQ(evaluate(bool_or_text(col("O")), memory_record{{L"O", c.value}}), c.expected)
         << platform::text::wide_to_utf8(c.value.is_null() ? L"NULL" : c.value.to_text());
   // the plain truth conversion rejects the code
@@ -46,18 +46,18 @@ TEST_F(LeavesTest, TruthOfANumberOrACode) {
 }
 
 TEST_F(LeavesTest, AColumnOrItsFallback) {
-  struct Case {
+  struct test_case {
     variant value;
     variant expected;
   };
   const variant other(L"other");
-  const Case cases[] = {
+  const test_case cases[] = {
       {variant(0.4), other},           {variant(0.5), other},         {variant(-0.5), other},
       {variant(0.6), variant(0.6)},    {variant(-1), variant(-1)},    {variant(false), other},
       {variant(true), variant(true)},  {variant(L""), other},         {variant(L" "), variant(L" ")},
       {variant(L"0"), variant(L"0")},  {variant::null(), other},      {variant(), other},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     const variant result = evaluate(or_else(col("C"), col("Other")), memory_record{{L"C", c.value}, {L"Other", other}});
     EXPECT_EQ(result.vt(), c.expected.vt());
     EXPECT_TRUE(result == c.expected);
@@ -147,33 +147,34 @@ TEST_F(LeavesTest, ColumnTestsAreExactWhileReadsIgnoreCase) {
 }
 
 TEST_F(LeavesTest, TaggedText) {
-  struct Case {
+  struct test_case {
     variant column;
     const wchar_t* expected;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {variant(L"AB /t12/C"), L"12"}, {variant(L"ABC/T12/X"), L"12"}, {variant(L"ABC/T12"), L"12"},
       {variant(L"AB /T"), L""},       {variant(L"X/T 5"), L""},       {variant(L"ABC"), L""},
       {variant::null(), L""},         {variant(12), L""},             {variant(L"/T7\\8"), L"7"},
   };
-  for (const Case& c : cases)
+  for (const test_case& c : cases)
     EXPECT_EQ(evaluate(tag("Tool UserID", "/T", "\\/ "), memory_record{{L"Tool UserID", c.column}}), c.expected);
 }
 
 TEST(TaggedFieldText, TheToolTypeOfAClassComment) {
   const tag_lookup_spec tool_type{L"Tool Type", L"/ES", L"\\/ "};
-  struct Case {
+  struct test_case {
     variant comment;
     const wchar_t* expected;
   };
-  const Case cases[] = {{variant(L"Drill /ES12/x"), L"12"},
+  const test_case cases[] = {{variant(L"Drill /ES12/x"), L"12"},
                         {variant(L"drill /es7"), L"7"},
                         {variant(L"Drill /ES"), L""},
                         {variant(L"Drill /ES/12"), L""},
                         {variant(L"Drill"), L""},
                         {variant::null(), L""},
                         {variant(12), L""}};
-  for (const Case& c : cases) EXPECT_EQ(tagged_field_text(tool_type, memory_record{{L"Tool Type", c.comment}}), c.expected);
+  for (const test_case& c : cases)
+    EXPECT_EQ(tagged_field_text(tool_type, memory_record{{L"Tool Type", c.comment}}), c.expected);
   // a number is read as its text
   EXPECT_EQ(tagged_field_text({L"Tool Type", L"1", L""}, memory_record{{L"Tool Type", variant(12)}}), L"2");
   EXPECT_THROW(tagged_field_text(tool_type, memory_record{}), _com_error);

@@ -53,11 +53,11 @@ TEST_F(MessagesTest, LocalizedTextsComeFromTheResourceFileOrInEnglish) {
 
 TEST_F(MessagesTest, FormattedArguments) {
   const auto message = format(localized("err_orientation"), col("O"));
-  struct Case {
+  struct test_case {
     variant value;
     const wchar_t* expected;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {variant(2.5), L"Unknown tool orientation '2.5'."},
       {variant(1234567.0), L"Unknown tool orientation '1.23457e+006'."},
       {variant(0.00001), L"Unknown tool orientation '1e-005'."},
@@ -65,7 +65,7 @@ TEST_F(MessagesTest, FormattedArguments) {
       {variant(true), L"Unknown tool orientation '-1'."},
       {variant(L"Z+"), L"Unknown tool orientation 'Z+'."},
   };
-  for (const Case& c : cases) EXPECT_EQ(evaluate(message, memory_record{{L"O", c.value}}), c.expected);
+  for (const test_case& c : cases) EXPECT_EQ(evaluate(message, memory_record{{L"O", c.value}}), c.expected);
 
   // A pattern of the rule's own with a printf-like directive; an integer variable.
   EXPECT_EQ(evaluate(format("%.4f", col("X")), memory_record{{L"X", 3.00434}}), L"3.0043");

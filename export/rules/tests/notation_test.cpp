@@ -45,13 +45,14 @@ static_assert(std::is_same_v<value_of<decltype(if_(has("A"), "inch", "metric"))>
 using NotationTest = RuleTest;
 
 TEST_F(NotationTest, AConstantDecidesTheComparison) {
-  struct Case {
+  struct test_case {
     double column;
     bool with_integer;  // X > 0
     bool with_real;     // X > 0.0
   };
-  const Case cases[] = {{0.4, false, true}, {0.5, false, true}, {0.6, true, true}, {1.5, true, true}, {-0.4, false, false}};
-  for (const Case& c : cases) {
+  const test_case cases[] = {
+      {0.4, false, true}, {0.5, false, true}, {0.6, true, true}, {1.5, true, true}, {-0.4, false, false}};
+  for (const test_case& c : cases) {
     const memory_record record{{L"X", c.column}};
     EXPECT_EQ(evaluate(col("X") > 0, record), c.with_integer) << c.column;
     EXPECT_EQ(evaluate(col("X") > 0.0, record), c.with_real) << c.column;
@@ -149,12 +150,13 @@ TEST_F(NotationTest, AnIntegerChoiceEndingInAWarningGivesZero) {
 }
 
 TEST_F(NotationTest, TextOrderAndConcatenation) {
-  struct Case {
+  struct test_case {
     variant a;
     bool at_least_b;
   };
-  const Case cases[] = {{variant(L"b"), true}, {variant(L"B"), true}, {variant(L"A"), false}, {variant(L""), false}, {variant(), false}};
-  for (const Case& c : cases) EXPECT_EQ(evaluate(text(col("A")) >= "B", memory_record{{L"A", c.a}}), c.at_least_b);
+  const test_case cases[] = {
+      {variant(L"b"), true}, {variant(L"B"), true}, {variant(L"A"), false}, {variant(L""), false}, {variant(), false}};
+  for (const test_case& c : cases) EXPECT_EQ(evaluate(text(col("A")) >= "B", memory_record{{L"A", c.a}}), c.at_least_b);
   // "10" and "5a" sort between "0" and "8"; "9" and "80" do not
   for (const wchar_t* passes : {L"10", L"5a", L"8", L"0"})
     EXPECT_TRUE(evaluate(text(col("C")) >= "0" && text(col("C")) <= "8", memory_record{{L"C", passes}})) << passes;
@@ -198,11 +200,11 @@ TEST_F(NotationTest, RealArithmeticNeverFails) {
 TEST_F(NotationTest, ARuleResultBecomesTheFieldsVariant) {
   const memory_record record{{L"I2", short(7)}, {L"X", 2.0}};
   const rule_scope scope{&definitions(), nullptr};
-  struct Case {
+  struct test_case {
     record_function rule;
     variant expected;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {make_rule(col("X") > 1.0, scope), variant(true)},
       {make_rule(int_(col("X")) + 1, scope), variant::of_i4(3, platform::VT_INT)},
       {make_rule(col("X") * 1.5, scope), variant(3.0)},
@@ -210,7 +212,7 @@ TEST_F(NotationTest, ARuleResultBecomesTheFieldsVariant) {
       {make_rule(col("I2"), scope), variant(short(7))},
       {make_rule(empty, scope), variant()},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     const variant value = c.rule(record);
     EXPECT_EQ(value.vt(), c.expected.vt());
     EXPECT_TRUE(value == c.expected);

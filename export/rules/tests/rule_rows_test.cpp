@@ -83,15 +83,15 @@ TEST_F(RuleRowsTest, CommentOfTheToolFile) {
 }
 
 TEST_F(RuleRowsTest, ToolNoseCompensationRejectsAnUnknownOrientation) {
-  struct Case {
+  struct test_case {
     const wchar_t* type;
     variant orientation;
     int expected;
   };
-  const Case cases[] = {{L"16", variant(3), 1},   {L"16", variant(6), 2},   {L"16", variant(9), 0},
+  const test_case cases[] = {{L"16", variant(3), 1},   {L"16", variant(6), 2},   {L"16", variant(9), 0},
                         {L"16", variant(8.6), 0}, {L"17", variant(9), 1},   {L"17", variant(4), 0},
                         {L"15", variant::null(), 0}};
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     const variant value = tool_row_value(c.type, tool_with_orientation(c.orientation), "ToolNoseCompensation");
     EXPECT_EQ(value.vt(), platform::VT_INT);
     EXPECT_EQ(value.to_int(), c.expected);

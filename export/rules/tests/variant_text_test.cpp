@@ -24,11 +24,11 @@ std::string text_of(const _variant_t& value) {
 using VariantText = ucl::testing::Windows1252Test;
 
 TEST_F(VariantText, EveryKindOfValue) {
-  struct Case {
+  struct test_case {
     _variant_t value;
     const char* expected;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {_variant_t::null(), ""},
       {_variant_t(), ""},
       {_variant_t(true), "-1"},
@@ -50,7 +50,7 @@ TEST_F(VariantText, EveryKindOfValue) {
       {_variant_t(L"\u20AC"), "\x80"},
       {_variant_t(std::numeric_limits<double>::infinity()), "inf"},
   };
-  for (const Case& c : cases) EXPECT_EQ(text_of(c.value), c.expected) << platform::vartype_name(c.value.vt());
+  for (const test_case& c : cases) EXPECT_EQ(text_of(c.value), c.expected) << platform::vartype_name(c.value.vt());
   EXPECT_THROW(text_of(_variant_t(std::vector<std::uint8_t>{1, 2})), platform::_com_error);
 }
 

@@ -20,21 +20,21 @@ class WLRegistryTest : public ::testing::Test {
  protected:
   // The value as stored: its type and bytes.
   std::pair<reg::data_type, std::vector<std::uint8_t>> Stored(const std::wstring& name) {
-    reg::Key key;
-    EXPECT_EQ(reg::open_key(reg::Hive::current_user, kTree, reg::KEY_READ, key), 0u);
+    reg::key_handle key;
+    EXPECT_EQ(reg::open_key(reg::hive_id::current_user, kTree, reg::KEY_READ, key), 0u);
     reg::data_type type = reg::REG_NONE;
     std::vector<std::uint8_t> data;
     EXPECT_EQ(reg::get_value(key, name, type, data), 0u);
     return {type, data};
   }
   void Put(const std::wstring& name, reg::data_type type, std::vector<std::uint8_t> data) {
-    reg::Key key;
-    ASSERT_EQ(reg::create_key(reg::Hive::current_user, kTree, reg::KEY_ALL_ACCESS, key), 0u);
+    reg::key_handle key;
+    ASSERT_EQ(reg::create_key(reg::hive_id::current_user, kTree, reg::KEY_ALL_ACCESS, key), 0u);
     ASSERT_EQ(reg::set_value(key, name, type, data), 0u);
   }
 
-  std::shared_ptr<reg::MemoryStore> store_ = std::make_shared<reg::MemoryStore>();
-  reg::StoreOverride scope_{store_};
+  std::shared_ptr<reg::memory_store> store_ = std::make_shared<reg::memory_store>();
+  reg::store_override scope_{store_};
   WLRegistry registry_;
 };
 
@@ -85,8 +85,8 @@ TEST_F(WLRegistryTest, DeleteReportsWhetherAValueWentAway) {
   EXPECT_TRUE(registry_.deleteValue(kHKeyCurrentUser, kTree, L"GONE"));
   EXPECT_FALSE(registry_.deleteValue(kHKeyCurrentUser, kTree, L"Gone"));
   EXPECT_FALSE(registry_.deleteValue(kHKeyCurrentUser, L"Software\\Nowhere", L"Gone"));
-  reg::Key key;
-  EXPECT_EQ(reg::open_key(reg::Hive::current_user, kTree, reg::KEY_READ, key), 0u) << "the key itself stays";
+  reg::key_handle key;
+  EXPECT_EQ(reg::open_key(reg::hive_id::current_user, kTree, reg::KEY_READ, key), 0u) << "the key itself stays";
 }
 
 TEST_F(WLRegistryTest, FailuresGiveFalseOrEmptyWithoutThrowing) {
@@ -95,7 +95,7 @@ TEST_F(WLRegistryTest, FailuresGiveFalseOrEmptyWithoutThrowing) {
   EXPECT_EQ(registry_.getValue(0x12345, kTree, L"Root"), _variant_t(L""));
   // Every key is opened with all rights, so a key the user may only read gives nothing.
   ASSERT_EQ(registry_.setValue(kHKeyLocalMachine, kTree, L"QMAppPath", _variant_t(L"/qm/")), _variant_t(true));
-  store_->deny(reg::Hive::local_machine, kTree, reg::KEY_WRITE);
+  store_->deny(reg::hive_id::local_machine, kTree, reg::KEY_WRITE);
   EXPECT_EQ(registry_.getValue(kHKeyLocalMachine, kTree, L"QMAppPath"), _variant_t(L""));
   EXPECT_EQ(registry_.setValue(kHKeyLocalMachine, kTree, L"QMAppPath", _variant_t(L"/x/")), _variant_t(false));
   EXPECT_FALSE(registry_.deleteValue(kHKeyLocalMachine, kTree, L"QMAppPath"));

@@ -55,8 +55,8 @@ TEST_F(ActivationTest, ARegisteredServerMakesObjectsByProgIdAndClassId) {
 
   const auto by_prog_id = create_instance<ICounter>(counter_prog_id);
   const auto by_clsid = create_instance<ICounter>(counter_clsid);
-  by_prog_id->Increment();
-  by_prog_id->Increment();
+  by_prog_id->increment();
+  by_prog_id->increment();
   EXPECT_EQ(by_prog_id->Value(), 2);
   EXPECT_EQ(by_clsid->Value(), 0) << "each creation makes a new object";
   EXPECT_EQ(invoke(by_prog_id.get(), L"value"), _variant_t(2L)) << "late binding reaches the server's table";
@@ -70,7 +70,7 @@ TEST_F(ActivationTest, AKeptClassObjectMakesObjectsAfterTheRegistrationIsGone) {
   void* made = nullptr;
   ASSERT_EQ(factory->CreateInstance(nullptr, ICounter::iid, &made), S_OK);
   const auto counter = com_ptr<ICounter>::adopt(static_cast<ICounter*>(made));
-  counter->Increment();
+  counter->increment();
   EXPECT_EQ(counter->Value(), 1);
   EXPECT_EQ(error_of([] { get_class_object(counter_clsid); }), REGDB_E_CLASSNOTREG);
 }
@@ -104,12 +104,12 @@ TEST_F(ActivationTest, UnregisteringRemovesTheClass) {
 }
 
 TEST_F(ActivationTest, ServerLibrariesThatCannotServe) {
-  struct Case {
+  struct test_case {
     const char* what;
     std::filesystem::path library;
     HRESULT expected;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {"missing file", folder_.path() / "libmissing.so", make_hresult(0x8007007Eu)},
       {"not a library", folder_.path() / "HKEY_CLASSES_ROOT.hive", make_hresult(0x8007007Eu)},
       {"library without entry points", QM_COM_TEST_PLAIN, CO_E_ERRORINDLL},

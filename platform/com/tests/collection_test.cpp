@@ -11,14 +11,14 @@ namespace {
 struct INamedItem : IUnknown {
   QM_INTERFACE(INamedItem, IUnknown, "{22222222-0000-0000-0000-000000000001}");
   virtual std::wstring Name() = 0;
-  virtual void Rename(std::wstring name) = 0;
+  virtual void rename(std::wstring name) = 0;
 };
 
 class named_item final : public object<named_item, INamedItem> {
  public:
   explicit named_item(std::wstring name) : name_(std::move(name)) {}
   std::wstring Name() override { return name_; }
-  void Rename(std::wstring name) override { name_ = std::move(name); }
+  void rename(std::wstring name) override { name_ = std::move(name); }
 
  private:
   std::wstring name_;
@@ -57,7 +57,7 @@ TEST_F(CollectionTest, IndexesThatNameNoItem) {
 }
 
 TEST_F(CollectionTest, AKeyThatChangesIsFoundUnderItsNewText) {
-  list_.item(1)->Rename(L"Omega");
+  list_.item(1)->rename(L"Omega");
   EXPECT_FALSE(list_.find(L"Alpha"));
   EXPECT_EQ(name_at(L"omega"), L"Omega");
 }

@@ -60,12 +60,12 @@ TEST(Dispatch, NumberedNamesReachTheirRowWithTheirNumber) {
 
 TEST(Dispatch, FailuresAreThoseOfALateBoundCall) {
   com_ptr<IDispatch> s = make_object<setup>();
-  struct Case {
+  struct test_case {
     const char* what;
     std::function<void()> call;
     HRESULT expected;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {"unknown name", [&] { invoke(s.get(), L"ProgramName"); }, DISP_E_UNKNOWNNAME},
       {"number out of range", [&] { invoke(s.get(), L"CustomSetting21"); }, DISP_E_UNKNOWNNAME},
       {"number 0", [&] { invoke(s.get(), L"CustomSetting0"); }, DISP_E_UNKNOWNNAME},

@@ -139,18 +139,18 @@ TEST(Dispatch, TheDefaultMemberAnswersItsDispatchIdentifierAndItsName) {
 TEST(Dispatch, DispatchIdentifiersThatNameNoMember) {
   const auto collection = shelf_of({L"A"});
   const auto plain = make_object<bare>();
-  struct Case {
+  struct test_case {
     const char* what;
     std::function<void()> call;
     HRESULT expected;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {"an identifier no row has", [&] { invoke_member(collection.get(), 7); }, DISP_E_MEMBERNOTFOUND},
       {"by name only", [&] { invoke_member(collection.get(), DISPID_UNKNOWN); }, DISP_E_MEMBERNOTFOUND},
       {"a put on the default member",
        [&] {
          const std::array<_variant_t, 2> index_and_value{_variant_t(1), _variant_t(2)};
-         collection->InvokeMember(DISPID_VALUE, invoke_kind::put, index_and_value);
+         collection->invoke_member(DISPID_VALUE, invoke_kind::put, index_and_value);
        },
        DISP_E_MEMBERNOTFOUND},
       {"the default member without its index", [&] { invoke_member(collection.get(), DISPID_VALUE); },

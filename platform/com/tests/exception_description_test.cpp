@@ -14,13 +14,13 @@ namespace platform::com {
 namespace {
 
 TEST(ExceptionDescription, EachKindOfExceptionHasItsNumberAndText) {
-  struct Case {
+  struct test_case {
     const char* what;
     std::function<void()> raise;
     std::int32_t number;
     std::wstring text;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {"a run-time error", [] { throw run_time_exception(run_time_error::file_not_found); }, 53, L"File not found"},
       {"a failed conversion", [] { throw _com_error(DISP_E_TYPEMISMATCH); }, 13, L"Type mismatch"},
       {"a failed conversion that says more", [] { throw _com_error(DISP_E_OVERFLOW, L"Source", L"Value too large"); },
@@ -38,7 +38,7 @@ TEST(ExceptionDescription, EachKindOfExceptionHasItsNumberAndText) {
       {"a standard exception in UTF-8", [] { throw std::runtime_error("Größe Ø 12"); }, 51, L"Größe Ø 12"},
       {"something that is no exception", [] { throw 42; }, 51, L"Internal error"},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     SCOPED_TRACE(c.what);
     try {
       c.raise();

@@ -10,11 +10,11 @@ namespace {
 
 struct IShape : IDispatch {
   QM_INTERFACE(IShape, IDispatch, "{11111111-0000-0000-0000-000000000001}");
-  virtual double Area() = 0;
+  virtual double area() = 0;
 };
 struct ICircle : IShape {
   QM_INTERFACE(ICircle, IShape, "{11111111-0000-0000-0000-000000000002}");
-  virtual double Radius() = 0;
+  virtual double radius() = 0;
 };
 struct INamed : IUnknown {
   QM_INTERFACE(INamed, IUnknown, "{11111111-0000-0000-0000-000000000003}");
@@ -29,8 +29,8 @@ int destroyed = 0;
 class circle final : public object<circle, ICircle, INamed> {
  public:
   ~circle() override { ++destroyed; }
-  double Area() override { return 3.0; }
-  double Radius() override { return 1.0; }
+  double area() override { return 3.0; }
+  double radius() override { return 1.0; }
   std::wstring Name() override { return L"circle"; }
   _variant_t Invoke(std::wstring_view, invoke_kind, std::span<const _variant_t>) override { return {}; }
 };
@@ -56,7 +56,7 @@ TEST(Object, QueryInterfaceFindsEveryInterfaceOfTheChains) {
   EXPECT_TRUE(c.query<IDispatch>());
   EXPECT_TRUE(c.query<INamed>());
   EXPECT_FALSE(c.query<IUnused>());
-  EXPECT_EQ(c.query<IShape>()->Area(), 3.0);
+  EXPECT_EQ(c.query<IShape>()->area(), 3.0);
 
   void* out = reinterpret_cast<void*>(1);
   EXPECT_EQ(c->QueryInterface(IUnused::iid, &out), E_NOINTERFACE);
@@ -83,17 +83,17 @@ TEST(Object, CastToAMissingInterfaceFailsWithNoInterface) {
 }
 
 // A mixin that implements INamed for several classes stands for INamed.
-template <class Interface>
-struct named_members : Interface {
-  using implements = Interface;
+template <class interface_type>
+struct named_members : interface_type {
+  using implements = interface_type;
   std::wstring Name() override { return name; }
   std::wstring name = L"mixed";
 };
 
 class named_circle final : public object<named_circle, named_members<INamed>, ICircle> {
  public:
-  double Area() override { return 3.0; }
-  double Radius() override { return 1.0; }
+  double area() override { return 3.0; }
+  double radius() override { return 1.0; }
 };
 
 TEST(Object, AMixinAnswersForTheInterfaceItImplements) {

@@ -13,8 +13,8 @@ namespace platform {
 namespace {
 
 TEST(OleDate, CivilDatesAndSerialNumbers) {
-  struct Case { civil_time time; double serial; };
-  const Case cases[] = {
+  struct test_case { civil_time time; double serial; };
+  const test_case cases[] = {
       {{1899, 12, 30, 0, 0, 0}, 0.0},
       {{1899, 12, 31, 0, 0, 0}, 1.0},
       {{1900, 1, 1, 6, 0, 0}, 2.25},
@@ -64,8 +64,8 @@ TEST(OleDate, NowIsTheLocalTimeOfTheProcessTimeZone) {
   // 1970-01-01 is day 25569 of the automation calendar.
   constexpr double unix_epoch = 25569.0;
   constexpr double two_seconds = 2.0 / 86400.0;
-  struct Case { const char* zone; double hours_ahead; };
-  for (const Case c : {Case{"UTC0", 0.0}, Case{"QMT-3", 3.0}, Case{"QMT+5:30", -5.5}}) {
+  struct test_case { const char* zone; double hours_ahead; };
+  for (const test_case c : {test_case{"UTC0", 0.0}, test_case{"QMT-3", 3.0}, test_case{"QMT+5:30", -5.5}}) {
     SCOPED_TRACE(c.zone);
     time_zone zone(c.zone);
     const double expected = unix_epoch + static_cast<double>(std::time(nullptr)) / 86400.0 + c.hours_ahead / 24.0;

@@ -10,7 +10,7 @@ inline constexpr wchar_t counter_prog_id[] = L"QMTest.Counter";
 
 struct ICounter : IDispatch {
   QM_INTERFACE(ICounter, IDispatch, "{7D1B2C3E-0A4F-4E5B-9C6D-1E2F3A4B5C70}");
-  virtual long Increment() = 0;
+  virtual long increment() = 0;
   virtual long Value() = 0;
 };
 

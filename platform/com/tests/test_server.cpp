@@ -12,7 +12,7 @@ using testing::ICounter;
 
 class counter final : public object<counter, ICounter> {
  public:
-  long Increment() override { return ++value_; }
+  long increment() override { return ++value_; }
   long Value() override { return value_; }
   _variant_t Invoke(std::wstring_view name, invoke_kind kind, std::span<const _variant_t> arguments) override;
 
@@ -24,7 +24,7 @@ constexpr std::array<dispatch_member<counter>, 2> counter_members{{
     {L"Value", invoke_kind::call, 0, 0,
      [](counter& c, int, std::span<const _variant_t>) { return _variant_t(c.Value()); }},
     {L"Increment", invoke_kind::call, 0, 0,
-     [](counter& c, int, std::span<const _variant_t>) { return _variant_t(c.Increment()); }},
+     [](counter& c, int, std::span<const _variant_t>) { return _variant_t(c.increment()); }},
 }};
 
 _variant_t counter::Invoke(std::wstring_view name, invoke_kind kind, std::span<const _variant_t> arguments) {

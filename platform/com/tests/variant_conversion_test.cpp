@@ -15,8 +15,8 @@ HRESULT failure_of(const _variant_t& value, VARTYPE target) {
 }
 
 TEST(VariantConversion, ToIntegerRoundsHalvesToEven) {
-  struct Case { _variant_t value; std::int32_t expected; };
-  const Case cases[] = {
+  struct test_case { _variant_t value; std::int32_t expected; };
+  const test_case cases[] = {
       {_variant_t(0.5), 0},   {_variant_t(1.5), 2},   {_variant_t(2.5), 2},
       {_variant_t(-0.5), 0},  {_variant_t(-1.5), -2}, {_variant_t(2.6), 3},
       {_variant_t(0.4), 0},   {_variant_t(0.6), 1},   {_variant_t(2.5f), 2},
@@ -32,8 +32,8 @@ TEST(VariantConversion, ToIntegerRoundsHalvesToEven) {
 }
 
 TEST(VariantConversion, RangeAndTextFailuresCarryTheirCodes) {
-  struct Case { _variant_t value; VARTYPE target; HRESULT expected; };
-  const Case cases[] = {
+  struct test_case { _variant_t value; VARTYPE target; HRESULT expected; };
+  const test_case cases[] = {
       {_variant_t(2147483648.0), VT_I4, DISP_E_OVERFLOW},
       {_variant_t(2147483647.0), VT_I4, S_OK},
       {_variant_t(-2147483648.5), VT_INT, S_OK},  // rounds to the even -2147483648
@@ -67,8 +67,8 @@ TEST(VariantConversion, RangeAndTextFailuresCarryTheirCodes) {
 }
 
 TEST(VariantConversion, ToTruthValue) {
-  struct Case { _variant_t value; bool expected; };
-  const Case cases[] = {
+  struct test_case { _variant_t value; bool expected; };
+  const test_case cases[] = {
       {_variant_t(), false},        {_variant_t(0), false},        {_variant_t(3), true},
       {_variant_t(0.4), true},      {_variant_t(0.0), false},      {_variant_t(L"True"), true},
       {_variant_t(L"false"), false}, {_variant_t(L"0"), false},    {_variant_t(L"-1"), true},
@@ -91,8 +91,8 @@ TEST(VariantConversion, ToReal) {
 }
 
 TEST(VariantConversion, ToTextWritesAPointAndAutomationsDigits) {
-  struct Case { _variant_t value; const wchar_t* expected; };
-  const Case cases[] = {
+  struct test_case { _variant_t value; const wchar_t* expected; };
+  const test_case cases[] = {
       {_variant_t(), L""},
       {_variant_t::of_i4(42), L"42"},
       {_variant_t(static_cast<short>(-7)), L"-7"},

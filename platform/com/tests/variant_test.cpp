@@ -8,8 +8,8 @@ namespace platform {
 namespace {
 
 TEST(Variant, ConstructorsChooseTheTypesOfTheVariantWrapper) {
-  struct Case { _variant_t value; VARTYPE type; };
-  const Case cases[] = {
+  struct test_case { _variant_t value; VARTYPE type; };
+  const test_case cases[] = {
       {_variant_t(), VT_EMPTY},
       {_variant_t::null(), VT_NULL},
       {_variant_t(true), VT_BOOL},
@@ -46,8 +46,8 @@ TEST(Variant, StoredValuesAreReadOnlyInTheirOwnKind) {
 }
 
 TEST(Variant, StrictEqualityNeedsTheSameTypeAndValue) {
-  struct Case { _variant_t a; _variant_t b; bool equal; };
-  const Case cases[] = {
+  struct test_case { _variant_t a; _variant_t b; bool equal; };
+  const test_case cases[] = {
       {_variant_t(), _variant_t(), true},
       {_variant_t::null(), _variant_t::null(), true},
       {_variant_t(), _variant_t::null(), false},

@@ -82,8 +82,8 @@ TEST_F(AdoTest, AReusedStatementStartsAfresh) {
 TEST_F(AdoTest, ValuesKeepTheirJetTypesAndNullStaysNull) {
   auto rs = open(L"SELECT * FROM Tools WHERE Nr = ?", adOpenStatic, adLockReadOnly, {_variant_t(1)});
   auto f = rs->GetFields();
-  struct Case { const wchar_t* name; VARTYPE type; DataTypeEnum ado_type; };
-  const Case cases[] = {{L"Nr", VT_I4, adInteger},          {L"Descript", VT_BSTR, adVarWChar},
+  struct test_case { const wchar_t* name; VARTYPE type; DataTypeEnum ado_type; };
+  const test_case cases[] = {{L"Nr", VT_I4, adInteger},          {L"Descript", VT_BSTR, adVarWChar},
                         {L"NonMetric", VT_BOOL, adBoolean},  {L"DMC", VT_R8, adDouble},
                         {L"Teeth", VT_I2, adSmallInt},       {L"Coolent", VT_UI1, adUnsignedTinyInt},
                         {L"Price", VT_CY, adCurrency},       {L"Created", VT_DATE, adDate},
@@ -213,8 +213,8 @@ TEST(AdoConnection, OpenFailuresCarryTheirCodes) {
   temp_folder folder;
   const auto files = build_test_database(folder.path());
   const std::wstring good = db::testing::connection_string(files);
-  struct Case { std::wstring connection; const wchar_t* user; const wchar_t* password; std::uint32_t code; };
-  const Case cases[] = {
+  struct test_case { std::wstring connection; const wchar_t* user; const wchar_t* password; std::uint32_t code; };
+  const test_case cases[] = {
       {good, L"", L"", 0},
       {good, L"anna", L"S3cret'x", 0},
       {good, L"anna", L"wrong", 0x80040E4Du},

@@ -8,8 +8,8 @@ namespace platform::db {
 namespace {
 
 TEST(FindCriteria, ComparesNumbersTextsAndPatterns) {
-  struct Case { const wchar_t* criteria; _variant_t value; bool matches; };
-  const Case cases[] = {
+  struct test_case { const wchar_t* criteria; _variant_t value; bool matches; };
+  const test_case cases[] = {
       {L"Nr = 17", _variant_t::of_i4(17), true},
       {L"Nr = 17", _variant_t::of_i4(18), false},
       {L"Nr = 17", _variant_t::null(), false},

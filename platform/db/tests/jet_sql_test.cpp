@@ -13,8 +13,8 @@ namespace platform::db {
 namespace {
 
 TEST(JetSql, TranslatesEachJetConstruct) {
-  struct Case { const wchar_t* jet; const char* sqlite; };
-  const Case cases[] = {
+  struct test_case { const wchar_t* jet; const char* sqlite; };
+  const test_case cases[] = {
       // bracketed names
       {L"SELECT [Tools].[T-Number] AS [Tools T_Number] FROM [Tools]",
        R"(SELECT "Tools"."T-Number" AS "Tools T_Number" FROM "Tools")"},
@@ -51,8 +51,8 @@ TEST(JetSql, TranslatesEachJetConstruct) {
 // SQLite reads a parenthesised join as a subquery, which costs twice as much to prepare; the
 // parentheses go wherever the result cannot change, and stay everywhere else.
 TEST(JetSql, JoinGroupsLoseTheirParenthesesWhereTheResultStaysTheSame) {
-  struct Case { const wchar_t* jet; const char* sqlite; };
-  const Case cases[] = {
+  struct test_case { const wchar_t* jet; const char* sqlite; };
+  const test_case cases[] = {
       // a group that stands first: joins read from left to right
       {L"SELECT * FROM (Tools INNER JOIN ToolParts ON Tools.Nr = ToolParts.ToolNr) INNER JOIN Parts ON "
        L"Parts.ID = ToolParts.PartID WHERE x = 1",

@@ -28,7 +28,7 @@ enum class workgroup { none, beside, other, missing };
 enum class secured { no, front_end, back_end };
 enum class outcome { opens, wrong_login, no_permission, workgroup_missing };
 
-struct Case {
+struct test_case {
   const char* what;
   secured secured_files;
   const wchar_t* admin_password;  // Admin's password in system.mdw beside the database
@@ -65,7 +65,7 @@ class SecuredDatabase : public ::testing::Test {
   }
 
   // Opens as the case says; 0 when the database opened, else the code of the failure.
-  std::uint32_t open(const Case& c, const testing::test_files& files) const {
+  std::uint32_t open(const test_case& c, const testing::test_files& files) const {
     const fs::path named = workgroup_file(c.named, files);
     try {
       if (c.opened == way::dao) {
@@ -87,15 +87,16 @@ class SecuredDatabase : public ::testing::Test {
   }
 
   void set_system_db(const fs::path& workgroup_file) {
-    registry::Key key;
-    ASSERT_EQ(registry::create_key(registry::Hive::local_machine, engine_settings_key, registry::KEY_ALL_ACCESS, key), 0u);
+    registry::key_handle key;
+    ASSERT_EQ(
+        registry::create_key(registry::hive_id::local_machine, engine_settings_key, registry::KEY_ALL_ACCESS, key), 0u);
     ASSERT_EQ(registry::set_value(key, system_db_value, registry::REG_SZ, registry::string_data(file::path_to_text(workgroup_file))), 0u);
   }
 
   temp_folder temporary_;
   fs::path folder_ = temporary_.path();
   fs::path other_workgroup_ = folder_ / "other" / "system.mdw";
-  registry::StoreOverride registry_{std::make_shared<registry::MemoryStore>()};
+  registry::store_override registry_{std::make_shared<registry::memory_store>()};
 };
 
 TEST_F(SecuredDatabase, EveryWayOfOpeningChecksTheLoginAgainstAWorkgroup) {
@@ -104,7 +105,7 @@ TEST_F(SecuredDatabase, EveryWayOfOpeningChecksTheLoginAgainstAWorkgroup) {
   using enum way;
   using enum workgroup;
   using enum outcome;
-  const Case cases[] = {
+  const test_case cases[] = {
       // An unsecured database, as the demo's: any workgroup, its login checked.
       {"unsecured, named workgroup", secured::no, L"", ado_naming_workgroup, beside, none, L"", L"", opens},
       {"unsecured, default beside", secured::no, L"", ado_without_workgroup, none, none, L"", L"", opens},
@@ -137,7 +138,7 @@ TEST_F(SecuredDatabase, EveryWayOfOpeningChecksTheLoginAgainstAWorkgroup) {
       {"secured back-end, its workgroup", secured::back_end, L"", dao, none, none, L"admin", L"", opens},
   };
   int number = 0;
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     const fs::path folder = folder_ / ("case" + std::to_string(++number));
     fs::create_directories(folder);
     const testing::test_files files = testing::build_test_database(folder);

@@ -27,8 +27,8 @@ TEST(Workgroup, ChecksNamesWithoutCaseAndPasswordsExactly) {
   create_workgroup(file);
   set_workgroup_user(file, L"anna", L"S3cret");
   const HRESULT wrong_login = make_hresult(0x80040E4Du);
-  struct Case { const wchar_t* user; const wchar_t* password; HRESULT expected; };
-  const Case cases[] = {
+  struct test_case { const wchar_t* user; const wchar_t* password; HRESULT expected; };
+  const test_case cases[] = {
       {L"Admin", L"", S_OK},         {L"admin", L"", S_OK},          {L"", L"", S_OK},
       {L"Admin", L"x", wrong_login}, {L"anna", L"S3cret", S_OK},     {L"ANNA", L"S3cret", S_OK},
       {L"anna", L"s3cret", wrong_login}, {L"anna", L"", wrong_login}, {L"bob", L"", wrong_login},
@@ -113,18 +113,18 @@ TEST(Workgroup, AnIterationCountBeyondTheWritersIsADamagedWorkgroup) {
   EXPECT_EQ(login_result(file, L"anna", L"S3cret"), S_OK) << "ten times the writer's count";
   EXPECT_EQ(login_result(file, L"anna", L"s3cret"), make_hresult(0x80040E4Du));
   store(10000, true);
-  struct Case {
+  struct test_case {
     long long iterations;
     const char* what;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {1000001, "one beyond a hundred times the writer's count"},
       {4294977296LL, "the writer's count plus 2^32, which a 32-bit read takes for 10,000"},
       {0, "no iteration"},
       {-10000, "a negative count"},
       {2000000000, "two billion"},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     store(c.iterations, false);
     EXPECT_EQ(login_result(file, L"anna", L"S3cret"), damaged) << c.what;
     EXPECT_EQ(dao_error_number(_com_error(login_result(file, L"anna", L"S3cret", face::dao))), 3028) << c.what;

@@ -43,13 +43,13 @@ class YesNoTest : public ::testing::Test {
 };
 
 TEST_F(YesNoTest, EveryTrueValueIsStoredAsMinusOne) {
-  struct Case {
+  struct test_case {
     const wchar_t* sql;
     std::vector<_variant_t> values;
     long tool;
     std::pair<long long, long long> expected;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {L"INSERT INTO ZURazuvo (CamID, ToolNr, Transferred, UserModel) VALUES (4, 1, 1, 0)", {}, 1, {-1, 0}},
       {L"INSERT INTO ZURazuvo (CamID, ToolNr, Transferred, UserModel) VALUES (4, 2, ?, ?)",
        {_variant_t(1), _variant_t(0.0)}, 2, {-1, 0}},
@@ -61,7 +61,7 @@ TEST_F(YesNoTest, EveryTrueValueIsStoredAsMinusOne) {
       {L"UPDATE ZURazuvo SET UserModel = ?, Transferred = 0 WHERE ToolNr = 1", {_variant_t(7)}, 1, {0, -1}},
       {L"UPDATE ZURazuvo SET CamID = 3 WHERE ToolNr = 2", {}, 2, {-1, 0}},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     SCOPED_TRACE(std::string(c.sql, c.sql + std::wcslen(c.sql)));
     EXPECT_EQ(execute(c.sql, c.values), 1);
     EXPECT_EQ(stored(c.tool), c.expected);

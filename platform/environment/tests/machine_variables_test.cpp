@@ -20,7 +20,7 @@ using namespace platform::registry;
 class MachineVariables : public ::testing::Test {
  protected:
   MachineVariables()
-      : store_(std::make_shared<MemoryStore>()),
+      : store_(std::make_shared<memory_store>()),
         scope_(store_),
         listener_([this](std::wstring_view area) { broadcasts_.emplace_back(area); }) {}
   ~MachineVariables() override {
@@ -29,24 +29,24 @@ class MachineVariables : public ::testing::Test {
   }
 
   void store(std::wstring_view name, data_type type, const std::vector<std::uint8_t>& data) {
-    Key key;
-    ASSERT_EQ(create_key(Hive::local_machine, machine_environment_key, KEY_ALL_ACCESS, key), 0u);
+    key_handle key;
+    ASSERT_EQ(create_key(hive_id::local_machine, machine_environment_key, KEY_ALL_ACCESS, key), 0u);
     ASSERT_EQ(set_value(key, name, type, data), 0u);
   }
 
   // The stored type and data, or type REG_NONE when there is no such value.
   std::pair<data_type, std::vector<std::uint8_t>> stored(std::wstring_view name) {
-    Key key;
+    key_handle key;
     std::pair<data_type, std::vector<std::uint8_t>> value{REG_NONE, {}};
-    if (open_key(Hive::local_machine, machine_environment_key, KEY_READ, key) == 0)
+    if (open_key(hive_id::local_machine, machine_environment_key, KEY_READ, key) == 0)
       get_value(key, name, value.first, value.second);
     return value;
   }
 
-  std::shared_ptr<MemoryStore> store_;
-  StoreOverride scope_;
+  std::shared_ptr<memory_store> store_;
+  store_override scope_;
   std::vector<std::wstring> broadcasts_;
-  BroadcastListenerScope listener_;
+  broadcast_listener_scope listener_;
 };
 
 TEST_F(MachineVariables, PublishingWritesTheRegistrySetsTheProcessAndBroadcastsOnce) {
@@ -69,9 +69,9 @@ TEST_F(MachineVariables, PublishingWritesTheRegistrySetsTheProcessAndBroadcastsO
   ASSERT_EQ(publish_machine_variable(L"QMEspritExportPath", L"D:\\Export", written), 0u);
   EXPECT_TRUE(written);
   EXPECT_EQ(stored(L"QMESPRITExportPath").second, string_data(L"D:\\Export", true));
-  Key key;
+  key_handle key;
   std::wstring name;
-  ASSERT_EQ(open_key(Hive::local_machine, machine_environment_key, KEY_READ, key), 0u);
+  ASSERT_EQ(open_key(hive_id::local_machine, machine_environment_key, KEY_READ, key), 0u);
   ASSERT_EQ(enum_value(key, 0, name), 0u);
   EXPECT_EQ(name, L"QMESPRITExportPath");
   EXPECT_EQ(enum_value(key, 1, name), win32::no_more_items);
@@ -79,13 +79,13 @@ TEST_F(MachineVariables, PublishingWritesTheRegistrySetsTheProcessAndBroadcastsO
 }
 
 TEST_F(MachineVariables, OnlyTheSameTextStoredAsRegSzCountsAsUnchanged) {
-  struct Case {
+  struct test_case {
     const char* what;
     data_type type;
     std::vector<std::uint8_t> data;
     bool written;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {"REG_SZ with NUL", REG_SZ, string_data(L"C:\\Models", true), false},
       {"REG_SZ without NUL", REG_SZ, string_data(L"C:\\Models", false), false},
       {"REG_EXPAND_SZ", REG_EXPAND_SZ, string_data(L"C:\\Models", true), true},
@@ -107,7 +107,7 @@ TEST_F(MachineVariables, OnlyTheSameTextStoredAsRegSzCountsAsUnchanged) {
 
 TEST_F(MachineVariables, RegistryRefusalsComeBackAsTheirCodeAndChangeNothing) {
   bool written = true;
-  store_->deny(Hive::local_machine, L"", KEY_WRITE);
+  store_->deny(hive_id::local_machine, L"", KEY_WRITE);
   EXPECT_EQ(publish_machine_variable("QMESPRITExportPath", "C:\\Export", written), win32::access_denied);
   EXPECT_FALSE(written);
   EXPECT_FALSE(get_variable(L"QMESPRITExportPath").has_value());
@@ -117,12 +117,12 @@ TEST_F(MachineVariables, RegistryRefusalsComeBackAsTheirCodeAndChangeNothing) {
   // The stored text is still read when only writing is refused.
   store_->allow_all();
   store(L"QMESPRITExportPath", REG_SZ, string_data(L"C:\\Export"));
-  store_->deny(Hive::local_machine, L"", KEY_WRITE);
+  store_->deny(hive_id::local_machine, L"", KEY_WRITE);
   EXPECT_EQ(publish_machine_variable("QMESPRITExportPath", "C:\\Export", written), 0u);
   EXPECT_FALSE(written);
 
   store_->allow_all();
-  store_->deny(Hive::local_machine, std::wstring(machine_environment_key), KEY_QUERY_VALUE);
+  store_->deny(hive_id::local_machine, std::wstring(machine_environment_key), KEY_QUERY_VALUE);
   EXPECT_EQ(publish_machine_variable("QMESPRITExportPath", "C:\\Other", written), win32::access_denied);
   EXPECT_FALSE(written);
   EXPECT_TRUE(broadcasts_.empty());

@@ -27,11 +27,11 @@ std::vector<fs::path> source_folders() {
 }
 
 TEST(PathTextScan, NoPathTakesTheStandardLibrarysWideRoad) {
-  struct Construct {
+  struct scanned_construct {
     const char* what;
     std::regex pattern;
   };
-  const Construct constructs[] = {
+  const scanned_construct constructs[] = {
       {"a path's wide text (wstring, generic_wstring)", std::regex(R"((\.|->)\s*(generic_)?wstring\s*\(\s*\))")},
       {"a path made from a wide literal", std::regex(R"(\bpath\s*[({]\s*L")")},
       {"a path made from a wide string", std::regex(R"(\bpath\s*[({]\s*std::wstring)")},
@@ -40,7 +40,7 @@ TEST(PathTextScan, NoPathTakesTheStandardLibrarysWideRoad) {
        std::regex(R"(\.(replace_extension|replace_filename)\s*\(\s*L")")},
   };
   const std::vector<fs::path> folders = source_folders();
-  for (const Construct& construct : constructs) {
+  for (const scanned_construct& construct : constructs) {
     std::size_t lines_read = 0;
     for (const auto& found : test_support::lines_matching(folders, construct.pattern, lines_read))
       ADD_FAILURE() << found.file.string() << ":" << found.line << ": " << construct.what

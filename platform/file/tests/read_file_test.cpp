@@ -33,17 +33,17 @@ TEST_F(ReadFile, GivesEveryByte) {
 
 TEST_F(ReadFile, FailuresAreWin32CodesAndLeaveNoContent) {
   write("plain", "a file, not a folder");
-  struct Case {
+  struct test_case {
     fs::path file;
     win32_error code;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {folder_ / "missing.txt", win32::file_not_found},
       {folder_ / "missing" / "file.txt", win32::file_not_found},
       {folder_ / "plain" / "file.txt", win32::path_not_found},
       {folder_.path(), win32::access_denied},  // a folder cannot be read as a file
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     std::string content = "stale";
     EXPECT_EQ(read_file(c.file, content), c.code) << c.file;
     EXPECT_EQ(content, "") << c.file;

@@ -106,12 +106,12 @@ TEST_F(StagedFile, ATargetThatCannotBeReplacedStaysAndTheTemporaryFileGoes) {
 // A size limit fails the writes part way, as a full disk does: the file is incomplete. Only a
 // writer that keeps what it wrote whatever happens puts it in place.
 TEST_F(StagedFile, AfterAFailedWriteOnlyCommitWhatWasWrittenReplacesTheTarget) {
-  struct Case {
+  struct test_case {
     bool keep_what_was_written;
     int outcome;  // 0 committed, 1 refused, 2 the write did not fail
     std::string content;
   };
-  for (const Case& c : {Case{false, 1, "old"}, Case{true, 0, "rows"}}) {
+  for (const test_case& c : {test_case{false, 1, "old"}, test_case{true, 0, "rows"}}) {
     std::ofstream(target_) << "old";
     const fs::path target = target_;
     const int outcome = platform::test_support::run_with_file_size_limit(4, [&target, &c] {
@@ -128,15 +128,15 @@ TEST_F(StagedFile, AfterAFailedWriteOnlyCommitWhatWasWrittenReplacesTheTarget) {
 
 TEST_F(StagedFile, TheFirstFailureSticksAndChangesNothing) {
   std::ofstream(folder_ / "plain") << "a file, not a folder";
-  struct Case {
+  struct test_case {
     fs::path target;
     win32_error code;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {folder_ / "missing" / "out.csv", win32::file_not_found},
       {folder_ / "plain" / "out.csv", win32::path_not_found},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     staged_file file(c.target);
     EXPECT_EQ(file.error(), c.code) << c.target;
     EXPECT_EQ(file.write("rows"), c.code);

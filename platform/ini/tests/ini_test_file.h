@@ -10,7 +10,7 @@
 
 namespace platform::ini::testing {
 
-class IniTestFile {
+class ini_test_file {
  protected:
   std::filesystem::path file() const { return folder_.path() / "QMEsprit.cfg"; }
   void write_bytes(const std::string& bytes) const { std::ofstream(file(), std::ios::binary) << bytes; }

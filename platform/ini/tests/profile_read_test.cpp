@@ -7,7 +7,7 @@
 namespace platform::ini {
 namespace {
 
-class ProfileRead : public ::testing::Test, protected testing::IniTestFile {
+class ProfileRead : public ::testing::Test, protected testing::ini_test_file {
  protected:
   ProfileRead() {
     write_bytes(
@@ -40,12 +40,12 @@ class ProfileRead : public ::testing::Test, protected testing::IniTestFile {
 };
 
 TEST_F(ProfileRead, ValuesAsTheProfileFunctionsGiveThem) {
-  struct Case {
+  struct test_case {
     const wchar_t* section;
     const wchar_t* key;
     const wchar_t* expected;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {L"Default", L"ResetShifts", L"3"},                     // the first of two entries counts
       {L"DEFAULT", L"resetshifts", L"3"},                     // names without regard to case
       {L" Default ", L" TurretID ", L"2"},                    // blanks around names and values

@@ -7,7 +7,7 @@
 namespace platform::ini {
 namespace {
 
-class ProfileWrite : public ::testing::Test, protected testing::IniTestFile {};
+class ProfileWrite : public ::testing::Test, protected testing::ini_test_file {};
 
 const std::string existing =
     "; settings\r\n"
@@ -26,14 +26,14 @@ TEST_F(ProfileWrite, AMissingFileAndSectionAreCreated) {
 }
 
 TEST_F(ProfileWrite, ChangesTouchOnlyTheirLine) {
-  struct Case {
+  struct test_case {
     const char* what;
     const wchar_t* section;
     std::optional<std::wstring_view> key;
     std::optional<std::wstring_view> value;
     std::string expected;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {"replace", L"default", L"turretid", L"4",
        "; settings\r\n[Default]\r\nResetShifts = 3 ; kept as it was\r\nturretid=4\r\n\r\n[MSG]\r\nnotSet=\" not "
        "set!\"\r\n"},

@@ -28,30 +28,30 @@ std::string file_text(const fs::path& file) {
 
 class FileStoreTest : public ::testing::Test {
  protected:
-  FileStoreTest() : store_(std::make_shared<FileStore>(folder_.path() / "registry")), scope_(store_) {}
+  FileStoreTest() : store_(std::make_shared<file_store>(folder_.path() / "registry")), scope_(store_) {}
 
   platform::test_support::temp_folder folder_;
-  std::shared_ptr<FileStore> store_;
-  StoreOverride scope_;
+  std::shared_ptr<file_store> store_;
+  store_override scope_;
 };
 
 TEST_F(FileStoreTest, ValuesOutliveTheStoreObjectAndLeaveOnlyTheHiveAndItsLock) {
   EXPECT_FALSE(fs::exists(store_->folder()));
-  Key key;
-  ASSERT_EQ(open_key(Hive::current_user, L"Software", KEY_READ, key), win32::file_not_found);
+  key_handle key;
+  ASSERT_EQ(open_key(hive_id::current_user, L"Software", KEY_READ, key), win32::file_not_found);
   EXPECT_FALSE(fs::exists(store_->folder())) << "a read must not create the folder";
 
-  ASSERT_EQ(create_key(Hive::current_user, L"Software\\Harlund\\Quillmark", KEY_ALL_ACCESS, key), 0u);
+  ASSERT_EQ(create_key(hive_id::current_user, L"Software\\Harlund\\Quillmark", KEY_ALL_ACCESS, key), 0u);
   ASSERT_EQ(set_value(key, "QMAppPath", REG_SZ, std::vector<std::uint8_t>{'C', ':', '\\', 'Q'}), 0u);
   key.close();
 
-  StoreOverride fresh(std::make_shared<FileStore>(store_->folder()));
-  ASSERT_EQ(open_key(Hive::current_user, "software\\harlund\\quillmark", KEY_READ, key), 0u);
+  store_override fresh(std::make_shared<file_store>(store_->folder()));
+  ASSERT_EQ(open_key(hive_id::current_user, "software\\harlund\\quillmark", KEY_READ, key), 0u);
   data_type type = REG_NONE;
   std::vector<std::uint8_t> data;
   ASSERT_EQ(get_value(key, L"QMAppPath", type, data), 0u);
   EXPECT_EQ(data, string_data(L"C:\\Q", false));
-  EXPECT_NE(file_text(store_->hive_file(Hive::current_user)).find("\"QMAppPath\"=REG_SZ \"C:\\Q\""),
+  EXPECT_NE(file_text(store_->hive_file(hive_id::current_user)).find("\"QMAppPath\"=REG_SZ \"C:\\Q\""),
             std::string::npos);
 
   std::vector<std::string> files;
@@ -64,27 +64,27 @@ TEST_F(FileStoreTest, WithoutAFolderTheStoreFollowsQmRegistryDir) {
   const char* saved = std::getenv("QM_REGISTRY_DIR");
   const std::string previous = saved ? saved : "";
   setenv("QM_REGISTRY_DIR", (folder_.path() / "from-environment").c_str(), 1);
-  StoreOverride default_store(std::make_shared<FileStore>());
-  const win32_error result = set_value(Hive::local_machine, L"Root", REG_DWORD, dword_data(1));
+  store_override default_store(std::make_shared<file_store>());
+  const win32_error result = set_value(hive_id::local_machine, L"Root", REG_DWORD, dword_data(1));
   if (saved) setenv("QM_REGISTRY_DIR", previous.c_str(), 1); else unsetenv("QM_REGISTRY_DIR");
   ASSERT_EQ(result, 0u);
   EXPECT_TRUE(fs::exists(folder_.path() / "from-environment" / "HKEY_LOCAL_MACHINE.hive"));
 }
 
 TEST_F(FileStoreTest, ACorruptHiveGivesAnErrorAndIsLeftAsItWas) {
-  ASSERT_EQ(set_value(Hive::local_machine, L"Machine", REG_DWORD, dword_data(1)), 0u);
-  const fs::path file = store_->hive_file(Hive::current_user);
+  ASSERT_EQ(set_value(hive_id::local_machine, L"Machine", REG_DWORD, dword_data(1)), 0u);
+  const fs::path file = store_->hive_file(hive_id::current_user);
   const std::string garbage = "Quillmark registry hive HKEY_CURRENT_USER, format 1\n[Software]\n\"x\"=REG_SZ \"%{\n";
   std::ofstream(file, std::ios::binary) << garbage;
 
-  Key key;
-  EXPECT_EQ(open_key(Hive::current_user, L"Software", KEY_READ, key), win32::cantread);
-  EXPECT_EQ(create_key(Hive::current_user, L"Software", KEY_ALL_ACCESS, key), win32::cantread);
-  EXPECT_EQ(set_value(Hive::current_user, L"x", REG_DWORD, dword_data(1)), win32::cantread);
+  key_handle key;
+  EXPECT_EQ(open_key(hive_id::current_user, L"Software", KEY_READ, key), win32::cantread);
+  EXPECT_EQ(create_key(hive_id::current_user, L"Software", KEY_ALL_ACCESS, key), win32::cantread);
+  EXPECT_EQ(set_value(hive_id::current_user, L"x", REG_DWORD, dword_data(1)), win32::cantread);
   EXPECT_EQ(file_text(file), garbage);
   // The other hives are not affected.
   std::uint32_t size = 0;
-  EXPECT_EQ(query_value(Hive::local_machine, "Machine", nullptr, nullptr, &size), 0u);
+  EXPECT_EQ(query_value(hive_id::local_machine, "Machine", nullptr, nullptr, &size), 0u);
 }
 
 // A hive this process read is read again once another program has changed its file, whether it
@@ -93,17 +93,17 @@ TEST_F(FileStoreTest, AHiveChangedByAnotherProgramIsReadAgain) {
   const auto value_now = [] {
     data_type type = REG_NONE;
     std::vector<std::uint8_t> data;
-    Key key;
-    EXPECT_EQ(open_key(Hive::current_user, L"Software", KEY_READ, key), 0u);
+    key_handle key;
+    EXPECT_EQ(open_key(hive_id::current_user, L"Software", KEY_READ, key), 0u);
     EXPECT_EQ(get_value(key, L"Where", type, data), 0u);
     return data;
   };
-  Key key;
-  ASSERT_EQ(create_key(Hive::current_user, L"Software", KEY_ALL_ACCESS, key), 0u);
+  key_handle key;
+  ASSERT_EQ(create_key(hive_id::current_user, L"Software", KEY_ALL_ACCESS, key), 0u);
   ASSERT_EQ(set_value(key, L"Where", REG_SZ, string_data(L"first", true)), 0u);
   ASSERT_EQ(value_now(), string_data(L"first", true));
 
-  const fs::path file = store_->hive_file(Hive::current_user);
+  const fs::path file = store_->hive_file(hive_id::current_user);
   std::string text = file_text(file);
   text.replace(text.find("first"), 5, "later");
   std::ofstream(file.string() + ".new", std::ios::binary) << text;
@@ -116,28 +116,28 @@ TEST_F(FileStoreTest, AHiveChangedByAnotherProgramIsReadAgain) {
 }
 
 TEST_F(FileStoreTest, FilesTheUserMayNotReadOrWriteGiveAccessDenied) {
-  ASSERT_EQ(set_value(Hive::current_user, L"Value", REG_DWORD, dword_data(7)), 0u);
-  ASSERT_EQ(set_value(Hive::local_machine, L"Value", REG_DWORD, dword_data(8)), 0u);
+  ASSERT_EQ(set_value(hive_id::current_user, L"Value", REG_DWORD, dword_data(7)), 0u);
+  ASSERT_EQ(set_value(hive_id::local_machine, L"Value", REG_DWORD, dword_data(8)), 0u);
   fs::permissions(folder_.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
   fs::permissions(store_->folder(), fs::perms::all);  // the lock files may be opened by anyone
-  for (Hive hive : {Hive::current_user, Hive::local_machine}) {
+  for (hive_id hive : {hive_id::current_user, hive_id::local_machine}) {
     fs::permissions(store_->folder() / (std::string(hive_name(hive)) + ".lock"), fs::perms::all);
   }
-  fs::permissions(store_->hive_file(Hive::current_user), fs::perms::none);
-  fs::permissions(store_->hive_file(Hive::local_machine), fs::perms::owner_read | fs::perms::group_read |
+  fs::permissions(store_->hive_file(hive_id::current_user), fs::perms::none);
+  fs::permissions(store_->hive_file(hive_id::local_machine), fs::perms::owner_read | fs::perms::group_read |
                                                             fs::perms::others_read);
 
   const int unreadable = platform::test_support::run_unprivileged([] {
-    Key key;
-    return static_cast<int>(open_key(Hive::current_user, L"", KEY_READ, key));
+    key_handle key;
+    return static_cast<int>(open_key(hive_id::current_user, L"", KEY_READ, key));
   });
   EXPECT_EQ(unreadable, 5);
 
   // A read-only hive can be read but not changed.
   const int read_only = platform::test_support::run_unprivileged([] {
     std::uint32_t size = 0;
-    if (query_value(Hive::local_machine, "Value", nullptr, nullptr, &size) != 0 || size != 4) return 1;
-    return static_cast<int>(set_value(Hive::local_machine, L"Value", REG_DWORD, dword_data(9)));
+    if (query_value(hive_id::local_machine, "Value", nullptr, nullptr, &size) != 0 || size != 4) return 1;
+    return static_cast<int>(set_value(hive_id::local_machine, L"Value", REG_DWORD, dword_data(9)));
   });
   EXPECT_EQ(read_only, 5);
 
@@ -145,7 +145,7 @@ TEST_F(FileStoreTest, FilesTheUserMayNotReadOrWriteGiveAccessDenied) {
   fs::permissions(store_->folder(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec |
                                         fs::perms::group_read | fs::perms::others_read);
   const int no_folder_rights = platform::test_support::run_unprivileged([] {
-    return static_cast<int>(set_value(Hive::users, L"Value", REG_DWORD, dword_data(1)));
+    return static_cast<int>(set_value(hive_id::users, L"Value", REG_DWORD, dword_data(1)));
   });
   EXPECT_EQ(no_folder_rights, 5);
 }
@@ -153,15 +153,16 @@ TEST_F(FileStoreTest, FilesTheUserMayNotReadOrWriteGiveAccessDenied) {
 TEST_F(FileStoreTest, ProcessesWritingTheSameHiveAtOnceLoseNoValue) {
   constexpr int writers = 4;
   constexpr int values_per_writer = 150;
-  ASSERT_EQ(create_key(Hive::current_user, L"Software\\Shared", KEY_ALL_ACCESS, *std::make_unique<Key>()), 0u);
+  ASSERT_EQ(create_key(hive_id::current_user, L"Software\\Shared", KEY_ALL_ACCESS, *std::make_unique<key_handle>()),
+            0u);
 
   std::vector<pid_t> children;
   for (int w = 0; w < writers; ++w) {
     const pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
-      Key key;
-      if (open_key(Hive::current_user, L"Software\\Shared", KEY_SET_VALUE, key) != 0) _exit(1);
+      key_handle key;
+      if (open_key(hive_id::current_user, L"Software\\Shared", KEY_SET_VALUE, key) != 0) _exit(1);
       for (int i = 0; i < values_per_writer; ++i) {
         const std::wstring name = L"w" + std::to_wstring(w) + L"-" + std::to_wstring(i);
         if (set_value(key, name, REG_DWORD, dword_data(static_cast<std::uint32_t>(w * 1000 + i))) != 0) _exit(2);
@@ -176,8 +177,8 @@ TEST_F(FileStoreTest, ProcessesWritingTheSameHiveAtOnceLoseNoValue) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "writer ended with status " << status;
   }
 
-  Key key;
-  ASSERT_EQ(open_key(Hive::current_user, L"Software\\Shared", KEY_READ, key), 0u);
+  key_handle key;
+  ASSERT_EQ(open_key(hive_id::current_user, L"Software\\Shared", KEY_READ, key), 0u);
   int found = 0;
   for (int w = 0; w < writers; ++w)
     for (int i = 0; i < values_per_writer; ++i) {

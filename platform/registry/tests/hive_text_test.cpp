@@ -7,15 +7,15 @@
 namespace platform::registry {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using bytes = std::vector<std::uint8_t>;
 
 TEST(HiveText, IsReadableText) {
-  KeyNode root;
-  KeyNode& key = root.subkey(L"Software").subkey(L"Harlund").subkey(L"Quillmark");
+  key_node root;
+  key_node& key = root.subkey(L"Software").subkey(L"Harlund").subkey(L"Quillmark");
   key.put_value(L"QMAppPath", REG_SZ, string_data(L"C:\\Quillmark 50%"));
   key.put_value(L"Count", REG_DWORD, dword_data(5));
-  key.put_value(L"", REG_BINARY, Bytes{0x1A, 0x00, 0xFF});
-  EXPECT_EQ(write_hive_text(Hive::current_user, root),
+  key.put_value(L"", REG_BINARY, bytes{0x1A, 0x00, 0xFF});
+  EXPECT_EQ(write_hive_text(hive_id::current_user, root),
             "Quillmark registry hive HKEY_CURRENT_USER, format 1\n"
             "[Software]\n"
             "[Software\\Harlund]\n"
@@ -26,30 +26,30 @@ TEST(HiveText, IsReadableText) {
 }
 
 TEST(HiveText, RoundTripsEveryNameAndEveryByte) {
-  KeyNode root;
-  root.put_value(L"at the root", REG_NONE, Bytes{});
-  KeyNode& odd = root.subkey(std::wstring(L"[50%] \"quoted\"\t\x7f\u00E9\U0001F600") + L'\0' + L"end");
+  key_node root;
+  root.put_value(L"at the root", REG_NONE, bytes{});
+  key_node& odd = root.subkey(std::wstring(L"[50%] \"quoted\"\t\x7f\u00E9\U0001F600") + L'\0' + L"end");
   const std::wstring strange_name = std::wstring(L"lone ") + wchar_t(0xD800) + wchar_t(0x110000) + L"\r\n=\"";
   odd.put_value(strange_name, REG_SZ, string_data(L"\u00FCber\U0001F600", false));
-  odd.put_value(L"odd length", REG_SZ, Bytes{0x41, 0x00, 0x42});
-  odd.put_value(L"lone surrogate", REG_EXPAND_SZ, Bytes{0x00, 0xD8, 0x41, 0x00});
+  odd.put_value(L"odd length", REG_SZ, bytes{0x41, 0x00, 0x42});
+  odd.put_value(L"lone surrogate", REG_EXPAND_SZ, bytes{0x00, 0xD8, 0x41, 0x00});
   odd.put_value(L"nuls", REG_MULTI_SZ, multi_string_data({L"a", L"", L"b"}));
-  odd.put_value(L"short dword", REG_DWORD, Bytes{1, 2, 3});
-  odd.put_value(L"unknown type", 11, Bytes{0, 1, 2, 3, 4, 5, 6, 7});
+  odd.put_value(L"short dword", REG_DWORD, bytes{1, 2, 3});
+  odd.put_value(L"unknown type", 11, bytes{0, 1, 2, 3, 4, 5, 6, 7});
   odd.put_value(L"string as binary", REG_BINARY, string_data(L"x"));
   root.subkey(L"empty key");
   root.subkey(L"b").subkey(L"c").subkey(L"d");
 
-  const std::string text = write_hive_text(Hive::users, root);
-  const auto parsed = read_hive_text(Hive::users, text);
+  const std::string text = write_hive_text(hive_id::users, root);
+  const auto parsed = read_hive_text(hive_id::users, text);
   ASSERT_TRUE(parsed.has_value()) << text;
   EXPECT_EQ(*parsed, root) << text;
-  EXPECT_EQ(write_hive_text(Hive::users, *parsed), text);
+  EXPECT_EQ(write_hive_text(hive_id::users, *parsed), text);
   EXPECT_EQ(text.find('\r'), std::string::npos);  // one line per key or value
 }
 
 TEST(HiveText, AcceptsWindowsLineEndsBlankLinesAndComments) {
-  const auto parsed = read_hive_text(Hive::local_machine,
+  const auto parsed = read_hive_text(hive_id::local_machine,
                                      "Quillmark registry hive HKEY_LOCAL_MACHINE, format 1\r\n"
                                      "; written by hand\r\n"
                                      "\r\n"
@@ -58,7 +58,7 @@ TEST(HiveText, AcceptsWindowsLineEndsBlankLinesAndComments) {
   ASSERT_TRUE(parsed.has_value());
   ASSERT_EQ(parsed->values.size(), 1u);
   EXPECT_EQ(parsed->values[0].data, dword_data(10));
-  EXPECT_TRUE(read_hive_text(Hive::users, "").has_value());
+  EXPECT_TRUE(read_hive_text(hive_id::users, "").has_value());
 }
 
 TEST(HiveText, RefusesWhatIsNotAHiveFile) {
@@ -83,7 +83,7 @@ TEST(HiveText, RefusesWhatIsNotAHiveFile) {
       header + "[a\n",
       header + "garbage\n",
   };
-  for (const auto& text : corrupt) EXPECT_FALSE(read_hive_text(Hive::current_user, text).has_value()) << text;
+  for (const auto& text : corrupt) EXPECT_FALSE(read_hive_text(hive_id::current_user, text).has_value()) << text;
 }
 
 }  // namespace

@@ -8,13 +8,13 @@ namespace platform {
 namespace {
 
 TEST(RunTimeErrors, EachErrorHasItsNumberTextAndHresult) {
-  struct Case {
+  struct test_case {
     run_time_error error;
     std::int32_t number;
     const char* text;
     std::uint32_t hresult;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {run_time_error::invalid_procedure_call, 5, "Invalid procedure call or argument", 0x800A0005u},
       {run_time_error::overflow, 6, "Overflow", 0x800A0006u},
       {run_time_error::subscript_out_of_range, 9, "Subscript out of range", 0x800A0009u},
@@ -25,7 +25,7 @@ TEST(RunTimeErrors, EachErrorHasItsNumberTextAndHresult) {
       {run_time_error::object_not_set, 91, "Object variable or With block variable not set", 0x800A005Bu},
       {run_time_error::invalid_use_of_null, 94, "Invalid use of Null", 0x800A005Eu},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(static_cast<std::int32_t>(c.error), c.number);
     EXPECT_EQ(standard_text(c.error), c.text);

@@ -33,13 +33,13 @@ TEST_F(CodePageTest, UnmappableCharactersBecomeQuestionMarks) {
 }
 
 TEST_F(CodePageTest, TheCharactersThatBecameQuestionMarksAreNamed) {
-  struct Case {
+  struct test_case {
     const char* code_page;
     std::wstring text;
     std::string ansi;
     std::wstring lost;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {"WINDOWS-1252", L"Gr\u00F6\u00DFe \u00D8 12 \u20AC",
        "Gr\xF6\xDF"
        "e \xD8 12 \x80",
@@ -52,7 +52,7 @@ TEST_F(CodePageTest, TheCharactersThatBecameQuestionMarksAreNamed) {
       {"WINDOWS-1252", L"Fr\xDCC3ser", "Fr?ser", L"\xDCC3"},                        // a byte of a name not in UTF-8
       {"WINDOWS-1251", L"\u0416 \u00FC", "\xC6 ?", L"\u00FC"},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     set_ansi_code_page(c.code_page);
     std::wstring lost = L"left over";
     EXPECT_EQ(wide_to_ansi(c.text, lost), c.ansi) << c.code_page;

@@ -9,8 +9,8 @@ namespace platform::text {
 namespace {
 
 TEST(Numbers, FormatsLikePrintfWithADot) {
-  struct Case { double value; std::chars_format style; int precision; const char* expected; };
-  const Case cases[] = {
+  struct test_case { double value; std::chars_format style; int precision; const char* expected; };
+  const test_case cases[] = {
       {1234567.0, std::chars_format::general, 6, "1.23457e+06"},
       {3.0043, std::chars_format::general, 6, "3.0043"},
       {0.0001, std::chars_format::general, 6, "0.0001"},

@@ -15,8 +15,8 @@ TEST(Unicode, Utf8RoundTrip) {
 }
 
 TEST(Unicode, MalformedUtf8BecomesReplacementCharacters) {
-  struct Case { std::string input; std::wstring expected; };
-  const Case cases[] = {
+  struct test_case { std::string input; std::wstring expected; };
+  const test_case cases[] = {
       {"a\xFFz", L"a\uFFFDz"},             // byte that never starts a sequence
       {"a\xC3", L"a\uFFFD"},               // truncated at the end
       {"a\xC3z", L"a\uFFFDz"},             // lead byte without continuation
@@ -27,12 +27,12 @@ TEST(Unicode, MalformedUtf8BecomesReplacementCharacters) {
 }
 
 TEST(Unicode, SystemBytesComeBackWhateverTheyAre) {
-  struct Case {
+  struct test_case {
     std::string bytes;
     std::wstring text;   // each byte outside valid UTF-8 as U+DC00 + byte
     std::string shown;   // wide_to_utf8 of the text
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {"Gr\xC3\xB6\xC3\x9F"
        "e \xC3\x98 12",
        L"Gr\u00F6\u00DFe \u00D8 12",
@@ -45,7 +45,7 @@ TEST(Unicode, SystemBytesComeBackWhateverTheyAre) {
       {"\xFF\xC3\xA4", L"\xDCFF\u00E4", "\xEF\xBF\xBD\xC3\xA4"},  // valid UTF-8 after a stray byte
       {"\xF0\x9F\x94\xA7", L"\U0001F527", "\xF0\x9F\x94\xA7"},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     EXPECT_EQ(system_to_wide(c.bytes), c.text) << c.bytes;
     EXPECT_EQ(wide_to_system(c.text), c.bytes) << c.bytes;
     EXPECT_EQ(wide_to_utf8(c.text), c.shown) << c.bytes;

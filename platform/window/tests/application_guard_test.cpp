@@ -10,7 +10,7 @@
 namespace platform::window {
 namespace {
 
-using ApplicationGuard = OffscreenTest;
+using ApplicationGuard = offscreen_test;
 
 TEST_F(ApplicationGuard, TheOuterGuardCreatesAndEndsTheApplication) {
   ASSERT_EQ(QCoreApplication::instance(), nullptr);

@@ -20,13 +20,13 @@ std::vector<std::wstring> captions_of(const box_layout& box) {
 }
 
 TEST(BoxLayout, EachStyleHasItsButtonsAndCancelAnswer) {
-  struct Case {
+  struct test_case {
     box_style style;
     std::vector<std::wstring> captions;
     std::vector<int> answers;
     std::optional<int> cancel;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {MB_OK, {L"OK"}, {IDOK}, IDOK},
       {MB_OKCANCEL, {L"OK", L"Cancel"}, {IDOK, IDCANCEL}, IDCANCEL},
       {MB_ABORTRETRYIGNORE, {L"&Abort", L"&Retry", L"&Ignore"}, {IDABORT, IDRETRY, IDIGNORE}, std::nullopt},
@@ -36,7 +36,7 @@ TEST(BoxLayout, EachStyleHasItsButtonsAndCancelAnswer) {
       // Button bits the kit does not know still give a box that can be answered.
       {0x7, {L"OK"}, {IDOK}, IDOK},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     SCOPED_TRACE(c.style);
     const box_layout box = lay_out({.text = L"t", .style = c.style | MB_ICONQUESTION});
     EXPECT_EQ(captions_of(box), c.captions);
@@ -46,8 +46,8 @@ TEST(BoxLayout, EachStyleHasItsButtonsAndCancelAnswer) {
 }
 
 TEST(BoxLayout, DefaultButtonBeyondTheButtonsIsTheFirst) {
-  struct Case { box_style style; int expected; };
-  const Case cases[] = {
+  struct test_case { box_style style; int expected; };
+  const test_case cases[] = {
       {MB_YESNOCANCEL, IDYES},
       {MB_YESNOCANCEL | MB_DEFBUTTON2, IDNO},
       {MB_YESNOCANCEL | MB_DEFBUTTON3, IDCANCEL},
@@ -55,15 +55,15 @@ TEST(BoxLayout, DefaultButtonBeyondTheButtonsIsTheFirst) {
       {MB_OK | MB_DEFBUTTON2, IDOK},
       {MB_RETRYCANCEL | MB_DEFBUTTON2 | MB_ICONERROR, IDCANCEL},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     SCOPED_TRACE(c.style);
     EXPECT_EQ(lay_out({.style = c.style}).default_answer(), c.expected);
   }
 }
 
 TEST(BoxLayout, IconsFollowTheIconBits) {
-  struct Case { box_style style; box_icon icon; };
-  const Case cases[] = {
+  struct test_case { box_style style; box_icon icon; };
+  const test_case cases[] = {
       {MB_OK, box_icon::none},
       {MB_ICONERROR, box_icon::error},
       {MB_YESNO | MB_ICONQUESTION, box_icon::question},
@@ -71,7 +71,7 @@ TEST(BoxLayout, IconsFollowTheIconBits) {
       {MB_ICONINFORMATION, box_icon::information},
       {0x50, box_icon::none},
   };
-  for (const Case& c : cases) EXPECT_EQ(lay_out({.style = c.style}).icon, c.icon) << c.style;
+  for (const test_case& c : cases) EXPECT_EQ(lay_out({.style = c.style}).icon, c.icon) << c.style;
 }
 
 TEST(BoxLayout, CustomCaptionsAnswerWithTheirPositionAndCannotBeCancelled) {

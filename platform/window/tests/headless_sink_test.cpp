@@ -8,14 +8,14 @@
 namespace platform::window {
 namespace {
 
-struct HeadlessCase {
+struct headless_case {
   message_box_request request;
   std::string output;
   int answer;
 };
 
 TEST(HeadlessSink, PrintsTheBoxAndAnswersWithItsDefaultButton) {
-  const HeadlessCase cases[] = {
+  const headless_case cases[] = {
       {{.text = L"No list selected.", .caption = L"Shape", .style = MB_OK | MB_ICONERROR},
        "message box \"Shape\" (error)\n| No list selected.\nbuttons: *OK* -> OK\n",
        IDOK},
@@ -38,7 +38,7 @@ TEST(HeadlessSink, PrintsTheBoxAndAnswersWithItsDefaultButton) {
        "message box \"Y\"\n| t\nbuttons: Yes / *No* -> No\n",
        IDNO},
   };
-  for (const HeadlessCase& c : cases) {
+  for (const headless_case& c : cases) {
     SCOPED_TRACE(c.output);
     std::ostringstream out;
     headless_sink sink(out);

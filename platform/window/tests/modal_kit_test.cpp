@@ -61,16 +61,16 @@ class dialog_view : public QDialog, public test_view {
 };
 
 TEST(HeadlessModalKit, AWindowWithAViewInMemoryStartsAndOnlyAWindowLeftOpenIsCancelled) {
-  struct Case {
+  struct test_case {
     bool ends_at_start;
     std::vector<std::string> steps;
     std::vector<std::string> notes;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {true, {"attach", "start"}, {}},
       {false, {"attach", "start", "cancel"}, {"the test window is not shown and counts as cancelled"}},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     std::vector<std::string> notes;
     headless_modal_kit kit([&](const std::string& note) { notes.push_back(note); });
     kit.keep_in_memory<test_presenter, memory_view>();
@@ -94,7 +94,7 @@ TEST(HeadlessModalKit, AWindowWithoutAViewAndTheFileDialogAreNotShownAtAll) {
                                              "the file dialog is not shown and counts as cancelled"}));
 }
 
-using QtModalKit = OffscreenTest;
+using QtModalKit = offscreen_test;
 
 TEST_F(QtModalKit, ADialogShowsOnlyWhenItsPresenterStaysOpenAndEndsWithItsCode) {
   application_guard application;

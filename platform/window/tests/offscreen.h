@@ -6,7 +6,7 @@
 
 namespace platform::window {
 
-class OffscreenTest : public ::testing::Test {
+class offscreen_test : public ::testing::Test {
  protected:
   void SetUp() override { ::setenv("QT_QPA_PLATFORM", "offscreen", 1); }
 };

@@ -68,10 +68,10 @@ class on_box_shown {
   QTimer poll_;
 };
 
-class QtSink : public OffscreenTest {
+class QtSink : public offscreen_test {
  protected:
   void SetUp() override {
-    OffscreenTest::SetUp();
+    offscreen_test::SetUp();
     application_ = std::make_unique<application_guard>();
   }
   void TearDown() override { application_.reset(); }
@@ -84,7 +84,7 @@ class QtSink : public OffscreenTest {
 
 TEST_F(QtSink, ShowsTheRequestAsItIsAndAnswersWithThePressedButton) {
   QWidget owner;
-  struct Seen {
+  struct seen_record {
     QString title, text;
     Qt::TextFormat format = Qt::AutoText;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -116,14 +116,14 @@ TEST_F(QtSink, ShowsTheRequestAsItIsAndAnswersWithThePressedButton) {
 }
 
 TEST_F(QtSink, CustomCaptionsAnswerWithTheirPositionAndCannotBeCancelled) {
-  struct Case { std::vector<std::wstring> captions; int pressed; };
-  const Case cases[] = {
+  struct test_case { std::vector<std::wstring> captions; int pressed; };
+  const test_case cases[] = {
       {{L"Overwrite", L"Add", L"Cancel"}, 1},
       {{L"Overwrite", L"Add", L"Cancel"}, 0},
       {{L"Overwrite", L"Add", L"Cancel"}, 2},
       {{L"Continue"}, 0},  // even a lone button must be pressed
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     SCOPED_TRACE(c.pressed);
     QStringList seen_buttons;
     bool open_after_escape_and_close = false;
@@ -167,13 +167,13 @@ TEST_F(QtSink, ButtonsKeepTheirOrderOnEveryDesktop) {
                       QDialogButtonBox::KdeLayout, QDialogButtonBox::GnomeLayout}) {
     SCOPED_TRACE(layout);
     QApplication::setStyle(new desktop_layout_style(layout));
-    struct Case { message_box_request request; QStringList captions; };
-    const Case cases[] = {
+    struct test_case { message_box_request request; QStringList captions; };
+    const test_case cases[] = {
         {{.style = MB_YESNOCANCEL}, {"&Yes", "&No", "Cancel"}},
         {{.style = MB_OKCANCEL}, {"OK", "Cancel"}},
         {{.custom_buttons = {L"Overwrite", L"Add", L"Cancel"}}, {"Overwrite", "Add", "Cancel"}},
     };
-    for (const Case& c : cases) {
+    for (const test_case& c : cases) {
       QStringList seen;
       on_box_shown respond([&seen](QMessageBox& box) {
         const auto buttons = buttons_left_to_right(box);
@@ -188,8 +188,8 @@ TEST_F(QtSink, ButtonsKeepTheirOrderOnEveryDesktop) {
 
 TEST_F(QtSink, EscapeAndTheCloseBoxAnswerOnlyBoxesThatCanBeCancelled) {
   enum class dismiss { escape, close };
-  struct Case { box_style style; dismiss how; int expected; };
-  const Case cases[] = {
+  struct test_case { box_style style; dismiss how; int expected; };
+  const test_case cases[] = {
       {MB_OKCANCEL, dismiss::escape, IDCANCEL},
       {MB_YESNOCANCEL | MB_DEFBUTTON1, dismiss::close, IDCANCEL},
       {MB_OK | MB_ICONERROR, dismiss::close, IDOK},
@@ -198,7 +198,7 @@ TEST_F(QtSink, EscapeAndTheCloseBoxAnswerOnlyBoxesThatCanBeCancelled) {
       {MB_YESNO | MB_DEFBUTTON2, dismiss::escape, IDYES},
       {MB_ABORTRETRYIGNORE, dismiss::close, IDABORT},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     SCOPED_TRACE(c.style);
     on_box_shown respond([&c](QMessageBox& box) {
       if (c.how == dismiss::escape) press_escape(box); else box.close();

@@ -20,8 +20,8 @@ sink_kind kind_for(const environment& env) {
 }
 
 TEST(SinkSelection, HeadlessWhenAskedForOrWithoutADisplay) {
-  struct Case { environment env; sink_kind expected; };
-  const Case cases[] = {
+  struct test_case { environment env; sink_kind expected; };
+  const test_case cases[] = {
       {{}, sink_kind::headless},
       {{{"DISPLAY", ":0"}}, sink_kind::qt},
       {{{"WAYLAND_DISPLAY", "wayland-0"}}, sink_kind::qt},
@@ -41,7 +41,7 @@ TEST(SinkSelection, HeadlessWhenAskedForOrWithoutADisplay) {
       {{{"QT_QPA_PLATFORM", "offscreenx"}}, sink_kind::headless},
       {{{"QT_QPA_PLATFORM", "offscreen"}, {"QM_HEADLESS", "1"}}, sink_kind::headless},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     std::string described;
     for (const auto& [name, value] : c.env) described += name + "=" + value + " ";
     EXPECT_EQ(kind_for(c.env), c.expected) << described;

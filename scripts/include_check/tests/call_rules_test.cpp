@@ -79,17 +79,17 @@ TEST(CallRules, AFileThatIsNoObjectIsAnError) {
 }
 
 TEST(CompileCommands, CommandLinesSplitAsTheShellSplitsThem) {
-  struct Case {
+  struct test_case {
     const char* command;
     std::vector<std::string> words;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {"/usr/bin/c++  -O3 -o a/b.cpp.o -c /src/b.cpp", {"/usr/bin/c++", "-O3", "-o", "a/b.cpp.o", "-c", "/src/b.cpp"}},
       {"c++ -o \"dir with blank/x.o\" -c 'it'\\''s.cpp'", {"c++", "-o", "dir with blank/x.o", "-c", "it's.cpp"}},
       {"c++ -DTEXT=\\\"a\\ b\\\" -D\"Q=\\\"q\\\"\"", {"c++", "-DTEXT=\"a b\"", "-DQ=\"q\""}},
       {"", {}},
   };
-  for (const Case& c : cases) EXPECT_EQ(split_command_line(c.command), c.words) << c.command;
+  for (const test_case& c : cases) EXPECT_EQ(split_command_line(c.command), c.words) << c.command;
 }
 
 TEST(CompileCommands, TheTreesSourcesWithTheirObjects) {

@@ -13,13 +13,13 @@ namespace scripts::include_check {
 namespace {
 
 TEST(IncludeRules, EachFolderIncludesOnlyWhatItMay) {
-  struct Case {
+  struct test_case {
     const char* file;
     const char* include;
     bool angled;
     bool allowed;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {"picker/core/run.cpp", "platform/text/text.h", false, true},
       {"picker/core/run.cpp", "foundation/program/options.h", false, true},
       {"picker/run/run.cpp", "picker/db/query.h", false, true},
@@ -79,7 +79,7 @@ TEST(IncludeRules, EachFolderIncludesOnlyWhatItMay) {
       {"platform/file/unix_file.cpp", "unistd.h", true, true},
       {"picker/core/run.cpp", "boost/format.hpp", true, true},
   };
-  for (const Case& c : cases)
+  for (const test_case& c : cases)
     EXPECT_EQ(!forbidden(c.file, {c.include, c.angled}).has_value(), c.allowed) << c.file << " -> " << c.include;
   EXPECT_EQ(forbidden("export/rules/notation.cpp", {"export/frame/logs.h", false}),
             "export/rules/ may include platform/ foundation/ export/rules/ (its tests also data/), written from the "

@@ -37,13 +37,13 @@ TEST(ContourComparisons, ClampAndDegreesToRadians) {
 
 // What NextElement does with the element in the current slot.
 TEST(ContourTableNextElement, DropsOnlyElementsThatRunTowardsPlusX) {
-  struct Case {
+  struct test_case {
     const char* what;
     std::int16_t kind;
     float x1, x2, pmidx;
     bool kept;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {"line towards +X by 2", kLineElement, 10.0f, 12.0f, 0.0f, false},
       {"line towards -X", kLineElement, 12.0f, 10.0f, 0.0f, true},
       {"radial line", kLineElement, 10.0f, 10.0f, 0.0f, true},
@@ -52,7 +52,7 @@ TEST(ContourTableNextElement, DropsOnlyElementsThatRunTowardsPlusX) {
       {"arc towards +X, point on the arc behind the start", kArcElement, 10.0f, 12.0f, 9.0f, false},
       {"empty element towards +X", kEmptyElement, 10.0f, 12.0f, 0.0f, true},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     SCOPED_TRACE(c.what);
     ContourTable table;
     StartOutline(table);

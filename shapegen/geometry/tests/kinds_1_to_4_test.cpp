@@ -173,11 +173,11 @@ TEST_F(Kinds1To4, DiameterChangeShiftsTheOutlineDrawnSoFar) {
 }
 
 TEST_F(Kinds1To4, CornerRadiusCarriedFromKind13ForKinds1And3Only) {
-  struct Case {
+  struct test_case {
     std::int16_t kind;
     bool arc;
   };
-  for (const Case c : {Case{1, true}, Case{3, true}, Case{2, false}, Case{4, false}}) {
+  for (const test_case c : {test_case{1, true}, test_case{3, true}, test_case{2, false}, test_case{4, false}}) {
     SCOPED_TRACE(c.kind);
     PartRecord radius;
     radius.Masknr = 13;

@@ -70,10 +70,10 @@ TEST_F(LaterKinds, Kind7WithoutPointAngleHasARadialTip) {
 }
 
 TEST_F(LaterKinds, Kind7LimitsTheNeckTo60PercentAndKeepsItInThePart) {
-  struct Case {
+  struct test_case {
     float neck, expected;
   };
-  for (const Case c : {Case{8.0f, 6.0f}, Case{5.0f, 5.0f}, Case{0.0f, 6.0f}}) {
+  for (const test_case c : {test_case{8.0f, 6.0f}, test_case{5.0f, 5.0f}, test_case{0.0f, 6.0f}}) {
     PartRecord p = PointedPart();
     p.NECKDIA = c.neck;
     Draw(p);
@@ -157,11 +157,11 @@ TEST_F(LaterKinds, Kind9WithoutDiameterShowsOneMessageAndDrawsNothing) {
 }
 
 TEST_F(LaterKinds, Kind9SectionsAndClosingLineWithoutInterface) {
-  struct Case {
+  struct test_case {
     float zmin;
     int elements;  // face, optional Zmin section (2), ZMAX section, closing line
   };
-  for (const Case c : {Case{0.02f, 3}, Case{0.03f, 5}}) {
+  for (const test_case c : {test_case{0.02f, 3}, test_case{0.03f, 5}}) {
     SCOPED_TRACE(c.zmin);
     OutlineEndingAt(-60.0f, 8.0f, SHANK);
     PartRecord p = Holder();

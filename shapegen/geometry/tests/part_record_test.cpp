@@ -12,19 +12,19 @@ namespace {
 using testing::InMemoryPartRow;
 
 TEST(PartRecordUnits, LengthsFollowTheFlagsOfTheirOwnRow) {
-  struct Case {
+  struct test_case {
     bool part_inch, tool_inch;
     double length;
     float expected;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {false, false, 2.0, 2.0f},
       {true, false, 2.0, 50.8f},
       {false, true, 50.8, 2.0f},
       {true, true, 2.0, 2.0f},
   };
   PartRecord part;  // one record for every row, as the shape assembly keeps it
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     InMemoryPartRow row;
     row.Set("parts.nonmetric", c.part_inch).Set("tools.nonmetric", c.tool_inch);
     row.Set("Length", c.length).Set("DMC", c.length).Set("Z1min", c.length);
@@ -83,19 +83,19 @@ TEST(PartRecordFill, ConvertsValuesToTheFieldTypes) {
 }
 
 TEST(PartRecordFill, ValuesThatDoNotFitRaiseRunTimeErrors) {
-  struct Case {
+  struct test_case {
     const char* column;
     ColumnValue value;
     std::int32_t error;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {"Masknr", 40000.0, 6},
       {"MatchM1", 3e9, 6},
       {"DMC", 1e39, 6},
       {"zinfluence", std::wstring(L"abc"), 13},
       {"Teeth", std::wstring(L"4,5"), 13},
   };
-  for (const Case& c : cases) {
+  for (const test_case& c : cases) {
     SCOPED_TRACE(c.column);
     InMemoryPartRow row;
     row.Set(c.column, c.value);

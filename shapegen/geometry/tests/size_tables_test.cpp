@@ -32,11 +32,11 @@ TEST(SizeTables, InchToolsGetInches) {
 }
 
 TEST(SizeTables, GroupsAreFoundByCode) {
-  struct Case {
+  struct test_case {
     std::int32_t code;
     InterfaceGroup group;
   };
-  const Case cases[] = {
+  const test_case cases[] = {
       {65836, InterfaceGroup::A}, {65841, InterfaceGroup::A}, {65540, InterfaceGroup::B},
       {66247, InterfaceGroup::B}, {66038, InterfaceGroup::C}, {66424, InterfaceGroup::C},
       {65537, InterfaceGroup::D}, {66542, InterfaceGroup::D}, {66418, InterfaceGroup::D},
@@ -44,7 +44,7 @@ TEST(SizeTables, GroupsAreFoundByCode) {
       {71550, InterfaceGroup::F}, {65742, InterfaceGroup::F}, {66050, InterfaceGroup::None},
       {65562, InterfaceGroup::None}, {0, InterfaceGroup::None}, {65543, InterfaceGroup::None},
   };
-  for (const Case& c : cases) EXPECT_EQ(InterfaceGroupOf(c.code), c.group) << c.code;
+  for (const test_case& c : cases) EXPECT_EQ(InterfaceGroupOf(c.code), c.group) << c.code;
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ std::vector<double> StartXs(const DxfEntities& list) {
 }
 
 TEST(DxfEntities, InsertionRule) {
-  struct Case {
+  struct test_case {
     int count;
     std::optional<std::int32_t> before, after;
     std::vector<double> expected;  // start X of each line; 0 is the new one
@@ -192,7 +192,7 @@ TEST(DxfLine, ReverseVectorAndLength) {
 }
 
 TEST(DxfArc, LengthIsTheAbsoluteAngleDifference) {
-  struct Case {
+  struct test_case {
     double radius, start, end, length;
   } cases[] = {
       {2, 0, 90, 3.14159265358979},

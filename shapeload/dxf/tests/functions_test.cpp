@@ -25,7 +25,7 @@ TEST(Functions, PiAndDegrees) {
 }
 
 TEST(Functions, DirectionAngle) {
-  struct Case {
+  struct test_case {
     double dy, dx;
     double angle, angle360;
   } cases[] = {
@@ -56,7 +56,7 @@ TEST(Functions, GeomPointDistance) {
 }
 
 TEST(Functions, ValReadsTheLeadingNumber) {
-  struct Case {
+  struct test_case {
     const char* text;
     double value;
   } cases[] = {
@@ -85,7 +85,7 @@ TEST(Functions, RealValueWantsATextThatBeginsWithANumber) {
 }
 
 TEST(Functions, NumericValueWantsTheWholeText) {
-  struct Case {
+  struct test_case {
     const char* text;
     std::optional<double> value;
   } cases[] = {
@@ -98,7 +98,7 @@ TEST(Functions, NumericValueWantsTheWholeText) {
 }
 
 TEST(Functions, LongValueOfNumericTexts) {
-  struct Case {
+  struct test_case {
     const char* text;
     std::optional<std::int32_t> value;
   } cases[] = {

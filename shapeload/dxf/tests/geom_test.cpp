@@ -17,7 +17,7 @@ using testing::Point;
 using testing::Vector;
 
 TEST(GeomPoint, IsSameCountsTheToleranceItselfAsTheSame) {
-  struct Case {
+  struct test_case {
     double x, y, z;
     double tolerance;
     bool same;
@@ -73,7 +73,7 @@ TEST(GeomVector, Dot) {
 }
 
 TEST(GeomVector, Cross) {
-  struct Case {
+  struct test_case {
     double a[3], b[3];
     bool none;
     double result[3];

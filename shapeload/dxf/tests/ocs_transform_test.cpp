@@ -29,7 +29,7 @@ std::shared_ptr<DxfArc> Arc(double cx, double cy, double radius, double start, d
 }
 
 TEST(DxfUtility, GetOCSByTheArbitraryAxisAlgorithm) {
-  struct Case {
+  struct test_case {
     double n[3];
     double x[3], y[3];
   } cases[] = {

@@ -189,7 +189,7 @@ TEST(DxfReader, EmptyAndSingleLineTextsYieldNothing) {
 }
 
 TEST(DxfReader, OverflowingNumbersRaiseAndKeepWhatWasRead) {
-  struct Case {
+  struct test_case {
     const char* name;
     Lines lines;
     std::string entities;
@@ -212,7 +212,7 @@ TEST(DxfReader, OverflowingNumbersRaiseAndKeepWhatWasRead) {
 // reading fails: the loader refuses the file instead of storing a distorted shape. A text cut short
 // stays one that ended early.
 TEST(DxfReader, AnEntityValueThatIsNoNumberRaisesAtTheEof) {
-  struct Case {
+  struct test_case {
     const char* name;
     Lines lines;
     std::string entities;

@@ -137,7 +137,7 @@ TEST_F(DxfShapeTest, ErrorsOfTheFileReachTheCallerAndLeaveTheGeometryAsItWas) {
 TEST(DxfShapeWithoutHost, AProfileThatCannotBeConvertedIsLeftOutWithABox) {
   platform::test_support::temp_folder folder;
   // A registry without the host: no simulation object can be made.
-  platform::registry::StoreOverride noHost(std::make_shared<platform::registry::MemoryStore>());
+  platform::registry::store_override noHost(std::make_shared<platform::registry::memory_store>());
   platform::window::recording_sink sink;
   platform::window::scoped_message_sink scope(sink);
   const auto file = folder / "shape.dxf";
