@@ -16,10 +16,10 @@ constexpr std::string_view unknown_message = "[Unable to retrieve error message]
 constexpr std::string_view unknown_source = "unknown";
 
 // Feeds the arguments into the caller's format, or into the default when the caller gave none.
-template <class Char, class... Args>
-std::basic_string<Char> format_text(std::basic_string_view<Char> format, std::basic_string_view<Char> fallback,
-                                     const Args&... args) {
-  boost::basic_format<Char> formatter(std::basic_string<Char>(format.empty() ? fallback : format));
+template <class char_type, class... arg_types>
+std::basic_string<char_type> format_text(std::basic_string_view<char_type> format,
+                                         std::basic_string_view<char_type> fallback, const arg_types&... args) {
+  boost::basic_format<char_type> formatter(std::basic_string<char_type>(format.empty() ? fallback : format));
   (formatter % ... % args);
   return formatter.str();
 }

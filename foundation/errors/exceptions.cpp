@@ -8,9 +8,9 @@
 namespace ucl::errors {
 namespace {
 
-template <class Char>
-std::basic_string_view<Char> up_to_first_nul(const std::basic_string<Char>& text) {
-  return std::basic_string_view<Char>(text).substr(0, text.find(Char{}));
+template <class char_type>
+std::basic_string_view<char_type> up_to_first_nul(const std::basic_string<char_type>& text) {
+  return std::basic_string_view<char_type>(text).substr(0, text.find(char_type{}));
 }
 
 }  // namespace

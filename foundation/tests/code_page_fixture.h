@@ -9,7 +9,7 @@
 
 namespace ucl::testing {
 
-class Windows1252Test : public ::testing::Test {
+class windows1252_test : public ::testing::Test {
  protected:
   void SetUp() override { platform::text::set_ansi_code_page("WINDOWS-1252"); }
   void TearDown() override { platform::text::set_ansi_code_page(saved_); }

@@ -15,7 +15,7 @@ namespace {
 
 using platform::_com_error;
 
-using ErrorTextTest = testing::Windows1252Test;
+using ErrorTextTest = testing::windows1252_test;
 
 TEST_F(ErrorTextTest, HresultTextShowsThe32Bits) {
   struct test_case {

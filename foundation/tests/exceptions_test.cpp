@@ -11,7 +11,7 @@
 namespace ucl::errors {
 namespace {
 
-using WexceptionTest = testing::Windows1252Test;
+using WexceptionTest = testing::windows1252_test;
 
 TEST_F(WexceptionTest, NarrowMessageIsDecodedFromTheAnsiCodePage) {
   const wexception error(std::string("M\xFCller \x80"));

@@ -18,7 +18,7 @@ constexpr message texts[] = {
 };
 constexpr message_catalogue catalogue{texts};
 
-using MessageCatalogue = testing::ResourceTest;
+using MessageCatalogue = testing::resource_test;
 
 TEST_F(MessageCatalogue, WithoutAResourceFileEveryTextIsEnglish) {
   set_resource_file("missing.res.xml");

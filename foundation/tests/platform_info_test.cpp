@@ -50,7 +50,7 @@ constexpr auto ws = os_product_type::workstation;
 constexpr auto server = os_product_type::server;
 constexpr auto dc = os_product_type::domain_controller;
 
-struct NameCase {
+struct name_case {
   const char* what;
   os_version_record record;
   const char* product;
@@ -58,7 +58,7 @@ struct NameCase {
 };
 
 TEST(PlatformInfo, WindowsRecordsAndTheirNames) {
-  const NameCase cases[] = {
+  const name_case cases[] = {
       {"NT 4 workstation", nt(4, 0, ws), "Microsoft Windows NT 4", "Workstation"},
       {"NT 4 enterprise server", nt(4, 0, server, os_suite::enterprise), "Microsoft Windows NT 4", "Enterprise Edition"},
       {"NT 4 server", nt(4, 0, server), "Microsoft Windows NT 4", "Server"},
@@ -100,7 +100,7 @@ TEST(PlatformInfo, WindowsRecordsAndTheirNames) {
       {"ME", windows_9x(90, ""), "Microsoft Windows Millennium Edition", "Unknown"},
       {"Win32s", os_version_record{}, "Unknown", "Unknown"},
   };
-  for (const NameCase& c : cases) {
+  for (const name_case& c : cases) {
     const platform_info info(c.record);
     EXPECT_EQ(product_name(info), c.product) << c.what;
     EXPECT_EQ(edition_name(info), c.edition) << c.what;
@@ -123,7 +123,7 @@ TEST(PlatformInfo, BuildAndServicePackAsReported) {
 TEST(ClassicPlatformInfo, WindowsRecordsAndTheirNames) {
   os_version_record plain_xp = nt(5, 1, ws);
   plain_xp.extended = false;
-  const NameCase cases[] = {
+  const name_case cases[] = {
       {"NT 4 workstation", nt(4, 0, ws), "Microsoft Windows NT", "Workstation 4.0"},
       {"NT 4 enterprise", nt(4, 0, server, os_suite::enterprise), "Microsoft Windows NT", "Advanced Server"},
       {"NT 4 server", nt(4, 0, server, os_suite::datacenter), "Microsoft Windows NT", "Server 4.0"},
@@ -142,7 +142,7 @@ TEST(ClassicPlatformInfo, WindowsRecordsAndTheirNames) {
       {"98 SE", windows_9x(10, " A"), "Microsoft Windows 98 SE", "Unknown"},
       {"ME", windows_9x(90, ""), "Microsoft Windows Millennium Edition", "Unknown"},
   };
-  for (const NameCase& c : cases) {
+  for (const name_case& c : cases) {
     const classic::platform_info info(c.record);
     EXPECT_EQ(classic::product_name(info), c.product) << c.what;
     EXPECT_EQ(classic::edition_name(info), c.edition) << c.what;

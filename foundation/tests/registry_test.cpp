@@ -26,7 +26,7 @@ struct stored_value {
 };
 
 // A registry of its own for every test.
-class RegistryTest : public testing::Windows1252Test {
+class RegistryTest : public testing::windows1252_test {
  protected:
   void put(hive_id hive, std::wstring_view name, const stored_value& value, std::wstring_view path = quillmark_key) {
     key_handle key;
@@ -37,8 +37,8 @@ class RegistryTest : public testing::Windows1252Test {
   }
 
   // The Win32 code that the call raised, or 0.
-  template <class Call>
-  static platform::win32_error raised(Call&& call) {
+  template <class call_type>
+  static platform::win32_error raised(call_type&& call) {
     try {
       call();
     } catch (const win32_retcode& failure) {

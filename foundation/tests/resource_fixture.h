@@ -15,7 +15,7 @@
 
 namespace ucl::i18n::testing {
 
-class ResourceTest : public ::testing::Test {
+class resource_test : public ::testing::Test {
  protected:
   void SetUp() override { forget_everything(); }
   void TearDown() override { forget_everything(); }

@@ -46,7 +46,7 @@ TEST(CharacterData, TrimRemovesOnlyBlanksAndTabs) {
   EXPECT_EQ(details::trim_blanks(L" \t "), L"");
 }
 
-class ResourceReaderTest : public testing::ResourceTest {
+class ResourceReaderTest : public testing::resource_test {
  protected:
   // Reads the document into a store of its own.
   resource_store& read(std::string_view document) {

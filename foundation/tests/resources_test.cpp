@@ -28,7 +28,7 @@ constexpr std::string_view two_cultures =
     "  </resource>\n"
     "</resources>\n";
 
-using ResourcesTest = testing::ResourceTest;
+using ResourcesTest = testing::resource_test;
 
 TEST_F(ResourcesTest, WithoutAFileEveryLookUpGivesItsDefault) {
   EXPECT_TRUE(resource_store::instance().file().empty());

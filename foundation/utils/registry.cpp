@@ -16,21 +16,21 @@ bool is_text_type(reg::data_type type) {
 
 // The value's data, or nothing (false) when its type is not one read as text. Char is the code
 // unit of the text the caller wants: char for the ANSI form, wchar_t for the stored UTF-16.
-template <class Char, class Name>
-bool read_text(const registry_key& key, Name value_name, std::basic_string<Char>& text) {
+template <class char_type, class name_type>
+bool read_text(const registry_key& key, name_type value_name, std::basic_string<char_type>& text) {
   reg::data_type type = reg::REG_NONE;
   std::uint32_t size = 0;
   query_registry_value(key, value_name, nullptr, &type, &size);
   if (!is_text_type(type)) return false;
 
   // One code unit more than the data, so that text stored without its NUL still ends in one.
-  std::vector<std::uint8_t> data(size + sizeof(Char), 0);
+  std::vector<std::uint8_t> data(size + sizeof(char_type), 0);
   query_registry_value(key, value_name, data.data(), &type, &size);
   data.resize(size);
   if (type == reg::REG_DWORD) {
     const std::string number = std::to_string(reg::dword_of(data));
     text.assign(number.begin(), number.end());
-  } else if constexpr (sizeof(Char) == 1) {
+  } else if constexpr (sizeof(char_type) == 1) {
     const std::string stored(data.begin(), data.end());
     text = stored.substr(0, stored.find('\0'));
   } else {

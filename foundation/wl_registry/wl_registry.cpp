@@ -14,31 +14,31 @@ namespace reg = platform::registry;
 using platform::_variant_t;
 
 // Every key is opened with all rights, also for reading: a key the user may not write is not read.
-constexpr reg::access_mask kKeyAccess = reg::KEY_ALL_ACCESS;
-constexpr std::uint32_t kValueBufferSize = 1024;
+constexpr reg::access_mask key_access = reg::KEY_ALL_ACCESS;
+constexpr std::uint32_t value_buffer_size = 1024;
 
 // The key below a root handle; an unknown handle or a key that does not open gives none.
-std::optional<reg::key_handle> OpenKey(std::int32_t regRoot, const std::wstring& strTree, bool create) {
-  const auto hive = reg::hive_from_handle(static_cast<std::uint32_t>(regRoot));
+std::optional<reg::key_handle> open_key(std::int32_t reg_root, const std::wstring& str_tree, bool create) {
+  const auto hive = reg::hive_from_handle(static_cast<std::uint32_t>(reg_root));
   if (!hive) return std::nullopt;
-  const std::string path = platform::text::wide_to_ansi(strTree);
+  const std::string path = platform::text::wide_to_ansi(str_tree);
   reg::key_handle key;
-  const platform::win32_error result = create ? reg::create_key(reg::key_handle(*hive), path, kKeyAccess, key)
-                                              : reg::open_key(reg::key_handle(*hive), path, kKeyAccess, key);
+  const platform::win32_error result = create ? reg::create_key(reg::key_handle(*hive), path, key_access, key)
+                                              : reg::open_key(reg::key_handle(*hive), path, key_access, key);
   if (result != platform::win32::success) return std::nullopt;
   return key;
 }
 
 // The value as text; none when the buffer holds no NUL: a value too long to be read whole is an
 // error, which getValue answers with an empty value.
-std::optional<std::wstring> queryKeyValue(std::int32_t regRoot, const std::wstring& strTree,
-                                          const std::wstring& subKeyName) {
-  const auto key = OpenKey(regRoot, strTree, false);
+std::optional<std::wstring> query_key_value(std::int32_t reg_root, const std::wstring& str_tree,
+                                          const std::wstring& sub_key_name) {
+  const auto key = open_key(reg_root, str_tree, false);
   if (!key) return std::wstring();
-  std::array<std::uint8_t, kValueBufferSize> buffer{};
-  std::uint32_t size = kValueBufferSize;
+  std::array<std::uint8_t, value_buffer_size> buffer{};
+  std::uint32_t size = value_buffer_size;
   reg::data_type type = reg::REG_NONE;
-  if (reg::query_value(*key, platform::text::wide_to_ansi(subKeyName), &type, buffer.data(), &size) !=
+  if (reg::query_value(*key, platform::text::wide_to_ansi(sub_key_name), &type, buffer.data(), &size) !=
       platform::win32::success)
     return std::wstring();
   const auto nul = std::find(buffer.begin(), buffer.end(), std::uint8_t{0});
@@ -55,7 +55,7 @@ std::optional<std::wstring> queryKeyValue(std::int32_t regRoot, const std::wstri
   }
 }
 
-bool setKeyValue(std::int32_t regRoot, const std::wstring& strTree, const std::wstring& subKeyName,
+bool set_key_value(std::int32_t reg_root, const std::wstring& str_tree, const std::wstring& sub_key_name,
                  reg::data_type type, const _variant_t& value) {
   // Converted before the key is touched, so a value that cannot be converted creates nothing.
   std::vector<std::uint8_t> data;
@@ -65,39 +65,41 @@ bool setKeyValue(std::int32_t regRoot, const std::wstring& strTree, const std::w
     const std::string text = platform::text::wide_to_ansi(value.to_text());
     data.assign(text.begin(), text.end());
   }
-  const auto key = OpenKey(regRoot, strTree, true);
+  const auto key = open_key(reg_root, str_tree, true);
   if (!key) return false;
-  return reg::set_value(*key, platform::text::wide_to_ansi(subKeyName), type, data) == platform::win32::success;
+  return reg::set_value(*key, platform::text::wide_to_ansi(sub_key_name), type, data) == platform::win32::success;
 }
 
-bool IsShortOrLongInteger(const _variant_t& value) {
+bool is_short_or_long_integer(const _variant_t& value) {
   return value.vt() == platform::VT_I2 || value.vt() == platform::VT_I4 || value.vt() == platform::VT_INT;
 }
 
 }  // namespace
 
-bool WLRegistry::deleteValue(std::int32_t regRoot, const std::wstring& strTree, const std::wstring& subKeyName) const {
+bool WLRegistry::deleteValue(std::int32_t reg_root, const std::wstring& str_tree,
+                             const std::wstring& sub_key_name) const {
   try {
-    const auto key = OpenKey(regRoot, strTree, false);
-    return key && reg::delete_value(*key, platform::text::wide_to_ansi(subKeyName)) == platform::win32::success;
+    const auto key = open_key(reg_root, str_tree, false);
+    return key && reg::delete_value(*key, platform::text::wide_to_ansi(sub_key_name)) == platform::win32::success;
   } catch (...) {
     return false;
   }
 }
 
-_variant_t WLRegistry::setValue(std::int32_t regRoot, const std::wstring& strTree, const std::wstring& subKeyName,
-                                const _variant_t& subKeyValue) const {
+_variant_t WLRegistry::setValue(std::int32_t reg_root, const std::wstring& str_tree, const std::wstring& sub_key_name,
+                                const _variant_t& sub_key_value) const {
   try {
-    const reg::data_type type = IsShortOrLongInteger(subKeyValue) ? reg::REG_DWORD : reg::REG_SZ;
-    return _variant_t(setKeyValue(regRoot, strTree, subKeyName, type, subKeyValue));
+    const reg::data_type type = is_short_or_long_integer(sub_key_value) ? reg::REG_DWORD : reg::REG_SZ;
+    return _variant_t(set_key_value(reg_root, str_tree, sub_key_name, type, sub_key_value));
   } catch (...) {
     return _variant_t();
   }
 }
 
-_variant_t WLRegistry::getValue(std::int32_t regRoot, const std::wstring& strTree, const std::wstring& subKeyName) const {
+_variant_t WLRegistry::getValue(std::int32_t reg_root, const std::wstring& str_tree,
+                                const std::wstring& sub_key_name) const {
   try {
-    if (auto text = queryKeyValue(regRoot, strTree, subKeyName)) return _variant_t(std::move(*text));
+    if (auto text = query_key_value(reg_root, str_tree, sub_key_name)) return _variant_t(std::move(*text));
   } catch (...) {
   }
   return _variant_t();

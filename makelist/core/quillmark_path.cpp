@@ -5,7 +5,7 @@
 namespace makelist {
 
 std::wstring QuillmarkAppPath() {
-  return ucl::WLRegistry().getValue(ucl::kHKeyCurrentUser, L"Software\\Harlund\\Quillmark", L"QMAppPath").to_text();
+  return ucl::WLRegistry().getValue(ucl::hkey_current_user, L"Software\\Harlund\\Quillmark", L"QMAppPath").to_text();
 }
 
 }  // namespace makelist

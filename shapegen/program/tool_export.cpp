@@ -42,7 +42,7 @@ void ShowGlobalError(std::wstring_view caption) {
 }  // namespace
 
 bool ToolExport::OpenToolDatabase() {
-  const std::wstring folder = ucl::WLRegistry().getValue(ucl::kHKeyCurrentUser, kQuillmarkKey, L"QMAppPath").to_text();
+  const std::wstring folder = ucl::WLRegistry().getValue(ucl::hkey_current_user, kQuillmarkKey, L"QMAppPath").to_text();
   const std::wstring file = folder + L"Quillmark.mde";
   const std::filesystem::path path = platform::file::text_to_path(file);
   std::error_code ignored;

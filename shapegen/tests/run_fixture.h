@@ -36,7 +36,7 @@ class ShapeRun : public data::testing::demo_database {
   }
 
   void SetAppPath(const std::string& folder) {
-    ucl::WLRegistry().setValue(ucl::kHKeyCurrentUser, L"Software\\Harlund\\Quillmark", L"QMAppPath",
+    ucl::WLRegistry().setValue(ucl::hkey_current_user, L"Software\\Harlund\\Quillmark", L"QMAppPath",
                           platform::_variant_t(platform::text::utf8_to_wide(folder)));
   }
 

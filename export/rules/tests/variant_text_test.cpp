@@ -21,7 +21,7 @@ std::string text_of(const _variant_t& value) {
   return out.str();
 }
 
-using VariantText = ucl::testing::Windows1252Test;
+using VariantText = ucl::testing::windows1252_test;
 
 TEST_F(VariantText, EveryKindOfValue) {
   struct test_case {

@@ -36,7 +36,7 @@ class ShapePropertiesTest : public LoaderTest {
   }
 
   // The texts the group holds, "Component1/IsCut=1 Component1/Element1=..." in order.
-  std::string Stored() const {
+  std::string stored() const {
     std::string text;
     const auto components = group_->Properties();
     for (long i = 1; i <= components->Count(); ++i) {
@@ -72,7 +72,7 @@ class ShapePropertiesTest : public LoaderTest {
 TEST_F(ShapePropertiesTest, ALineAndAnArcGoAndComeBack) {
   const auto saved = Loaded(GeoLine(0, 0, 0, 5, 1) + GeoArc(0, 5, -10, 5, -5, 10, 1) + GeoLine(-10, 5, -12, 5, 2));
   ASSERT_EQ(saved->SaveProperties(group_), 0);
-  EXPECT_EQ(Stored(),
+  EXPECT_EQ(stored(),
             "Component1/IsCut=1 Component1/Element1=1,S(0.,0.),E(5.,0.) "
             "Component1/Element2=2,S(5.,0.),E(5.,10.),M(10.,5.) "
             "Component2/IsCut=2 Component2/Element1=1,S(0.,10.),E(5.,10.) Component2/Element2=1,S(5.,10.),E(5.,12.)");
@@ -89,7 +89,8 @@ TEST_F(ShapePropertiesTest, ALineAndAnArcGoAndComeBack) {
 TEST_F(ShapePropertiesTest, SavingAgainReplacesTheGroupsContent) {
   Loaded(GeoLine(0, 1, -1, 1, 1) + GeoLine(-1, 1, -2, 1, 3))->SaveProperties(group_);
   Loaded(GeoLine(0, 3.999999999, -1, 3.999999999, 2))->SaveProperties(group_);
-  EXPECT_EQ(Stored(), "Component1/IsCut=2 Component1/Element1=1,S(0.,0.),E(4.,0.) Component1/Element2=1,S(4.,0.),E(4.,1.)")
+  EXPECT_EQ(stored(),
+            "Component1/IsCut=2 Component1/Element1=1,S(0.,0.),E(4.,0.) Component1/Element2=1,S(4.,0.),E(4.,1.)")
       << "3.999999999 is written as 4.";
   const auto restored = NewGeometry();
   restored->LoadProperties(group_);
@@ -101,7 +102,7 @@ TEST_F(ShapePropertiesTest, ACircleIsKeptAsACircle) {
   WriteText(transfer_ / "shape.dxf", DxfShapeText().Circle("NOCUT", -5, 0, 1.5).Text());
   ASSERT_EQ(saved->LoadDxfFile(platform::file::path_to_text(transfer_ / "shape.dxf")), 0);
   ASSERT_EQ(saved->SaveProperties(group_), 0);
-  EXPECT_EQ(Stored(), "Component1/IsCut=3 Component1/Element1=3,S(1.5,5.),E(1.5,5.),M(0.,5.)");
+  EXPECT_EQ(stored(), "Component1/IsCut=3 Component1/Element1=3,S(1.5,5.),E(1.5,5.),M(0.,5.)");
   const auto restored = NewGeometry();
   EXPECT_EQ(restored->LoadProperties(group_), 0);
   EXPECT_EQ(Describe(restored), "3: C(0,5)1.5");
