@@ -39,7 +39,7 @@ void new_document(IHostApplication& host, const std::vector<std::wstring>& value
   const std::wstring& machine = values[1];
   if ((unit != L"mm" && unit != L"inch") || (machine != L"mill" && machine != L"lathe"))
     throw camhost::usage_error("--new takes mm or inch, then mill or lathe");
-  host.NewDocument(unit == L"mm" ? unit_metric : unit_inch, machine == L"mill" ? machine_mill : machine_lathe);
+  host.new_document(unit == L"mm" ? unit_metric : unit_inch, machine == L"mill" ? machine_mill : machine_lathe);
 }
 
 // The active document; the actions that work on one fail without it.
@@ -73,28 +73,28 @@ void run(IHostApplication& host, IApplication& application, const action& next) 
   const auto& v = next.values;
   switch (next.what) {
     case action::kind::knowledge_base:
-      host.SetKnowledgeBaseFile(platform::file::text_to_path(v[0]));
+      host.set_knowledge_base_file(platform::file::text_to_path(v[0]));
       break;
     case action::kind::language:
-      host.SetLanguage(whole_number(v[0]));
+      host.set_language(whole_number(v[0]));
       break;
     case action::kind::version:
-      host.SetVersion(whole_number(v[0]));
+      host.set_version(whole_number(v[0]));
       break;
     case action::kind::new_document:
       new_document(host, v);
       break;
     case action::kind::open:
-      host.OpenDocument(platform::file::text_to_path(v[0]));
+      host.open_document(platform::file::text_to_path(v[0]));
       break;
     case action::kind::open_template:
-      host.OpenTemplate(platform::file::text_to_path(v[0]));
+      host.open_template(platform::file::text_to_path(v[0]));
       break;
     case action::kind::connect:
-      for (const auto& line : host.ConnectAddIns()) say(L"add-in " + line);
+      for (const auto& line : host.connect_add_ins()) say(L"add-in " + line);
       break;
     case action::kind::command:
-      host.RunCommand(v[0]);
+      host.run_command(v[0]);
       break;
     case action::kind::operation: {
       const auto document = open_document(application);
@@ -124,23 +124,23 @@ void run(IHostApplication& host, IApplication& application, const action& next) 
       break;
     }
     case action::kind::simulate:
-      host.RunSimulation();
+      host.run_simulation();
       break;
     case action::kind::picture:
       draw_tool(application, v[0], platform::file::text_to_path(v[1]));
       break;
     case action::kind::save:
-      host.SaveDocument(platform::file::text_to_path(v[0]));
+      host.save_document(platform::file::text_to_path(v[0]));
       break;
     case action::kind::print:
-      std::cout << wide_to_utf8(camhost::report(application, host.KnowledgeBaseFile()));
+      std::cout << wide_to_utf8(camhost::report(application, host.knowledge_base_file()));
       break;
     case action::kind::report:
       write_output(platform::file::text_to_path(v[0]),
-                   wide_to_utf8(camhost::report(application, host.KnowledgeBaseFile())), L"The report");
+                   wide_to_utf8(camhost::report(application, host.knowledge_base_file())), L"The report");
       break;
     case action::kind::close:
-      host.CloseDocument();
+      host.close_document();
       break;
   }
 }
@@ -176,12 +176,12 @@ int main(int argc, char** argv) {
         std::cerr << "camhost: " << e.what() << "\n";
         result = 2;
       }
-      for (const auto& failure : host->TakeEventFailures()) complain(L"an event sink failed: " + failure);
+      for (const auto& failure : host->take_event_failures()) complain(L"an event sink failed: " + failure);
       if (result != 0) break;
     }
-    host->DisconnectAddIns();
-    host->CloseDocument();
-    for (const auto& failure : host->TakeEventFailures()) complain(L"an event sink failed: " + failure);
+    host->disconnect_add_ins();
+    host->close_document();
+    for (const auto& failure : host->take_event_failures()) complain(L"an event sink failed: " + failure);
   } catch (const _com_error& e) {
     complain(platform::com::description_of(e));
     return 1;

@@ -23,37 +23,37 @@ struct IHostApplication : IDispatch {
   // Each closes the open document first (BeforeDocumentClose, AfterDocumentClose) and then raises
   // AfterNewDocumentOpen, AfterDocumentOpen or AfterTemplateOpen. A file that cannot be read
   // fails with a _com_error naming the file and what is wrong, and the open document stays open.
-  virtual com_ptr<IDocument> NewDocument(long unit_code, long machine_type) = 0;
-  virtual com_ptr<IDocument> OpenDocument(const std::filesystem::path& file) = 0;
+  virtual com_ptr<IDocument> new_document(long unit_code, long machine_type) = 0;
+  virtual com_ptr<IDocument> open_document(const std::filesystem::path& file) = 0;
   // A new, unnamed document with the contents of the file.
-  virtual com_ptr<IDocument> OpenTemplate(const std::filesystem::path& file) = 0;
+  virtual com_ptr<IDocument> open_template(const std::filesystem::path& file) = 0;
   // Writes the open document to a temporary file beside `file` and then puts it in the file's
   // place, so the file is either the old or the new document, never a part of one.
-  virtual void SaveDocument(const std::filesystem::path& file) = 0;
-  virtual void CloseDocument() = 0;
+  virtual void save_document(const std::filesystem::path& file) = 0;
+  virtual void close_document() = 0;
 
   // Connects the add-ins registered with LoadBehavior 1 (host/interfaces/addin_registration.h);
   // gives one line per add-in: "<ProgID>: connected" or "<ProgID>: <why not>". A connected add-in
   // holds the application, so the host disconnects them before it lets the application go.
-  virtual std::vector<std::wstring> ConnectAddIns() = 0;
-  virtual void DisconnectAddIns() = 0;
+  virtual std::vector<std::wstring> connect_add_ins() = 0;
+  virtual void disconnect_add_ins() = 0;
 
   // Runs the menu entry or toolbar button with that caption or screen tip (letter case ignored):
   // BeforeCommandRun, then, for an add-in's command, OnCommandUI and OnCommand. A caption that
   // names nothing, or a command its add-in disables, fails with E_INVALIDARG.
-  virtual void RunCommand(const std::wstring& caption) = 0;
+  virtual void run_command(const std::wstring& caption) = 0;
   // Runs a simulation of the open document (see simulation.h); E_UNEXPECTED without one.
-  virtual void RunSimulation() = 0;
+  virtual void run_simulation() = 0;
 
-  virtual void SetLanguage(long language) = 0;
-  virtual void SetVersion(long version) = 0;
+  virtual void set_language(long language) = 0;
+  virtual void set_version(long version) = 0;
   // The knowledge-base file that CLSID_KnowledgeBase opens (created with its tables when missing).
-  virtual std::filesystem::path KnowledgeBaseFile() = 0;
-  virtual void SetKnowledgeBaseFile(const std::filesystem::path& file) = 0;
+  virtual std::filesystem::path knowledge_base_file() = 0;
+  virtual void set_knowledge_base_file(const std::filesystem::path& file) = 0;
 
   // What went wrong in event sinks since the last call ("OnCommand: <description>"), so the host
   // can show it; the sinks' failures never stop the host.
-  virtual std::vector<std::wstring> TakeEventFailures() = 0;
+  virtual std::vector<std::wstring> take_event_failures() = 0;
 };
 
 }  // namespace host

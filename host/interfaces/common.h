@@ -43,17 +43,17 @@ constexpr long rgb(int red, int green, int blue) {
 
 // A read-only collection of T counting from 1 (the stations of a turret, the operations of a
 // document ...). T names the collection's identifier as `items_iid`.
-template <class T>
+template <class t_type>
 struct IItems : IDispatch {
  protected:
   ~IItems() = default;
 
  public:
   using interface_base = IDispatch;
-  static constexpr IID iid = T::items_iid;
+  static constexpr IID iid = t_type::items_iid;
 
   virtual long Count() = 0;
-  virtual com_ptr<T> Item(const _variant_t& index) = 0;
+  virtual com_ptr<t_type> Item(const _variant_t& index) = 0;
 };
 
 }  // namespace host

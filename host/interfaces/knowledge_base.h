@@ -1,7 +1,7 @@
 #pragma once
 // The knowledge base: the host's store of materials, operations, cutter materials, speeds and
 // feeds and cutting tools. It is a SQLite file - the running application's knowledge-base file
-// (camhost --kb), else the registry value "KnowledgeBaseFile" of
+// (camhost --kb), else the registry value "knowledge_base_file" of
 // HKCU\Software\D.P.Technology\Esprit - made with its tables when missing. A client reads its
 // tables with SQL through the ADO connection and adds rows through the add operations, which give
 // each new row its identifier. Identifiers are texts. Every failure is a _com_error; a file that

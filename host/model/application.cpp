@@ -53,7 +53,7 @@ com_ptr<IUnknown> running_application() {
 }
 
 std::filesystem::path knowledge_base_file() {
-  if (running && !running->KnowledgeBaseFile().empty()) return running->KnowledgeBaseFile();
+  if (running && !running->knowledge_base_file().empty()) return running->knowledge_base_file();
   reg::key_handle key;
   if (reg::open_key(reg::hive_id::current_user, std::wstring_view(L"Software\\D.P.Technology\\Esprit"), reg::KEY_READ,
                     key) != 0)
@@ -90,25 +90,25 @@ application::~application() {
   // Whoever asks for the application from here on gets a new one, never this one on its way out.
   if (running == this) running = nullptr;
   try {
-    DisconnectAddIns();
-    CloseDocument();
+    disconnect_add_ins();
+    close_document();
   } catch (...) {
     // Nothing is left to tell about: the host is going away.
   }
 }
 
 void application::replace_document(const com_ptr<document>& next) {
-  CloseDocument();
+  close_document();
   document_ = next;
 }
 
-com_ptr<IDocument> application::NewDocument(long unit_code, long machine_type) {
+com_ptr<IDocument> application::new_document(long unit_code, long machine_type) {
   replace_document(document::make_new(unit_code, machine_type, log_));
   log_->add(L"AfterNewDocumentOpen", events_.fire([](IApplicationEvents& sink) { sink.AfterNewDocumentOpen(); }));
   return document_;
 }
 
-com_ptr<IDocument> application::OpenDocument(const std::filesystem::path& file) {
+com_ptr<IDocument> application::open_document(const std::filesystem::path& file) {
   const auto opened = read_document(file, log_);  // fails before anything changes
   replace_document(opened);
   const std::wstring name = platform::file::path_to_text(file);
@@ -116,7 +116,7 @@ com_ptr<IDocument> application::OpenDocument(const std::filesystem::path& file) 
   return document_;
 }
 
-com_ptr<IDocument> application::OpenTemplate(const std::filesystem::path& file) {
+com_ptr<IDocument> application::open_template(const std::filesystem::path& file) {
   const auto opened = read_document(file, log_);
   opened->file.clear();
   opened->name = L"Untitled";
@@ -126,14 +126,14 @@ com_ptr<IDocument> application::OpenTemplate(const std::filesystem::path& file) 
   return document_;
 }
 
-void application::SaveDocument(const std::filesystem::path& file) {
+void application::save_document(const std::filesystem::path& file) {
   if (!document_) fail(platform::E_UNEXPECTED, L"No document is open.");
   write_document(*document_, file);
   document_->file = file;
   document_->name = platform::file::path_to_text(file.filename());
 }
 
-void application::CloseDocument() {
+void application::close_document() {
   if (!document_) return;
   const com_ptr<document> closing = document_;
   closing->close();
@@ -141,7 +141,7 @@ void application::CloseDocument() {
   log_->add(L"AfterDocumentClose", events_.fire([](IApplicationEvents& sink) { sink.AfterDocumentClose(); }));
 }
 
-std::vector<std::wstring> application::ConnectAddIns() {
+std::vector<std::wstring> application::connect_add_ins() {
   std::vector<std::wstring> report;
   std::vector<com_ptr<IDTExtensibility2>> connected_now;
   const com_ptr<IDispatch> self(static_cast<IApplication*>(this));
@@ -169,7 +169,7 @@ std::vector<std::wstring> application::ConnectAddIns() {
   return report;
 }
 
-void application::DisconnectAddIns() {
+void application::disconnect_add_ins() {
   // Released in the reverse order of connection, each after its own clean-up.
   while (!add_ins_.empty()) {
     const connected_add_in leaving = add_ins_.back();
@@ -200,7 +200,7 @@ std::optional<long> application::find_command(const std::wstring& caption) const
   return std::nullopt;
 }
 
-void application::RunCommand(const std::wstring& caption) {
+void application::run_command(const std::wstring& caption) {
   const auto id = find_command(caption);
   if (!id) fail(platform::E_INVALIDARG, L"No menu entry or toolbar button is called \"" + caption + L"\".");
   const command_registration* command = add_in_->find(*id);
@@ -211,11 +211,11 @@ void application::RunCommand(const std::wstring& caption) {
   if (!add_in_->run(*command)) fail(platform::E_INVALIDARG, L"The command \"" + caption + L"\" is disabled now.");
 }
 
-void application::RunSimulation() {
+void application::run_simulation() {
   if (!document_) fail(platform::E_UNEXPECTED, L"No document is open to simulate.");
   document_->sim->run();
 }
 
-std::vector<std::wstring> application::TakeEventFailures() { return std::exchange(log_->lines, {}); }
+std::vector<std::wstring> application::take_event_failures() { return std::exchange(log_->lines, {}); }
 
 }  // namespace host::model

@@ -30,19 +30,19 @@ class application final : public platform::com::object<application, IApplication
   long Language() override { return language_; }
   long Version() override { return version_; }
 
-  com_ptr<IDocument> NewDocument(long unit_code, long machine_type) override;
-  com_ptr<IDocument> OpenDocument(const std::filesystem::path& file) override;
-  com_ptr<IDocument> OpenTemplate(const std::filesystem::path& file) override;
-  void SaveDocument(const std::filesystem::path& file) override;
-  void CloseDocument() override;
-  std::vector<std::wstring> ConnectAddIns() override;
-  void DisconnectAddIns() override;
-  void RunCommand(const std::wstring& caption) override;
-  void RunSimulation() override;
-  void SetLanguage(long language) override { language_ = language; }
-  void SetVersion(long version) override { version_ = version; }
-  std::filesystem::path KnowledgeBaseFile() override { return knowledge_base_file_; }
-  void SetKnowledgeBaseFile(const std::filesystem::path& file) override {
+  com_ptr<IDocument> new_document(long unit_code, long machine_type) override;
+  com_ptr<IDocument> open_document(const std::filesystem::path& file) override;
+  com_ptr<IDocument> open_template(const std::filesystem::path& file) override;
+  void save_document(const std::filesystem::path& file) override;
+  void close_document() override;
+  std::vector<std::wstring> connect_add_ins() override;
+  void disconnect_add_ins() override;
+  void run_command(const std::wstring& caption) override;
+  void run_simulation() override;
+  void set_language(long language) override { language_ = language; }
+  void set_version(long version) override { version_ = version; }
+  std::filesystem::path knowledge_base_file() override { return knowledge_base_file_; }
+  void set_knowledge_base_file(const std::filesystem::path& file) override {
     knowledge_base_file_ = file;
     knowledge_base_connection_ = nullptr;
   }
@@ -51,7 +51,7 @@ class application final : public platform::com::object<application, IApplication
   // the session works on it. Another file takes the kept connection's place.
   platform::ado::ConnectionPtr KnowledgeBaseConnection(const std::filesystem::path& file,
                                                        const std::function<platform::ado::ConnectionPtr()>& open);
-  std::vector<std::wstring> TakeEventFailures() override;
+  std::vector<std::wstring> take_event_failures() override;
 
  private:
   struct connected_add_in {
@@ -80,7 +80,7 @@ class application final : public platform::com::object<application, IApplication
 // The application that runs in this process, or a new one when none does (CLSID_Application).
 com_ptr<IUnknown> running_application();
 // The knowledge-base file of the running application; without one (or without a file set there),
-// the registry value "KnowledgeBaseFile" of HKCU\Software\D.P.Technology\Esprit.
+// the registry value "knowledge_base_file" of HKCU\Software\D.P.Technology\Esprit.
 std::filesystem::path knowledge_base_file();
 // The running application's kept connection to the knowledge-base file (see
 // application::KnowledgeBaseConnection), or a new one from `open` when no application runs.

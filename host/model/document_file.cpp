@@ -236,8 +236,8 @@ class node {
 };
 
 // Runs a model call whose failure means the file holds something the model refuses.
-template <class Call>
-void refused_unless(const node& at, Call&& call) {
+template <class call_type>
+void refused_unless(const node& at, call_type&& call) {
   try {
     call();
   } catch (const platform::_com_error& e) {

@@ -38,10 +38,10 @@ struct graphic_attributes {
 };
 
 // The members of IGraphicObject for segments and arcs.
-template <class Interface>
-class graphic_object_members : public Interface {
+template <class interface_type>
+class graphic_object_members : public interface_type {
  public:
-  using implements = Interface;
+  using implements = interface_type;
   com_ptr<ILayer> Layer() override { return attributes.layer; }
   void Layer(const com_ptr<ILayer>& value) override { attributes.layer = value; }
   long LineStyle() override { return attributes.line_style; }

@@ -9,14 +9,14 @@
 
 namespace host::model {
 
-template <class T>
-class items final : public platform::com::object<items<T>, IItems<T>> {
+template <class t_type>
+class items final : public platform::com::object<items<t_type>, IItems<t_type>> {
  public:
   items() = default;
-  explicit items(typename platform::com::item_list<T>::key_function key_of) : list(std::move(key_of)) {}
+  explicit items(typename platform::com::item_list<t_type>::key_function key_of) : list(std::move(key_of)) {}
 
   long Count() override { return static_cast<long>(list.count()); }
-  com_ptr<T> Item(const _variant_t& index) override { return list.item(index); }
+  com_ptr<t_type> Item(const _variant_t& index) override { return list.item(index); }
 
   static std::span<const platform::com::dispatch_member<items>> late_bound_members() {
     using platform::com::invoke_kind;
@@ -31,12 +31,12 @@ class items final : public platform::com::object<items<T>, IItems<T>> {
     return members;
   }
 
-  platform::com::item_list<T> list;
+  platform::com::item_list<t_type> list;
 };
 
-template <class T>
-com_ptr<items<T>> make_items(typename platform::com::item_list<T>::key_function key_of = {}) {
-  return platform::com::make_object<items<T>>(std::move(key_of));
+template <class t_type>
+com_ptr<items<t_type>> make_items(typename platform::com::item_list<t_type>::key_function key_of = {}) {
+  return platform::com::make_object<items<t_type>>(std::move(key_of));
 }
 
 }  // namespace host::model

@@ -52,13 +52,13 @@ constexpr std::array<dispatch_member<setup_settings>, 9> setup_members{{
      }},
 }};
 
-template <int Axis>
+template <int axis>
 _variant_t origin_of(machine_definition& d, int, std::span<const _variant_t>) {
-  return _variant_t(d.origin[Axis]);
+  return _variant_t(d.origin[axis]);
 }
-template <int Axis>
+template <int axis>
 _variant_t set_origin(machine_definition& d, int, std::span<const _variant_t> a) {
-  d.origin[Axis] = argument(a, 0).to_double();
+  d.origin[axis] = argument(a, 0).to_double();
   return {};
 }
 

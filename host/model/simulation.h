@@ -22,10 +22,10 @@ struct sim_appearance {
 };
 
 // The members of ISimObject for simulated tools and parts.
-template <class Interface>
-class sim_object_members : public Interface {
+template <class interface_type>
+class sim_object_members : public interface_type {
  public:
-  using implements = Interface;
+  using implements = interface_type;
   std::wstring Name() override { return look.name; }
   void Name(const std::wstring& name) override { look.name = name; }
   long Color() override { return look.color; }

@@ -23,13 +23,13 @@ host_fixture::host_fixture() : state_(std::make_unique<state>()) {
   platform::com::register_server(QM_HOST_LIBRARY);
   application_ = platform::com::create_instance<IApplication>(CLSID_Application);
   state_->control = platform::com::com_cast<IHostApplication>(application_);
-  state_->control->SetKnowledgeBaseFile(folder() / "KnowledgeBase.db");
+  state_->control->set_knowledge_base_file(folder() / "KnowledgeBase.db");
 }
 
 host_fixture::~host_fixture() {
   try {
-    state_->control->DisconnectAddIns();
-    state_->control->CloseDocument();
+    state_->control->disconnect_add_ins();
+    state_->control->close_document();
   } catch (...) {
     // The test has failed already if the host cannot shut down; nothing more to report here.
   }
@@ -49,14 +49,14 @@ com_ptr<IKnowledgeBase> host_fixture::knowledge_base() const {
 }
 
 com_ptr<IDocument> host_fixture::new_document(long unit_code, long machine_type) {
-  return state_->control->NewDocument(unit_code, machine_type);
+  return state_->control->new_document(unit_code, machine_type);
 }
 
 com_ptr<IDocument> host_fixture::open_document(const std::filesystem::path& file) {
-  return state_->control->OpenDocument(file);
+  return state_->control->open_document(file);
 }
 
-void host_fixture::save_document(const std::filesystem::path& file) { state_->control->SaveDocument(file); }
+void host_fixture::save_document(const std::filesystem::path& file) { state_->control->save_document(file); }
 
 com_ptr<IDocument> host_fixture::save_and_reopen(const std::wstring& name) {
   const auto file = folder() / name;
@@ -64,7 +64,7 @@ com_ptr<IDocument> host_fixture::save_and_reopen(const std::wstring& name) {
   return open_document(file);
 }
 
-void host_fixture::close_document() { state_->control->CloseDocument(); }
+void host_fixture::close_document() { state_->control->close_document(); }
 
 com_ptr<ITool> host_fixture::add_tool(long style, const std::wstring& tool_id, long number) {
   const auto factory = platform::com::create_instance<IToolFactory>(CLSID_ToolFactory);
@@ -81,15 +81,15 @@ com_ptr<IOperation> host_fixture::add_operation(const std::wstring& name, const 
 }
 
 void host_fixture::register_server(const std::filesystem::path& library) { platform::com::register_server(library); }
-std::vector<std::wstring> host_fixture::connect_add_ins() { return state_->control->ConnectAddIns(); }
-void host_fixture::disconnect_add_ins() { state_->control->DisconnectAddIns(); }
-void host_fixture::run_command(const std::wstring& caption) { state_->control->RunCommand(caption); }
-void host_fixture::run_simulation() { state_->control->RunSimulation(); }
-void host_fixture::set_version(long version) { state_->control->SetVersion(version); }
-void host_fixture::set_language(long language) { state_->control->SetLanguage(language); }
+std::vector<std::wstring> host_fixture::connect_add_ins() { return state_->control->connect_add_ins(); }
+void host_fixture::disconnect_add_ins() { state_->control->disconnect_add_ins(); }
+void host_fixture::run_command(const std::wstring& caption) { state_->control->run_command(caption); }
+void host_fixture::run_simulation() { state_->control->run_simulation(); }
+void host_fixture::set_version(long version) { state_->control->set_version(version); }
+void host_fixture::set_language(long language) { state_->control->set_language(language); }
 void host_fixture::set_knowledge_base_file(const std::filesystem::path& file) {
-  state_->control->SetKnowledgeBaseFile(file);
+  state_->control->set_knowledge_base_file(file);
 }
-std::vector<std::wstring> host_fixture::event_failures() { return state_->control->TakeEventFailures(); }
+std::vector<std::wstring> host_fixture::event_failures() { return state_->control->take_event_failures(); }
 
 }  // namespace host::testing

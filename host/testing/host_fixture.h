@@ -49,7 +49,7 @@ class host_fixture {
 
   // Registers a server library (DllRegisterServer) in the test's registry.
   void register_server(const std::filesystem::path& library);
-  // Connects the registered add-ins; one line per add-in, as IHostApplication::ConnectAddIns.
+  // Connects the registered add-ins; one line per add-in, as IHostApplication::connect_add_ins.
   std::vector<std::wstring> connect_add_ins();
   void disconnect_add_ins();
   void run_command(const std::wstring& caption);

@@ -36,7 +36,7 @@ TEST(Application, DocumentEventsFollowNewOpenAndClose) {
   host.save_document(file);
   const auto second = host.open_document(file);
   EXPECT_EQ(second->Name(), L"a.json");
-  const auto third = platform::com::com_cast<IHostApplication>(host.application())->OpenTemplate(file);
+  const auto third = platform::com::com_cast<IHostApplication>(host.application())->open_template(file);
   EXPECT_EQ(third->Name(), L"Untitled");
   host.close_document();
   host.application()->Unadvise(c);
