@@ -53,8 +53,8 @@ int export_field::selected_alternative(int tool_type) const {
   return -1;
 }
 
-template <class Field>
-auto& export_field::selected(Field& field, int tool_type) {
+template <class field_type>
+auto& export_field::selected(field_type& field, int tool_type) {
   const int index = field.selected_alternative(tool_type);
   return index < 0 ? field.default_ : field.alternatives_[static_cast<std::size_t>(index)].definition;
 }

@@ -84,8 +84,8 @@ class export_field {
  private:
   value_definition& current_definition();
   // The first alternative whose condition holds for the tool type, else the default.
-  template <class Field>
-  static auto& selected(Field& field, int tool_type);
+  template <class field_type>
+  static auto& selected(field_type& field, int tool_type);
 
   std::string name_;
   value_definition default_;

@@ -25,20 +25,20 @@ using types = tool_types;
 struct none_t {};
 inline constexpr none_t none{};
 
-template <class N>
+template <class n_type>
 struct precondition {
-  N node;
+  n_type node;
 };
 
-template <rule_node N>
-precondition<std::remove_cvref_t<N>> when(N&& node) {
-  return {std::forward<N>(node)};
+template <rule_node n_type>
+precondition<std::remove_cvref_t<n_type>> when(n_type&& node) {
+  return {std::forward<n_type>(node)};
 }
 
 // The stored root of a rule: evaluates the tree on the record within its scope and turns the
 // value into the field's variant.
-template <class N>
-record_function make_rule(N node, rule_scope scope) {
+template <class n_type>
+record_function make_rule(n_type node, rule_scope scope) {
   return [node = std::move(node), scope](const current_record& record) {
     const eval_context context{record, scope};
     return convert<variant>(node.eval(context));
@@ -50,34 +50,34 @@ class table_builder {
   table_builder(export_definitions& definitions, export_field_table& home)
       : scope_{&definitions, &home}, table_(home) {}
 
-  template <class V>
-  table_builder& field(std::string name, V&& value) {
-    return add_field(std::move(name), definition(std::forward<V>(value)));
+  template <class v_type>
+  table_builder& field(std::string name, v_type&& value) {
+    return add_field(std::move(name), definition(std::forward<v_type>(value)));
   }
-  template <class P, class V>
-  table_builder& field(std::string name, const precondition<P>& condition, V&& value) {
-    return add_field(std::move(name), definition(condition, std::forward<V>(value)));
-  }
-
-  template <class V>
-  table_builder& alt(tool_types condition, V&& value) {
-    current().add_alternative(condition, definition(std::forward<V>(value)));
-    return *this;
-  }
-  template <class P, class V>
-  table_builder& alt(tool_types condition, const precondition<P>& precondition, V&& value) {
-    current().add_alternative(condition, definition(precondition, std::forward<V>(value)));
-    return *this;
+  template <class p_type, class v_type>
+  table_builder& field(std::string name, const precondition<p_type>& condition, v_type&& value) {
+    return add_field(std::move(name), definition(condition, std::forward<v_type>(value)));
   }
 
-  template <class V>
-  table_builder& replace_default(V&& value) {
-    current().replace_default_definition(definition(std::forward<V>(value)));
+  template <class v_type>
+  table_builder& alt(tool_types condition, v_type&& value) {
+    current().add_alternative(condition, definition(std::forward<v_type>(value)));
     return *this;
   }
-  template <class P, class V>
-  table_builder& replace_default(const precondition<P>& condition, V&& value) {
-    current().replace_default_definition(definition(condition, std::forward<V>(value)));
+  template <class p_type, class v_type>
+  table_builder& alt(tool_types condition, const precondition<p_type>& precondition, v_type&& value) {
+    current().add_alternative(condition, definition(precondition, std::forward<v_type>(value)));
+    return *this;
+  }
+
+  template <class v_type>
+  table_builder& replace_default(v_type&& value) {
+    current().replace_default_definition(definition(std::forward<v_type>(value)));
+    return *this;
+  }
+  template <class p_type, class v_type>
+  table_builder& replace_default(const precondition<p_type>& condition, v_type&& value) {
+    current().replace_default_definition(definition(condition, std::forward<v_type>(value)));
     return *this;
   }
 
@@ -101,13 +101,13 @@ class table_builder {
   }
 
   value_definition definition(none_t) const { return value_definition(); }
-  template <rule_operand V>
-  value_definition definition(V&& value) const {
-    return value_definition(make_rule(lift(std::forward<V>(value)), scope_));
+  template <rule_operand v_type>
+  value_definition definition(v_type&& value) const {
+    return value_definition(make_rule(lift(std::forward<v_type>(value)), scope_));
   }
-  template <class P, rule_operand V>
-  value_definition definition(const precondition<P>& condition, V&& value) const {
-    return value_definition(make_rule(lift(std::forward<V>(value)), scope_), make_rule(condition.node, scope_));
+  template <class p_type, rule_operand v_type>
+  value_definition definition(const precondition<p_type>& condition, v_type&& value) const {
+    return value_definition(make_rule(lift(std::forward<v_type>(value)), scope_), make_rule(condition.node, scope_));
   }
 
   rule_scope scope_;

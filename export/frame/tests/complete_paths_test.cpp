@@ -13,7 +13,7 @@ namespace {
 using platform::registry::hive_id;
 namespace fs = std::filesystem;
 
-class CompletePathsTest : public testing::FrameTest {};
+class CompletePathsTest : public testing::frame_test {};
 
 TEST_F(CompletePathsTest, WithoutOutputPathFilesGoToTheCurrentDirectoryUnpublished) {
   app_settings settings;

@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 using platform::_variant_t;
 
 // The demo database in the test's folder, and settings that name it.
-class DbTest : public testing::FrameTest {
+class DbTest : public testing::frame_test {
  protected:
   void build(const data::build_options& options = {}, const std::string& folder_name = "db") {
     files_ = data::build_quillmark(make_folder(folder_name), options);

@@ -12,9 +12,9 @@
 
 namespace qmesprit::testing {
 
-class DemoDbTest : public FrameTest {
+class demo_db_test : public frame_test {
  protected:
-  DemoDbTest() { build(); }
+  demo_db_test() { build(); }
 
   void build(const data::build_options& options = {}) {
     files_ = data::build_quillmark(make_folder("db"), options);

@@ -12,7 +12,7 @@
 namespace qmesprit::testing {
 namespace {
 
-class DemoExport : public DemoDbTest {
+class DemoExport : public demo_db_test {
  protected:
   // A fresh demo database, settings that name it, the output files and no shapes; then the run.
   void export_demo(int mode, long number) {

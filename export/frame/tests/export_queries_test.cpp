@@ -11,7 +11,7 @@ namespace {
 
 using platform::_variant_t;
 
-class ExportQueriesTest : public testing::DemoDbTest {
+class ExportQueriesTest : public testing::demo_db_test {
  protected:
   platform::ado::RecordsetPtr open(const std::wstring& sql) { return open_export_query(sql, settings_, connect_); }
 

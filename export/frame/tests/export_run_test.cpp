@@ -70,7 +70,7 @@ class shape_writing_runner : public platform::process::recording_runner {
   std::function<void(const platform::process::argument_vector&)> while_running;
 };
 
-class ExportRunTest : public testing::DemoDbTest {
+class ExportRunTest : public testing::demo_db_test {
  protected:
   ExportRunTest() { start_afresh(); }
 

@@ -23,9 +23,9 @@
 
 namespace qmesprit::testing {
 
-class FrameTest : public ::testing::Test {
+class frame_test : public ::testing::Test {
  protected:
-  FrameTest() {
+  frame_test() {
     unset_published_variables();
     kit_.add_modifier("*", "prefix", 100, platform::logging::name_prefix());
     kit_.add_writer("*", log_);
@@ -33,7 +33,7 @@ class FrameTest : public ::testing::Test {
     std::filesystem::current_path(folder_.path());
     ucl::program::use_resources("");
   }
-  ~FrameTest() override {
+  ~frame_test() override {
     std::filesystem::current_path(initial_directory_);
     unset_published_variables();
     ucl::program::use_resources("");
@@ -78,8 +78,8 @@ class FrameTest : public ::testing::Test {
   }
 
   // The key an i18n failure carries, or "" when none is raised.
-  template <class Call>
-  static std::string raised_key(Call&& call) {
+  template <class call_type>
+  static std::string raised_key(call_type&& call) {
     try {
       call();
     } catch (const ucl::errors::i18n_msg_exception& failure) {
@@ -88,8 +88,8 @@ class FrameTest : public ::testing::Test {
     return "";
   }
   // The text an i18n failure shows, or "" when none is raised.
-  template <class Call>
-  static std::string raised_text(Call&& call) {
+  template <class call_type>
+  static std::string raised_text(call_type&& call) {
     try {
       call();
     } catch (const ucl::errors::i18n_msg_exception& failure) {

@@ -23,7 +23,7 @@ constexpr const char* option_error_keys[] = {"err_use_command", "commandhelp", "
 
 int placeholders(const std::wstring& pattern) { return boost::wformat(pattern).expected_args(); }
 
-using FrameMessagesTest = testing::FrameTest;
+using FrameMessagesTest = testing::frame_test;
 using ucl::program::use_resources;
 
 TEST_F(FrameMessagesTest, TheShippedFileHasEveryKeyWithFittingPlaceholders) {

@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 using arguments = std::vector<std::string>;
 
-class OptionsTest : public testing::FrameTest {
+class OptionsTest : public testing::frame_test {
  protected:
   // The program lies in the temporary folder, beside its configuration, resource and log files.
   fs::path program() const { return folder() / "QM-Esprit-Interface"; }

@@ -15,7 +15,7 @@ namespace {
 using arguments = std::vector<std::string>;
 using testing::recording_window;
 
-class ProgramEntryTest : public testing::FrameTest {
+class ProgramEntryTest : public testing::frame_test {
  protected:
   void run(const arguments& options, const export_run& export_run) {
     arguments all{(folder() / "QM-Esprit-Interface").string()};

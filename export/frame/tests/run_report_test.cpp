@@ -28,7 +28,7 @@ export_run ending_with(int status, int tools, std::wstring warnings = L"", std::
   };
 }
 
-class RunReportTest : public testing::FrameTest {
+class RunReportTest : public testing::frame_test {
  protected:
   void report(const export_run& run) { run_export_and_report(settings_, window_, run); }
   std::wstring shown_message() const { return window_.results.empty() ? L"(none)" : window_.results.back().message; }

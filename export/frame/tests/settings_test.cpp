@@ -16,7 +16,7 @@ using platform::registry::hive_id;
 constexpr std::wstring_view quillmark_key = L"Software\\Harlund\\Quillmark";
 constexpr std::wstring_view user_setting_key = L"Software\\HARLUND\\Quillmark\\DefaultUserSetting";
 
-class SettingsTest : public testing::FrameTest {};
+class SettingsTest : public testing::frame_test {};
 
 TEST_F(SettingsTest, MaterialColumnsFromTheRegistry) {
   struct test_case {

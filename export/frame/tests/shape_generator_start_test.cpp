@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 using platform::_variant_t;
 
-class ShapeStartTest : public testing::DemoDbTest {
+class ShapeStartTest : public testing::demo_db_test {
  protected:
   std::wstring warnings() const { return settings_.warnings.str(); }
 

@@ -18,7 +18,7 @@ using platform::_variant_t;
 constexpr std::wstring_view component_identity[] = {L"Pos", L"PartNr"};
 constexpr std::wstring_view cutting_data_identity[] = {L"CutDataNr"};
 
-class ToolRecordsTest : public testing::DemoDbTest {
+class ToolRecordsTest : public testing::demo_db_test {
  protected:
   // The values of one column of every record the walk hands over.
   std::vector<int> walk(platform::ado::Recordset& records, long tool, const wchar_t* column,

@@ -13,7 +13,7 @@ namespace {
 
 using platform::_variant_t;
 
-class TransferMarksTest : public testing::DemoDbTest {
+class TransferMarksTest : public testing::demo_db_test {
  protected:
   // transferred, UserModel, UserModelName of every row of (4, tool), in the table's order.
   std::vector<std::vector<_variant_t>> marks(long tool) {

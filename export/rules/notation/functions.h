@@ -21,12 +21,12 @@ namespace qmesprit::rules {
 
 using real_function_pointer = double (*)(double);
 
-template <class X>
+template <class x_type>
 struct real_function : node_base {
   using value_type = double;
   real_function_pointer function;
-  X operand;
-  real_function(real_function_pointer f, X x) : function(f), operand(std::move(x)) {}
+  x_type operand;
+  real_function(real_function_pointer f, x_type x) : function(f), operand(std::move(x)) {}
   double eval(const eval_context& context) const { return function(convert<double>(operand.eval(context))); }
 };
 
@@ -37,26 +37,29 @@ double cosine(double radians);
 double tangent(double radians);
 }  // namespace details
 
-template <rule_operand X>
-auto fabs(X&& x) {
-  return real_function<lifted<X>>(&details::absolute, lift(std::forward<X>(x)));
+template <rule_operand x_type>
+auto fabs(x_type&& x) {
+  return real_function<lifted<x_type>>(&details::absolute, lift(std::forward<x_type>(x)));
 }
-template <rule_operand X> auto sin(X&& x) { return real_function<lifted<X>>(&details::sine, lift(std::forward<X>(x))); }
-template <rule_operand X>
-auto cos(X&& x) {
-  return real_function<lifted<X>>(&details::cosine, lift(std::forward<X>(x)));
+template <rule_operand x_type>
+auto sin(x_type&& x) {
+  return real_function<lifted<x_type>>(&details::sine, lift(std::forward<x_type>(x)));
 }
-template <rule_operand X>
-auto tan(X&& x) {
-  return real_function<lifted<X>>(&details::tangent, lift(std::forward<X>(x)));
+template <rule_operand x_type>
+auto cos(x_type&& x) {
+  return real_function<lifted<x_type>>(&details::cosine, lift(std::forward<x_type>(x)));
+}
+template <rule_operand x_type>
+auto tan(x_type&& x) {
+  return real_function<lifted<x_type>>(&details::tangent, lift(std::forward<x_type>(x)));
 }
 
-template <class A, class B>
+template <class a_type, class b_type>
 struct shape_check : node_base {
   using value_type = bool;
-  A a;
-  B b;
-  shape_check(A x, B y) : a(std::move(x)), b(std::move(y)) {}
+  a_type a;
+  b_type b;
+  shape_check(a_type x, b_type y) : a(std::move(x)), b(std::move(y)) {}
   bool eval(const eval_context& context) const {
     const double second = convert<double>(b.eval(context));
     const double first = convert<double>(a.eval(context));
@@ -64,52 +67,52 @@ struct shape_check : node_base {
   }
 };
 
-template <rule_operand A, rule_operand B>
-auto insert_shape_check(A&& a, B&& b) {
-  return shape_check<lifted<A>, lifted<B>>(lift(std::forward<A>(a)), lift(std::forward<B>(b)));
+template <rule_operand a_type, rule_operand b_type>
+auto insert_shape_check(a_type&& a, b_type&& b) {
+  return shape_check<lifted<a_type>, lifted<b_type>>(lift(std::forward<a_type>(a)), lift(std::forward<b_type>(b)));
 }
 
-template <class X>
+template <class x_type>
 struct orientation : node_base {
   using value_type = int;
-  X operand;
-  explicit orientation(X x) : operand(std::move(x)) {}
+  x_type operand;
+  explicit orientation(x_type x) : operand(std::move(x)) {}
   int eval(const eval_context& context) const {
     return qmesprit::orientation_code(convert<variant>(operand.eval(context)));
   }
 };
 
-template <rule_node X>
-auto orientation_code(X&& x) {
-  return orientation<std::remove_cvref_t<X>>(std::forward<X>(x));
+template <rule_node x_type>
+auto orientation_code(x_type&& x) {
+  return orientation<std::remove_cvref_t<x_type>>(std::forward<x_type>(x));
 }
 
-template <class X>
+template <class x_type>
 struct member_of : node_base {
   using value_type = bool;
-  X operand;
+  x_type operand;
   std::vector<int> set;
-  member_of(X x, std::initializer_list<int> s) : operand(std::move(x)), set(s) {}
+  member_of(x_type x, std::initializer_list<int> s) : operand(std::move(x)), set(s) {}
   bool eval(const eval_context& context) const {
     const int value = convert<int>(operand.eval(context));
     return std::find(set.begin(), set.end(), value) != set.end();
   }
 };
 
-template <rule_node X>
-auto in(X&& x, std::initializer_list<int> set) {
-  return member_of<std::remove_cvref_t<X>>(std::forward<X>(x), set);
+template <rule_node x_type>
+auto in(x_type&& x, std::initializer_list<int> set) {
+  return member_of<std::remove_cvref_t<x_type>>(std::forward<x_type>(x), set);
 }
 
-template <class X>
+template <class x_type>
 struct substring : node_base {
-  using value_type = value_of<X>;
+  using value_type = value_of<x_type>;
   static_assert(std::is_same_v<value_type, text_t> || std::is_same_v<value_type, variant>,
                 "left() takes a text or a variant");
-  X operand;
+  x_type operand;
   std::size_t start;
   std::size_t count;
-  substring(X x, std::size_t s, std::size_t n) : operand(std::move(x)), start(s), count(n) {}
+  substring(x_type x, std::size_t s, std::size_t n) : operand(std::move(x)), start(s), count(n) {}
   value_type eval(const eval_context& context) const {
     const text_t whole = convert<text_t>(operand.eval(context));
     if constexpr (std::is_same_v<value_type, text_t>) {
@@ -120,9 +123,10 @@ struct substring : node_base {
   }
 };
 
-template <rule_node X>
-auto left(X&& x, int count) {
-  return substring<std::remove_cvref_t<X>>(std::forward<X>(x), 0, count < 0 ? 0 : static_cast<std::size_t>(count));
+template <rule_node x_type>
+auto left(x_type&& x, int count) {
+  return substring<std::remove_cvref_t<x_type>>(std::forward<x_type>(x), 0,
+                                                count < 0 ? 0 : static_cast<std::size_t>(count));
 }
 
 }  // namespace qmesprit::rules

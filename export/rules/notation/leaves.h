@@ -46,39 +46,39 @@ namespace details {
 bool truth_or_text(const variant& value);
 
 // How a value is read as another type: by the conversion of the rules, or as a truth or a code.
-template <class T>
+template <class t_type>
 struct by_conversion {
-  static T apply(const variant& value) { return convert<T>(value); }
+  static t_type apply(const variant& value) { return convert<t_type>(value); }
 };
 struct by_truth_or_code {
   static bool apply(const variant& value) { return truth_or_text(value); }
 };
 }  // namespace details
 
-template <class T, class X, class How = details::by_conversion<T>>
+template <class t_type, class x_type, class how_type = details::by_conversion<t_type>>
 struct converted : node_base {
-  using value_type = T;
-  X operand;
-  explicit converted(X x) : operand(std::move(x)) {}
-  T eval(const eval_context& context) const { return How::apply(operand.eval(context)); }
+  using value_type = t_type;
+  x_type operand;
+  explicit converted(x_type x) : operand(std::move(x)) {}
+  t_type eval(const eval_context& context) const { return how_type::apply(operand.eval(context)); }
 };
 
 namespace details {
-template <class T, class How = by_conversion<T>, class X>
-auto convert_variant(X&& x) {
-  static_assert(std::is_same_v<value_of<X>, variant>, "only a column or field value is read as another type");
-  return converted<T, std::remove_cvref_t<X>, How>(std::forward<X>(x));
+template <class t_type, class how_type = by_conversion<t_type>, class x_type>
+auto convert_variant(x_type&& x) {
+  static_assert(std::is_same_v<value_of<x_type>, variant>, "only a column or field value is read as another type");
+  return converted<t_type, std::remove_cvref_t<x_type>, how_type>(std::forward<x_type>(x));
 }
 }  // namespace details
 
-template <rule_node X> auto bool_(X&& x) { return details::convert_variant<bool>(std::forward<X>(x)); }
-template <rule_node X> auto int_(X&& x) { return details::convert_variant<int>(std::forward<X>(x)); }
-template <rule_node X> auto real(X&& x) { return details::convert_variant<double>(std::forward<X>(x)); }
-template <rule_node X> auto single(X&& x) { return details::convert_variant<float>(std::forward<X>(x)); }
-template <rule_node X> auto text(X&& x) { return details::convert_variant<text_t>(std::forward<X>(x)); }
+template <rule_node x_type> auto bool_(x_type&& x) { return details::convert_variant<bool>(std::forward<x_type>(x)); }
+template <rule_node x_type> auto int_(x_type&& x) { return details::convert_variant<int>(std::forward<x_type>(x)); }
+template <rule_node x_type> auto real(x_type&& x) { return details::convert_variant<double>(std::forward<x_type>(x)); }
+template <rule_node x_type> auto single(x_type&& x) { return details::convert_variant<float>(std::forward<x_type>(x)); }
+template <rule_node x_type> auto text(x_type&& x) { return details::convert_variant<text_t>(std::forward<x_type>(x)); }
 
-template <rule_node X> auto bool_or_text(X&& x) {
-  return details::convert_variant<bool, details::by_truth_or_code>(std::forward<X>(x));
+template <rule_node x_type> auto bool_or_text(x_type&& x) {
+  return details::convert_variant<bool, details::by_truth_or_code>(std::forward<x_type>(x));
 }
 
 namespace details {
@@ -87,12 +87,12 @@ namespace details {
 bool is_missing(const variant& value);
 }  // namespace details
 
-template <class F>
+template <class f_type>
 struct column_or : node_base {
   using value_type = variant;
   column first;
-  F fallback;
-  column_or(column c, F f) : first(std::move(c)), fallback(std::move(f)) {}
+  f_type fallback;
+  column_or(column c, f_type f) : first(std::move(c)), fallback(std::move(f)) {}
   variant eval(const eval_context& context) const {
     variant value = first.eval(context);
     if (details::is_missing(value)) return convert<variant>(fallback.eval(context));
@@ -140,14 +140,15 @@ inline constexpr table_ref holdergeom{table_label::holdergeom};
 
 // --- Variables of the export definitions object -------------------------------------------------
 
-template <variable_id Id>
+template <variable_id id>
 struct variable : node_base {
-  static constexpr bool is_scratch = Id == variable_id::scratch1 || Id == variable_id::scratch2;
-  using value_type = std::conditional_t<is_scratch, variant, std::conditional_t<Id == variable_id::unknownstyle, bool, int>>;
+  static constexpr bool is_scratch = id == variable_id::scratch1 || id == variable_id::scratch2;
+  using value_type =
+      std::conditional_t<is_scratch, variant, std::conditional_t<id == variable_id::unknownstyle, bool, int>>;
   value_type eval(const eval_context& context) const {
-    if constexpr (is_scratch) return details::scratch_variable(context, Id);
-    else if constexpr (Id == variable_id::unknownstyle) return details::truth_variable(context, Id);
-    else return details::integer_variable(context, Id);
+    if constexpr (is_scratch) return details::scratch_variable(context, id);
+    else if constexpr (id == variable_id::unknownstyle) return details::truth_variable(context, id);
+    else return details::integer_variable(context, id);
   }
 };
 
@@ -158,24 +159,24 @@ inline constexpr variable<variable_id::unknownstyle> unknownstyle{};
 inline constexpr variable<variable_id::scratch1> scratch1{};
 inline constexpr variable<variable_id::scratch2> scratch2{};
 
-template <variable_id Id, class X>
+template <variable_id id, class x_type>
 struct assignment : node_base {
   using value_type = variant;
-  X value;
-  explicit assignment(X x) : value(std::move(x)) {}
+  x_type value;
+  explicit assignment(x_type x) : value(std::move(x)) {}
   variant eval(const eval_context& context) const {
     variant assigned = convert<variant>(value.eval(context));
-    variant& target = details::scratch_variable(context, Id);
+    variant& target = details::scratch_variable(context, id);
     target = std::move(assigned);
     return target;
   }
 };
 
 // scratch1 := X
-template <variable_id Id, rule_operand X>
-auto assign(variable<Id>, X&& x) {
-  static_assert(variable<Id>::is_scratch, "rules assign only the scratch variables");
-  return assignment<Id, lifted<X>>(lift(std::forward<X>(x)));
+template <variable_id id, rule_operand x_type>
+auto assign(variable<id>, x_type&& x) {
+  static_assert(variable<id>::is_scratch, "rules assign only the scratch variables");
+  return assignment<id, lifted<x_type>>(lift(std::forward<x_type>(x)));
 }
 
 // --- Column tests and tags ----------------------------------------------------------------------

@@ -47,12 +47,12 @@ struct variant_argument {
 std::wostream& operator<<(std::wostream& out, const real_argument& argument);
 std::wostream& operator<<(std::wostream& out, const variant_argument& argument);
 
-template <class T>
-decltype(auto) format_argument(const T& value) {
-  if constexpr (std::is_same_v<T, int> || std::is_same_v<T, text_t>) return (value);
-  else if constexpr (std::is_same_v<T, double> || std::is_same_v<T, float>) return real_argument{value};
-  else if constexpr (std::is_same_v<T, variant>) return variant_argument{value};
-  else static_assert(no_conversion<T>, "a truth value is no message argument");
+template <class t_type>
+decltype(auto) format_argument(const t_type& value) {
+  if constexpr (std::is_same_v<t_type, int> || std::is_same_v<t_type, text_t>) return (value);
+  else if constexpr (std::is_same_v<t_type, double> || std::is_same_v<t_type, float>) return real_argument{value};
+  else if constexpr (std::is_same_v<t_type, variant>) return variant_argument{value};
+  else static_assert(no_conversion<t_type>, "a truth value is no message argument");
 }
 
 // The parsed pattern; a pattern that does not parse or does not refer to exactly `arguments`
@@ -64,12 +64,12 @@ text_t localized_pattern(const localized_text& pattern, int arguments);
 
 }  // namespace details
 
-template <class... A>
+template <class... a_type>
 struct formatted : node_base {
   using value_type = text_t;
   std::shared_ptr<const boost::wformat> pattern;
-  std::tuple<A...> arguments;
-  formatted(std::shared_ptr<const boost::wformat> p, A... a) : pattern(std::move(p)), arguments(std::move(a)...) {}
+  std::tuple<a_type...> arguments;
+  formatted(std::shared_ptr<const boost::wformat> p, a_type... a) : pattern(std::move(p)), arguments(std::move(a)...) {}
   text_t eval(const eval_context& context) const {
     boost::wformat message(*pattern);
     std::apply([&](const auto&... argument) { (feed(message, argument.eval(context)), ...); }, arguments);
@@ -77,53 +77,54 @@ struct formatted : node_base {
   }
 
  private:
-  template <class T>
-  static void feed(boost::wformat& message, const T& value) {
+  template <class t_type>
+  static void feed(boost::wformat& message, const t_type& value) {
     message % details::format_argument(value);
   }
 };
 
-template <rule_operand... A>
-auto format(const localized_text& pattern, A&&... arguments) {
-  const text_t text = details::localized_pattern(pattern, sizeof...(A));
-  return formatted<lifted<A>...>(details::parse_pattern(text, sizeof...(A)), lift(std::forward<A>(arguments))...);
+template <rule_operand... a_type>
+auto format(const localized_text& pattern, a_type&&... arguments) {
+  const text_t text = details::localized_pattern(pattern, sizeof...(a_type));
+  return formatted<lifted<a_type>...>(details::parse_pattern(text, sizeof...(a_type)),
+                                      lift(std::forward<a_type>(arguments))...);
 }
 
-template <rule_operand... A>
-auto format(const char* pattern, A&&... arguments) {
-  return formatted<lifted<A>...>(details::parse_pattern(details::widen_literal(pattern), sizeof...(A)),
-                                 lift(std::forward<A>(arguments))...);
+template <rule_operand... a_type>
+auto format(const char* pattern, a_type&&... arguments) {
+  return formatted<lifted<a_type>...>(details::parse_pattern(details::widen_literal(pattern), sizeof...(a_type)),
+                                 lift(std::forward<a_type>(arguments))...);
 }
 
-template <class T>
+template <class t_type>
 struct rejection : node_base {
   using value_type = int;
-  T message;
-  explicit rejection(T m) : message(std::move(m)) {}
+  t_type message;
+  explicit rejection(t_type m) : message(std::move(m)) {}
   int eval(const eval_context& context) const { details::reject_tool(message.eval(context)); }
 };
 
-template <class T>
+template <class t_type>
 struct tool_warning : node_base {
   using value_type = variant;
-  T message;
-  explicit tool_warning(T m) : message(std::move(m)) {}
+  t_type message;
+  explicit tool_warning(t_type m) : message(std::move(m)) {}
   variant eval(const eval_context& context) const {
     details::report_tool_warning(context, message.eval(context));
     return {};
   }
 };
 
-template <rule_node T>
-auto reject(T&& message) {
-  static_assert(std::is_same_v<value_of<T>, text_t>, "a rejection's message is a text");
-  return rejection<std::remove_cvref_t<T>>(std::forward<T>(message));
+template <rule_node t_type>
+auto reject(t_type&& message) {
+  static_assert(std::is_same_v<value_of<t_type>, text_t>, "a rejection's message is a text");
+  return rejection<std::remove_cvref_t<t_type>>(std::forward<t_type>(message));
 }
 
-template <rule_node T>
-auto warn(T&& message) {
-  static_assert(std::is_same_v<value_of<T>, text_t>, "a warning's message is a text");
-  return tool_warning<std::remove_cvref_t<T>>(std::forward<T>(message));
+template <rule_node t_type>
+auto warn(t_type&& message) {
+  static_assert(std::is_same_v<value_of<t_type>, text_t>, "a warning's message is a text");
+  return tool_warning<std::remove_cvref_t<t_type>>(std::forward<t_type>(message));
 }
 
 }  // namespace qmesprit::rules

@@ -19,10 +19,10 @@ using variant = platform::_variant_t;
 // A null text and an empty text are the same value.
 using text_t = std::wstring;
 
-template <class T>
-inline constexpr bool is_value_type_v = std::is_same_v<T, bool> || std::is_same_v<T, int> ||
-                                        std::is_same_v<T, double> || std::is_same_v<T, float> ||
-                                        std::is_same_v<T, text_t> || std::is_same_v<T, variant>;
+template <class t_type>
+inline constexpr bool is_value_type_v = std::is_same_v<t_type, bool> || std::is_same_v<t_type, int> ||
+                                        std::is_same_v<t_type, double> || std::is_same_v<t_type, float> ||
+                                        std::is_same_v<t_type, text_t> || std::is_same_v<t_type, variant>;
 
 template <class>
 inline constexpr bool no_conversion = false;

@@ -12,7 +12,7 @@ namespace qmesprit {
 namespace {
 
 using namespace rules;
-using testing::RuleTest;
+using testing::rule_test;
 
 TEST(ToolStyle, EveryTypeWithAStyle) {
   const int styles[][2] = {{1, 155},  {2, 156},  {3, 159},  {4, 160},  {5, 161},  {6, 162},  {7, 163},
@@ -22,7 +22,7 @@ TEST(ToolStyle, EveryTypeWithAStyle) {
   for (int none : {0, 14, 21, 22, 23, 24, 26, -1, 1000}) EXPECT_EQ(tool_style_of(none), 0) << none;
 }
 
-using ExportDefinitionsTest = RuleTest;
+using ExportDefinitionsTest = rule_test;
 
 TEST_F(ExportDefinitionsTest, ToolTypeFromItsText) {
   struct test_case {
@@ -74,7 +74,7 @@ TEST_F(ExportDefinitionsTest, SettingTheToolTypeResetsEveryTable) {
 
 // A walk of component records: the fields of the holder geometry are prepared only for a turning
 // tool, on the record whose position is the holder's.
-class ComponentWalkTest : public RuleTest {
+class ComponentWalkTest : public rule_test {
  protected:
   void SetUp() override {
     build([](export_definitions& d) {

@@ -10,9 +10,9 @@ namespace qmesprit {
 namespace {
 
 using namespace rules;
-using testing::RuleTest;
+using testing::rule_test;
 
-using ExportFieldTest = RuleTest;
+using ExportFieldTest = rule_test;
 
 TEST_F(ExportFieldTest, TheFirstMatchingAlternativeElseTheDefault) {
   build([](export_definitions& d) {

@@ -20,7 +20,7 @@ namespace qmesprit {
 namespace {
 
 using namespace rules;
-using testing::RuleTest;
+using testing::rule_test;
 
 // Accepts `capacity` characters, then fails every write.
 class full_buffer : public std::streambuf {
@@ -45,7 +45,7 @@ std::string read_file(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class ExportWriterTest : public RuleTest {
+class ExportWriterTest : public rule_test {
  protected:
   // Three placeholder columns of the tool file and two of the cutting-data file.
   void build_small(bool omit_comments = false) {

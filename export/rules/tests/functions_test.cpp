@@ -11,7 +11,7 @@ namespace qmesprit::rules {
 namespace {
 
 using platform::_com_error;
-using testing::RuleTest;
+using testing::rule_test;
 
 TEST(ToolTypes, MembershipOfTheTableToolType) {
   const tool_types some{15, 17};
@@ -27,7 +27,7 @@ TEST(ToolTypes, MembershipOfTheTableToolType) {
                std::length_error);
 }
 
-using FunctionsTest = RuleTest;
+using FunctionsTest = rule_test;
 
 TEST_F(FunctionsTest, ValueSetsRoundTheValueToAnInteger) {
   struct test_case {

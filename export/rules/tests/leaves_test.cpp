@@ -10,9 +10,9 @@ namespace qmesprit::rules {
 namespace {
 
 using platform::_com_error;
-using testing::RuleTest;
+using testing::rule_test;
 
-using LeavesTest = RuleTest;
+using LeavesTest = rule_test;
 
 TEST_F(LeavesTest, TypedColumnReads) {
   EXPECT_EQ(evaluate(int_(col("C")), memory_record{{L"C", variant::null()}}), 0);

@@ -15,10 +15,10 @@
 namespace qmesprit::rules {
 namespace {
 
-using testing::RuleTest;
+using testing::rule_test;
 
 // A resource file of the test's own, chosen for the process while the test runs.
-class MessagesTest : public RuleTest {
+class MessagesTest : public rule_test {
  protected:
   void SetUp() override { forget_resources(); }
   void TearDown() override { forget_resources(); }

@@ -14,10 +14,10 @@ namespace qmesprit::rules {
 namespace {
 
 using platform::_com_error;
-using testing::RuleTest;
+using testing::rule_test;
 
-template <class Expression>
-using operation_of = typename std::remove_cvref_t<Expression>::operation_type;
+template <class expression_type>
+using operation_of = typename std::remove_cvref_t<expression_type>::operation_type;
 
 // The operation type is fixed when the rule is written.
 static_assert(std::is_same_v<operation_of<decltype(col("X") > 0)>, int>);
@@ -42,7 +42,7 @@ static_assert(std::is_same_v<value_of<decltype(if_(has("A"), real(col("X")), col
 static_assert(std::is_same_v<value_of<decltype(if_(has("A"), col("X"), col("Y")))>, variant>);
 static_assert(std::is_same_v<value_of<decltype(if_(has("A"), "inch", "metric"))>, text_t>);
 
-using NotationTest = RuleTest;
+using NotationTest = rule_test;
 
 TEST_F(NotationTest, AConstantDecidesTheComparison) {
   struct test_case {

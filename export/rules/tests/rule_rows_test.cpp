@@ -9,9 +9,9 @@ namespace qmesprit {
 namespace {
 
 using namespace rules;
-using testing::RuleTest;
+using testing::rule_test;
 
-class RuleRowsTest : public RuleTest {
+class RuleRowsTest : public rule_test {
  protected:
   void SetUp() override {
     build(

@@ -43,7 +43,7 @@ class recording_services {
 };
 
 // A test whose export definitions hold only the fields its own rules build.
-class RuleTest : public ::testing::Test {
+class rule_test : public ::testing::Test {
  protected:
   // Rebuilds the definitions with these settings and rules.
   export_definitions& build(const export_definitions::table_rules& rules, export_run_settings settings = {}) {
@@ -56,13 +56,13 @@ class RuleTest : public ::testing::Test {
   }
 
   // Evaluates a node of the notation on the record, as a rule of the table `home` would.
-  template <class Node>
-  auto evaluate(const Node& node, const current_record& record, export_field_table* home = nullptr) {
+  template <class node_type>
+  auto evaluate(const node_type& node, const current_record& record, export_field_table* home = nullptr) {
     const rules::rule_scope scope{&definitions(), home};
     return node.eval(rules::eval_context{record, scope});
   }
-  template <class Node>
-  auto evaluate(const Node& node) {
+  template <class node_type>
+  auto evaluate(const node_type& node) {
     return evaluate(node, memory_record{});
   }
 
