@@ -33,19 +33,19 @@ struct Tally {
 // dxflib's side: keeps every line and arc with its layer name, as a model of the file would.
 class CollectingAdapter : public DL_CreationAdapter {
  public:
-  struct Line {
+  struct line {
     std::string layer;
     DL_LineData data;
   };
-  struct Arc {
+  struct arc {
     std::string layer;
     DL_ArcData data;
   };
   void addLine(const DL_LineData& data) override { lines.push_back({getAttributes().getLayer(), data}); }
   void addArc(const DL_ArcData& data) override { arcs.push_back({getAttributes().getLayer(), data}); }
 
-  std::vector<Line> lines;
-  std::vector<Arc> arcs;
+  std::vector<line> lines;
+  std::vector<arc> arcs;
 };
 
 Tally ReadWithDxflib(const std::filesystem::path& file) {
@@ -75,12 +75,12 @@ Tally ReadWithShapeLoader(const std::filesystem::path& file) {
   Tally tally;
   for (const auto& entity : *dxf.Entities()) {
     tally.onCut += entity->Layer() && entity->Layer()->Name() == L"CUT";
-    if (entity->EntityType() == shapeload::DxfEntityType::Line) {
+    if (entity->EntityType() == shapeload::DxfEntityType::line) {
       const auto& line = static_cast<const shapeload::DxfLine&>(*entity);
       ++tally.lines;
       tally.coordinateSum +=
           line.StartPoint()->X() + line.StartPoint()->Y() + line.EndPoint()->X() + line.EndPoint()->Y();
-    } else if (entity->EntityType() == shapeload::DxfEntityType::Arc) {
+    } else if (entity->EntityType() == shapeload::DxfEntityType::arc) {
       const auto& arc = static_cast<const shapeload::DxfArc&>(*entity);
       ++tally.arcs;
       tally.coordinateSum += arc.CenterPoint()->X() + arc.CenterPoint()->Y() + arc.Radius() + arc.StartAngle() +

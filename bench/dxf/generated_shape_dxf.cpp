@@ -7,14 +7,14 @@ namespace {
 
 class DxfWriter {
  public:
-  void Pair(const char* code, const std::string& value) {
+  void pair(const char* code, const std::string& value) {
     text_ += code;
     text_ += "\r\n";
     text_ += value;
     text_ += "\r\n";
   }
   // Numbers as the shape generator writes them: six decimals, "." as the decimal point.
-  static std::string Number(double value) {
+  static std::string number(double value) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.6f", value);
     return buffer;
@@ -25,81 +25,81 @@ class DxfWriter {
   std::string text_;
 };
 
-const char* const kLayers[] = {"CUT", "SHANK", "NOCUT"};
+const char* const layers[] = {"CUT", "SHANK", "NOCUT"};
 const char* const kColours[] = {" 2 ", " 170 ", " 7 "};
 
 void WriteHeaderAndTables(DxfWriter& out) {
-  out.Pair("  0", "SECTION");
-  out.Pair("  2", "HEADER");
-  out.Pair("  9", "$ACADVER");
-  out.Pair("  1", "AC1009");
-  out.Pair("  0", "ENDSEC");
-  out.Pair("  0", "SECTION");
-  out.Pair("  2", "TABLES");
-  out.Pair("  0", "TABLE");
-  out.Pair("  2", "LTYPE");
-  out.Pair(" 70", "1");
-  out.Pair("  0", "LTYPE");
-  out.Pair("  2", "CONTINUOUS");
-  out.Pair(" 70", "     0");
-  out.Pair("  0", "ENDTAB");
-  out.Pair("  0", "TABLE");
-  out.Pair("  2", "LAYER");
-  out.Pair(" 70", "3");
-  for (const char* layer : kLayers) {
-    out.Pair("  0", "LAYER");
-    out.Pair("  2", layer);
-    out.Pair("  6", "CONTINUOUS");
-    out.Pair(" 62", "     7");
-    out.Pair(" 70", "     0");
+  out.pair("  0", "SECTION");
+  out.pair("  2", "HEADER");
+  out.pair("  9", "$ACADVER");
+  out.pair("  1", "AC1009");
+  out.pair("  0", "ENDSEC");
+  out.pair("  0", "SECTION");
+  out.pair("  2", "TABLES");
+  out.pair("  0", "TABLE");
+  out.pair("  2", "LTYPE");
+  out.pair(" 70", "1");
+  out.pair("  0", "LTYPE");
+  out.pair("  2", "CONTINUOUS");
+  out.pair(" 70", "     0");
+  out.pair("  0", "ENDTAB");
+  out.pair("  0", "TABLE");
+  out.pair("  2", "LAYER");
+  out.pair(" 70", "3");
+  for (const char* layer : layers) {
+    out.pair("  0", "LAYER");
+    out.pair("  2", layer);
+    out.pair("  6", "CONTINUOUS");
+    out.pair(" 62", "     7");
+    out.pair(" 70", "     0");
   }
-  out.Pair("  0", "ENDTAB");
-  out.Pair("  0", "ENDSEC");
+  out.pair("  0", "ENDTAB");
+  out.pair("  0", "ENDSEC");
 }
 
 // The groups every entity begins with: type, handle, subclass markers, layer, colour, linetype.
 void WriteEntityStart(DxfWriter& out, const char* type, const char* handle, const char* subclass, int layer) {
-  out.Pair("0", type);
-  out.Pair("5", handle);
-  out.Pair("100", "AcDbEntity");
-  out.Pair("8", kLayers[layer]);
-  out.Pair("100", subclass);
-  out.Pair("62", kColours[layer]);
-  out.Pair("6", "CONTINUOUS");
+  out.pair("0", type);
+  out.pair("5", handle);
+  out.pair("100", "AcDbEntity");
+  out.pair("8", layers[layer]);
+  out.pair("100", subclass);
+  out.pair("62", kColours[layer]);
+  out.pair("6", "CONTINUOUS");
 }
 
 void WriteLine(DxfWriter& out, int layer, double x1, double y1, double x2, double y2) {
   WriteEntityStart(out, "LINE", "21 A", "AcDbLine", layer);
-  out.Pair("10", DxfWriter::Number(x1));
-  out.Pair("20", DxfWriter::Number(y1));
-  out.Pair("30", "0.00000000");
-  out.Pair("11", DxfWriter::Number(x2));
-  out.Pair("21", DxfWriter::Number(y2));
-  out.Pair("31", "0.00000000");
+  out.pair("10", DxfWriter::number(x1));
+  out.pair("20", DxfWriter::number(y1));
+  out.pair("30", "0.00000000");
+  out.pair("11", DxfWriter::number(x2));
+  out.pair("21", DxfWriter::number(y2));
+  out.pair("31", "0.00000000");
 }
 
 void WriteArc(DxfWriter& out, int layer, double cx, double cy, double radius, double start, double end) {
   WriteEntityStart(out, "ARC", "21 B", "AcDbCircle", layer);
-  out.Pair("10", DxfWriter::Number(cx));
-  out.Pair("20", DxfWriter::Number(cy));
-  out.Pair("30", "0.00000000");
-  out.Pair("40", DxfWriter::Number(radius));
-  out.Pair("210", "0.00000000");
-  out.Pair("220", "0.00000000");
-  out.Pair("230", "1.00000000");
-  out.Pair("100", "AcDbArc");
-  out.Pair("50", DxfWriter::Number(start));
-  out.Pair("51", DxfWriter::Number(end));
+  out.pair("10", DxfWriter::number(cx));
+  out.pair("20", DxfWriter::number(cy));
+  out.pair("30", "0.00000000");
+  out.pair("40", DxfWriter::number(radius));
+  out.pair("210", "0.00000000");
+  out.pair("220", "0.00000000");
+  out.pair("230", "1.00000000");
+  out.pair("100", "AcDbArc");
+  out.pair("50", DxfWriter::number(start));
+  out.pair("51", DxfWriter::number(end));
 }
 
 void WriteTrailer(DxfWriter& out) {
-  out.Pair("0", "ENDSEC");
-  out.Pair("  0", "SECTION");
-  out.Pair("  2", "OBJECTS");
-  out.Pair("  0", "DICTIONARY");
-  out.Pair("  5", "c");
-  out.Pair("  0", "ENDSEC");
-  out.Pair("  0", "EOF");
+  out.pair("0", "ENDSEC");
+  out.pair("  0", "SECTION");
+  out.pair("  2", "OBJECTS");
+  out.pair("  0", "DICTIONARY");
+  out.pair("  5", "c");
+  out.pair("  0", "ENDSEC");
+  out.pair("  0", "EOF");
 }
 
 }  // namespace
@@ -107,8 +107,8 @@ void WriteTrailer(DxfWriter& out) {
 std::string GeneratedShapeDxf(int entityCount) {
   DxfWriter out;
   WriteHeaderAndTables(out);
-  out.Pair("  0", "SECTION");
-  out.Pair("  2", "ENTITIES");
+  out.pair("  0", "SECTION");
+  out.pair("  2", "ENTITIES");
   for (int i = 0; i < entityCount; ++i) {
     const double x = -0.25 * i;
     const int layer = (i / 7) % 3;

@@ -63,7 +63,7 @@ RunCost Measure(const platform::process::argument_vector& argv, const platform::
   return {took, platform::process::waited_page_faults() - faults_before};
 }
 
-milliseconds Run(const platform::process::argument_vector& argv, const platform::process::start_options& options = {}) {
+milliseconds run(const platform::process::argument_vector& argv, const platform::process::start_options& options = {}) {
   return Measure(argv, options).took;
 }
 
@@ -76,7 +76,7 @@ std::optional<long> SystemCalls(const platform::process::argument_vector& argv,
   const fs::path counts = scratch / "strace.txt";
   platform::process::argument_vector traced{strace->string(), "-f", "-c", "-o", counts.string()};
   traced.insert(traced.end(), argv.begin(), argv.end());
-  Run(traced, options);
+  run(traced, options);
   // The table ends with "100.00 <seconds> <usecs/call> <calls> [<errors>] total".
   std::ifstream in(counts);
   std::string line, last;
@@ -114,7 +114,7 @@ void AddToolList(const fs::path& front_end, int tools) {
 }
 
 // QMAppPath in a registry folder of its own, which the program is pointed at.
-void SetAppPath(const fs::path& registry, const fs::path& database_folder) {
+void set_app_path(const fs::path& registry, const fs::path& database_folder) {
   platform::registry::store_override scope(std::make_shared<platform::registry::file_store>(registry));
   platform::registry::key_handle key;
   platform::registry::create_key(platform::registry::hive_id::current_user, L"Software\\Harlund\\Quillmark",
@@ -125,7 +125,7 @@ void SetAppPath(const fs::path& registry, const fs::path& database_folder) {
     throw std::runtime_error("cannot write QMAppPath");
 }
 
-std::size_t FileCount(const fs::path& folder) {
+std::size_t file_count(const fs::path& folder) {
   return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
 }
 
@@ -203,9 +203,9 @@ double TimeShapes(const fs::path& registry, const fs::path& out, int tools, bool
   fs::create_directories(out);
   platform::process::argument_vector argv{QM_SHAPE_GENERATOR, "/L", std::to_string(kToolList), "/P", out.string()};
   if (geo) argv.push_back("/GEO");
-  const milliseconds took = Run(argv, ProgramOptions(registry));
-  if (FileCount(out) != static_cast<std::size_t>(tools)) {
-    std::fprintf(stderr, "%s: %zu files for %d tools\n", geo ? ".geo" : "DXF", FileCount(out), tools);
+  const milliseconds took = run(argv, ProgramOptions(registry));
+  if (file_count(out) != static_cast<std::size_t>(tools)) {
+    std::fprintf(stderr, "%s: %zu files for %d tools\n", geo ? ".geo" : "DXF", file_count(out), tools);
     return -1;
   }
   return took.count() / tools;
@@ -221,11 +221,11 @@ double TimeExport(const fs::path& registry, const fs::path& out, int tools, bool
                                           out.string(), "/QuietMode", "/ShapeAppPath", QM_SHAPE_GENERATOR,
                                           "/QMEspritUserModelsPath", shape_dir.string()};
   if (!shapes) argv.push_back("/SkipShapeGen");
-  const milliseconds took = Run(argv, ProgramOptions(registry));
+  const milliseconds took = run(argv, ProgramOptions(registry));
   const std::size_t expected_shapes = shapes ? static_cast<std::size_t>(tools) : 0;
-  if (!fs::exists(out / "QM-Esprit-Export.csv") || FileCount(shape_dir) != expected_shapes) {
+  if (!fs::exists(out / "QM-Esprit-Export.csv") || file_count(shape_dir) != expected_shapes) {
     std::fprintf(stderr, "export %s shapes: %zu shape files for %d tools\n", shapes ? "with" : "without",
-                 FileCount(shape_dir), tools);
+                 file_count(shape_dir), tools);
     return -1;
   }
   return took.count() / tools;
@@ -247,10 +247,10 @@ int main(int argc, char** argv) {
   try {
     platform::test_support::temp_folder folder;
     const fs::path database = folder.path() / "db";
-    Run({QM_DBGEN, database.string(), std::to_string(tools)});
+    run({QM_DBGEN, database.string(), std::to_string(tools)});
     AddToolList(database / "Quillmark.mde", tools);
     const fs::path registry = folder.path() / "registry";
-    SetAppPath(registry, database);
+    set_app_path(registry, database);
 
     std::printf("One start, interleaved with /bin/true and the floor, medians of %d rounds:\n", rounds);
     const double true_ms = CompareStarts(registry, database, folder.path() / "starts", rounds);

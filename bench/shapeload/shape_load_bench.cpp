@@ -23,7 +23,7 @@ using shapeload::testing::DemoShapes;
 // Microseconds per tool over `rounds` loads of every demo tool; -1 when a load fails.
 double MicrosPerTool(host::testing::host_fixture& host, bool geo, int rounds) {
   const auto transfer = host.folder() / (geo ? "geo" : "dxf");
-  DemoShapes(host.folder() / (geo ? "demo-geo" : "demo-dxf"), QM_SHAPE_GENERATOR).Write(transfer, geo);
+  DemoShapes(host.folder() / (geo ? "demo-geo" : "demo-dxf"), QM_SHAPE_GENERATOR).write(transfer, geo);
   host.new_document();
   const auto loader = platform::com::make_object<shapeload::QMEspGraphic>(host.folder());
   loader->EspritApplication(host.application());

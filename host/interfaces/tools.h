@@ -112,7 +112,7 @@ struct ITools : IDispatch {
 struct IToolFactory : IDispatch {
   QM_INTERFACE(IToolFactory, IDispatch, "{0307A2B1-22AD-41DF-ABA6-93B2064E53AE}");
   // A new tool (in no document) with every parameter of its style at 0 or the empty text, except
-  // "ToolUnit", which holds the unit code. An unknown style or unit code fails with E_INVALIDARG.
+  // "tool_unit", which holds the unit code. An unknown style or unit code fails with E_INVALIDARG.
   virtual com_ptr<ITool> CreateTool(long style, long unit_code) = 0;
 };
 

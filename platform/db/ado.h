@@ -124,7 +124,7 @@ class Fields {
  public:
   explicit Fields(RecordsetPtr owner) : owner_(std::move(owner)) {}
   long Count() const;
-  // By name without regard to case (also "Table.Column"); an unknown name raises 0x800A0CC1.
+  // By name without regard to case (also "Table.column"); an unknown name raises 0x800A0CC1.
   FieldPtr GetItem(std::wstring_view name) const;
   FieldPtr GetItem(long index) const;  // counts from 0
 

@@ -3,7 +3,7 @@
 //   [bracketed names]            -> "quoted names"
 //   "double-quoted texts"        -> 'single-quoted texts'
 //   True, False                  -> -1, 0
-//   Table!Column                 -> Table.Column
+//   Table!Column                 -> Table.column
 //   a & b (concatenation)        -> a || b
 //   SELECT DISTINCTROW           -> SELECT
 //   SELECT TOP n ...             -> SELECT ... LIMIT n

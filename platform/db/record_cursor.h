@@ -16,7 +16,7 @@
 namespace platform::db {
 
 struct column_info {
-  std::wstring name;        // the field's name; "Table.Column" when two tables give the same name
+  std::wstring name;        // the field's name; "Table.column" when two tables give the same name
   std::wstring plain_name;  // the result column's own name
   std::wstring table;       // the table the column comes from; empty for an expression
   std::wstring origin;      // the column's name in that table
@@ -39,7 +39,7 @@ class record_cursor {
 
   const std::vector<column_info>& columns() const noexcept { return columns_; }
   // Looks a field up by name without regard to case: its name, then its column name, then
-  // "Table.Column". Nothing when no field has the name.
+  // "Table.column". Nothing when no field has the name.
   std::optional<std::size_t> find_column(std::wstring_view name) const;
   std::size_t column_index(std::wstring_view name) const;  // raises item_not_found
 

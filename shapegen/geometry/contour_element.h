@@ -6,17 +6,17 @@
 namespace shapegen {
 
 // Values of ContourElement::kind.
-inline constexpr std::int16_t kEmptyElement = 0;
-inline constexpr std::int16_t kLineElement = 1;
-inline constexpr std::int16_t kArcElement = 2;
+inline constexpr std::int16_t empty_element = 0;
+inline constexpr std::int16_t line_element = 1;
+inline constexpr std::int16_t arc_element = 2;
 
 // Layer codes of outline elements and shape components; 0 marks a slot that was never written.
-inline constexpr std::int16_t kLayerCut = 1;
-inline constexpr std::int16_t kLayerShank = 2;
-inline constexpr std::int16_t kLayerNoCut = 3;
+inline constexpr std::int16_t layer_cut = 1;
+inline constexpr std::int16_t layer_shank = 2;
+inline constexpr std::int16_t layer_no_cut = 3;
 
 struct ContourElement {
-  std::int16_t kind = kEmptyElement;
+  std::int16_t kind = empty_element;
   float x1 = 0.0f;     // start point
   float y1 = 0.0f;
   float x2 = 0.0f;     // end point

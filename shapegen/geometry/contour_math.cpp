@@ -7,20 +7,20 @@
 namespace shapegen {
 namespace {
 
-constexpr float kTolerance = 0.001f;
-constexpr double kPi = 3.14159265358979;
+constexpr float tolerance = 0.001f;
+constexpr double pi = 3.14159265358979;
 
-float Difference(float a, float b) { return ToSingle(static_cast<double>(a) - b); }
+float difference(float a, float b) { return to_single(static_cast<double>(a) - b); }
 
-double Radians(double deg) { return DegToRad(ToSingle(deg)); }
+double radians(double deg) { return DegToRad(to_single(deg)); }
 
 }  // namespace
 
-bool IsClearlyLess(float a, float b) { return Difference(a, b) < -kTolerance; }
+bool IsClearlyLess(float a, float b) { return difference(a, b) < -tolerance; }
 
-bool SamePoint(Point p, Point q) {
-  const bool same_x = std::fabs(Difference(q.X, p.X)) < kTolerance;
-  const bool same_y = std::fabs(Difference(p.Y, q.Y)) < kTolerance;
+bool SamePoint(point p, point q) {
+  const bool same_x = std::fabs(difference(q.X, p.X)) < tolerance;
+  const bool same_y = std::fabs(difference(p.Y, q.Y)) < tolerance;
   return same_x && same_y;
 }
 
@@ -30,10 +30,10 @@ float ClampValue(float v, float hi, float lo) {
   return result;
 }
 
-float DegToRad(float deg) { return ToSingle(static_cast<double>(deg) * kPi / 180.0); }
+float DegToRad(float deg) { return to_single(static_cast<double>(deg) * pi / 180.0); }
 
-double SinDeg(double deg) { return std::sin(Radians(deg)); }
-double CosDeg(double deg) { return std::cos(Radians(deg)); }
-double TanDeg(double deg) { return std::tan(Radians(deg)); }
+double sin_deg(double deg) { return std::sin(radians(deg)); }
+double cos_deg(double deg) { return std::cos(radians(deg)); }
+double tan_deg(double deg) { return std::tan(radians(deg)); }
 
 }  // namespace shapegen

@@ -5,7 +5,7 @@
 
 namespace shapegen {
 
-struct Point {
+struct point {
   float X = 0.0f;
   float Y = 0.0f;
 };
@@ -15,7 +15,7 @@ struct Point {
 bool IsClearlyLess(float a, float b);
 
 // Both coordinates of p and q differ by less than 0.001 (same rounding as IsClearlyLess).
-bool SamePoint(Point p, Point q);
+bool SamePoint(point p, point q);
 
 // hi when v > hi, else v; then lo when v < lo. Both tests look at v itself, so lo wins when
 // hi < lo and v lies between them.
@@ -26,8 +26,8 @@ float DegToRad(float deg);
 
 // The sine, cosine and tangent of an angle given in degrees: the angle is rounded to single
 // precision and converted with DegToRad first.
-double SinDeg(double deg);
-double CosDeg(double deg);
-double TanDeg(double deg);
+double sin_deg(double deg);
+double cos_deg(double deg);
+double tan_deg(double deg);
 
 }  // namespace shapegen

@@ -3,7 +3,7 @@
 // Slot 0 is no part of the outline; it stays empty and serves as the element before slot 1.
 // ElementIndex() is the slot of the element being drawn, which is also the first free slot.
 //
-// A drawing routine writes the fields of Current() (as a rule starting at the end of Previous())
+// A drawing routine writes the fields of current() (as a rule starting at the end of previous())
 // and then calls NextElement(), which keeps the element or drops it when it runs towards +X.
 #include <cstdint>
 #include <vector>
@@ -16,16 +16,16 @@ class ContourTable {
  public:
   // Starts a new outline: the table is empty (no slots) and ElementIndex() is 0. Every tool starts
   // here, so no tool's shape depends on the tools drawn before it.
-  void Restart();
+  void restart();
 
   std::int16_t ElementIndex() const noexcept { return element_index_; }
   // The table's upper bound: slots 0 to ContourCapacity() exist.
   std::int16_t ContourCapacity() const noexcept { return capacity_; }
 
-  ContourElement& Element(int slot) { return slots_.at(static_cast<std::size_t>(slot)); }
-  const ContourElement& Element(int slot) const { return slots_.at(static_cast<std::size_t>(slot)); }
-  ContourElement& Current() { return Element(element_index_); }
-  const ContourElement& Previous() const { return Element(element_index_ - 1); }
+  ContourElement& element(int slot) { return slots_.at(static_cast<std::size_t>(slot)); }
+  const ContourElement& element(int slot) const { return slots_.at(static_cast<std::size_t>(slot)); }
+  ContourElement& current() { return element(element_index_); }
+  const ContourElement& previous() const { return element(element_index_ - 1); }
 
   // Finishes the current element. A line whose end lies more than 0.001 further along +X than its
   // start is dropped (ElementIndex() stays and the next element overwrites it); an arc is dropped

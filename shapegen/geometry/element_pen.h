@@ -9,33 +9,33 @@
 
 namespace shapegen {
 
-class ElementPen {
+class element_pen {
  public:
-  explicit ElementPen(ContourTable& table) : table_(table) {}
+  explicit element_pen(ContourTable& table) : table_(table) {}
 
   // The end of the element before the current one: the start of the element being drawn.
-  Point Start() const { return {table_.Previous().x2, table_.Previous().y2}; }
+  point current_start() const { return {table_.previous().x2, table_.previous().y2}; }
   // The start of the element before the current one.
-  Point StartOfPrevious() const { return {table_.Previous().x1, table_.Previous().y1}; }
-  const ContourElement& Previous() const { return table_.Previous(); }
+  point start_of_previous() const { return {table_.previous().x1, table_.previous().y1}; }
+  const ContourElement& previous() const { return table_.previous(); }
 
-  // A line from Start() to (x2, y2).
-  void Line(double x2, double y2, std::int16_t layer) { LineFrom(Start(), x2, y2, layer); }
+  // A line from current_start() to (x2, y2).
+  void line(double x2, double y2, std::int16_t layer) { line_from(current_start(), x2, y2, layer); }
   // A line from the given start to (x2, y2).
-  void LineFrom(Point start, double x2, double y2, std::int16_t layer);
+  void line_from(point start, double x2, double y2, std::int16_t layer);
   // An empty element with both points at (x, y).
-  void StartPoint(float x, float y, std::int16_t layer);
+  void start_point(float x, float y, std::int16_t layer);
 
-  // An arc from Start(): its end, centre, radius, angles (radians) and a point on it.
-  struct ArcShape {
+  // An arc from current_start(): its end, centre, radius, angles (radians) and a point on it.
+  struct arc_shape {
     double x2, y2;
     double MIDX, MIDY, RAD;
     float SA, EA;
     double PMIDX, PMIDY;
   };
-  void Arc(const ArcShape& shape, std::int16_t layer);
+  void arc(const arc_shape& shape, std::int16_t layer);
 
-  ContourTable& Table() { return table_; }
+  ContourTable& table() { return table_; }
 
  private:
   ContourTable& table_;

@@ -8,10 +8,10 @@
 
 namespace shapegen {
 
-struct PartContext {
+struct part_context {
   ContourTable& table;
   PartRecord& part;
-  const UnitFlags& units;
+  const unit_flags& units;
   float RunningPosition;
   float CarriedRadius;
   float X0;  // the tool's X offset: x1 - X1min when X1min > 0
@@ -19,29 +19,29 @@ struct PartContext {
   const error_shower& show_error;
 };
 
-float DrawCuttingKinds1To4(const PartContext& c);
-float DrawCuttingKinds5And6(const PartContext& c);
-float DrawPointedKind7(const PartContext& c);
-float DrawSectionKind8(const PartContext& c);
-float DrawHolderKind9(const PartContext& c);
-float DrawPlainSectionKind12(const PartContext& c);
+float draw_cutting_kinds_1_to_4(const part_context& c);
+float draw_cutting_kinds_5_and_6(const part_context& c);
+float draw_pointed_kind_7(const part_context& c);
+float draw_section_kind_8(const part_context& c);
+float draw_holder_kind_9(const part_context& c);
+float draw_plain_section_kind_12(const part_context& c);
 
 // Pieces that several kinds share.
 // T: ADJZVAL when it is above 0, else zinfluence.
-float AxialLength(const PartRecord& p);
+float axial_length(const PartRecord& p);
 // D: ADJdmval when it is above 0, else DMC.
-float CuttingDiameter(const PartRecord& p);
+float cutting_diameter(const PartRecord& p);
 // a: Z0 - T, the advance of kinds 1 to 9.
-float Advance(const PartContext& c);
+float advance(const part_context& c);
 // R: the part's CRADIUS, or the radius carried from a kind 13 part when CRADIUS is 0 and the
 // kind takes one.
-float CornerRadius(const PartContext& c, bool takes_carried_radius);
+float corner_radius(const part_context& c, bool takes_carried_radius);
 // A part with DMCHANGE moves the outline drawn so far away from the axis by half its diameter,
 // before anything of the part is drawn.
-void ApplyDiameterChange(const PartContext& c, float D);
+void apply_diameter_change(const part_context& c, float D);
 // Li: RunningPosition when it is above 0, else zinfluence.
-float InterfacePosition(const PartContext& c);
+float interface_position(const part_context& c);
 // The interface at Li with no fillet and, when it is grooved, the line that closes it at X = -Li.
-void DrawInterfaceAndClosingLine(const PartContext& c);
+void draw_interface_and_closing_line(const part_context& c);
 
 }  // namespace shapegen

@@ -12,12 +12,12 @@
 namespace shapegen {
 namespace {
 
-constexpr double kMillimetresPerInch = 25.4;
+constexpr double millimetres_per_inch = 25.4;
 
-bool IsNull(const ColumnValue& v) { return std::holds_alternative<std::monostate>(v); }
+bool is_null(const column_value& v) { return std::holds_alternative<std::monostate>(v); }
 
 // The column's value as a number; a Yes/No value counts as -1 or 0, a text must be a number.
-double AsNumber(const ColumnValue& v) {
+double as_number(const column_value& v) {
   if (const auto* b = std::get_if<bool>(&v)) return *b ? -1.0 : 0.0;
   if (const auto* i = std::get_if<std::int64_t>(&v)) return static_cast<double>(*i);
   if (const auto* d = std::get_if<double>(&v)) return *d;
@@ -28,24 +28,24 @@ double AsNumber(const ColumnValue& v) {
   return 0.0;
 }
 
-template <typename Int>
-Int AsWhole(const ColumnValue& v) {
-  if (IsNull(v)) return 0;
-  const double rounded = platform::text::round_half_even(AsNumber(v));
-  if (!(rounded >= std::numeric_limits<Int>::min() && rounded <= std::numeric_limits<Int>::max()))
+template <typename int_type>
+int_type as_whole(const column_value& v) {
+  if (is_null(v)) return 0;
+  const double rounded = platform::text::round_half_even(as_number(v));
+  if (!(rounded >= std::numeric_limits<int_type>::min() && rounded <= std::numeric_limits<int_type>::max()))
     throw platform::run_time_exception(platform::run_time_error::overflow);
-  return static_cast<Int>(rounded);
+  return static_cast<int_type>(rounded);
 }
 
-bool AsFlag(const ColumnValue& v) { return !IsNull(v) && AsNumber(v) != 0.0; }
+bool as_flag(const column_value& v) { return !is_null(v) && as_number(v) != 0.0; }
 
-float AsSingle(const ColumnValue& v) { return IsNull(v) ? 0.0f : ToSingle(AsNumber(v)); }
+float as_single(const column_value& v) { return is_null(v) ? 0.0f : to_single(as_number(v)); }
 
-float AsLength(const ColumnValue& v, const UnitFlags& units) {
-  return ToSingle(ConvertUnit(AsSingle(v), units.part_is_inch, units.tool_is_inch));
+float as_length(const column_value& v, const unit_flags& units) {
+  return to_single(ConvertUnit(as_single(v), units.part_is_inch, units.tool_is_inch));
 }
 
-std::wstring AsText(const ColumnValue& v) {
+std::wstring as_text(const column_value& v) {
   if (const auto* text = std::get_if<std::wstring>(&v)) return *text;
   if (const auto* b = std::get_if<bool>(&v)) return *b ? L"True" : L"False";
   if (const auto* i = std::get_if<std::int64_t>(&v)) return std::to_wstring(*i);
@@ -55,40 +55,40 @@ std::wstring AsText(const ColumnValue& v) {
 }
 
 // One rule per column, in the order the columns are read.
-using Filler = void (*)(const ColumnValue&, PartRecord&, UnitFlags&);
-struct ColumnRule {
+using filler = void (*)(const column_value&, PartRecord&, unit_flags&);
+struct column_rule {
   std::string_view column;
-  Filler fill;
+  filler fill;
 };
 
-template <float PartRecord::*Field>
-void Length(const ColumnValue& v, PartRecord& p, UnitFlags& u) { p.*Field = AsLength(v, u); }
+template <float PartRecord::*field>
+void Length(const column_value& v, PartRecord& p, unit_flags& u) { p.*field = as_length(v, u); }
 
-template <float PartRecord::*Field>
-void Angle(const ColumnValue& v, PartRecord& p, UnitFlags&) { p.*Field = AsSingle(v); }
+template <float PartRecord::*field>
+void angle(const column_value& v, PartRecord& p, unit_flags&) { p.*field = as_single(v); }
 
-template <typename Int, Int PartRecord::*Field>
-void Whole(const ColumnValue& v, PartRecord& p, UnitFlags&) { p.*Field = AsWhole<Int>(v); }
+template <typename int_type, int_type PartRecord::*field>
+void whole(const column_value& v, PartRecord& p, unit_flags&) { p.*field = as_whole<int_type>(v); }
 
-template <bool PartRecord::*Field>
-void Flag(const ColumnValue& v, PartRecord& p, UnitFlags&) { p.*Field = AsFlag(v); }
+template <bool PartRecord::*field>
+void flag(const column_value& v, PartRecord& p, unit_flags&) { p.*field = as_flag(v); }
 
-void PartUnit(const ColumnValue& v, PartRecord& p, UnitFlags& u) { u.part_is_inch = p.nonmetric = AsFlag(v); }
-void ToolUnit(const ColumnValue& v, PartRecord&, UnitFlags& u) { u.tool_is_inch = AsFlag(v); }
+void part_unit(const column_value& v, PartRecord& p, unit_flags& u) { u.part_is_inch = p.nonmetric = as_flag(v); }
+void tool_unit(const column_value& v, PartRecord&, unit_flags& u) { u.tool_is_inch = as_flag(v); }
 // A diameter change is stored as a length; any length other than 0 switches it on.
-void DiameterChange(const ColumnValue& v, PartRecord& p, UnitFlags& u) { p.DMCHANGE = AsLength(v, u) != 0.0f; }
-void IsoNorm(const ColumnValue& v, PartRecord& p, UnitFlags&) { p.ISONORM = AsText(v); }
-void Keyword(const ColumnValue& v, PartRecord& p, UnitFlags&) { p.KEYWORD = IsNull(v) ? L"0" : AsText(v); }
+void diameter_change(const column_value& v, PartRecord& p, unit_flags& u) { p.DMCHANGE = as_length(v, u) != 0.0f; }
+void iso_norm(const column_value& v, PartRecord& p, unit_flags&) { p.ISONORM = as_text(v); }
+void keyword(const column_value& v, PartRecord& p, unit_flags&) { p.KEYWORD = is_null(v) ? L"0" : as_text(v); }
 
 using R = PartRecord;
-constexpr std::array<ColumnRule, 39> kColumnRules{{
-    {"parts.nonmetric", PartUnit},
-    {"tools.nonmetric", ToolUnit},
-    {"Masknr", Whole<std::int16_t, &R::Masknr>},
-    {"MatchM1", Whole<std::int32_t, &R::MatchM1>},
+constexpr std::array<column_rule, 39> column_rules{{
+    {"parts.nonmetric", part_unit},
+    {"tools.nonmetric", tool_unit},
+    {"Masknr", whole<std::int16_t, &R::Masknr>},
+    {"MatchM1", whole<std::int32_t, &R::MatchM1>},
     {"MATCHSIZE1", Length<&R::MATCHSIZE1>},
-    {"Spinarc", Angle<&R::Spinarc>},
-    {"Spindir", Whole<std::int16_t, &R::Spindir>},
+    {"Spinarc", angle<&R::Spinarc>},
+    {"Spindir", whole<std::int16_t, &R::Spindir>},
     {"zinfluence", Length<&R::zinfluence>},
     {"Length", Length<&R::Length>},
     {"Clength", Length<&R::Clength>},
@@ -110,30 +110,30 @@ constexpr std::array<ColumnRule, 39> kColumnRules{{
     {"DMCONFLICT", Length<&R::DMCONFLICT>},
     {"NECKDIA", Length<&R::NECKDIA>},
     {"ADJdmval", Length<&R::ADJdmval>},
-    {"DMCHANGE", DiameterChange},
-    {"CArC", Angle<&R::CArC>},
-    {"CFREEARC", Angle<&R::CFREEARC>},
-    {"CMAINARC", Angle<&R::CMAINARC>},
+    {"DMCHANGE", diameter_change},
+    {"CArC", angle<&R::CArC>},
+    {"CFREEARC", angle<&R::CFREEARC>},
+    {"CMAINARC", angle<&R::CMAINARC>},
     {"CRADIUS", Length<&R::CRADIUS>},
     {"CWIDTH", Length<&R::CWIDTH>},
-    {"Teeth", Whole<std::int16_t, &R::Teeth>},
-    {"ISONORM", IsoNorm},
-    {"KEYWORD", Keyword},
-    {"standard", Flag<&R::standard>},
-    {"clutch", Flag<&R::clutch>},
+    {"Teeth", whole<std::int16_t, &R::Teeth>},
+    {"ISONORM", iso_norm},
+    {"KEYWORD", keyword},
+    {"standard", flag<&R::standard>},
+    {"clutch", flag<&R::clutch>},
 }};
 
 }  // namespace
 
-UnitFlags FillGeo(const PartRow& row, PartRecord& part) {
-  UnitFlags units;
-  for (const ColumnRule& rule : kColumnRules) rule.fill(row.Column(rule.column), part, units);
+unit_flags FillGeo(const part_row& row, PartRecord& part) {
+  unit_flags units;
+  for (const column_rule& rule : column_rules) rule.fill(row.column(rule.column), part, units);
   return units;
 }
 
 double ConvertUnit(float v, bool part_is_inch, bool tool_is_inch) {
   if (part_is_inch == tool_is_inch) return v;
-  return part_is_inch ? v * kMillimetresPerInch : v / kMillimetresPerInch;
+  return part_is_inch ? v * millimetres_per_inch : v / millimetres_per_inch;
 }
 
 }  // namespace shapegen

@@ -10,16 +10,16 @@ namespace shapegen {
 
 // A column's value as the database gives it: Null, a Yes/No value, a whole number, a floating
 // value or a text.
-using ColumnValue = std::variant<std::monostate, bool, std::int64_t, double, std::wstring>;
+using column_value = std::variant<std::monostate, bool, std::int64_t, double, std::wstring>;
 
 // The current row of the parts query. Column names are matched without regard to case; the two
 // "nonmetric" columns are asked for by their qualified names ("parts.nonmetric",
 // "tools.nonmetric"). A column the row does not have raises an error (a run_time_exception or the
 // database's own), and so does a row that is no longer current.
-class PartRow {
+class part_row {
  public:
-  virtual ~PartRow() = default;
-  virtual ColumnValue Column(std::string_view name) const = 0;
+  virtual ~part_row() = default;
+  virtual column_value column(std::string_view name) const = 0;
 };
 
 struct PartRecord {
@@ -64,7 +64,7 @@ struct PartRecord {
 };
 
 // Which of the current part and its tool are measured in inches.
-struct UnitFlags {
+struct unit_flags {
   bool part_is_inch = false;
   bool tool_is_inch = false;
 };
@@ -74,7 +74,7 @@ struct UnitFlags {
 // flags first; an empty (Null) column gives 0, the empty text (ISONORM), "0" (KEYWORD) or False.
 // Whole numbers are rounded half to even. A value that does not fit its field raises Overflow, a
 // text that is no number TypeMismatch.
-UnitFlags FillGeo(const PartRow& row, PartRecord& part);
+unit_flags FillGeo(const part_row& row, PartRecord& part);
 
 // A length v of the part in the tool's unit: × 25.4 for an inch part of a metric tool, / 25.4 for
 // a metric part of an inch tool, unchanged otherwise.

@@ -7,7 +7,7 @@
 namespace shapegen {
 
 // The program's title: the caption of every message box that has none of its own.
-inline constexpr std::wstring_view kApplicationTitle = L"Shape";
+inline constexpr std::wstring_view application_title = L"Shape";
 
 // The message of a routine's own error handler: the error's description, a blank, the step number
 // in decimal, a blank and the routine's name ("Overflow 40 catmain").

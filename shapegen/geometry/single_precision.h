@@ -9,13 +9,13 @@ namespace shapegen {
 
 // The value rounded to the nearest single-precision value. Raises Overflow when the value is not
 // finite or lies beyond the single-precision range. A negative zero is stored as zero.
-float ToSingle(double value);
+float to_single(double value);
 
 // dividend / divisor; a zero divisor raises DivisionByZero (Overflow for 0 / 0), a result beyond
 // the double range raises Overflow.
-double Divide(double dividend, double divisor);
+double divide(double dividend, double divisor);
 
 // a + b for the 16-bit counters of the contour table; a result beyond 16 bits raises Overflow.
-std::int16_t AddInt16(std::int16_t a, int b);
+std::int16_t add_int16(std::int16_t a, int b);
 
 }  // namespace shapegen

@@ -10,12 +10,12 @@ namespace shapegen {
 namespace {
 
 // One row per set of codes that share all seven dimensions (millimetres; 0 = not listed).
-struct SizeRow {
+struct size_row {
   std::array<std::int32_t, 3> codes;  // unused places are 0
   std::array<float, 7> mm;
 };
 
-constexpr SizeRow kSizeRows[] = {
+constexpr size_row size_rows[] = {
     // codes                      table 1  2      3     4       5      6     7
     {{65537},                    {50.0f, 19.1f, 3.2f, 44.3f, 11.1f, 0.0f, 3.75f}},
     {{65538},                    {63.55f, 19.1f, 3.2f, 56.25f, 11.1f, 0.0f, 3.75f}},
@@ -85,46 +85,46 @@ constexpr SizeRow kSizeRows[] = {
 };
 
 // One row per run of codes (first to last, both included) that belongs to a group.
-struct GroupRange {
-  InterfaceGroup group;
+struct group_range {
+  interface_group group;
   std::int32_t first;
   std::int32_t last;
 };
 
-constexpr GroupRange kGroupRanges[] = {
-    {InterfaceGroup::A, 65836, 65841},
-    {InterfaceGroup::B, 65540, 65542}, {InterfaceGroup::B, 66032, 66032}, {InterfaceGroup::B, 66247, 66247},
-    {InterfaceGroup::C, 66038, 66041}, {InterfaceGroup::C, 66315, 66315}, {InterfaceGroup::C, 66415, 66415},
-    {InterfaceGroup::C, 66419, 66419}, {InterfaceGroup::C, 66421, 66421}, {InterfaceGroup::C, 66424, 66424},
-    {InterfaceGroup::D, 65537, 65539}, {InterfaceGroup::D, 66033, 66037}, {InterfaceGroup::D, 66269, 66269},
-    {InterfaceGroup::D, 66272, 66272}, {InterfaceGroup::D, 66414, 66414}, {InterfaceGroup::D, 66417, 66418},
-    {InterfaceGroup::D, 66420, 66420}, {InterfaceGroup::D, 66539, 66539}, {InterfaceGroup::D, 66542, 66542},
-    {InterfaceGroup::E, 65693, 65693}, {InterfaceGroup::E, 65803, 65808}, {InterfaceGroup::E, 66443, 66443},
-    {InterfaceGroup::F, 65258, 65258}, {InterfaceGroup::F, 65552, 65556}, {InterfaceGroup::F, 65700, 65700},
-    {InterfaceGroup::F, 65723, 65723}, {InterfaceGroup::F, 65725, 65725}, {InterfaceGroup::F, 65736, 65736},
-    {InterfaceGroup::F, 65738, 65739}, {InterfaceGroup::F, 65741, 65742}, {InterfaceGroup::F, 66268, 66268},
-    {InterfaceGroup::F, 68542, 68545}, {InterfaceGroup::F, 68550, 68550}, {InterfaceGroup::F, 71547, 71550},
+constexpr group_range group_ranges[] = {
+    {interface_group::A, 65836, 65841},
+    {interface_group::B, 65540, 65542}, {interface_group::B, 66032, 66032}, {interface_group::B, 66247, 66247},
+    {interface_group::C, 66038, 66041}, {interface_group::C, 66315, 66315}, {interface_group::C, 66415, 66415},
+    {interface_group::C, 66419, 66419}, {interface_group::C, 66421, 66421}, {interface_group::C, 66424, 66424},
+    {interface_group::D, 65537, 65539}, {interface_group::D, 66033, 66037}, {interface_group::D, 66269, 66269},
+    {interface_group::D, 66272, 66272}, {interface_group::D, 66414, 66414}, {interface_group::D, 66417, 66418},
+    {interface_group::D, 66420, 66420}, {interface_group::D, 66539, 66539}, {interface_group::D, 66542, 66542},
+    {interface_group::E, 65693, 65693}, {interface_group::E, 65803, 65808}, {interface_group::E, 66443, 66443},
+    {interface_group::F, 65258, 65258}, {interface_group::F, 65552, 65556}, {interface_group::F, 65700, 65700},
+    {interface_group::F, 65723, 65723}, {interface_group::F, 65725, 65725}, {interface_group::F, 65736, 65736},
+    {interface_group::F, 65738, 65739}, {interface_group::F, 65741, 65742}, {interface_group::F, 66268, 66268},
+    {interface_group::F, 68542, 68545}, {interface_group::F, 68550, 68550}, {interface_group::F, 71547, 71550},
 };
 
 }  // namespace
 
-InterfaceGroup InterfaceGroupOf(std::int32_t code) {
-  for (const GroupRange& range : kGroupRanges)
+interface_group interface_group_of(std::int32_t code) {
+  for (const group_range& range : group_ranges)
     if (code >= range.first && code <= range.last) return range.group;
-  return InterfaceGroup::None;
+  return interface_group::none;
 }
 
-float MatchSizeMillimetres(int table, std::int32_t code) {
+float match_size_millimetres(int table, std::int32_t code) {
   if (table < 1 || table > 7 || code == 0) return 0.0f;
-  for (const SizeRow& row : kSizeRows)
+  for (const size_row& row : size_rows)
     if (std::find(row.codes.begin(), row.codes.end(), code) != row.codes.end())
       return row.mm[static_cast<std::size_t>(table - 1)];
   return 0.0f;
 }
 
-float MatchSizeTable(int table, std::int32_t code, bool tool_is_inch) {
+float match_size_table(int table, std::int32_t code, bool tool_is_inch) {
   // The tables hold millimetres: a metric "part" in the tool's unit.
-  return ToSingle(ConvertUnit(MatchSizeMillimetres(table, code), false, tool_is_inch));
+  return to_single(ConvertUnit(match_size_millimetres(table, code), false, tool_is_inch));
 }
 
 }  // namespace shapegen

@@ -30,7 +30,7 @@ class ToolDrawing {
   // run_time_exception; the elements drawn before it stay in the table. Kind 7 changes the part's
   // NECKDIA. A holder (kind 9) without a diameter is shown through the drawing's error_shower and
   // drawn without outline.
-  std::int16_t BuildPartContour(PartRecord& part, bool first_part, const UnitFlags& units);
+  std::int16_t BuildPartContour(PartRecord& part, bool first_part, const unit_flags& units);
 
   ContourTable table;
   float RunningPosition = 0.0f;  // the X at which the next part starts

@@ -13,7 +13,7 @@
 
 namespace shapegen {
 
-struct OptionForm {
+struct option_form {
   std::optional<std::wstring> tool;       // the text of /T, not yet a number
   std::optional<std::wstring> tool_list;  // the text of /L
   std::optional<std::wstring> export_path;
@@ -21,32 +21,32 @@ struct OptionForm {
   bool geo = false;
 };
 
-struct PortForm {
+struct port_form {
   std::wstring application;  // the database file
   std::optional<std::wstring> instance;
   std::optional<std::wstring> path;
 };
 
 struct CommandLine {
-  enum class Form { empty, option, port };
-  Form form = Form::empty;
-  OptionForm options;
-  PortForm port;
+  enum class form_kind { empty, option, port };
+  form_kind form = form_kind::empty;
+  option_form options;
+  port_form port;
 };
 
 // Arguments are UTF-8, without the program's name. No argument, or only blank ones, is the empty
 // command line. Unknown arguments are passed over; the first occurrence of a switch counts; a
 // switch without a following argument has the empty value.
-CommandLine ParseCommandLine(std::span<const std::string> arguments);
+CommandLine parse_command_line(std::span<const std::string> arguments);
 
 // A folder value as the export path: trimmed, with "/" appended when it does not end in one; the
 // empty value stays empty (the current folder).
-std::wstring FolderWithSeparator(std::wstring_view folder);
+std::wstring folder_with_separator(std::wstring_view folder);
 
 // A prefix becomes part of a file name inside the export folder, so it may hold neither "/" nor "..".
-bool IsAllowedPrefix(std::wstring_view prefix);
+bool is_allowed_prefix(std::wstring_view prefix);
 
 // The box text for an empty command line.
-std::wstring UsageText();
+std::wstring usage_text();
 
 }  // namespace shapegen

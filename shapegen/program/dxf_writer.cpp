@@ -7,13 +7,13 @@
 namespace shapegen {
 namespace {
 
-struct GroupPair {
+struct group_pair {
   std::string_view code;
   std::string_view value;
 };
 
 // From the file's start to the line-type entries.
-constexpr GroupPair kHeader[] = {
+constexpr group_pair header[] = {
     {"  0", "SECTION"}, {"  2", "HEADER"},
     {"  9", "$ACADVER"}, {"  1", "AC1009"},
     {"  9", "$EXTMIN"}, {" 10", "-500"}, {" 20", "-500"},
@@ -32,13 +32,13 @@ constexpr GroupPair kHeader[] = {
     {"  0", "TABLE"}, {"  2", "LAYER"}, {" 70", "13"},
 };
 
-struct LayerRow {
+struct layer_row {
   std::string_view name;
   std::string_view line_type;
   std::string_view colour;
 };
 
-constexpr LayerRow kLayers[] = {
+constexpr layer_row layers[] = {
     {"4", "DASHDOT", "     2"},
     {"SK4", "DASHDOT", "    -2"},
     {"CUT", "CONTINUOUS", "     7"},
@@ -54,13 +54,13 @@ constexpr LayerRow kLayers[] = {
     {"SK6", "CONTINUOUS", "    -7"},
 };
 
-constexpr GroupPair kEndOfTables[] = {
+constexpr group_pair end_of_tables[] = {
     {"  0", "ENDTAB"}, {"  0", "ENDSEC"},
     {"  0", "SECTION"}, {"  2", "ENTITIES"},
 };
 
 // After the trailer's "ENDSEC" (the value of the last entity's closing "0").
-constexpr GroupPair kObjects[] = {
+constexpr group_pair objects[] = {
     {"  0", "SECTION"}, {"  2", "OBJECTS"},
     {"  0", "DICTIONARY"}, {"  5", "c"}, {"100", "AcDbDictionary"},
     {"  3", "ACAD_GROUP"}, {"350", "d"}, {"  3", "A-CAD_MLINESTYLE"}, {"350", "1B"},
@@ -76,115 +76,115 @@ constexpr GroupPair kObjects[] = {
     {"  0", "ENDSEC"}, {"  0", "EOF"},
 };
 
-constexpr std::string_view kZero = "0.00000000";
+constexpr std::string_view zero = "0.00000000";
 
-struct EntityLayer {
+struct entity_layer {
   std::string_view name;
   std::int16_t colour;
 };
 
-std::optional<EntityLayer> LayerOf(std::int16_t code) {
+std::optional<entity_layer> layer_of(std::int16_t code) {
   switch (code) {
-    case kLayerCut: return EntityLayer{"CUT", 2};
-    case kLayerShank: return EntityLayer{"SHANK", 170};
-    case kLayerNoCut: return EntityLayer{"NOCUT", 7};
+    case layer_cut: return entity_layer{"CUT", 2};
+    case layer_shank: return entity_layer{"SHANK", 170};
+    case layer_no_cut: return entity_layer{"NOCUT", 7};
     default: return std::nullopt;
   }
 }
 
 }  // namespace
 
-std::string ColourText(std::int16_t colour) {
+std::string colour_text(std::int16_t colour) {
   std::string text = colour < 0 ? "" : " ";
   text += std::to_string(colour);
   text += ' ';
   return text;
 }
 
-void DxfWriter::Line(std::string_view value) {
+void DxfWriter::line(std::string_view value) {
   text_ += value;
   text_ += "\r\n";
 }
 
-void DxfWriter::Pair(std::string_view code, std::string_view value) {
-  Line(code);
-  Line(value);
+void DxfWriter::pair(std::string_view code, std::string_view value) {
+  line(code);
+  line(value);
 }
 
-void DxfWriter::EntityStart(std::string_view type, std::string_view handle, std::string_view subclass,
+void DxfWriter::entity_start(std::string_view type, std::string_view handle, std::string_view subclass,
                             std::int16_t colour, std::string_view layer) {
-  Line(type);
-  Pair("5", handle);
-  Pair("100", "AcDbEntity");
-  Pair("8", layer);
-  Pair("100", subclass);
-  Pair("62", ColourText(colour));
-  Pair("6", "CONTINUOUS");
+  line(type);
+  pair("5", handle);
+  pair("100", "AcDbEntity");
+  pair("8", layer);
+  pair("100", subclass);
+  pair("62", colour_text(colour));
+  pair("6", "CONTINUOUS");
 }
 
 void DxfWriter::WriteDxfHeader() {
-  for (const auto& [code, value] : kHeader) Pair(code, value);
-  for (const auto& layer : kLayers) {
-    Pair("  0", "LAYER");
-    Pair("  2", layer.name);
-    Pair("  6", layer.line_type);
-    Pair(" 62", layer.colour);
-    Pair(" 70", "     0");
+  for (const auto& [code, value] : header) pair(code, value);
+  for (const auto& layer : layers) {
+    pair("  0", "LAYER");
+    pair("  2", layer.name);
+    pair("  6", layer.line_type);
+    pair(" 62", layer.colour);
+    pair(" 70", "     0");
   }
-  for (const auto& [code, value] : kEndOfTables) Pair(code, value);
-  Line("0");
+  for (const auto& [code, value] : end_of_tables) pair(code, value);
+  line("0");
 }
 
 void DxfWriter::WriteDxfLine(float x1, float y1, float x2, float y2, std::int16_t colour, std::string_view layer) {
-  EntityStart("LINE", "21 A", "AcDbLine", colour, layer);
-  Pair("10", FormatDxfNumber(x1));
-  Pair("20", FormatDxfNumber(y1));
-  Pair("30", kZero);
-  Pair("11", FormatDxfNumber(x2));
-  Pair("21", FormatDxfNumber(y2));
-  Pair("31", kZero);
-  Line("0");
+  entity_start("LINE", "21 A", "AcDbLine", colour, layer);
+  pair("10", FormatDxfNumber(x1));
+  pair("20", FormatDxfNumber(y1));
+  pair("30", zero);
+  pair("11", FormatDxfNumber(x2));
+  pair("21", FormatDxfNumber(y2));
+  pair("31", zero);
+  line("0");
 }
 
 void DxfWriter::WriteDxfArc(float centre_x, float centre_y, float radius, float start_angle, float end_angle,
                             std::int16_t colour, std::string_view layer) {
-  EntityStart("ARC", "21 B", "AcDbCircle", colour, layer);
-  Pair("10", FormatDxfNumber(centre_x));
-  Pair("20", FormatDxfNumber(centre_y));
-  Pair("30", kZero);
-  Pair("40", FormatDxfNumber(radius));
-  Pair("210", kZero);
-  Pair("220", kZero);
-  Pair("230", "1.00000000");
-  Pair("100", "AcDbArc");
-  Pair("50", FormatDxfNumber(RadToDeg(start_angle)));
-  Pair("51", FormatDxfNumber(RadToDeg(end_angle)));
-  Line("0");
+  entity_start("ARC", "21 B", "AcDbCircle", colour, layer);
+  pair("10", FormatDxfNumber(centre_x));
+  pair("20", FormatDxfNumber(centre_y));
+  pair("30", zero);
+  pair("40", FormatDxfNumber(radius));
+  pair("210", zero);
+  pair("220", zero);
+  pair("230", "1.00000000");
+  pair("100", "AcDbArc");
+  pair("50", FormatDxfNumber(RadToDeg(start_angle)));
+  pair("51", FormatDxfNumber(RadToDeg(end_angle)));
+  line("0");
 }
 
 void DxfWriter::WriteDxfTrailer() {
-  Line("ENDSEC");
-  for (const auto& [code, value] : kObjects) Pair(code, value);
+  line("ENDSEC");
+  for (const auto& [code, value] : objects) pair(code, value);
 }
 
-std::string DxfFileText(const ContourTable& table, std::int16_t count, std::int16_t& step) {
+std::string dxf_file_text(const ContourTable& table, std::int16_t count, std::int16_t& step) {
   step = 43;
   DxfWriter dxf;
   dxf.WriteDxfHeader();
   step = 44;
   step = 45;
-  EntityLayer layer{"", 0};
+  entity_layer layer{"", 0};
   for (int i = 1; i < count; ++i) {
-    const ContourElement& e = table.Element(i);
-    if (const auto chosen = LayerOf(e.layer)) layer = *chosen;
+    const ContourElement& e = table.element(i);
+    if (const auto chosen = layer_of(e.layer)) layer = *chosen;
     step = 46;
-    if (e.kind == kLineElement) dxf.WriteDxfLine(e.x1, e.y1, e.x2, e.y2, layer.colour, layer.name);
-    else if (e.kind == kArcElement) dxf.WriteDxfArc(e.MIDX, e.MIDY, e.RAD, e.SA, e.EA, layer.colour, layer.name);
+    if (e.kind == line_element) dxf.WriteDxfLine(e.x1, e.y1, e.x2, e.y2, layer.colour, layer.name);
+    else if (e.kind == arc_element) dxf.WriteDxfArc(e.MIDX, e.MIDY, e.RAD, e.SA, e.EA, layer.colour, layer.name);
     step = 47;
   }
   step = 48;
   dxf.WriteDxfTrailer();
-  return dxf.Text();
+  return dxf.text();
 }
 
 }  // namespace shapegen

@@ -5,7 +5,7 @@
 // written without padding in the ENTITIES section.
 //
 // Call WriteDxfHeader once, WriteDxfLine or WriteDxfArc once per element, WriteDxfTrailer once;
-// Text() is then the whole file.
+// text() is then the whole file.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -26,13 +26,13 @@ class DxfWriter {
   // The end of ENTITIES, the OBJECTS section and EOF.
   void WriteDxfTrailer();
 
-  const std::string& Text() const noexcept { return text_; }
+  const std::string& text() const noexcept { return text_; }
 
  private:
-  void Line(std::string_view value);
-  void Pair(std::string_view code, std::string_view value);
+  void line(std::string_view value);
+  void pair(std::string_view code, std::string_view value);
   // The entity's type (the value of the "0" before it) and the groups every entity begins with.
-  void EntityStart(std::string_view type, std::string_view handle, std::string_view subclass, std::int16_t colour,
+  void entity_start(std::string_view type, std::string_view handle, std::string_view subclass, std::int16_t colour,
                    std::string_view layer);
 
   std::string text_;
@@ -40,12 +40,12 @@ class DxfWriter {
 
 // An entity colour as the program prints an integer: a blank (the sign's place, "-" when
 // negative), the digits and a blank (" 2 ", " 170 ").
-std::string ColourText(std::int16_t colour);
+std::string colour_text(std::int16_t colour);
 
 // The whole DXF file of elements 1 to count - 1: lines and arcs on the layer of their code (1 CUT
 // colour 2, 2 SHANK colour 170, 3 NOCUT colour 7; any other code keeps the layer of the element
 // before, at first the empty name and colour 0); empty elements give no entity. `step` follows the
 // writing (43 to 48).
-std::string DxfFileText(const ContourTable& table, std::int16_t count, std::int16_t& step);
+std::string dxf_file_text(const ContourTable& table, std::int16_t count, std::int16_t& step);
 
 }  // namespace shapegen

@@ -7,6 +7,6 @@
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  shapegen::RunShapeGenerator(arguments);
+  shapegen::run_shape_generator(arguments);
   return 0;
 }

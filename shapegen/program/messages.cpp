@@ -5,8 +5,9 @@
 namespace shapegen {
 
 void ShowMessage(std::wstring_view text, platform::window::box_style icon) {
-  platform::window::show_message_box(
-      {.text = std::wstring(text), .caption = std::wstring(kApplicationTitle), .style = platform::window::MB_OK | icon});
+  platform::window::show_message_box({.text = std::wstring(text),
+                                      .caption = std::wstring(application_title),
+                                      .style = platform::window::MB_OK | icon});
 }
 
 void RunHidden(platform::process::argument_vector argv, std::span<const std::filesystem::path> folders) {

@@ -8,11 +8,11 @@
 
 namespace shapegen {
 
-// Values of ProgramState::output_format.
-inline constexpr std::int16_t kDxfFormat = 1;
-inline constexpr std::int16_t kGeoFormat = 2;
+// Values of program_state::output_format.
+inline constexpr std::int16_t dxf_format = 1;
+inline constexpr std::int16_t geo_format = 2;
 
-struct ProgramState {
+struct program_state {
   // The progress marker of the routine that runs; an error message shows the last one any routine set.
   std::int16_t step = 0;
   platform::dao::DatabasePtr tool_database;

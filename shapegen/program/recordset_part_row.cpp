@@ -5,7 +5,7 @@
 
 namespace shapegen {
 
-ColumnValue ToColumnValue(const platform::_variant_t& value) {
+column_value to_column_value(const platform::_variant_t& value) {
   using namespace platform;
   switch (value.vt()) {
     case VT_EMPTY:
@@ -20,8 +20,8 @@ ColumnValue ToColumnValue(const platform::_variant_t& value) {
   }
 }
 
-ColumnValue RecordsetPartRow::Column(std::string_view name) const {
-  return ToColumnValue(parts_.GetValue(platform::text::utf8_to_wide(name)));
+column_value recordset_part_row::column(std::string_view name) const {
+  return to_column_value(parts_.GetValue(platform::text::utf8_to_wide(name)));
 }
 
 }  // namespace shapegen

@@ -7,14 +7,14 @@ namespace shapegen {
 
 // A database value as a part column: Null and Empty as Null, Yes/No as bool, whole numbers,
 // floating and currency values as double, text as text. Raises TypeMismatch for binary data.
-ColumnValue ToColumnValue(const platform::_variant_t& value);
+column_value to_column_value(const platform::_variant_t& value);
 
-class RecordsetPartRow final : public PartRow {
+class recordset_part_row final : public part_row {
  public:
-  explicit RecordsetPartRow(const platform::dao::Recordset& parts) : parts_(parts) {}
+  explicit recordset_part_row(const platform::dao::Recordset& parts) : parts_(parts) {}
   // The column of the set's current row; the set raises its own errors (no current record,
   // item not found).
-  ColumnValue Column(std::string_view name) const override;
+  column_value column(std::string_view name) const override;
 
  private:
   const platform::dao::Recordset& parts_;

@@ -12,16 +12,16 @@
 
 namespace shapegen {
 
-class ReplacingFile {
+class replacing_file {
  public:
   // Creates the temporary file; raises PathNotFound, PermissionDenied or PathFileAccessError
   // (run_time_exception) when the folder does not exist or cannot be written.
-  explicit ReplacingFile(std::filesystem::path target);
+  explicit replacing_file(std::filesystem::path target);
 
   // Raises "Disk full" or "Device I/O error".
-  void Write(std::string_view bytes);
+  void write(std::string_view bytes);
   // Closes the file and gives it its final name, replacing a file of that name.
-  void Commit();
+  void commit();
 
   const std::filesystem::path& target() const noexcept { return file_.target(); }
 

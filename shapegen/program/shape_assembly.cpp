@@ -20,7 +20,7 @@ namespace {
 namespace dao = platform::dao;
 namespace window = platform::window;
 
-void ShowExportPathMessage(const std::wstring& export_path) {
+void show_export_path_message(const std::wstring& export_path) {
   window::show_message_box({.text = L"Couldn't find Quillmark exportpath\r" + export_path +
                                     L"\r\rPlease check if you have write permissions",
                             .caption = L"",
@@ -29,25 +29,25 @@ void ShowExportPathMessage(const std::wstring& export_path) {
 
 }  // namespace
 
-std::filesystem::path ShapeFileName(const ProgramState& state, std::int32_t tool) {
+std::filesystem::path shape_file_name(const program_state& state, std::int32_t tool) {
   const std::wstring name =
-      state.prefix + std::to_wstring(tool) + (state.output_format == kGeoFormat ? L".geo" : L".dxf");
+      state.prefix + std::to_wstring(tool) + (state.output_format == geo_format ? L".geo" : L".dxf");
   return platform::file::text_to_path(state.export_path) / platform::file::text_to_path(name);
 }
 
-ShapeAssembly::ShapeAssembly(ProgramState& state, std::vector<std::filesystem::path> helper_folders)
+shape_assembly::shape_assembly(program_state& state, std::vector<std::filesystem::path> helper_folders)
     : state_(state),
       drawing_([](std::wstring_view text) { ShowMessage(text, window::MB_ICONERROR); }),
       helper_folders_(std::move(helper_folders)) {}
 
-std::int16_t ShapeAssembly::DrawTool(std::int32_t tool) {
+std::int16_t shape_assembly::draw_tool(std::int32_t tool) {
   state_.step = 38;
-  const auto parts =
-      state_.tool_database->OpenRecordset(kPartsQuery, dao::dbOpenSnapshot, dao::dbReadOnly, {platform::_variant_t::of_i4(tool)});
-  const RecordsetPartRow row(*parts);
+  const auto parts = state_.tool_database->OpenRecordset(parts_query, dao::dbOpenSnapshot, dao::dbReadOnly,
+                                                         {platform::_variant_t::of_i4(tool)});
+  const recordset_part_row row(*parts);
   PartRecord part;
   state_.step = 39;
-  UnitFlags units = FillGeo(row, part);
+  unit_flags units = FillGeo(row, part);
   state_.step = 391;
   drawing_.BuildPartContour(part, true, units);
   state_.step = 40;
@@ -61,38 +61,38 @@ std::int16_t ShapeAssembly::DrawTool(std::int32_t tool) {
   return count;
 }
 
-void ShapeAssembly::WriteDxfFile(std::int32_t tool, std::int16_t count) {
+void shape_assembly::write_dxf_file(std::int32_t tool, std::int16_t count) {
   state_.step = 42;
-  std::optional<ReplacingFile> file;
+  std::optional<replacing_file> file;
   try {
-    file.emplace(ShapeFileName(state_, tool));
+    file.emplace(shape_file_name(state_, tool));
   } catch (const platform::run_time_exception&) {
-    ShowExportPathMessage(state_.export_path);
+    show_export_path_message(state_.export_path);
     return;
   }
-  const std::string text = DxfFileText(drawing_.table, count, state_.step);
+  const std::string text = dxf_file_text(drawing_.table, count, state_.step);
   state_.step = 49;
-  file->Write(text);
-  file->Commit();
+  file->write(text);
+  file->commit();
   RunHidden({"vec.bat", file->target().string()}, helper_folders_);
   state_.step = 50;
 }
 
-void ShapeAssembly::WriteGeoFile(std::int32_t tool, std::int16_t count) {
+void shape_assembly::write_geo_file(std::int32_t tool, std::int16_t count) {
   state_.step = 430;
-  ReplacingFile file(ShapeFileName(state_, tool));
+  replacing_file file(shape_file_name(state_, tool));
   state_.step = 431;
-  file.Write(GeoFileText(drawing_.table, count));
-  file.Commit();
+  file.write(geo_file_text(drawing_.table, count));
+  file.commit();
   state_.step = 432;
   state_.step = 50;
 }
 
-void ShapeAssembly::catmain(std::int32_t tool) {
+void shape_assembly::catmain(std::int32_t tool) {
   try {
-    const std::int16_t count = DrawTool(tool);
-    if (state_.output_format == kGeoFormat) WriteGeoFile(tool, count);
-    else WriteDxfFile(tool, count);
+    const std::int16_t count = draw_tool(tool);
+    if (state_.output_format == geo_format) write_geo_file(tool, count);
+    else write_dxf_file(tool, count);
   } catch (...) {
     ShowMessage(RoutineErrorText(platform::com::describe_current_exception().text, state_.step, L"catmain"));
   }

@@ -12,12 +12,12 @@
 namespace shapegen {
 
 // The shape file of a tool: the export path, the prefix, the tool number and ".dxf" or ".geo".
-std::filesystem::path ShapeFileName(const ProgramState& state, std::int32_t tool);
+std::filesystem::path shape_file_name(const program_state& state, std::int32_t tool);
 
-class ShapeAssembly {
+class shape_assembly {
  public:
   // `helper_folders`: where the program search looks for vec.bat before the PATH.
-  ShapeAssembly(ProgramState& state, std::vector<std::filesystem::path> helper_folders);
+  shape_assembly(program_state& state, std::vector<std::filesystem::path> helper_folders);
 
   // Builds and writes the tool's shape file (steps 38 to 50). Every failure is shown in a message
   // and ends only this tool: a folder that cannot be written in the "Couldn't find Quillmark
@@ -28,11 +28,11 @@ class ShapeAssembly {
 
  private:
   // Steps 38 to 41: draws the outline; it occupies elements 1 to the result - 1.
-  std::int16_t DrawTool(std::int32_t tool);
-  void WriteDxfFile(std::int32_t tool, std::int16_t count);
-  void WriteGeoFile(std::int32_t tool, std::int16_t count);
+  std::int16_t draw_tool(std::int32_t tool);
+  void write_dxf_file(std::int32_t tool, std::int16_t count);
+  void write_geo_file(std::int32_t tool, std::int16_t count);
 
-  ProgramState& state_;
+  program_state& state_;
   // Shows its errors in the program's box with the critical-stop icon.
   ToolDrawing drawing_;
   std::vector<std::filesystem::path> helper_folders_;

@@ -15,26 +15,26 @@ namespace shapegen {
 namespace {
 
 // The run's routines and the values they share, for one command line.
-class Run {
+class run {
  public:
-  explicit Run(const RunOptions& options) : assembly_(state_, options.helper_folders) {}
+  explicit run(const run_options& options) : assembly_(state_, options.helper_folders) {}
 
   // Every error that no routine below handles ends the run here, shown with the step and "Main".
   void Main(std::span<const std::string> arguments) {
     try {
       state_.step = 1;
-      const CommandLine line = ParseCommandLine(arguments);
+      const CommandLine line = parse_command_line(arguments);
       state_.step = 2;
-      if (line.form == CommandLine::Form::empty) {
-        ShowMessage(UsageText());
+      if (line.form == CommandLine::form_kind::empty) {
+        ShowMessage(usage_text());
         return;
       }
       state_.step = 3;
-      state_.output_format = kDxfFormat;
+      state_.output_format = dxf_format;
       state_.prefix.clear();
       state_.step = 4;
-      if (line.form == CommandLine::Form::port) PortForm(line.port);
-      else OptionForm(line.options);
+      if (line.form == CommandLine::form_kind::port) port_form(line.port);
+      else option_form(line.options);
     } catch (...) {
       ShowMessage(RoutineErrorText(platform::com::describe_current_exception().text, state_.step, L"Main"));
     }
@@ -42,7 +42,7 @@ class Run {
 
  private:
   // Started by the database program: its database, and its active tool list or tool.
-  void PortForm(const shapegen::PortForm& port) {
+  void port_form(const shapegen::port_form& port) {
     state_.step = 5;
     if (!export_.OpenToolDatabase()) return;
     state_.step = 6;
@@ -61,7 +61,7 @@ class Run {
       ShowMessage(L"Wrong Call");
       return;
     }
-    state_.export_path = FolderWithSeparator(*port.path);
+    state_.export_path = folder_with_separator(*port.path);
     state_.step = 10;
     if (state_.instance == L"ToolLists") export_.ExportToolList(export_.GetActiveList(*state_.tool_database));
     else export_.ExportTool(export_.GetActiveTool(*state_.tool_database));
@@ -69,8 +69,8 @@ class Run {
   }
 
   // Started by the export program: a tool, a tool list or both, tool first.
-  void OptionForm(const shapegen::OptionForm& options) {
-    if (options.prefix && !IsAllowedPrefix(*options.prefix)) {
+  void option_form(const shapegen::option_form& options) {
+    if (options.prefix && !is_allowed_prefix(*options.prefix)) {
       ShowMessage(L"The prefix \"" + *options.prefix + L"\" is not allowed: a file-name prefix may contain "
                   L"neither \"/\" nor \"..\".", platform::window::MB_ICONSTOP);
       return;
@@ -79,9 +79,9 @@ class Run {
     if (!export_.OpenToolDatabase()) return;
     state_.step = 17;
     state_.step = 18;
-    if (options.export_path) state_.export_path = FolderWithSeparator(*options.export_path);
+    if (options.export_path) state_.export_path = folder_with_separator(*options.export_path);
     if (options.prefix) state_.prefix = *options.prefix;
-    if (options.geo) state_.output_format = kGeoFormat;
+    if (options.geo) state_.output_format = geo_format;
     if (options.tool) {
       state_.step = 19;
       export_.ExportTool(platform::_variant_t(*options.tool).to_int());
@@ -94,17 +94,17 @@ class Run {
     }
   }
 
-  ProgramState state_;
-  ShapeAssembly assembly_;
-  ToolExport export_{state_, assembly_};
+  program_state state_;
+  shape_assembly assembly_;
+  tool_export export_{state_, assembly_};
 };
 
 }  // namespace
 
-RunOptions DefaultRunOptions() { return {.helper_folders = {platform::process::program_folder()}}; }
+run_options default_run_options() { return {.helper_folders = {platform::process::program_folder()}}; }
 
-void RunShapeGenerator(std::span<const std::string> arguments, const RunOptions& options) {
-  Run(options).Main(arguments);
+void run_shape_generator(std::span<const std::string> arguments, const run_options& options) {
+  run(options).Main(arguments);
 }
 
 }  // namespace shapegen

@@ -9,16 +9,16 @@
 
 namespace shapegen {
 
-struct RunOptions {
+struct run_options {
   // Where the program search looks for vec.bat before the PATH; the program's own folder unless a
   // caller names others.
   std::vector<std::filesystem::path> helper_folders;
 };
 
 // The program's own folder, where vec.bat is looked for first.
-RunOptions DefaultRunOptions();
+run_options default_run_options();
 
 // `arguments` are the command line's arguments without the program's name, in UTF-8.
-void RunShapeGenerator(std::span<const std::string> arguments, const RunOptions& options = DefaultRunOptions());
+void run_shape_generator(std::span<const std::string> arguments, const run_options& options = default_run_options());
 
 }  // namespace shapegen

@@ -8,9 +8,9 @@
 namespace shapegen {
 namespace {
 
-constexpr int kDecimals = 6;
+constexpr int decimals = 6;
 
-std::string FixedDecimals(float v, bool digit_before_point) {
+std::string fixed_decimals(float v, bool digit_before_point) {
   // "d.dddddde±x": the seven significant digits of the Single and its decimal exponent.
   std::string text = platform::text::format_double(v, std::chars_format::scientific, 6);
   const bool negative = text.front() == '-';
@@ -27,7 +27,7 @@ std::string FixedDecimals(float v, bool digit_before_point) {
     digits.insert(0, static_cast<std::size_t>(-point), '0');
     point = 0;
   }
-  const std::size_t wanted = static_cast<std::size_t>(point + kDecimals);
+  const std::size_t wanted = static_cast<std::size_t>(point + decimals);
   if (digits.size() < wanted + 1) digits.append(wanted + 1 - digits.size(), '0');
   const bool round_up = digits[wanted] >= '5';
   digits.resize(wanted);
@@ -55,9 +55,9 @@ std::string FixedDecimals(float v, bool digit_before_point) {
 
 }  // namespace
 
-std::string FormatDxfNumber(float v) { return FixedDecimals(v, false); }
+std::string FormatDxfNumber(float v) { return fixed_decimals(v, false); }
 
-std::string FormatGeoNumber(float v) { return FixedDecimals(v, true); }
+std::string FormatGeoNumber(float v) { return fixed_decimals(v, true); }
 
 float RadToDeg(float a) { return static_cast<float>(static_cast<double>(a) * 180.0 / 3.14159265358979); }
 

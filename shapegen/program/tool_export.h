@@ -10,9 +10,9 @@
 
 namespace shapegen {
 
-class ToolExport {
+class tool_export {
  public:
-  ToolExport(ProgramState& state, ShapeAssembly& assembly) : state_(state), assembly_(assembly) {}
+  tool_export(program_state& state, shape_assembly& assembly) : state_(state), assembly_(assembly) {}
 
   // Opens the database that QMAppPath (HKCU "Software\Harlund\Quillmark") names: the value joined
   // with "Quillmark.mde". When no such file exists, shows "Quillmark could not be found ..." and
@@ -35,10 +35,10 @@ class ToolExport {
 
  private:
   // Looks the machine up (its rows are not used); a Null number raises "Invalid use of Null".
-  void FindMachine(const platform::_variant_t& machine);
+  void find_machine(const platform::_variant_t& machine);
 
-  ProgramState& state_;
-  ShapeAssembly& assembly_;
+  program_state& state_;
+  shape_assembly& assembly_;
 };
 
 }  // namespace shapegen

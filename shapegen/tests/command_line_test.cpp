@@ -6,17 +6,17 @@
 namespace shapegen {
 namespace {
 
-using Args = std::vector<std::string>;
-using Text = std::optional<std::wstring>;
+using argument_list = std::vector<std::string>;
+using text = std::optional<std::wstring>;
 
-struct OptionCase {
-  Args args;
-  Text tool, tool_list, export_path, prefix;
+struct option_case {
+  argument_list args;
+  text tool, tool_list, export_path, prefix;
   bool geo;
 };
 
 TEST(CommandLine, OptionForm) {
-  const OptionCase cases[] = {
+  const option_case cases[] = {
       // As the export program sends it; switch names in any case, values keep theirs.
       {{"/T", "1234", "/P", "/srv/shapes", "/GEO", "/Prefix", "Ab"}, L"1234", {}, L"/srv/shapes", L"Ab", true},
       {{"/p", "/srv/shapes/", "/t", "12", "/l", "3"}, L"12", L"3", L"/srv/shapes/", {}, false},
@@ -30,8 +30,8 @@ TEST(CommandLine, OptionForm) {
       {{"/GEOMETRY", "/T", "5"}, L"5", {}, {}, {}, false},
   };
   for (const auto& c : cases) {
-    const CommandLine line = ParseCommandLine(c.args);
-    ASSERT_EQ(line.form, CommandLine::Form::option) << c.args.front();
+    const CommandLine line = parse_command_line(c.args);
+    ASSERT_EQ(line.form, CommandLine::form_kind::option) << c.args.front();
     EXPECT_EQ(line.options.tool, c.tool) << c.args.front();
     EXPECT_EQ(line.options.tool_list, c.tool_list) << c.args.front();
     EXPECT_EQ(line.options.export_path, c.export_path) << c.args.front();
@@ -41,37 +41,38 @@ TEST(CommandLine, OptionForm) {
 }
 
 TEST(CommandLine, PortForm) {
-  const CommandLine line = ParseCommandLine(
-      Args{"/Path: /srv/out ", "/Database:QMData", "/Instance:ToolLists ", "/Application:/srv/qm/Quillmark.mde"});
-  ASSERT_EQ(line.form, CommandLine::Form::port);
+  const CommandLine line = parse_command_line(argument_list{
+      "/Path: /srv/out ", "/Database:QMData", "/Instance:ToolLists ", "/Application:/srv/qm/Quillmark.mde"});
+  ASSERT_EQ(line.form, CommandLine::form_kind::port);
   EXPECT_EQ(line.port.application, L"/srv/qm/Quillmark.mde");
-  EXPECT_EQ(line.port.instance, Text(L"ToolLists"));
-  EXPECT_EQ(line.port.path, Text(L"/srv/out"));
+  EXPECT_EQ(line.port.instance, text(L"ToolLists"));
+  EXPECT_EQ(line.port.path, text(L"/srv/out"));
 
   // "/Application:" is recognised in its exact case only; the other names are missing here.
-  EXPECT_EQ(ParseCommandLine(Args{"/application:x", "/T", "1"}).form, CommandLine::Form::option);
-  const CommandLine partial = ParseCommandLine(Args{"/Application:x", "/instance:Tools"});
-  EXPECT_EQ(partial.port.instance, Text());
-  EXPECT_EQ(partial.port.path, Text());
+  EXPECT_EQ(parse_command_line(argument_list{"/application:x", "/T", "1"}).form, CommandLine::form_kind::option);
+  const CommandLine partial = parse_command_line(argument_list{"/Application:x", "/instance:Tools"});
+  EXPECT_EQ(partial.port.instance, text());
+  EXPECT_EQ(partial.port.path, text());
 }
 
 TEST(CommandLine, EmptyLineAndValues) {
-  EXPECT_EQ(ParseCommandLine(Args{}).form, CommandLine::Form::empty);
-  EXPECT_EQ(ParseCommandLine(Args{"", "  "}).form, CommandLine::Form::empty);
-  EXPECT_EQ(ParseCommandLine(Args{"/Prefix", "\xC3\xA9"}).options.prefix, Text(L"\u00E9"));  // UTF-8 arguments
+  EXPECT_EQ(parse_command_line(argument_list{}).form, CommandLine::form_kind::empty);
+  EXPECT_EQ(parse_command_line(argument_list{"", "  "}).form, CommandLine::form_kind::empty);
+  EXPECT_EQ(parse_command_line(argument_list{"/Prefix", "\xC3\xA9"}).options.prefix,
+            text(L"\u00E9"));  // UTF-8 arguments
 
-  EXPECT_EQ(FolderWithSeparator(L" /srv/shapes "), L"/srv/shapes/");
-  EXPECT_EQ(FolderWithSeparator(L"/srv/shapes/"), L"/srv/shapes/");
-  EXPECT_EQ(FolderWithSeparator(L"relative"), L"relative/");
-  EXPECT_EQ(FolderWithSeparator(L"  "), L"");
+  EXPECT_EQ(folder_with_separator(L" /srv/shapes "), L"/srv/shapes/");
+  EXPECT_EQ(folder_with_separator(L"/srv/shapes/"), L"/srv/shapes/");
+  EXPECT_EQ(folder_with_separator(L"relative"), L"relative/");
+  EXPECT_EQ(folder_with_separator(L"  "), L"");
 
-  EXPECT_TRUE(IsAllowedPrefix(L"A-1.v2_"));
-  EXPECT_TRUE(IsAllowedPrefix(L""));
-  EXPECT_FALSE(IsAllowedPrefix(L"sub/A"));
-  EXPECT_FALSE(IsAllowedPrefix(L".."));
-  EXPECT_FALSE(IsAllowedPrefix(L"a..b"));
+  EXPECT_TRUE(is_allowed_prefix(L"A-1.v2_"));
+  EXPECT_TRUE(is_allowed_prefix(L""));
+  EXPECT_FALSE(is_allowed_prefix(L"sub/A"));
+  EXPECT_FALSE(is_allowed_prefix(L".."));
+  EXPECT_FALSE(is_allowed_prefix(L"a..b"));
 
-  EXPECT_EQ(UsageText(),
+  EXPECT_EQ(usage_text(),
             L"Parameter format not correct\rQMXTShape </T XXXX | /L NN> </P Exportpath> [/PREFIX nnn] [/GEO | /DXF (default)]");
 }
 

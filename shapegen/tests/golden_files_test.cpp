@@ -14,15 +14,15 @@
 namespace shapegen::testing {
 namespace {
 
-const fs::path kGoldenFolder = fs::path(QM_SOURCE_DIR) / "shapegen/tests/golden";
+const fs::path golden_folder = fs::path(QM_SOURCE_DIR) / "shapegen/tests/golden";
 
-bool UpdatingGoldenFiles() {
+bool updating_golden_files() {
   const char* value = std::getenv("QM_UPDATE_GOLDEN");
   return value && *value && std::string_view(value) != "0";
 }
 
 // The 1-based number of the first line (ended by LF) in which the texts differ, and both lines.
-std::string FirstDifference(const std::string& expected, const std::string& actual) {
+std::string first_difference(const std::string& expected, const std::string& actual) {
   std::size_t line = 1, start = 0;
   while (true) {
     const auto expected_end = expected.find('\n', start);
@@ -37,14 +37,14 @@ std::string FirstDifference(const std::string& expected, const std::string& actu
   }
 }
 
-struct GoldenCase {
+struct golden_case {
   const char* tool;
   bool geo;
   const char* file;
   const char* kind;  // what the tool shows of the drawing
 };
 
-const GoldenCase kGoldenCases[] = {
+const golden_case golden_cases[] = {
     {"1001", false, "1001.dxf", "drill with a point, holder with an interface"},
     {"1002", false, "1002.dxf", "end mill with a corner radius, shrink-fit chuck"},
     {"1003", false, "1003.dxf", "thread mill, collet chuck section"},
@@ -56,22 +56,22 @@ const GoldenCase kGoldenCases[] = {
 class GoldenFiles : public ShapeRun {};
 
 TEST_F(GoldenFiles, DemoToolsWriteTheirGoldenFiles) {
-  for (const auto& c : kGoldenCases) {
-    std::vector<std::string> args{"/T", c.tool, "/P", OutArg()};
+  for (const auto& c : golden_cases) {
+    std::vector<std::string> args{"/T", c.tool, "/P", out_arg()};
     if (c.geo) args.push_back("/GEO");
-    Run(args);
-    const std::string written = Read(out_ / c.file);
+    run(args);
+    const std::string written = read(out_ / c.file);
     ASSERT_FALSE(written.empty()) << c.file;
-    const fs::path golden = kGoldenFolder / c.file;
-    if (UpdatingGoldenFiles()) {
+    const fs::path golden = golden_folder / c.file;
+    if (updating_golden_files()) {
       std::ofstream(golden, std::ios::binary) << written;
       continue;
     }
     ASSERT_TRUE(fs::exists(golden)) << golden << " is missing; QM_UPDATE_GOLDEN=1 writes it";
-    const std::string expected = Read(golden);
-    EXPECT_EQ(expected, written) << golden.string() << " (" << c.kind << "): " << FirstDifference(expected, written);
+    const std::string expected = read(golden);
+    EXPECT_EQ(expected, written) << golden.string() << " (" << c.kind << "): " << first_difference(expected, written);
   }
-  EXPECT_EQ(BoxTexts(), std::vector<std::wstring>{});
+  EXPECT_EQ(box_texts(), std::vector<std::wstring>{});
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Read(const fs::path& file) {
+std::string read(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -36,7 +36,7 @@ TEST(ProgramBoxes, GoThroughTheBoxProgramBesideIt) {
 
   const auto run = platform::process::run_and_wait({program.string()}, on_a_display);  // no arguments: usage
   EXPECT_EQ(run.exit_code, 0);
-  EXPECT_EQ(Read(box),
+  EXPECT_EQ(read(box),
             "0\nShape\nParameter format not correct\rQMXTShape </T XXXX | /L NN> </P Exportpath> [/PREFIX nnn] "
             "[/GEO | /DXF (default)]\n");
 }

@@ -17,12 +17,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Read(const fs::path& file) {
+std::string read(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::size_t FileCount(const fs::path& folder) {
+std::size_t file_count(const fs::path& folder) {
   return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
 }
 
@@ -35,30 +35,30 @@ class ReplacingFileTest : public ::testing::Test {
 TEST_F(ReplacingFileTest, CommitGivesTheFinalNameAndReplaces) {
   std::ofstream(target_) << "old";
   {
-    ReplacingFile file(target_);
-    file.Write("new ");
-    file.Write("shape");
-    EXPECT_EQ(Read(target_), "old") << "the old file stays until the new one is complete";
-    EXPECT_EQ(FileCount(folder_.path()), 2u);
-    file.Commit();
+    replacing_file file(target_);
+    file.write("new ");
+    file.write("shape");
+    EXPECT_EQ(read(target_), "old") << "the old file stays until the new one is complete";
+    EXPECT_EQ(file_count(folder_.path()), 2u);
+    file.commit();
   }
-  EXPECT_EQ(Read(target_), "new shape");
-  EXPECT_EQ(FileCount(folder_.path()), 1u);
+  EXPECT_EQ(read(target_), "new shape");
+  EXPECT_EQ(file_count(folder_.path()), 1u);
 }
 
 TEST_F(ReplacingFileTest, WithoutCommitNothingChanges) {
   std::ofstream(target_) << "old";
   try {
-    ReplacingFile file(target_);
-    file.Write("half a sha");
+    replacing_file file(target_);
+    file.write("half a sha");
     throw platform::run_time_exception(platform::run_time_error::disk_full);
   } catch (const platform::run_time_exception&) {
   }
-  EXPECT_EQ(Read(target_), "old");
-  EXPECT_EQ(FileCount(folder_.path()), 1u) << "no temporary file is left behind";
-  { ReplacingFile unused(folder_.path() / "new.dxf"); }
+  EXPECT_EQ(read(target_), "old");
+  EXPECT_EQ(file_count(folder_.path()), 1u) << "no temporary file is left behind";
+  { replacing_file unused(folder_.path() / "new.dxf"); }
   EXPECT_FALSE(fs::exists(folder_.path() / "new.dxf"));
-  EXPECT_EQ(FileCount(folder_.path()), 1u);
+  EXPECT_EQ(file_count(folder_.path()), 1u);
 }
 
 // A generator killed while it writes leaves its temporary file behind.
@@ -68,30 +68,30 @@ TEST_F(ReplacingFileTest, AKilledGeneratorsLeftoverStaysUntilTheFolderIsCleared)
   std::ofstream(target_) << "old";
   const fs::path target = target_;
   ASSERT_EQ(platform::test_support::run_in_child([&target] {
-              ReplacingFile file(target);
-              file.Write("half a sha");
+              replacing_file file(target);
+              file.write("half a sha");
               std::_Exit(0);  // no destructor runs, as when the generator is killed
               return 1;
             }),
             0);
-  EXPECT_EQ(Read(target_), "old");
-  EXPECT_EQ(FileCount(folder_.path()), 2u);
+  EXPECT_EQ(read(target_), "old");
+  EXPECT_EQ(file_count(folder_.path()), 2u);
   {
-    ReplacingFile file(target_);
-    file.Write("shape");
-    file.Commit();
+    replacing_file file(target_);
+    file.write("shape");
+    file.commit();
   }
-  EXPECT_EQ(Read(target_), "shape");
-  EXPECT_EQ(FileCount(folder_.path()), 2u) << "the killed generator's file stays";
+  EXPECT_EQ(read(target_), "shape");
+  EXPECT_EQ(file_count(folder_.path()), 2u) << "the killed generator's file stays";
   platform::file::remove_leftovers(folder_.path());
-  EXPECT_EQ(FileCount(folder_.path()), 1u) << "the killed generator's file is gone";
+  EXPECT_EQ(file_count(folder_.path()), 1u) << "the killed generator's file is gone";
 }
 
 TEST_F(ReplacingFileTest, AMissingFolderIsPathNotFound) {
   for (const fs::path& folder : {folder_.path() / "missing", target_}) {  // no folder, a file
     if (folder == target_) std::ofstream(target_) << "a file, not a folder";
     try {
-      ReplacingFile file(folder / "A1.dxf");
+      replacing_file file(folder / "A1.dxf");
       ADD_FAILURE() << folder;
     } catch (const platform::run_time_exception& e) {
       EXPECT_EQ(e.number(), 76) << folder;
@@ -106,14 +106,14 @@ TEST_F(ReplacingFileTest, AFolderThatCannotBeWrittenIsPermissionDenied) {
   const fs::path target = target_;
   const int error_number = platform::test_support::run_unprivileged([&target] {
     try {
-      ReplacingFile file(target);
+      replacing_file file(target);
       return 0;
     } catch (const platform::run_time_exception& e) {
       return static_cast<int>(e.number());
     }
   });
   EXPECT_EQ(error_number, 70);
-  EXPECT_EQ(FileCount(folder_.path()), 0u);
+  EXPECT_EQ(file_count(folder_.path()), 0u);
 }
 
 }  // namespace

@@ -30,42 +30,44 @@ class ShapeRun : public data::testing::demo_database {
   ShapeRun() {
     fs::create_directories(out_);
     fs::create_directories(helpers_);
-    SetAppPath(folder_.string() + "/");
+    set_app_path(folder_.string() + "/");
     std::ofstream(vec_bat_) << "#!/bin/sh\nexit 0\n";
     fs::permissions(vec_bat_, fs::perms::owner_all);
   }
 
-  void SetAppPath(const std::string& folder) {
+  void set_app_path(const std::string& folder) {
     ucl::WLRegistry().setValue(ucl::hkey_current_user, L"Software\\Harlund\\Quillmark", L"QMAppPath",
                           platform::_variant_t(platform::text::utf8_to_wide(folder)));
   }
 
-  void Run(const std::vector<std::string>& arguments) { RunShapeGenerator(arguments, {.helper_folders = {helpers_}}); }
+  void run(const std::vector<std::string>& arguments) {
+    run_shape_generator(arguments, {.helper_folders = {helpers_}});
+  }
 
   // Changes the demo data before a run.
-  void Execute(const std::wstring& sql) { platform::dao::DBEngine().OpenDatabase(files_.front_end)->Execute(sql); }
+  void execute_sql(const std::wstring& sql) { platform::dao::DBEngine().OpenDatabase(files_.front_end)->Execute(sql); }
 
-  std::vector<std::wstring> BoxTexts() const {
+  std::vector<std::wstring> box_texts() const {
     std::vector<std::wstring> texts;
     for (const auto& box : sink_.requests()) texts.push_back(box.text);
     return texts;
   }
 
   // The names of the files in the output folder, sorted.
-  std::vector<std::string> OutputFiles() const {
+  std::vector<std::string> output_files() const {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(out_)) names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
   }
 
-  static std::string Read(const fs::path& file) {
+  static std::string read(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
 
   // The output folder as the command line names it: with its "/".
-  std::string OutArg() const { return out_.string() + "/"; }
+  std::string out_arg() const { return out_.string() + "/"; }
 
   const fs::path out_ = folder_ / "shapes";
   const fs::path helpers_ = folder_ / "helpers";

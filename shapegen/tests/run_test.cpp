@@ -11,13 +11,13 @@ namespace shapegen::testing {
 namespace {
 
 namespace window = platform::window;
-using Names = std::vector<std::string>;
-using Texts = std::vector<std::wstring>;
+using names = std::vector<std::string>;
+using texts = std::vector<std::wstring>;
 
 TEST_F(ShapeRun, OptionFormWritesOneFilePerToolAndStartsVecBat) {
-  Run({"/P", out_.string(), "/T", "1002", "/L", "1"});
-  EXPECT_EQ(BoxTexts(), Texts{});
-  EXPECT_EQ(OutputFiles(), (Names{"1001.dxf", "1002.dxf", "1003.dxf"}));
+  run({"/P", out_.string(), "/T", "1002", "/L", "1"});
+  EXPECT_EQ(box_texts(), texts{});
+  EXPECT_EQ(output_files(), (names{"1001.dxf", "1002.dxf", "1003.dxf"}));
   // Tool 1002 first, then list 1 in the order of T: 1002 (T 5), 1003 (T 7), 1001 (T 12).
   std::vector<platform::process::argument_vector> started;
   for (const auto& request : runner_.requests()) {
@@ -27,75 +27,77 @@ TEST_F(ShapeRun, OptionFormWritesOneFilePerToolAndStartsVecBat) {
   auto vec = [&](const char* file) { return platform::process::argument_vector{vec_bat_.string(), (out_ / file).string()}; };
   EXPECT_EQ(started, (std::vector<platform::process::argument_vector>{vec("1002.dxf"), vec("1002.dxf"), vec("1003.dxf"),
                                                                        vec("1001.dxf")}));
-  EXPECT_TRUE(Read(out_ / "1001.dxf").ends_with("  0\r\nEOF\r\n"));
+  EXPECT_TRUE(read(out_ / "1001.dxf").ends_with("  0\r\nEOF\r\n"));
 }
 
 TEST_F(ShapeRun, GeoFilesWithPrefixAndNoHelper) {
-  Run({"/t", " 1001 ", "/p", " " + OutArg() + " ", "/geo", "/Prefix", "Ab"});
-  EXPECT_EQ(BoxTexts(), Texts{});
-  EXPECT_EQ(OutputFiles(), Names{"Ab1001.geo"});
-  EXPECT_TRUE(Read(out_ / "Ab1001.geo").starts_with("TYPE="));
+  run({"/t", " 1001 ", "/p", " " + out_arg() + " ", "/geo", "/Prefix", "Ab"});
+  EXPECT_EQ(box_texts(), texts{});
+  EXPECT_EQ(output_files(), names{"Ab1001.geo"});
+  EXPECT_TRUE(read(out_ / "Ab1001.geo").starts_with("TYPE="));
   EXPECT_TRUE(runner_.requests().empty());
 }
 
 TEST_F(ShapeRun, AMissingVecBatIsNoError) {
   fs::remove(vec_bat_);
-  Run({"/T", "1001", "/P", OutArg()});
-  EXPECT_EQ(BoxTexts(), Texts{});
-  EXPECT_EQ(OutputFiles(), Names{"1001.dxf"});
+  run({"/T", "1001", "/P", out_arg()});
+  EXPECT_EQ(box_texts(), texts{});
+  EXPECT_EQ(output_files(), names{"1001.dxf"});
   EXPECT_TRUE(runner_.requests().empty());
 }
 
 TEST_F(ShapeRun, EmptyCommandLineShowsTheUsage) {
-  Run({});
+  run({});
   ASSERT_EQ(sink_.requests().size(), 1u);
   EXPECT_EQ(sink_.requests()[0].text, L"Parameter format not correct\rQMXTShape </T XXXX | /L NN> </P Exportpath> "
                                       L"[/PREFIX nnn] [/GEO | /DXF (default)]");
   EXPECT_EQ(sink_.requests()[0].caption, L"Shape");
   EXPECT_EQ(sink_.requests()[0].style, window::MB_OK);
-  EXPECT_EQ(OutputFiles(), Names{});
+  EXPECT_EQ(output_files(), names{});
 }
 
 TEST_F(ShapeRun, PortFormExportsTheLargestActiveList) {
-  Execute(L"INSERT INTO UserSettings (UserID, ActiveToolNr, ActiveToolListNr) VALUES ('anna', NULL, 2)");
-  Run({"/Application:" + files_.front_end.string(), "/Instance:ToolLists", "/Database:QMData", "/Path:" + out_.string()});
-  EXPECT_EQ(BoxTexts(), Texts{});
-  EXPECT_EQ(OutputFiles(), (Names{"2001.dxf", "2002.dxf", "2003.dxf"}));
+  execute_sql(L"INSERT INTO UserSettings (UserID, ActiveToolNr, ActiveToolListNr) VALUES ('anna', NULL, 2)");
+  run({"/Application:" + files_.front_end.string(), "/Instance:ToolLists", "/Database:QMData",
+       "/Path:" + out_.string()});
+  EXPECT_EQ(box_texts(), texts{});
+  EXPECT_EQ(output_files(), (names{"2001.dxf", "2002.dxf", "2003.dxf"}));
 }
 
 TEST_F(ShapeRun, PortFormInstanceComparesExactly) {
-  Run({"/Application:" + files_.front_end.string(), "/Instance:toollists", "/Database:x", "/Path:" + OutArg()});
-  EXPECT_EQ(BoxTexts(), Texts{});
-  EXPECT_EQ(OutputFiles(), Names{"1001.dxf"});  // the active tool, not the active list
+  run({"/Application:" + files_.front_end.string(), "/Instance:toollists", "/Database:x", "/Path:" + out_arg()});
+  EXPECT_EQ(box_texts(), texts{});
+  EXPECT_EQ(output_files(), names{"1001.dxf"});  // the active tool, not the active list
 }
 
 TEST_F(ShapeRun, PortFormWithoutInstanceOrPathIsAWrongCall) {
-  Run({"/Application:" + files_.front_end.string(), "/Database:x", "/Path:" + OutArg()});
-  Run({"/Application:" + files_.front_end.string(), "/Instance:ToolLists", "/Database:x"});
-  EXPECT_EQ(BoxTexts(), (Texts{L"Wrong Call", L"Wrong Call"}));
-  EXPECT_EQ(OutputFiles(), Names{});
+  run({"/Application:" + files_.front_end.string(), "/Database:x", "/Path:" + out_arg()});
+  run({"/Application:" + files_.front_end.string(), "/Instance:ToolLists", "/Database:x"});
+  EXPECT_EQ(box_texts(), (texts{L"Wrong Call", L"Wrong Call"}));
+  EXPECT_EQ(output_files(), names{});
 }
 
 TEST_F(ShapeRun, PortFormWithoutActiveSelectionEndsInNotFound) {
-  Execute(L"UPDATE UserSettings SET ActiveToolListNr = NULL");
-  Run({"/Application:" + files_.front_end.string(), "/Instance:ToolLists", "/Path:" + OutArg()});
-  Execute(L"DELETE FROM UserSettings");
-  Run({"/Application:" + files_.front_end.string(), "/Instance:Tools", "/Path:" + OutArg()});
-  EXPECT_EQ(BoxTexts(), (Texts{L"No list selected. Select a list in Quillmark first.", L"Toollist with Ident=<0> not found.",
-                               L"No current record.", L"Tool Nb 0 could not be found."}));
+  execute_sql(L"UPDATE UserSettings SET ActiveToolListNr = NULL");
+  run({"/Application:" + files_.front_end.string(), "/Instance:ToolLists", "/Path:" + out_arg()});
+  execute_sql(L"DELETE FROM UserSettings");
+  run({"/Application:" + files_.front_end.string(), "/Instance:Tools", "/Path:" + out_arg()});
+  EXPECT_EQ(box_texts(),
+            (texts{L"No list selected. Select a list in Quillmark first.", L"Toollist with Ident=<0> not found.",
+                   L"No current record.", L"Tool Nb 0 could not be found."}));
   EXPECT_EQ(sink_.requests()[2].caption, L"Quillmark (GetActiveTool/Global)");
   EXPECT_EQ(sink_.requests()[2].style, window::MB_OK | window::MB_ICONINFORMATION);
-  EXPECT_EQ(OutputFiles(), Names{});
+  EXPECT_EQ(output_files(), names{});
 }
 
 TEST_F(ShapeRun, AMissingDatabaseIsReportedOnceAndEndsTheRun) {
-  SetAppPath(folder_.string());  // without its "/": the file name is glued to the folder's name
-  Run({"/T", "1001", "/P", OutArg()});
-  Run({"/Application:" + files_.front_end.string(), "/Instance:ToolLists", "/Path:" + OutArg()});
+  set_app_path(folder_.string());  // without its "/": the file name is glued to the folder's name
+  run({"/T", "1001", "/P", out_arg()});
+  run({"/Application:" + files_.front_end.string(), "/Instance:ToolLists", "/Path:" + out_arg()});
   const std::wstring missing = platform::text::utf8_to_wide(folder_.string()) + L"Quillmark.mde";
   const std::wstring text = L"Quillmark could not be found " + missing + L"\rPlease configure the Path with Quillmark.";
-  EXPECT_EQ(BoxTexts(), (Texts{text, text}));
-  EXPECT_EQ(OutputFiles(), Names{});
+  EXPECT_EQ(box_texts(), (texts{text, text}));
+  EXPECT_EQ(output_files(), names{});
 }
 
 // The shape generator opens the database with the engine's defaults: Admin without a password,
@@ -104,9 +106,9 @@ TEST_F(ShapeRun, AMissingDatabaseIsReportedOnceAndEndsTheRun) {
 TEST_F(ShapeRun, TheLoginIsCheckedAgainstTheEnginesDefaultWorkgroup) {
   platform::db::secure_database(files_.front_end, files_.workgroup);
   platform::db::secure_database(files_.back_end, files_.workgroup);
-  Run({"/T", "1001", "/P", OutArg()});
-  EXPECT_EQ(BoxTexts(), Texts{});
-  EXPECT_EQ(OutputFiles(), Names{"1001.dxf"});
+  run({"/T", "1001", "/P", out_arg()});
+  EXPECT_EQ(box_texts(), texts{});
+  EXPECT_EQ(output_files(), names{"1001.dxf"});
 
   const fs::path other = folder_ / "other" / "system.mdw";
   fs::create_directories(other.parent_path());
@@ -121,88 +123,88 @@ TEST_F(ShapeRun, TheLoginIsCheckedAgainstTheEnginesDefaultWorkgroup) {
                                          platform::registry::string_data(platform::file::path_to_text(file)));
   };
   ASSERT_EQ(system_db(other), 0u);
-  Run({"/T", "1002", "/P", OutArg()});
-  ASSERT_EQ(BoxTexts().size(), 1u);
-  EXPECT_EQ(BoxTexts()[0], L"You do not have the necessary permissions to use the '" +
+  run({"/T", "1002", "/P", out_arg()});
+  ASSERT_EQ(box_texts().size(), 1u);
+  EXPECT_EQ(box_texts()[0], L"You do not have the necessary permissions to use the '" +
                                platform::file::path_to_text(files_.front_end) +
                                L"' object. Have your system administrator or the person who created this object "
                                L"establish the appropriate permissions for you. 12 Main");
 
   ASSERT_EQ(system_db({}), 0u);
   platform::db::set_workgroup_user(files_.workgroup, L"Admin", L"Adm1n");
-  Run({"/T", "1002", "/P", OutArg()});
-  ASSERT_EQ(BoxTexts().size(), 2u);
-  EXPECT_EQ(BoxTexts()[1], L"Not a valid account name or password. 12 Main");
-  EXPECT_EQ(OutputFiles(), Names{"1001.dxf"});
+  run({"/T", "1002", "/P", out_arg()});
+  ASSERT_EQ(box_texts().size(), 2u);
+  EXPECT_EQ(box_texts()[1], L"Not a valid account name or password. 12 Main");
+  EXPECT_EQ(output_files(), names{"1001.dxf"});
 }
 
 TEST_F(ShapeRun, ErrorsOfMainNameTheStep) {
-  Run({"/T", "abc", "/P", OutArg()});
-  Run({"/T", "99999999999", "/P", OutArg()});
-  Run({"/T", "", "/P", OutArg()});
-  Run({"/Application:" + (folder_ / "nowhere.mde").string(), "/Instance:ToolLists", "/Path:" + OutArg()});
-  const Texts boxes = BoxTexts();
+  run({"/T", "abc", "/P", out_arg()});
+  run({"/T", "99999999999", "/P", out_arg()});
+  run({"/T", "", "/P", out_arg()});
+  run({"/Application:" + (folder_ / "nowhere.mde").string(), "/Instance:ToolLists", "/Path:" + out_arg()});
+  const texts boxes = box_texts();
   ASSERT_EQ(boxes.size(), 4u);
   EXPECT_EQ(boxes[0], L"Type mismatch 19 Main");
   EXPECT_EQ(boxes[1], L"Overflow 19 Main");
   EXPECT_EQ(boxes[2], L"Type mismatch 19 Main");
   EXPECT_TRUE(boxes[3].starts_with(L"Could not find file")) << boxes[3];
   EXPECT_TRUE(boxes[3].ends_with(L" 7 Main")) << boxes[3];
-  EXPECT_EQ(OutputFiles(), Names{});
+  EXPECT_EQ(output_files(), names{});
 }
 
 TEST_F(ShapeRun, ToolsAndListsThatCannotBeExported) {
-  Execute(L"INSERT INTO Tools (Nr, MachineNr) VALUES (3001, 1)");  // a tool without parts
-  Execute(L"UPDATE Tools SET MachineNr = NULL WHERE Nr = 1002");
-  Execute(L"INSERT INTO ToolLists (Nr, MachineNr) VALUES (7, NULL)");
-  Execute(L"INSERT INTO ToolList (ToolListNr, ToolNr, T) VALUES (7, 1001, 1)");
-  Execute(L"INSERT INTO ToolLists (Nr, MachineNr) VALUES (8, 1)");  // a list without rows
-  Run({"/T", "4711", "/P", OutArg()});
-  Run({"/T", "3001", "/P", OutArg()});
-  Run({"/T", "1002", "/P", OutArg()});
-  Run({"/L", "9", "/P", OutArg()});
-  Run({"/L", "7", "/P", OutArg()});
-  Run({"/L", "8", "/P", OutArg()});
-  EXPECT_EQ(BoxTexts(), (Texts{L"Tool Nb 4711 could not be found.", L"Tool Nb 3001 could not be found.",
+  execute_sql(L"INSERT INTO Tools (Nr, MachineNr) VALUES (3001, 1)");  // a tool without parts
+  execute_sql(L"UPDATE Tools SET MachineNr = NULL WHERE Nr = 1002");
+  execute_sql(L"INSERT INTO ToolLists (Nr, MachineNr) VALUES (7, NULL)");
+  execute_sql(L"INSERT INTO ToolList (ToolListNr, ToolNr, T) VALUES (7, 1001, 1)");
+  execute_sql(L"INSERT INTO ToolLists (Nr, MachineNr) VALUES (8, 1)");  // a list without rows
+  run({"/T", "4711", "/P", out_arg()});
+  run({"/T", "3001", "/P", out_arg()});
+  run({"/T", "1002", "/P", out_arg()});
+  run({"/L", "9", "/P", out_arg()});
+  run({"/L", "7", "/P", out_arg()});
+  run({"/L", "8", "/P", out_arg()});
+  EXPECT_EQ(box_texts(), (texts{L"Tool Nb 4711 could not be found.", L"Tool Nb 3001 could not be found.",
                                L"Invalid use of Null 28 ExportTool", L"Toollist with Ident=<9> not found.",
                                L"No machine assigned to this toollist"}));
   EXPECT_EQ(sink_.requests()[3].style, window::MB_OK | window::MB_ICONSTOP);
   EXPECT_EQ(sink_.requests()[3].caption, L"Shape");
-  EXPECT_EQ(OutputFiles(), Names{});
+  EXPECT_EQ(output_files(), names{});
 }
 
 TEST_F(ShapeRun, AListSkipsToolsWithoutANamingPart) {
-  Execute(L"UPDATE Parts SET NameGiving = 0 WHERE ID = 6");  // tool 1003 loses its naming part
-  Run({"/L", "1", "/P", OutArg()});
-  EXPECT_EQ(BoxTexts(), Texts{});
-  EXPECT_EQ(OutputFiles(), (Names{"1001.dxf", "1002.dxf"}));
+  execute_sql(L"UPDATE Parts SET NameGiving = 0 WHERE ID = 6");  // tool 1003 loses its naming part
+  run({"/L", "1", "/P", out_arg()});
+  EXPECT_EQ(box_texts(), texts{});
+  EXPECT_EQ(output_files(), (names{"1001.dxf", "1002.dxf"}));
 }
 
 TEST_F(ShapeRun, ADrawingErrorEndsOnlyThatToolAndKeepsTheOldFile) {
   std::ofstream(out_ / "1001.dxf") << "old";
-  Execute(L"UPDATE Parts SET DMC = 1e39 WHERE ID = 2");  // beyond single precision
-  Run({"/P", OutArg(), "/T", "1001", "/L", "1"});
-  EXPECT_EQ(BoxTexts(), (Texts{L"Overflow 39 catmain", L"Overflow 39 catmain"}));
-  EXPECT_EQ(Read(out_ / "1001.dxf"), "old");
-  EXPECT_EQ(OutputFiles(), (Names{"1001.dxf", "1002.dxf", "1003.dxf"}));
+  execute_sql(L"UPDATE Parts SET DMC = 1e39 WHERE ID = 2");  // beyond single precision
+  run({"/P", out_arg(), "/T", "1001", "/L", "1"});
+  EXPECT_EQ(box_texts(), (texts{L"Overflow 39 catmain", L"Overflow 39 catmain"}));
+  EXPECT_EQ(read(out_ / "1001.dxf"), "old");
+  EXPECT_EQ(output_files(), (names{"1001.dxf", "1002.dxf", "1003.dxf"}));
 }
 
 // The drawing reports a holder without a diameter through the program's box and goes on: the
 // tool's file is written with the parts that could be drawn.
 TEST_F(ShapeRun, AHolderWithoutDiameterIsShownInTheProgramsBox) {
-  Execute(L"UPDATE Parts SET DMC = 0 WHERE ID = 1");  // the holder of tool 1001
-  Run({"/T", "1001", "/P", OutArg()});
+  execute_sql(L"UPDATE Parts SET DMC = 0 WHERE ID = 1");  // the holder of tool 1001
+  run({"/T", "1001", "/P", out_arg()});
   ASSERT_EQ(sink_.requests().size(), 1u);
   EXPECT_EQ(sink_.requests()[0].text, L"No diameter A1 (DMC) defined for tool holder");
   EXPECT_EQ(sink_.requests()[0].style, window::MB_OK | window::MB_ICONERROR);  // 16: the critical-stop icon
   EXPECT_EQ(sink_.requests()[0].caption, L"Shape");
-  EXPECT_EQ(OutputFiles(), Names{"1001.dxf"});
+  EXPECT_EQ(output_files(), names{"1001.dxf"});
 }
 
 TEST_F(ShapeRun, AnExportPathThatDoesNotExist) {
   const std::string missing = (folder_ / "nope").string() + "/";
-  Run({"/T", "1001", "/P", missing});
-  Run({"/T", "1001", "/P", missing, "/GEO"});
+  run({"/T", "1001", "/P", missing});
+  run({"/T", "1001", "/P", missing, "/GEO"});
   ASSERT_EQ(sink_.requests().size(), 2u);
   const auto& dxf = sink_.requests()[0];
   EXPECT_EQ(dxf.text, L"Couldn't find Quillmark exportpath\r" + platform::text::utf8_to_wide(missing) +
@@ -214,14 +216,14 @@ TEST_F(ShapeRun, AnExportPathThatDoesNotExist) {
 }
 
 TEST_F(ShapeRun, APrefixThatLeavesTheFolderIsRefused) {
-  SetAppPath("/nonexistent/");  // the refusal comes before the database is looked for
-  Run({"/T", "1001", "/P", OutArg(), "/PREFIX", "../up"});
-  Run({"/T", "1001", "/P", OutArg(), "/PREFIX", "sub/A"});
-  const Texts boxes = BoxTexts();
+  set_app_path("/nonexistent/");  // the refusal comes before the database is looked for
+  run({"/T", "1001", "/P", out_arg(), "/PREFIX", "../up"});
+  run({"/T", "1001", "/P", out_arg(), "/PREFIX", "sub/A"});
+  const texts boxes = box_texts();
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_TRUE(boxes[0].starts_with(L"The prefix \"../up\" is not allowed")) << boxes[0];
   EXPECT_TRUE(boxes[1].starts_with(L"The prefix \"sub/A\" is not allowed")) << boxes[1];
-  EXPECT_EQ(OutputFiles(), Names{});
+  EXPECT_EQ(output_files(), names{});
   EXPECT_FALSE(fs::exists(folder_ / "up1001.dxf"));
 }
 

@@ -6,13 +6,13 @@
 namespace shapegen {
 namespace {
 
-struct NumberCase {
+struct number_case {
   float value;
   const char* dxf;
   const char* geo;
 };
 
-const NumberCase kNumberCases[] = {
+const number_case number_cases[] = {
     {12.5f, "12.500000", "12.500000"},
     {0.5f, ".500000", "0.500000"},
     {-0.25f, "-.250000", "-0.250000"},
@@ -37,7 +37,7 @@ const NumberCase kNumberCases[] = {
 };
 
 TEST(ShapeNumbers, DxfAndGeoPatterns) {
-  for (const auto& c : kNumberCases) {
+  for (const auto& c : number_cases) {
     EXPECT_EQ(FormatDxfNumber(c.value), c.dxf) << c.value;
     EXPECT_EQ(FormatGeoNumber(c.value), c.geo) << c.value;
   }

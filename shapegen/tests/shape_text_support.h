@@ -11,7 +11,7 @@
 namespace shapegen::testing {
 
 // The lines of a text whose every line ends in CR LF; a line ended otherwise fails the test.
-inline std::vector<std::string> CrLfLines(std::string_view text) {
+inline std::vector<std::string> cr_lf_lines(std::string_view text) {
   std::vector<std::string> lines;
   while (!text.empty()) {
     const auto end = text.find("\r\n");
@@ -31,13 +31,13 @@ inline std::vector<std::string> CrLfLines(std::string_view text) {
 // A table whose outline is `elements`, in slots 1 to elements.size(); returns the count as
 // CloseContour would (one past the last element). Each slot is moved past while still empty, so
 // the table keeps every element whatever its direction.
-inline std::int16_t Outline(ContourTable& table, const std::vector<ContourElement>& elements) {
-  table.Restart();
+inline std::int16_t outline(ContourTable& table, const std::vector<ContourElement>& elements) {
+  table.restart();
   table.NextElement();
   for (const auto& e : elements) {
     const int slot = table.ElementIndex();
     table.NextElement();
-    table.Element(slot) = e;
+    table.element(slot) = e;
   }
   return table.ElementIndex();
 }

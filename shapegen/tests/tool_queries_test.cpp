@@ -20,19 +20,19 @@ class ShapeGeneratorQueries : public demo_database {
 
 TEST_F(ShapeGeneratorQueries, ToolMachineAndToolList) {
   auto db = open();
-  auto tool = db->OpenRecordset(shapegen::kToolQuery, dao::dbOpenSnapshot, 0, bound(1001));
+  auto tool = db->OpenRecordset(shapegen::tool_query, dao::dbOpenSnapshot, 0, bound(1001));
   ASSERT_FALSE(tool->IsEOF());
   EXPECT_EQ(tool->GetValue(L"nr").to_int(), 1001);
-  auto machine = db->OpenRecordset(shapegen::kMachineQuery, dao::dbOpenSnapshot, 0,
+  auto machine = db->OpenRecordset(shapegen::machine_query, dao::dbOpenSnapshot, 0,
                                    bound(tool->GetValue(L"MachineNR").to_int()));
   EXPECT_EQ(machine->GetValue(L"Name"), _variant_t(L"DMU 50"));
 
-  auto list = db->OpenRecordset(shapegen::kToolListQuery, dao::dbOpenDynaset, 0, bound(1));
+  auto list = db->OpenRecordset(shapegen::tool_list_query, dao::dbOpenDynaset, 0, bound(1));
   EXPECT_EQ(list->GetValue(L"MachineNR").to_int(), 1);
-  auto entries = db->OpenRecordset(shapegen::kToolListRowsQuery, dao::dbOpenSnapshot, 0, bound(1));
+  auto entries = db->OpenRecordset(shapegen::tool_list_rows_query, dao::dbOpenSnapshot, 0, bound(1));
   std::vector<int> tools;
   for (entries->MoveFirst(); !entries->IsEOF(); entries->MoveNext()) {
-    auto named = db->OpenRecordset(shapegen::kNamedToolQuery, dao::dbOpenSnapshot, 0,
+    auto named = db->OpenRecordset(shapegen::named_tool_query, dao::dbOpenSnapshot, 0,
                                    bound(entries->GetValue(L"ToolNr").to_int()));
     if (!named->IsEOF()) tools.push_back(named->GetValue(L"nr").to_int() + 0 * entries->GetValue(L"T").to_int());
   }
@@ -52,16 +52,16 @@ TEST_F(ShapeGeneratorQueries, AnEmptyMachineNumberIsASyntaxError) {
 TEST_F(ShapeGeneratorQueries, ActiveListAndToolOfTheUserSettings) {
   auto db = open();
   db->Execute(L"INSERT INTO UserSettings (UserID, ActiveToolListNr, ActiveToolNr) VALUES ('anna', 2, NULL)");
-  auto lists = db->OpenRecordset(shapegen::kActiveListQuery, dao::dbOpenSnapshot, dao::dbSeeChanges);
+  auto lists = db->OpenRecordset(shapegen::active_list_query, dao::dbOpenSnapshot, dao::dbSeeChanges);
   EXPECT_EQ(lists->GetValue(L"ActiveToolListNr").to_int(), 2);
-  auto tools = db->OpenRecordset(shapegen::kActiveToolQuery, dao::dbOpenSnapshot, dao::dbSeeChanges);
+  auto tools = db->OpenRecordset(shapegen::active_tool_query, dao::dbOpenSnapshot, dao::dbSeeChanges);
   EXPECT_EQ(tools->GetValue(L"ActiveToolNr").to_int(), 1001);
 }
 
 TEST_F(ShapeGeneratorQueries, PartsOfAToolWithTheirUnits) {
   auto db = open();
   db->Execute(L"UPDATE Tools SET NonMetric = True WHERE Nr = 1001");
-  auto parts = db->OpenRecordset(shapegen::kPartsQuery, dao::dbOpenSnapshot, dao::dbReadOnly, bound(1001));
+  auto parts = db->OpenRecordset(shapegen::parts_query, dao::dbOpenSnapshot, dao::dbReadOnly, bound(1001));
   ASSERT_EQ(parts->RecordCount(), 2);
   EXPECT_EQ(parts->GetValue(L"tools.nonmetric"), _variant_t(true));
   EXPECT_EQ(parts->GetValue(L"parts.nonmetric"), _variant_t(false));

@@ -15,7 +15,7 @@ inline double Finite(double value) {
                                    : platform::run_time_error::overflow);
 }
 
-inline double Divide(double dividend, double divisor) {
+inline double divide(double dividend, double divisor) {
   if (divisor == 0) throw DxfError(platform::run_time_error::division_by_zero);
   return Finite(dividend / divisor);
 }

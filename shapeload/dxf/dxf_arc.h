@@ -8,7 +8,7 @@ namespace shapeload {
 class DxfArc final : public DxfCentredEntity {
  public:
   std::shared_ptr<IDxfEntity> Clone() const override;
-  DxfEntityType EntityType() const override { return DxfEntityType::Arc; }
+  DxfEntityType EntityType() const override { return DxfEntityType::arc; }
 
   double StartAngle() const { return startAngle_; }
   void SetStartAngle(double degrees) { startAngle_ = degrees; }

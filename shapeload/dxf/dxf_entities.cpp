@@ -11,8 +11,8 @@ namespace {
 std::shared_ptr<IDxfEntity> NewEntity(DxfEntityType entityType) {
   switch (entityType) {
     case DxfEntityType::Point: return std::make_shared<DxfPoint>();
-    case DxfEntityType::Line: return std::make_shared<DxfLine>();
-    case DxfEntityType::Arc: return std::make_shared<DxfArc>();
+    case DxfEntityType::line: return std::make_shared<DxfLine>();
+    case DxfEntityType::arc: return std::make_shared<DxfArc>();
     case DxfEntityType::Circle: return std::make_shared<DxfCircle>();
   }
   return nullptr;

@@ -10,7 +10,7 @@
 
 namespace shapeload {
 
-enum class DxfEntityType : std::int32_t { Point = 1, Line = 2, Arc = 3, Circle = 4 };
+enum class DxfEntityType : std::int32_t { Point = 1, line = 2, arc = 3, Circle = 4 };
 
 class IDxfEntity {
  public:

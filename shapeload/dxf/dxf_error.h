@@ -12,9 +12,9 @@ namespace shapeload {
 class DxfError : public std::runtime_error {
  public:
   explicit DxfError(platform::run_time_error number);
-  platform::run_time_error Number() const noexcept { return number_; }
+  platform::run_time_error number() const noexcept { return number_; }
   // The error's standard text, such as "Overflow"; the same as what().
-  const char* Description() const noexcept { return what(); }
+  const char* description() const noexcept { return what(); }
 
  private:
   platform::run_time_error number_;

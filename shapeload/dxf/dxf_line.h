@@ -8,7 +8,7 @@ namespace shapeload {
 class DxfLine final : public IDxfEntity {
  public:
   std::shared_ptr<IDxfEntity> Clone() const override;
-  DxfEntityType EntityType() const override { return DxfEntityType::Line; }
+  DxfEntityType EntityType() const override { return DxfEntityType::line; }
 
   // The entity's own point objects.
   const std::shared_ptr<GeomPoint>& StartPoint() const { return startPoint_; }

@@ -25,8 +25,8 @@ std::string_view TrimBlanks(std::string_view text) {
 bool IsKeyword(std::string_view value, std::string_view keyword) { return platform::text::iequals(value, keyword); }
 
 std::optional<DxfEntityType> EntityTypeNamed(std::string_view value) {
-  if (IsKeyword(value, "LINE")) return DxfEntityType::Line;
-  if (IsKeyword(value, "ARC")) return DxfEntityType::Arc;
+  if (IsKeyword(value, "LINE")) return DxfEntityType::line;
+  if (IsKeyword(value, "ARC")) return DxfEntityType::arc;
   if (IsKeyword(value, "POINT")) return DxfEntityType::Point;
   if (IsKeyword(value, "CIRCLE")) return DxfEntityType::Circle;
   return std::nullopt;
@@ -74,7 +74,7 @@ class DxfTextReader {
   // naming a known section, even inside the unknown one, starts that section. True when "0 EOF"
   // ended the reading; a text read to its EOF that held an entity value that is no number raises
   // TypeMismatch then, and a text cut short stays one that ended early.
-  bool Read() {
+  bool read() {
     bool nameExpected = false;
     std::int32_t code = 0;
     std::string_view value;
@@ -185,7 +185,7 @@ class DxfTextReader {
         if (IsKeyword(value, "ENDSEC")) return;
         const auto type = EntityTypeNamed(value);
         entity = type ? entities_.Add(*type).get() : nullptr;
-        if (type == DxfEntityType::Arc) negativeRadius = false;
+        if (type == DxfEntityType::arc) negativeRadius = false;
       } else if (entity && code == 8) {
         if (const auto& layer = layerLookup.Find(value)) entity->SetLayer(layer);
       } else if (entity) {
@@ -206,13 +206,13 @@ class DxfTextReader {
         if (code == 10 || code == 20 || code == 30)
           SetCoordinate(*static_cast<DxfPoint&>(entity).Point(), code, Real(value));
         break;
-      case DxfEntityType::Line: {
+      case DxfEntityType::line: {
         auto& line = static_cast<DxfLine&>(entity);
         if (code == 10 || code == 20 || code == 30) SetCoordinate(*line.StartPoint(), code, Real(value));
         else if (code == 11 || code == 21 || code == 31) SetCoordinate(*line.EndPoint(), code, Real(value));
         break;
       }
-      case DxfEntityType::Arc:
+      case DxfEntityType::arc:
       case DxfEntityType::Circle: {
         auto& centred = static_cast<DxfCentredEntity&>(entity);
         if (code == 10 || code == 20 || code == 30) {
@@ -222,8 +222,8 @@ class DxfTextReader {
         } else if (code == 40) {
           const double radius = Real(value);
           centred.SetRadius(radius);
-          if (radius < 0 && entity.EntityType() == DxfEntityType::Arc) negativeRadius = true;
-        } else if ((code == 50 || code == 51) && entity.EntityType() == DxfEntityType::Arc) {
+          if (radius < 0 && entity.EntityType() == DxfEntityType::arc) negativeRadius = true;
+        } else if ((code == 50 || code == 51) && entity.EntityType() == DxfEntityType::arc) {
           // A negative radius in the file mirrors the arc: its angles turn by half a circle.
           const double angle = negativeRadius ? Finite(Real(value) + 180) : Real(value);
           auto& arc = static_cast<DxfArc&>(entity);
@@ -251,7 +251,7 @@ class DxfTextReader {
 }  // namespace
 
 bool ReadDxfText(std::string_view text, DxfLayers& layers, DxfEntities& entities) {
-  return DxfTextReader(text, layers, entities).Read();
+  return DxfTextReader(text, layers, entities).read();
 }
 
 }  // namespace shapeload

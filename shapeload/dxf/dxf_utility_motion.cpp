@@ -52,8 +52,8 @@ void TransformInPlace(GeomPoint& point, const Matrix4& m) { point.AssignFrom(Tra
 
 void DxfUtility::Reverse(IDxfEntity& entity) const {
   switch (entity.EntityType()) {
-    case DxfEntityType::Line: static_cast<DxfLine&>(entity).Reverse(); return;
-    case DxfEntityType::Arc: {
+    case DxfEntityType::line: static_cast<DxfLine&>(entity).Reverse(); return;
+    case DxfEntityType::arc: {
       auto& arc = static_cast<DxfArc&>(entity);
       const auto points = GetEntityWCSPoints(arc);
       arc.Normal()->Reverse();
@@ -86,11 +86,11 @@ void DxfUtility::ReverseProfile(DxfProfile& profile) const {
 std::shared_ptr<GeomPoint> DxfUtility::ExtremityPoint(const IDxfEntity& entity, int flag) const {
   if (flag != 1 && flag != 2) return nullptr;
   switch (entity.EntityType()) {
-    case DxfEntityType::Line: {
+    case DxfEntityType::line: {
       const auto& line = static_cast<const DxfLine&>(entity);
       return flag == 1 ? line.StartPoint() : line.EndPoint();
     }
-    case DxfEntityType::Arc: return GetEntityWCSPoints(entity)[flag];
+    case DxfEntityType::arc: return GetEntityWCSPoints(entity)[flag];
     case DxfEntityType::Circle: return GetEntityWCSPoints(entity)[1];
     case DxfEntityType::Point: return nullptr;
   }
@@ -112,14 +112,14 @@ void DxfUtility::TransformProfile(DxfProfile& profile, double x, double y, doubl
         TransformNormal(*entity->Normal(), m);
         break;
       }
-      case DxfEntityType::Line: {
+      case DxfEntityType::line: {
         auto& line = static_cast<DxfLine&>(*entity);
         TransformInPlace(*line.StartPoint(), m);
         TransformInPlace(*line.EndPoint(), m);
         TransformNormal(*line.Normal(), m);
         break;
       }
-      case DxfEntityType::Arc: {
+      case DxfEntityType::arc: {
         auto& arc = static_cast<DxfArc&>(*entity);
         const auto points = GetEntityWCSPoints(arc);
         TransformNormal(*arc.Normal(), m);

@@ -59,11 +59,11 @@ std::shared_ptr<GeomPoint> DxfUtility::WCStoOCS(const GeomPoint& point, const Ge
 std::vector<std::shared_ptr<GeomPoint>> DxfUtility::GetEntityWCSPoints(const IDxfEntity& entity) const {
   switch (entity.EntityType()) {
     case DxfEntityType::Point: return {static_cast<const DxfPoint&>(entity).Point()};
-    case DxfEntityType::Line: {
+    case DxfEntityType::line: {
       const auto& line = static_cast<const DxfLine&>(entity);
       return {line.StartPoint(), line.EndPoint()};
     }
-    case DxfEntityType::Arc:
+    case DxfEntityType::arc:
     case DxfEntityType::Circle: {
       const auto& centred = static_cast<const DxfCentredEntity&>(entity);
       auto normal = centred.Normal()->Clone();

@@ -22,9 +22,9 @@ double CosDegrees(double degrees) { return std::cos(DegreesToRadians(degrees)); 
 double DirectionAngle(double dy, double dx) {
   if (std::fabs(dx) < kAxisThreshold) return dy > 0 ? 90 : -90;
   const bool onAxis = std::fabs(dy) < kAxisThreshold;
-  if (dx > 0) return onAxis ? 0 : RadiansToDegrees(std::atan(Divide(dy, dx)));
+  if (dx > 0) return onAxis ? 0 : RadiansToDegrees(std::atan(divide(dy, dx)));
   if (onAxis) return 180;
-  const double angle = RadiansToDegrees(std::atan(Divide(dy, dx)));
+  const double angle = RadiansToDegrees(std::atan(divide(dy, dx)));
   return dy < 0 ? angle - 180 : angle + 180;
 }
 

@@ -23,7 +23,7 @@ bool GeomVector::IsZero() const { return Length() < kZeroLength; }
 void GeomVector::Normalize() {
   if (IsZero()) return;
   const double length = Length();
-  SetXyz(Divide(X(), length), Divide(Y(), length), Divide(Z(), length));
+  SetXyz(divide(X(), length), divide(Y(), length), divide(Z(), length));
 }
 
 void GeomVector::Reverse() { SetXyz(-X(), -Y(), -Z()); }

@@ -53,7 +53,7 @@ std::shared_ptr<GeomPoint> TransformPoint(const GeomPoint& p, const Matrix4& m) 
   double out[4];
   for (int r = 0; r < 4; ++r)
     out[r] = Finite(Finite(m[r][0] * p.X()) + Finite(m[r][1] * p.Y()) + Finite(m[r][2] * p.Z()) + m[r][3]);
-  return std::make_shared<GeomPoint>(Divide(out[0], out[3]), Divide(out[1], out[3]), Divide(out[2], out[3]));
+  return std::make_shared<GeomPoint>(divide(out[0], out[3]), divide(out[1], out[3]), divide(out[2], out[3]));
 }
 
 }  // namespace shapeload

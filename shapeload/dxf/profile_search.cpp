@@ -34,14 +34,14 @@ using NodeList = std::vector<std::unique_ptr<NodePoint>>;
 // The start and end of a line or arc that takes part in the search; none for the others.
 bool ChainableEnds(const DxfUtility& utility, const IDxfEntity& entity, std::shared_ptr<GeomPoint>& start,
                    std::shared_ptr<GeomPoint>& end) {
-  if (entity.EntityType() == DxfEntityType::Line) {
+  if (entity.EntityType() == DxfEntityType::line) {
     const auto& line = static_cast<const DxfLine&>(entity);
     if (!(line.Length() > 0)) return false;
     start = line.StartPoint();
     end = line.EndPoint();
     return true;
   }
-  if (entity.EntityType() == DxfEntityType::Arc) {
+  if (entity.EntityType() == DxfEntityType::arc) {
     if (!(static_cast<const DxfArc&>(entity).Length() > 0)) return false;
     const auto points = utility.GetEntityWCSPoints(entity);
     start = points[1];

@@ -30,7 +30,7 @@ struct LayerCode {
   long isCut;
 };
 // Read in this order, so all CUT components come first.
-constexpr LayerCode kLayers[] = {{L"CUT", kCut}, {L"SHANK", kShank}, {L"NOCUT", kNoCut}};
+constexpr LayerCode layers[] = {{L"CUT", kCut}, {L"SHANK", kShank}, {L"NOCUT", kNoCut}};
 
 // Turns a profile so that it runs towards smaller X, or at equal X towards larger Y.
 void Orient(const DxfUtility& utility, DxfProfile& profile) {
@@ -49,20 +49,20 @@ void CloseTowardsAxis(const DxfUtility& utility, DxfProfile& profile) {
   const auto first = entities.Item(1);
   const auto start = utility.ExtremityPoint(*first, 1);
   if (start && start->X() >= 0 && std::fabs(start->X()) > kAxisTolerance) {
-    const auto line = std::static_pointer_cast<DxfLine>(entities.Add(DxfEntityType::Line, 1));
+    const auto line = std::static_pointer_cast<DxfLine>(entities.Add(DxfEntityType::line, 1));
     line->StartPoint()->SetXyz(0, start->Y(), start->Z());
     line->EndPoint()->AssignFrom(start);
-  } else if (start && start->X() < 0 && first->EntityType() == DxfEntityType::Line) {
+  } else if (start && start->X() < 0 && first->EntityType() == DxfEntityType::line) {
     static_cast<DxfLine&>(*first).StartPoint()->SetX(0);
   }
 
   const auto last = entities.Item(entities.Count());
   const auto end = utility.ExtremityPoint(*last, 2);
   if (end && end->X() >= 0 && std::fabs(end->X()) > kAxisTolerance) {
-    const auto line = std::static_pointer_cast<DxfLine>(entities.Add(DxfEntityType::Line));
+    const auto line = std::static_pointer_cast<DxfLine>(entities.Add(DxfEntityType::line));
     line->StartPoint()->AssignFrom(end);
     line->EndPoint()->SetXyz(0, end->Y(), end->Z());
-  } else if (end && end->X() < 0 && last->EntityType() == DxfEntityType::Line) {
+  } else if (end && end->X() < 0 && last->EntityType() == DxfEntityType::line) {
     static_cast<DxfLine&>(*last).EndPoint()->SetX(0);
   }
 }
@@ -86,13 +86,13 @@ com_ptr<host::ISimElement> SimElementOf(IDxfEntity& entity, const DxfFile& dxf, 
       const auto& point = static_cast<DxfPoint&>(entity);
       return sim.NewPoint(point.X(), point.Y(), point.Z());
     }
-    case DxfEntityType::Line: {
+    case DxfEntityType::line: {
       const auto& line = static_cast<DxfLine&>(entity);
       const auto& s = *line.StartPoint();
       const auto& e = *line.EndPoint();
       return sim.NewLine(s.X(), s.Y(), s.Z(), e.X(), e.Y(), e.Z());
     }
-    case DxfEntityType::Arc: {
+    case DxfEntityType::arc: {
       auto& arc = static_cast<DxfArc&>(entity);
       const auto simArc = sim.NewArc();
       FillCentred(dxf, arc, *simArc);
@@ -166,7 +166,7 @@ void LoadLayerProfiles(const DxfFile& dxf, const LayerCode& layer, QMEspToolComp
 long ReadDxfShape(const std::filesystem::path& file, QMEspToolComponents& into, SimObjects& sim) {
   DxfFile dxf;
   dxf.OpenFile(file);
-  for (const auto& layer : kLayers) LoadLayerProfiles(dxf, layer, into, sim);
+  for (const auto& layer : layers) LoadLayerProfiles(dxf, layer, into, sim);
   return dxf.IsComplete() && into.Count() > 0 ? load_result::kLoaded : load_result::kDxfNoShape;
 }
 

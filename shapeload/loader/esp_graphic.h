@@ -61,7 +61,7 @@ class QMEspGraphic final : public platform::com::object<QMEspGraphic, shapeload:
   long GetQuillmarkShapeOf(const com_ptr<host::ITool>& tool, bool suppressMessages);
   long LoadEspritToolShapeOf(const com_ptr<host::ITool>& tool, bool suppressMessages);
   bool HasTransferDirectory() const;
-  std::wstring ShapeFileName(const std::wstring& baseName) const;
+  std::wstring shape_file_name(const std::wstring& baseName) const;
   void ResetShifts(host::ITool& tool);
   bool DebugGeometry() const;
   std::wstring ConfigValue(const wchar_t* key) const;

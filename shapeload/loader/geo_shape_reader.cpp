@@ -35,7 +35,7 @@ struct GeoRecord {
 
   // One "KEY=value" line; TYPE starts a record afresh. Every value is read, so a number too large
   // fails even under a key no element uses (MIDX, MIDY, SA, EA, RAD).
-  void Set(const std::string& key, std::string_view value) {
+  void set(const std::string& key, std::string_view value) {
     const double number = Functions::Val(value);
     if (key == "TYPE") {
       *this = GeoRecord();
@@ -143,7 +143,7 @@ long ReadGeoShape(const std::filesystem::path& file, QMEspToolComponents& into, 
     if (equals != std::string_view::npos) {
       recordOpen = true;
       if (line.find('=', equals + 1) != std::string_view::npos) return;  // two "=": no key line
-      record.Set(Upper(Functions::TrimSpaces(line.substr(0, equals))), line.substr(equals + 1));
+      record.set(Upper(Functions::TrimSpaces(line.substr(0, equals))), line.substr(equals + 1));
     } else if (Upper(line) == "ENDENTITY") {
       recordOpen = false;
       builder.AddRecord(record);

@@ -23,7 +23,7 @@ com_ptr<host::IGraphicPoint> DocumentPoint(host::IDocument& doc, host::ISimPoint
 }
 
 // The element as a graphic object of the document; none for an element that is no line or arc.
-com_ptr<host::IGraphicObject> Draw(host::IDocument& doc, const com_ptr<host::ISimElement>& element) {
+com_ptr<host::IGraphicObject> draw(host::IDocument& doc, const com_ptr<host::ISimElement>& element) {
   switch (element->ElementType()) {
     case host::element_line: {
       const auto line = com_cast<host::ISimLine>(element);
@@ -53,7 +53,7 @@ void DrawShape(const std::wstring& toolId, QMEspToolComponents& from, host::IDoc
     const auto profile = content->profile();
     if (!profile) continue;
     for (long j = 1; j <= profile->Count(); ++j) {
-      const auto drawn = Draw(doc, profile->Item(j));
+      const auto drawn = draw(doc, profile->Item(j));
       if (!drawn) continue;
       drawn->Layer(doc.ActiveLayer());
       drawn->LineStyle(0);

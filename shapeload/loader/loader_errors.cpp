@@ -18,7 +18,7 @@ std::int32_t ErrorNumber(const std::exception_ptr& error) {
   try {
     std::rethrow_exception(error);
   } catch (const DxfError& e) {
-    return static_cast<std::int32_t>(e.Number());
+    return static_cast<std::int32_t>(e.number());
   } catch (const platform::_com_error& e) {
     // A run-time error that left a COM method keeps its own number, as a client reads it.
     return platform::run_time_error_number(e.Error()).value_or(e.Error());
@@ -44,7 +44,7 @@ void RethrowAsComError(const std::exception_ptr& error) {
   } catch (const platform::_com_error&) {
     throw;
   } catch (const DxfError& e) {
-    throw platform::_com_error(platform::run_time_error_hresult(e.Number()), kSource, ErrorDescription(error));
+    throw platform::_com_error(platform::run_time_error_hresult(e.number()), kSource, ErrorDescription(error));
   } catch (...) {
     throw platform::_com_error(platform::E_FAIL, kSource, ErrorDescription(error));
   }

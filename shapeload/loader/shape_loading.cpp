@@ -116,7 +116,7 @@ bool QMEspGraphic::HasTransferDirectory() const {
   return Functions::IsValidTransferDirectory(transferDirectory_);
 }
 
-std::wstring QMEspGraphic::ShapeFileName(const std::wstring& baseName) const {
+std::wstring QMEspGraphic::shape_file_name(const std::wstring& baseName) const {
   return transferDirectory_ + baseName + (fileFormat_ == shapeload::QMGeometry_DXF ? L".dxf" : L".geo");
 }
 
@@ -143,7 +143,7 @@ long QMEspGraphic::GetQuillmarkShapeOf(const com_ptr<host::ITool>& tool, bool su
   }
   const std::wstring toolId = tool->ToolID();
   const std::wstring baseName = ShapeBaseName(toolId);
-  const std::wstring file = ShapeFileName(baseName);
+  const std::wstring file = shape_file_name(baseName);
   // A name that is no plain file name would lead elsewhere than the transfer directory.
   if (!IsSafeBaseName(baseName) || !Functions::FileExists(file)) {
     Tell(suppressMessages, 3, {file});
@@ -216,7 +216,7 @@ long QMEspGraphic::LoadEspritToolShapeOf(const com_ptr<host::ITool>& tool, bool 
 
   if (!Functions::GetPropertyByName(properties, kToolGuid)) return -1;
   const std::wstring baseName = ShapeBaseName(toolId);
-  if (!NumericValueOf(baseName) || !Functions::FileExists(ShapeFileName(baseName))) return -1;
+  if (!NumericValueOf(baseName) || !Functions::FileExists(shape_file_name(baseName))) return -1;
   const long code = GetQuillmarkShapeOf(tool, true);
   if (code == 0) return 0;
   Tell(suppressMessages, 9, {std::to_wstring(code)});

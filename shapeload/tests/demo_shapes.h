@@ -34,7 +34,7 @@ class DemoShapes {
 
   // Writes the files of every demo tool into `out` (created when missing): the two demo tool
   // lists, then the tools on none.
-  void Write(const std::filesystem::path& out, bool geo) const {
+  void write(const std::filesystem::path& out, bool geo) const {
     std::filesystem::create_directories(out);
     for (std::vector<std::string> selection : {std::vector<std::string>{"/L", "1"}, {"/L", "2"}, {"/T", "1004"},
                                                {"/T", "2004"}, {"/T", "2005"}}) {

@@ -15,38 +15,38 @@
 namespace shapeload::testing {
 namespace {
 
-constexpr double kTolerance = 0.0001;
+constexpr double tolerance = 0.0001;
 
 struct Xy {
   double x = 0, y = 0;
 };
-bool Near(Xy a, Xy b) { return std::hypot(a.x - b.x, a.y - b.y) <= kTolerance; }
+bool Near(Xy a, Xy b) { return std::hypot(a.x - b.x, a.y - b.y) <= tolerance; }
 // The shape generator's point in the host's coordinates.
 Xy Turned(double x, double y) { return {y, -x}; }
 Xy Of(host::ISimPoint& p) { return {p.X(), p.Y()}; }
 
 // A contour element as both sides can state it: its ends, and an arc's centre.
-struct Element {
+struct element {
   long isCut = 0;
   bool arc = false;
   Xy start, end, centre;
 };
 
-bool SameElement(const Element& a, const Element& b) {
+bool same_element(const element& a, const element& b) {
   if (a.isCut != b.isCut || a.arc != b.arc) return false;
   const bool ends = (Near(a.start, b.start) && Near(a.end, b.end)) || (Near(a.start, b.end) && Near(a.end, b.start));
   return ends && (!a.arc || Near(a.centre, b.centre));
 }
 
-std::vector<Element> ElementsOf(const com_ptr<shapeload::_QMEspToolGeometry>& geometry) {
-  std::vector<Element> elements;
+std::vector<element> ElementsOf(const com_ptr<shapeload::_QMEspToolGeometry>& geometry) {
+  std::vector<element> elements;
   const auto components = geometry->Components();
   for (long i = 1; i <= components->Count(); ++i) {
     const auto content = ContentOf(components->Item(_variant_t(static_cast<int>(i))));
     const auto profile = content->profile();
     for (long j = 1; j <= profile->Count(); ++j) {
       const auto curve = platform::com::com_cast<host::ISimCurve>(profile->Item(j));
-      Element e{content->IsCut(), curve->ElementType() == host::element_arc, Of(*curve->ExtremityPoint(1)),
+      element e{content->IsCut(), curve->ElementType() == host::element_arc, Of(*curve->ExtremityPoint(1)),
                 Of(*curve->ExtremityPoint(2)), {}};
       if (e.arc) e.centre = Of(*platform::com::com_cast<host::ISimArc>(curve)->CenterPoint());
       elements.push_back(e);
@@ -57,37 +57,37 @@ std::vector<Element> ElementsOf(const com_ptr<shapeload::_QMEspToolGeometry>& ge
 
 // Every element of the file is in the shape; what else the shape holds are the lines that close
 // its contours towards the axis X = 0.
-void ExpectShapeOfFile(const std::vector<Element>& file, const std::vector<Element>& shape) {
+void ExpectShapeOfFile(const std::vector<element>& file, const std::vector<element>& shape) {
   ASSERT_FALSE(file.empty());
   std::vector<bool> matched(shape.size(), false);
   for (const auto& element : file) {
     bool found = false;
     for (std::size_t i = 0; i < shape.size() && !found; ++i)
-      if (!matched[i] && SameElement(element, shape[i])) matched[i] = found = true;
+      if (!matched[i] && same_element(element, shape[i])) matched[i] = found = true;
     EXPECT_TRUE(found) << "an element of the file is missing: " << element.start.x << "," << element.start.y << " - "
                        << element.end.x << "," << element.end.y;
   }
   for (std::size_t i = 0; i < shape.size(); ++i) {
     if (matched[i]) continue;
     const auto& e = shape[i];
-    EXPECT_TRUE(!e.arc && (std::fabs(e.start.x) <= kTolerance || std::fabs(e.end.x) <= kTolerance))
+    EXPECT_TRUE(!e.arc && (std::fabs(e.start.x) <= tolerance || std::fabs(e.end.x) <= tolerance))
         << "an element beyond the file that is no line to the axis: " << e.start.x << "," << e.start.y;
   }
 }
 
-std::vector<Element> DxfElements(const fs::path& file) {
+std::vector<element> DxfElements(const fs::path& file) {
   DxfFile dxf;
   dxf.OpenFile(file);
-  std::vector<Element> elements;
+  std::vector<element> elements;
   const std::pair<const wchar_t*, long> layers[] = {{L"CUT", 1}, {L"SHANK", 2}, {L"NOCUT", 3}};
   for (const auto& [name, isCut] : layers) {
     const auto onLayer = dxf.Entities()->GetEntitiesByLayer(dxf.Layers()->GetLayer(name));
     for (const auto& entity : *onLayer) {
       const auto points = dxf.Utility()->GetEntityWCSPoints(*entity);
-      if (entity->EntityType() == DxfEntityType::Line) {
+      if (entity->EntityType() == DxfEntityType::line) {
         if (static_cast<DxfLine&>(*entity).Length() == 0) continue;
         elements.push_back({isCut, false, Turned(points[0]->X(), points[0]->Y()), Turned(points[1]->X(), points[1]->Y()), {}});
-      } else if (entity->EntityType() == DxfEntityType::Arc) {
+      } else if (entity->EntityType() == DxfEntityType::arc) {
         elements.push_back({isCut, true, Turned(points[1]->X(), points[1]->Y()), Turned(points[2]->X(), points[2]->Y()),
                             Turned(points[0]->X(), points[0]->Y())});
       }
@@ -98,8 +98,8 @@ std::vector<Element> DxfElements(const fs::path& file) {
 
 // The lines and arcs of a .geo file, read record by record; an arc's centre is where its three
 // points are equally far.
-std::vector<Element> GeoElements(const fs::path& file) {
-  std::vector<Element> elements;
+std::vector<element> GeoElements(const fs::path& file) {
+  std::vector<element> elements;
   std::istringstream in(ReadText(file));
   std::map<std::string, double> record;
   for (std::string line; std::getline(in, line);) {
@@ -142,7 +142,7 @@ class ShapeRoundTrip : public LoaderTest {
 
   // Every demo tool in the document with its shape loaded from the transfer directory.
   void LoadAll(bool geo) {
-    DemoShapes(host_.folder() / "demo", QM_SHAPE_GENERATOR).Write(transfer_, geo);
+    DemoShapes(host_.folder() / "demo", QM_SHAPE_GENERATOR).write(transfer_, geo);
     loader_->FileFormat(geo ? shapeload::QMGeometry_GEO : shapeload::QMGeometry_DXF);
     for (const int number : DemoShapes::kTools) host_.add_tool(155, ToolId(number), number);
     ASSERT_EQ(loader_->GetQuillmarkShapes(document_->Tools(), false), 0);
@@ -201,7 +201,7 @@ TEST_F(ShapeRoundTrip, TheSimulationShowsTheLoadedShapes) {
 
 TEST_F(ShapeRoundTrip, StoredShapesSurviveSavingAndReopening) {
   LoadAll(false);
-  std::map<int, std::vector<Element>> before;
+  std::map<int, std::vector<element>> before;
   for (const int number : DemoShapes::kTools) before[number] = ElementsOf(Geometry(number));
   fs::remove_all(transfer_);
   fs::create_directories(transfer_);
@@ -213,7 +213,7 @@ TEST_F(ShapeRoundTrip, StoredShapesSurviveSavingAndReopening) {
     const auto after = ElementsOf(Geometry(number));
     ASSERT_EQ(after.size(), before[number].size());
     for (std::size_t i = 0; i < after.size(); ++i) {
-      EXPECT_TRUE(SameElement(after[i], before[number][i])) << "element " << i;
+      EXPECT_TRUE(same_element(after[i], before[number][i])) << "element " << i;
       EXPECT_TRUE(Near(after[i].start, before[number][i].start)) << "element " << i << " keeps its direction";
     }
   }

@@ -26,7 +26,7 @@ TEST_F(LoaderTest, TheServerLibraryServesQMEspGraphicByProgIdAndClassId) {
   loader->TransferDirectory(TransferDirectory());
   const auto tool = host_.add_tool(155, L"Drill #12");
   WriteText(transfer_ / "12.dxf",
-            DxfShapeText().Line("CUT", 0, 0, 0, 5).Line("CUT", 0, 5, -20, 5).Line("SHANK", -20, 5, -50, 5).Text());
+            DxfShapeText().line("CUT", 0, 0, 0, 5).line("CUT", 0, 5, -20, 5).line("SHANK", -20, 5, -50, 5).text());
   EXPECT_EQ(loader->GetQuillmarkShape(tool, true), 0);
   EXPECT_FALSE(fs::exists(transfer_ / "12.dxf"));
   const auto geometry = loader->ToolGeometries()->Item(_variant_t(L"drill #12"));
@@ -43,7 +43,7 @@ TEST_F(LoaderTest, TheServerLibraryServesQMEspGraphicByProgIdAndClassId) {
 
   // Errors of the library's own classes leave it as COM errors.
   EXPECT_EQ(ErrorOf([&] { reopened->LoadDxfFile(platform::file::path_to_text(transfer_ / "missing.dxf")); }),
-            RunTimeError(53));
+            run_time_error(53));
   loader->EspritApplication(nullptr);
 }
 
@@ -67,8 +67,8 @@ TEST_F(LoaderTest, ALateBoundClientSetsTheFileFormatAndWalksTheLoadedShapes) {
   host_.add_tool(155, L"Drill #12");
   host_.add_tool(156, L"End mill #14");
   WriteText(transfer_ / "12.dxf",
-            DxfShapeText().Line("CUT", 0, 0, 0, 5).Line("CUT", 0, 5, -20, 5).Line("SHANK", -20, 5, -50, 5).Text());
-  WriteText(transfer_ / "14.dxf", DxfShapeText().Line("CUT", 0, 0, 0, 3).Line("CUT", 0, 3, -10, 3).Text());
+            DxfShapeText().line("CUT", 0, 0, 0, 5).line("CUT", 0, 5, -20, 5).line("SHANK", -20, 5, -50, 5).text());
+  WriteText(transfer_ / "14.dxf", DxfShapeText().line("CUT", 0, 0, 0, 3).line("CUT", 0, 3, -10, 3).text());
   EXPECT_EQ(
       invoke(loader.get(), L"GetQuillmarkShapes", {platform::com::object_variant(document->Tools()), _variant_t(true)}),
       _variant_t::of_i4(0));

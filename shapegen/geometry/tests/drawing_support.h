@@ -18,9 +18,9 @@
 namespace shapegen::testing {
 
 // A row of the parts query with every column Null until set; names compare without regard to case.
-class InMemoryPartRow : public PartRow {
+class in_memory_part_row : public part_row {
  public:
-  InMemoryPartRow() {
+  in_memory_part_row() {
     for (const char* name : {"parts.nonmetric", "tools.nonmetric", "Masknr", "MatchM1", "MATCHSIZE1", "Spinarc",
                              "Spindir", "zinfluence", "Length", "Clength", "uselength", "znose", "ZCONFLICT", "ZMAX",
                              "Zmin", "Z1MAX", "Z1min", "Z1", "X1max", "X1min", "x1", "ADJZVAL", "DMC", "DMNOSE",
@@ -28,15 +28,15 @@ class InMemoryPartRow : public PartRow {
                              "CRADIUS", "CWIDTH", "Teeth", "ISONORM", "KEYWORD", "standard", "clutch"})
       columns_[platform::text::fold_case(std::string(name))] = std::monostate{};
   }
-  InMemoryPartRow& Set(const std::string& name, ColumnValue value) {
+  in_memory_part_row& set(const std::string& name, column_value value) {
     columns_[platform::text::fold_case(name)] = std::move(value);
     return *this;
   }
-  InMemoryPartRow& Drop(const std::string& name) {
+  in_memory_part_row& drop(const std::string& name) {
     columns_.erase(platform::text::fold_case(name));
     return *this;
   }
-  ColumnValue Column(std::string_view name) const override {
+  column_value column(std::string_view name) const override {
     const auto found = columns_.find(platform::text::fold_case(name));
     if (found == columns_.end())
       throw platform::_com_error(platform::run_time_error_hresult(3265), L"DAO.Recordset",
@@ -45,11 +45,11 @@ class InMemoryPartRow : public PartRow {
   }
 
  private:
-  std::map<std::string, ColumnValue> columns_;
+  std::map<std::string, column_value> columns_;
 };
 
 // What a test expects of one element: its kind, its points and its layer.
-struct Expected {
+struct expected_element {
   std::int16_t kind;
   float x1, y1, x2, y2;
   std::int16_t layer;
@@ -57,13 +57,13 @@ struct Expected {
 
 // Compares the table's slots from `first_slot` on with the expected elements; coordinates may
 // differ by `tolerance` (0: exactly equal).
-inline void ExpectElements(const ContourTable& table, int first_slot, const std::vector<Expected>& expected,
+inline void expect_elements(const ContourTable& table, int first_slot, const std::vector<expected_element>& expected,
                            float tolerance = 0.0f) {
   for (std::size_t k = 0; k < expected.size(); ++k) {
     const int slot = first_slot + static_cast<int>(k);
     SCOPED_TRACE("slot " + std::to_string(slot));
-    const ContourElement& e = table.Element(slot);
-    const Expected& x = expected[k];
+    const ContourElement& e = table.element(slot);
+    const expected_element& x = expected[k];
     EXPECT_EQ(e.kind, x.kind);
     EXPECT_NEAR(e.x1, x.x1, tolerance);
     EXPECT_NEAR(e.y1, x.y1, tolerance);
@@ -74,33 +74,33 @@ inline void ExpectElements(const ContourTable& table, int first_slot, const std:
 }
 
 // The outline slots 1 to ElementIndex() - 1.
-inline std::vector<ContourElement> OutlineOf(const ContourTable& table) {
+inline std::vector<ContourElement> outline_of(const ContourTable& table) {
   std::vector<ContourElement> outline;
-  for (int i = 1; i < table.ElementIndex(); ++i) outline.push_back(table.Element(i));
+  for (int i = 1; i < table.ElementIndex(); ++i) outline.push_back(table.element(i));
   return outline;
 }
 
-inline bool SameElement(const ContourElement& a, const ContourElement& b) {
+inline bool same_element(const ContourElement& a, const ContourElement& b) {
   return a.kind == b.kind && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 && a.PMIDX == b.PMIDX &&
          a.PMIDY == b.PMIDY && a.RAD == b.RAD && a.SA == b.SA && a.EA == b.EA && a.MIDX == b.MIDX &&
          a.MIDY == b.MIDY && a.layer == b.layer;
 }
 
 // Writes a line into the current slot and finishes it.
-inline void AppendLine(ContourTable& table, float x1, float y1, float x2, float y2, std::int16_t layer) {
-  ElementPen(table).LineFrom({x1, y1}, x2, y2, layer);
+inline void append_line(ContourTable& table, float x1, float y1, float x2, float y2, std::int16_t layer) {
+  element_pen(table).line_from({x1, y1}, x2, y2, layer);
 }
 
 // A table whose outline so far is the given lines after an empty start point in slot 1.
-inline void StartOutline(ContourTable& table) {
-  table.Restart();
+inline void start_outline(ContourTable& table) {
+  table.restart();
   table.NextElement();
-  table.Current().layer = kLayerCut;  // slot 1: an empty start point at the origin
+  table.current().layer = layer_cut;  // slot 1: an empty start point at the origin
   table.NextElement();
 }
 
 // The end mill of the worked examples (kind 1): diameter 10, cutting length 20, part length 50.
-inline PartRecord EndMill() {
+inline PartRecord end_mill() {
   PartRecord p;
   p.Masknr = 1;
   p.DMC = 10.0f;
@@ -113,7 +113,7 @@ inline PartRecord EndMill() {
 
 // The drill of the worked examples (kind 6): point angle 118, diameter 10, cutting length 30,
 // part length 80.
-inline PartRecord Drill() {
+inline PartRecord drill() {
   PartRecord p;
   p.Masknr = 6;
   p.CArC = 118.0f;
@@ -124,14 +124,14 @@ inline PartRecord Drill() {
 }
 
 // Draws parts into one tool drawing, in millimetres.
-class DrawingTest : public ::testing::Test {
+class drawing_test : public ::testing::Test {
  protected:
-  std::int16_t Draw(PartRecord& part, bool first = true) { return drawing.BuildPartContour(part, first, units); }
-  std::int16_t Draw(PartRecord&& part, bool first = true) { return Draw(part, first); }
+  std::int16_t draw(PartRecord& part, bool first = true) { return drawing.BuildPartContour(part, first, units); }
+  std::int16_t draw(PartRecord&& part, bool first = true) { return draw(part, first); }
 
   std::vector<std::wstring> shown_errors;
   ToolDrawing drawing{[this](std::wstring_view text) { shown_errors.emplace_back(text); }};
-  UnitFlags units;
+  unit_flags units;
 };
 
 }  // namespace shapegen::testing

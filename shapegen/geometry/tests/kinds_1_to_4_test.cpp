@@ -12,18 +12,18 @@
 namespace shapegen {
 namespace {
 
-using testing::EndMill;
-using testing::ExpectElements;
+using testing::end_mill;
+using testing::expect_elements;
 
-constexpr std::int16_t CUT = kLayerCut;
-constexpr std::int16_t SHANK = kLayerShank;
+constexpr std::int16_t CUT = layer_cut;
+constexpr std::int16_t SHANK = layer_shank;
 
-class Kinds1To4 : public testing::DrawingTest {};
+class Kinds1To4 : public testing::drawing_test {};
 
 TEST_F(Kinds1To4, EndMill) {
-  EXPECT_EQ(Draw(EndMill()), 5);
+  EXPECT_EQ(draw(end_mill()), 5);
   // The collision step back to (0, 5) ran towards +X and was overwritten by the shank end.
-  ExpectElements(drawing.table, 1,
+  expect_elements(drawing.table, 1,
                  {{0, 0.0f, 0.0f, 0.0f, 0.0f, CUT},
                   {1, 0.0f, 0.0f, 0.0f, 5.0f, CUT},
                   {1, 0.0f, 5.0f, -20.0f, 5.0f, CUT},
@@ -33,15 +33,15 @@ TEST_F(Kinds1To4, EndMill) {
 }
 
 TEST_F(Kinds1To4, CornerRadiusTwo) {
-  PartRecord p = EndMill();
+  PartRecord p = end_mill();
   p.CRADIUS = 2.0f;
-  Draw(p);
-  ExpectElements(drawing.table, 2,
+  draw(p);
+  expect_elements(drawing.table, 2,
                  {{1, 0.0f, 0.0f, 0.0f, 3.0f, CUT},
                   {2, 0.0f, 3.0f, -2.0f, 5.0f, CUT},
                   {1, -2.0f, 5.0f, -20.0f, 5.0f, CUT},
                   {1, -20.0f, 5.0f, -50.0f, 5.0f, SHANK}});
-  const ContourElement& arc = drawing.table.Element(3);
+  const ContourElement& arc = drawing.table.element(3);
   EXPECT_EQ(arc.MIDX, -2.0f);
   EXPECT_EQ(arc.MIDY, 3.0f);
   EXPECT_EQ(arc.RAD, 2.0f);
@@ -52,12 +52,12 @@ TEST_F(Kinds1To4, CornerRadiusTwo) {
 }
 
 TEST_F(Kinds1To4, CornerArcWithAFreeAngleKeepsItsPointOnTheArc) {
-  PartRecord p = EndMill();
+  PartRecord p = end_mill();
   p.CRADIUS = 2.0f;
   p.CFREEARC = 200.0f;  // F = -20: the arc sweeps 110 degrees
-  Draw(p);
-  const ContourElement& arc = drawing.table.Element(3);
-  ASSERT_EQ(arc.kind, kArcElement);
+  draw(p);
+  const ContourElement& arc = drawing.table.element(3);
+  ASSERT_EQ(arc.kind, arc_element);
   EXPECT_EQ(arc.EA, DegToRad(110.0f));
   const double start_angle = std::atan2(arc.y1 - arc.MIDY, arc.x1 - arc.MIDX);
   const double end_angle = std::atan2(arc.y2 - arc.MIDY, arc.x2 - arc.MIDX);
@@ -70,13 +70,13 @@ TEST_F(Kinds1To4, CornerArcWithAFreeAngleKeepsItsPointOnTheArc) {
 }
 
 TEST_F(Kinds1To4, DrillPointBecomesACone) {
-  PartRecord p = EndMill();
+  PartRecord p = end_mill();
   p.CArC = 118.0f;
   p.DMNOSE = 0.0f;
-  Draw(p);
+  draw(p);
   const float cone_x = static_cast<float>(-5.0 / std::tan(DegToRad(59.0f)));
   EXPECT_NEAR(cone_x, -3.004f, 0.001f);
-  ExpectElements(drawing.table, 1,
+  expect_elements(drawing.table, 1,
                  {{0, 0.0f, 0.0f, 0.0f, 0.0f, CUT},
                   {1, 0.0f, 0.0f, 0.0f, 0.0f, CUT},  // the face of a pointed tip has length 0
                   {1, 0.0f, 0.0f, cone_x, 5.0f, CUT},
@@ -86,20 +86,20 @@ TEST_F(Kinds1To4, DrillPointBecomesACone) {
 
 TEST_F(Kinds1To4, PointAngleOf180OrZeroIsNoDrill) {
   for (const float point_angle : {0.0f, 180.0f}) {
-    PartRecord p = EndMill();
+    PartRecord p = end_mill();
     p.CArC = point_angle;
-    Draw(p);
-    EXPECT_EQ(drawing.table.Element(2).y2, 5.0f) << point_angle;  // the flat face
-    EXPECT_EQ(drawing.table.Element(3).x2, -20.0f) << point_angle;
+    draw(p);
+    EXPECT_EQ(drawing.table.element(2).y2, 5.0f) << point_angle;  // the flat face
+    EXPECT_EQ(drawing.table.element(3).x2, -20.0f) << point_angle;
   }
 }
 
 TEST_F(Kinds1To4, MainAngleOf45IsDrawnAsReliefTaper) {
-  PartRecord p = EndMill();
+  PartRecord p = end_mill();
   p.CMAINARC = 45.0f;
   p.DMC = 4.0f;
-  Draw(p);
-  ExpectElements(drawing.table, 2,
+  draw(p);
+  expect_elements(drawing.table, 2,
                  {{1, 0.0f, 0.0f, 0.0f, 2.0f, CUT},
                   {1, 0.0f, 2.0f, -3.0f, 5.0f, CUT},
                   {1, -3.0f, 5.0f, -20.0f, 5.0f, CUT}},
@@ -107,12 +107,12 @@ TEST_F(Kinds1To4, MainAngleOf45IsDrawnAsReliefTaper) {
 }
 
 TEST_F(Kinds1To4, ReliefTaperBeyondTheCuttingLengthContinuesOnShank) {
-  PartRecord p = EndMill();
+  PartRecord p = end_mill();
   p.CMAINARC = 45.0f;
   p.DMC = 4.0f;
   p.Clength = 2.0f;
-  Draw(p);
-  ExpectElements(drawing.table, 3,
+  draw(p);
+  expect_elements(drawing.table, 3,
                  {{1, 0.0f, 2.0f, -2.0f, 4.0f, CUT},
                   {1, -2.0f, 4.0f, -3.0f, 5.0f, SHANK},
                   {1, -3.0f, 5.0f, -50.0f, 5.0f, SHANK}},  // the cutting-length line ran towards +X
@@ -120,24 +120,24 @@ TEST_F(Kinds1To4, ReliefTaperBeyondTheCuttingLengthContinuesOnShank) {
 }
 
 TEST_F(Kinds1To4, NeckStepAndShankAtTheNeckRadius) {
-  PartRecord p = EndMill();
+  PartRecord p = end_mill();
   p.NECKDIA = 8.0f;
-  Draw(p);
-  ExpectElements(drawing.table, 3,
+  draw(p);
+  expect_elements(drawing.table, 3,
                  {{1, 0.0f, 5.0f, -20.0f, 5.0f, CUT},
                   {1, -20.0f, 5.0f, -20.0f, 4.0f, CUT},
                   {1, -20.0f, 4.0f, -50.0f, 4.0f, SHANK}});
 }
 
 TEST_F(Kinds1To4, UsableLengthLongerThanThePartEndsAtThePartsEnd) {
-  PartRecord p = EndMill();
+  PartRecord p = end_mill();
   p.ZCONFLICT = 40.0f;
   p.DMCONFLICT = 12.0f;
   p.uselength = 60.0f;  // U = L
-  Draw(p);
+  draw(p);
   // The collision step to (-40, 6) ran towards +X and was overwritten by the shank end, which
   // has length 0 here.
-  ExpectElements(drawing.table, 4,
+  expect_elements(drawing.table, 4,
                  {{1, -20.0f, 5.0f, -50.0f, 5.0f, SHANK},
                   {1, -50.0f, 5.0f, -50.0f, 5.0f, SHANK}});
   EXPECT_EQ(drawing.table.ElementIndex(), 6);
@@ -145,31 +145,31 @@ TEST_F(Kinds1To4, UsableLengthLongerThanThePartEndsAtThePartsEnd) {
 
 TEST_F(Kinds1To4, CollisionStepComparesTheDiameterWithTheRadius) {
   // The outline stands at radius 5, the conflict diameter is 8: 8 > 5 draws a step down to 4.
-  PartRecord p = EndMill();
+  PartRecord p = end_mill();
   p.ZCONFLICT = 40.0f;
   p.DMCONFLICT = 8.0f;
-  Draw(p);
-  ExpectElements(drawing.table, 4,
+  draw(p);
+  expect_elements(drawing.table, 4,
                  {{1, -20.0f, 5.0f, -30.0f, 5.0f, SHANK},
                   {1, -30.0f, 5.0f, -40.0f, 4.0f, SHANK},
                   {1, -40.0f, 4.0f, -50.0f, 4.0f, SHANK}});
 }
 
 TEST_F(Kinds1To4, DiameterChangeShiftsTheOutlineDrawnSoFar) {
-  PartRecord first = EndMill();
+  PartRecord first = end_mill();
   first.Masknr = 12;
   first.DMC = 4.0f;
   first.zinfluence = 10.0f;
-  Draw(first);
-  const float face_y2 = drawing.table.Element(1).y2;
-  PartRecord second = EndMill();
+  draw(first);
+  const float face_y2 = drawing.table.element(1).y2;
+  PartRecord second = end_mill();
   second.ADJdmval = 12.0f;
   second.DMCHANGE = true;
-  Draw(second, false);
-  EXPECT_EQ(drawing.table.Element(1).y2, face_y2 + 6.0f);
-  EXPECT_EQ(drawing.table.Element(2).y1, 8.0f);
+  draw(second, false);
+  EXPECT_EQ(drawing.table.element(1).y2, face_y2 + 6.0f);
+  EXPECT_EQ(drawing.table.element(2).y1, 8.0f);
   // The part itself is drawn at diameter 12 from X = 0 again.
-  EXPECT_EQ(drawing.table.Element(4).y2, 6.0f);
+  EXPECT_EQ(drawing.table.element(4).y2, 6.0f);
 }
 
 TEST_F(Kinds1To4, CornerRadiusCarriedFromKind13ForKinds1And3Only) {
@@ -182,45 +182,45 @@ TEST_F(Kinds1To4, CornerRadiusCarriedFromKind13ForKinds1And3Only) {
     PartRecord radius;
     radius.Masknr = 13;
     radius.CRADIUS = 1.5f;
-    Draw(radius);
+    draw(radius);
     EXPECT_EQ(drawing.CarriedRadius, 1.5f);
     EXPECT_EQ(drawing.RunningPosition, 0.0f);
-    PartRecord p = EndMill();
+    PartRecord p = end_mill();
     p.Masknr = c.kind;
-    Draw(p, false);
-    const ContourElement& corner = drawing.table.Element(3);
-    EXPECT_EQ(corner.kind == kArcElement, c.arc);
+    draw(p, false);
+    const ContourElement& corner = drawing.table.element(3);
+    EXPECT_EQ(corner.kind == arc_element, c.arc);
     if (c.arc) {
       EXPECT_EQ(corner.RAD, 1.5f);
     }
   }
-  Draw(EndMill());  // a new tool starts without a carried radius
+  draw(end_mill());  // a new tool starts without a carried radius
   EXPECT_EQ(drawing.CarriedRadius, 0.0f);
-  EXPECT_EQ(drawing.table.Element(3).kind, kLineElement);
+  EXPECT_EQ(drawing.table.element(3).kind, line_element);
 }
 
 TEST_F(Kinds1To4, InterfaceAndClosingLine) {
-  PartRecord p = EndMill();
+  PartRecord p = end_mill();
   p.MatchM1 = 65563;  // in no group: nothing drawn
-  EXPECT_EQ(Draw(p), 5);
+  EXPECT_EQ(draw(p), 5);
   p.MatchM1 = 65693;  // group E: plain face, no closing line
-  EXPECT_EQ(Draw(p), 8);
-  EXPECT_EQ(drawing.table.Element(7).x2, -50.0f);
+  EXPECT_EQ(draw(p), 8);
+  EXPECT_EQ(drawing.table.element(7).x2, -50.0f);
   p.MatchM1 = 65554;  // group F: groove, then the closing line back to -Li
-  Draw(p);
-  const ContourElement& closing = drawing.table.Previous();
+  draw(p);
+  const ContourElement& closing = drawing.table.previous();
   EXPECT_EQ(closing.x2, -50.0f);
   EXPECT_EQ(closing.y2, closing.y1);
-  EXPECT_EQ(closing.layer, kLayerNoCut);
+  EXPECT_EQ(closing.layer, layer_no_cut);
   EXPECT_EQ(drawing.RunningPosition, -50.0f);
 }
 
 TEST_F(Kinds1To4, DivisionByATangentOfZeroRaisesAndKeepsWhatWasDrawn) {
-  PartRecord p = EndMill();
+  PartRecord p = end_mill();
   p.CRADIUS = 2.0f;
   p.CFREEARC = 270.0f;  // F = -90, so the face angle is 0
   try {
-    Draw(p);
+    draw(p);
     FAIL() << "no error";
   } catch (const platform::run_time_exception& e) {
     EXPECT_EQ(e.number(), 11);
@@ -231,18 +231,18 @@ TEST_F(Kinds1To4, DivisionByATangentOfZeroRaisesAndKeepsWhatWasDrawn) {
 }
 
 TEST_F(Kinds1To4, BackTaperWithFreeAngle90AtTheCuttingLengthRaises) {
-  PartRecord p = EndMill();
+  PartRecord p = end_mill();
   p.CFREEARC = 90.0f;
   p.CMAINARC = 60.0f;
   p.Clength = 5.0f;
-  EXPECT_THROW(Draw(p), platform::run_time_exception);
+  EXPECT_THROW(draw(p), platform::run_time_exception);
 }
 
 TEST_F(Kinds1To4, KindsWithoutOutline) {
   for (const std::int16_t kind : {0, 10, 11, 14}) {
-    PartRecord p = EndMill();
+    PartRecord p = end_mill();
     p.Masknr = kind;
-    EXPECT_EQ(Draw(p), 1) << kind;
+    EXPECT_EQ(draw(p), 1) << kind;
     EXPECT_EQ(drawing.RunningPosition, 0.0f);
   }
 }

@@ -11,16 +11,16 @@
 namespace shapegen {
 namespace {
 
-using testing::AppendLine;
-using testing::ExpectElements;
-using testing::StartOutline;
+using testing::append_line;
+using testing::expect_elements;
+using testing::start_outline;
 
-constexpr std::int16_t CUT = kLayerCut;
-constexpr std::int16_t SHANK = kLayerShank;
-constexpr std::int16_t NOCUT = kLayerNoCut;
+constexpr std::int16_t CUT = layer_cut;
+constexpr std::int16_t SHANK = layer_shank;
+constexpr std::int16_t NOCUT = layer_no_cut;
 
 // The kind 7 part of the worked example.
-PartRecord PointedPart() {
+PartRecord pointed_part() {
   PartRecord p;
   p.Masknr = 7;
   p.zinfluence = 50.0f;
@@ -35,21 +35,21 @@ PartRecord PointedPart() {
   return p;
 }
 
-class LaterKinds : public testing::DrawingTest {
+class LaterKinds : public testing::drawing_test {
  protected:
   // An outline that ends at (x, y) on the given layer, with the next part starting at x.
-  void OutlineEndingAt(float x, float y, std::int16_t layer) {
-    StartOutline(drawing.table);
-    AppendLine(drawing.table, 0.0f, y, x, y, layer);
+  void outline_ending_at(float x, float y, std::int16_t layer) {
+    start_outline(drawing.table);
+    append_line(drawing.table, 0.0f, y, x, y, layer);
     drawing.RunningPosition = x;
   }
 };
 
 TEST_F(LaterKinds, Kind7Chain) {
-  Draw(PointedPart());
+  draw(pointed_part());
   const float tip_x = static_cast<float>(std::tan(DegToRad(31.0f)));
   EXPECT_NEAR(tip_x, 0.601f, 0.001f);
-  ExpectElements(drawing.table, 1,
+  expect_elements(drawing.table, 1,
                  {{0, tip_x, 0.0f, 0.0f, 0.0f, CUT},  // only the tip point's start is written
                   {1, tip_x, 0.0f, 0.0f, 1.0f, CUT},
                   {1, 0.0f, 1.0f, -3.0f, 5.0f, CUT},
@@ -63,10 +63,10 @@ TEST_F(LaterKinds, Kind7Chain) {
 }
 
 TEST_F(LaterKinds, Kind7WithoutPointAngleHasARadialTip) {
-  PartRecord p = PointedPart();
+  PartRecord p = pointed_part();
   p.CArC = 0.0f;
-  Draw(p);
-  ExpectElements(drawing.table, 1, {{0, 0.0f, 0.0f, 0.0f, 0.0f, CUT}, {1, 0.0f, 0.0f, 0.0f, 1.0f, CUT}});
+  draw(p);
+  expect_elements(drawing.table, 1, {{0, 0.0f, 0.0f, 0.0f, 0.0f, CUT}, {1, 0.0f, 0.0f, 0.0f, 1.0f, CUT}});
 }
 
 TEST_F(LaterKinds, Kind7LimitsTheNeckTo60PercentAndKeepsItInThePart) {
@@ -74,31 +74,31 @@ TEST_F(LaterKinds, Kind7LimitsTheNeckTo60PercentAndKeepsItInThePart) {
     float neck, expected;
   };
   for (const test_case c : {test_case{8.0f, 6.0f}, test_case{5.0f, 5.0f}, test_case{0.0f, 6.0f}}) {
-    PartRecord p = PointedPart();
+    PartRecord p = pointed_part();
     p.NECKDIA = c.neck;
-    Draw(p);
+    draw(p);
     EXPECT_EQ(p.NECKDIA, c.expected) << c.neck;
-    EXPECT_EQ(drawing.table.Element(5).y2, c.expected / 2) << c.neck;
+    EXPECT_EQ(drawing.table.element(5).y2, c.expected / 2) << c.neck;
   }
 }
 
 TEST_F(LaterKinds, Kind7TakesTheInterfaceSizeFromTheTable) {
-  PartRecord p = PointedPart();
+  PartRecord p = pointed_part();
   p.MatchM1 = 65566;  // table 1: 22, in no group
-  Draw(p);
-  EXPECT_EQ(drawing.table.Element(7).y2, 11.0f);
-  EXPECT_EQ(drawing.table.Element(8).y2, 11.0f);
+  draw(p);
+  EXPECT_EQ(drawing.table.element(7).y2, 11.0f);
+  EXPECT_EQ(drawing.table.element(8).y2, 11.0f);
 }
 
 TEST_F(LaterKinds, Kind8FaceContinuesTheLayerOnlyWhenItStepsDown) {
   for (const float dmc : {12.0f, 20.0f}) {
-    OutlineEndingAt(-60.0f, 8.0f, SHANK);
+    outline_ending_at(-60.0f, 8.0f, SHANK);
     PartRecord p;
     p.Masknr = 8;
     p.DMC = dmc;
     p.zinfluence = 30.0f;
-    Draw(p, false);
-    const ContourElement& face = drawing.table.Element(3);
+    draw(p, false);
+    const ContourElement& face = drawing.table.element(3);
     EXPECT_EQ(face.x1, -60.0f);
     EXPECT_EQ(face.y1, 8.0f);
     EXPECT_EQ(face.x2, -60.0f);
@@ -108,7 +108,7 @@ TEST_F(LaterKinds, Kind8FaceContinuesTheLayerOnlyWhenItStepsDown) {
 }
 
 TEST_F(LaterKinds, Kind8SectionWithNeckConflictAndLength) {
-  OutlineEndingAt(-60.0f, 8.0f, SHANK);
+  outline_ending_at(-60.0f, 8.0f, SHANK);
   PartRecord p;
   p.Masknr = 8;
   p.DMC = 20.0f;
@@ -118,8 +118,8 @@ TEST_F(LaterKinds, Kind8SectionWithNeckConflictAndLength) {
   p.zinfluence = 30.0f;
   p.Z1 = 5.0f;
   p.Z1min = 2.0f;  // Z0 = 3: the advance is 3 - 30, the section's length 30 + 3
-  Draw(p, false);
-  ExpectElements(drawing.table, 3,
+  draw(p, false);
+  expect_elements(drawing.table, 3,
                  {{1, -60.0f, 8.0f, -60.0f, 10.0f, NOCUT},
                   {1, -60.0f, 10.0f, -70.0f, 7.0f, NOCUT},
                   {1, -70.0f, 7.0f, -70.0f, 8.0f, NOCUT},
@@ -128,17 +128,17 @@ TEST_F(LaterKinds, Kind8SectionWithNeckConflictAndLength) {
 }
 
 TEST_F(LaterKinds, Kind8WithClutchDrawsNothing) {
-  OutlineEndingAt(-60.0f, 8.0f, SHANK);
+  outline_ending_at(-60.0f, 8.0f, SHANK);
   PartRecord p;
   p.Masknr = 8;
   p.DMC = 20.0f;
   p.zinfluence = 30.0f;
   p.clutch = true;
-  EXPECT_EQ(Draw(p, false), 3);
+  EXPECT_EQ(draw(p, false), 3);
   EXPECT_EQ(drawing.RunningPosition, -60.0f);
 }
 
-PartRecord Holder() {
+PartRecord holder() {
   PartRecord p;
   p.Masknr = 9;
   p.DMC = 40.0f;
@@ -148,10 +148,10 @@ PartRecord Holder() {
 }
 
 TEST_F(LaterKinds, Kind9WithoutDiameterShowsOneMessageAndDrawsNothing) {
-  OutlineEndingAt(-60.0f, 8.0f, SHANK);
-  PartRecord p = Holder();
+  outline_ending_at(-60.0f, 8.0f, SHANK);
+  PartRecord p = holder();
   p.DMC = 0.0f;
-  EXPECT_EQ(Draw(p, false), 3);
+  EXPECT_EQ(draw(p, false), 3);
   EXPECT_EQ(shown_errors, std::vector<std::wstring>{L"No diameter A1 (DMC) defined for tool holder"});
   EXPECT_EQ(drawing.RunningPosition, -60.0f);
 }
@@ -163,13 +163,13 @@ TEST_F(LaterKinds, Kind9SectionsAndClosingLineWithoutInterface) {
   };
   for (const test_case c : {test_case{0.02f, 3}, test_case{0.03f, 5}}) {
     SCOPED_TRACE(c.zmin);
-    OutlineEndingAt(-60.0f, 8.0f, SHANK);
-    PartRecord p = Holder();
+    outline_ending_at(-60.0f, 8.0f, SHANK);
+    PartRecord p = holder();
     p.Zmin = c.zmin;
     p.NECKDIA = 30.0f;
-    Draw(p, false);
+    draw(p, false);
     EXPECT_EQ(drawing.table.ElementIndex(), 3 + c.elements);
-    const ContourElement& closing = drawing.table.Previous();
+    const ContourElement& closing = drawing.table.previous();
     EXPECT_EQ(closing.x1, -80.0f);
     EXPECT_EQ(closing.y1, 15.0f);
     EXPECT_EQ(closing.x2, -120.0f);  // RP - H
@@ -181,35 +181,35 @@ TEST_F(LaterKinds, Kind9SectionsAndClosingLineWithoutInterface) {
 
 TEST_F(LaterKinds, Kind9CollisionOnlyWithinItsLength) {
   for (const float conflict : {50.0f, 70.0f}) {
-    OutlineEndingAt(-60.0f, 8.0f, SHANK);
-    PartRecord p = Holder();
+    outline_ending_at(-60.0f, 8.0f, SHANK);
+    PartRecord p = holder();
     p.ZCONFLICT = conflict;
     p.DMCONFLICT = 44.0f;
-    Draw(p, false);
+    draw(p, false);
     // face, ZMAX section, [collision], closing line
     EXPECT_EQ(drawing.table.ElementIndex(), conflict < 60.0f ? 7 : 6) << conflict;
   }
 }
 
 TEST_F(LaterKinds, Kind9FilletJoinsTheInterface) {
-  OutlineEndingAt(-60.0f, 8.0f, SHANK);
-  PartRecord p = Holder();
+  outline_ending_at(-60.0f, 8.0f, SHANK);
+  PartRecord p = holder();
   p.DMC = 20.0f;
   p.MatchM1 = 65554;  // T1 = 50: the interface face rises from radius 10 to 25
   p.CRADIUS = 2.0f;
-  Draw(p, false);
+  draw(p, false);
   // H - RP = 120 is the interface position; its first line ends at -120 + 26 + 2.
-  const ContourElement& line = drawing.table.Element(5);
+  const ContourElement& line = drawing.table.element(5);
   EXPECT_EQ(line.x2, -92.0f);
-  const ContourElement& arc = drawing.table.Element(6);
-  EXPECT_EQ(arc.kind, kArcElement);
+  const ContourElement& arc = drawing.table.element(6);
+  EXPECT_EQ(arc.kind, arc_element);
   EXPECT_EQ(arc.RAD, 2.0f);
   EXPECT_EQ(arc.x2, -94.0f);
   EXPECT_EQ(arc.y2, 12.0f);
 }
 
 TEST_F(LaterKinds, Kind12PlainSection) {
-  OutlineEndingAt(-60.0f, 8.0f, SHANK);
+  outline_ending_at(-60.0f, 8.0f, SHANK);
   PartRecord p;
   p.Masknr = 12;
   p.DMC = 20.0f;
@@ -218,8 +218,8 @@ TEST_F(LaterKinds, Kind12PlainSection) {
   p.zinfluence = 30.0f;
   p.Z1 = 5.0f;
   p.Z1min = 2.0f;  // no effect on kind 12
-  Draw(p, false);
-  ExpectElements(drawing.table, 3,
+  draw(p, false);
+  expect_elements(drawing.table, 3,
                  {{1, -60.0f, 8.0f, -60.0f, 10.0f, NOCUT},
                   {1, -60.0f, 10.0f, -65.0f, 10.0f, NOCUT},
                   {1, -65.0f, 10.0f, -65.0f, 12.0f, NOCUT},
@@ -228,21 +228,21 @@ TEST_F(LaterKinds, Kind12PlainSection) {
 }
 
 TEST_F(LaterKinds, Kind12WithoutLengthDrawsOnlyItsFace) {
-  OutlineEndingAt(-60.0f, 8.0f, SHANK);
+  outline_ending_at(-60.0f, 8.0f, SHANK);
   PartRecord p;
   p.Masknr = 12;
   p.DMC = 20.0f;
-  EXPECT_EQ(Draw(p, false), 4);
+  EXPECT_EQ(draw(p, false), 4);
   EXPECT_EQ(drawing.RunningPosition, -60.0f);
 }
 
 TEST_F(LaterKinds, Kind13OnlyCarriesItsRadius) {
-  OutlineEndingAt(-60.0f, 8.0f, SHANK);
+  outline_ending_at(-60.0f, 8.0f, SHANK);
   PartRecord p;
   p.Masknr = 13;
   p.CRADIUS = 1.5f;
   p.zinfluence = 30.0f;
-  EXPECT_EQ(Draw(p, false), 3);
+  EXPECT_EQ(draw(p, false), 3);
   EXPECT_EQ(drawing.CarriedRadius, 1.5f);
   EXPECT_EQ(drawing.RunningPosition, -60.0f);
 }

@@ -9,7 +9,7 @@
 namespace shapegen {
 namespace {
 
-using testing::InMemoryPartRow;
+using testing::in_memory_part_row;
 
 TEST(PartRecordUnits, LengthsFollowTheFlagsOfTheirOwnRow) {
   struct test_case {
@@ -25,11 +25,11 @@ TEST(PartRecordUnits, LengthsFollowTheFlagsOfTheirOwnRow) {
   };
   PartRecord part;  // one record for every row, as the shape assembly keeps it
   for (const test_case& c : cases) {
-    InMemoryPartRow row;
-    row.Set("parts.nonmetric", c.part_inch).Set("tools.nonmetric", c.tool_inch);
-    row.Set("Length", c.length).Set("DMC", c.length).Set("Z1min", c.length);
-    row.Set("CArC", 118.0).Set("CFREEARC", 7.0).Set("CMAINARC", 45.0).Set("Spinarc", 3.0);
-    const UnitFlags units = FillGeo(row, part);
+    in_memory_part_row row;
+    row.set("parts.nonmetric", c.part_inch).set("tools.nonmetric", c.tool_inch);
+    row.set("Length", c.length).set("DMC", c.length).set("Z1min", c.length);
+    row.set("CArC", 118.0).set("CFREEARC", 7.0).set("CMAINARC", 45.0).set("Spinarc", 3.0);
+    const unit_flags units = FillGeo(row, part);
     EXPECT_EQ(units.part_is_inch, c.part_inch);
     EXPECT_EQ(units.tool_is_inch, c.tool_inch);
     EXPECT_EQ(part.nonmetric, c.part_inch);
@@ -45,7 +45,7 @@ TEST(PartRecordUnits, LengthsFollowTheFlagsOfTheirOwnRow) {
 }
 
 TEST(PartRecordFill, EmptyColumnsGiveTheirDefaults) {
-  InMemoryPartRow row;
+  in_memory_part_row row;
   PartRecord part;
   part.Masknr = 5;
   part.DMC = 3.0f;
@@ -61,11 +61,11 @@ TEST(PartRecordFill, EmptyColumnsGiveTheirDefaults) {
 }
 
 TEST(PartRecordFill, ConvertsValuesToTheFieldTypes) {
-  InMemoryPartRow row;
-  row.Set("Masknr", 2.5).Set("Teeth", 3.5).Set("Spindir", std::int64_t{-1}).Set("MatchM1", 65537.0);
-  row.Set("DMCHANGE", 0.5).Set("standard", true).Set("clutch", std::int64_t{0});
-  row.Set("KEYWORD", std::int64_t{12}).Set("ISONORM", std::wstring(L"ISO 1832"));
-  row.Set("uselength", std::wstring(L"12.5")).Set("ADJZVAL", true);
+  in_memory_part_row row;
+  row.set("Masknr", 2.5).set("Teeth", 3.5).set("Spindir", std::int64_t{-1}).set("MatchM1", 65537.0);
+  row.set("DMCHANGE", 0.5).set("standard", true).set("clutch", std::int64_t{0});
+  row.set("KEYWORD", std::int64_t{12}).set("ISONORM", std::wstring(L"ISO 1832"));
+  row.set("uselength", std::wstring(L"12.5")).set("ADJZVAL", true);
   PartRecord part;
   FillGeo(row, part);
   EXPECT_EQ(part.Masknr, 2);  // halves go to the even neighbour
@@ -85,7 +85,7 @@ TEST(PartRecordFill, ConvertsValuesToTheFieldTypes) {
 TEST(PartRecordFill, ValuesThatDoNotFitRaiseRunTimeErrors) {
   struct test_case {
     const char* column;
-    ColumnValue value;
+    column_value value;
     std::int32_t error;
   };
   const test_case cases[] = {
@@ -97,8 +97,8 @@ TEST(PartRecordFill, ValuesThatDoNotFitRaiseRunTimeErrors) {
   };
   for (const test_case& c : cases) {
     SCOPED_TRACE(c.column);
-    InMemoryPartRow row;
-    row.Set(c.column, c.value);
+    in_memory_part_row row;
+    row.set(c.column, c.value);
     PartRecord part;
     try {
       FillGeo(row, part);
@@ -107,8 +107,8 @@ TEST(PartRecordFill, ValuesThatDoNotFitRaiseRunTimeErrors) {
       EXPECT_EQ(e.number(), c.error);
     }
   }
-  InMemoryPartRow missing;
-  missing.Drop("clutch");
+  in_memory_part_row missing;
+  missing.drop("clutch");
   PartRecord part;
   EXPECT_THROW(FillGeo(missing, part), platform::_com_error);
 }

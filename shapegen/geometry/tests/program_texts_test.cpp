@@ -9,7 +9,7 @@ namespace {
 TEST(RoutineErrorText, JoinsDescriptionStepAndRoutine) {
   EXPECT_EQ(RoutineErrorText(L"Overflow", 40, L"catmain"), L"Overflow 40 catmain");
   EXPECT_EQ(RoutineErrorText(L"Type mismatch", -1, L"Main"), L"Type mismatch -1 Main");
-  EXPECT_EQ(kApplicationTitle, L"Shape");
+  EXPECT_EQ(application_title, L"Shape");
 }
 
 }  // namespace

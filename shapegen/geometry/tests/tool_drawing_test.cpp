@@ -14,8 +14,8 @@ namespace {
 void NoErrorShown(std::wstring_view text) { ADD_FAILURE() << "shown: " << platform::text::wide_to_utf8(text); }
 
 // Draws a tool as the shape assembly does and returns its closed and cleaned outline.
-std::vector<ContourElement> DrawTool(ToolDrawing& drawing, std::vector<PartRecord> parts) {
-  const UnitFlags units;
+std::vector<ContourElement> draw_tool(ToolDrawing& drawing, std::vector<PartRecord> parts) {
+  const unit_flags units;
   bool first = true;
   for (PartRecord& part : parts) {
     drawing.BuildPartContour(part, first, units);
@@ -24,59 +24,59 @@ std::vector<ContourElement> DrawTool(ToolDrawing& drawing, std::vector<PartRecor
   const std::int16_t count = drawing.table.CloseContour();
   drawing.table.CleanContour();
   std::vector<ContourElement> outline;
-  for (int i = 1; i < count; ++i) outline.push_back(drawing.table.Element(i));
+  for (int i = 1; i < count; ++i) outline.push_back(drawing.table.element(i));
   return outline;
 }
 
 // An end mill with a grooved interface: a long outline.
-std::vector<PartRecord> LongTool() {
-  PartRecord p = testing::EndMill();
+std::vector<PartRecord> long_tool() {
+  PartRecord p = testing::end_mill();
   p.MatchM1 = 65537;
   return {p};
 }
 
 // A plain section followed by a drill part: the drill part leaves its first slot unwritten and
 // starts from what that slot holds.
-std::vector<PartRecord> ToolWithAnUnwrittenSlot() {
+std::vector<PartRecord> tool_with_an_unwritten_slot() {
   PartRecord section;
   section.Masknr = 12;
   section.DMC = 4.0f;
   section.zinfluence = 10.0f;
-  return {section, testing::Drill()};
+  return {section, testing::drill()};
 }
 
-void ExpectSameOutline(const std::vector<ContourElement>& a, const std::vector<ContourElement>& b) {
+void expect_same_outline(const std::vector<ContourElement>& a, const std::vector<ContourElement>& b) {
   ASSERT_EQ(a.size(), b.size());
-  for (std::size_t i = 0; i < a.size(); ++i) EXPECT_TRUE(testing::SameElement(a[i], b[i])) << "element " << i + 1;
+  for (std::size_t i = 0; i < a.size(); ++i) EXPECT_TRUE(testing::same_element(a[i], b[i])) << "element " << i + 1;
 }
 
 TEST(ToolDrawing, AToolsShapeDoesNotDependOnTheToolsBeforeIt) {
   ToolDrawing alone_long(NoErrorShown), alone_short(NoErrorShown);
-  const auto long_alone = DrawTool(alone_long, LongTool());
-  const auto short_alone = DrawTool(alone_short, ToolWithAnUnwrittenSlot());
+  const auto long_alone = draw_tool(alone_long, long_tool());
+  const auto short_alone = draw_tool(alone_short, tool_with_an_unwritten_slot());
   ASSERT_GT(long_alone.size(), short_alone.size());
 
   ToolDrawing long_first(NoErrorShown);
-  DrawTool(long_first, LongTool());
-  ExpectSameOutline(DrawTool(long_first, ToolWithAnUnwrittenSlot()), short_alone);
+  draw_tool(long_first, long_tool());
+  expect_same_outline(draw_tool(long_first, tool_with_an_unwritten_slot()), short_alone);
 
   ToolDrawing short_first(NoErrorShown);
-  DrawTool(short_first, ToolWithAnUnwrittenSlot());
-  ExpectSameOutline(DrawTool(short_first, LongTool()), long_alone);
+  draw_tool(short_first, tool_with_an_unwritten_slot());
+  expect_same_outline(draw_tool(short_first, long_tool()), long_alone);
 }
 
 TEST(ToolDrawing, ClosedOutlineOfTheEndMillWithInterface) {
   ToolDrawing drawing(NoErrorShown);
-  const auto outline = DrawTool(drawing, LongTool());
+  const auto outline = draw_tool(drawing, long_tool());
   // start point, face, cutting length, shank, interface face and groove, closing line at -50, the
   // line to the axis. The interface's first line ran towards +X: straightening ended the shank at
   // the interface face instead, and the line itself, now of length 0, was removed.
   ASSERT_EQ(outline.size(), 11u);
-  EXPECT_EQ(outline[3].layer, kLayerShank);
+  EXPECT_EQ(outline[3].layer, layer_shank);
   EXPECT_EQ(outline[3].x2, -30.9f);
   const ContourElement& interface_face = outline[4];  // from radius 5 up to 25 at X = -30.9
   EXPECT_EQ(interface_face.x1, interface_face.x2);
-  EXPECT_EQ(interface_face.layer, kLayerNoCut);  // a face rising from the axis takes the next layer
+  EXPECT_EQ(interface_face.layer, layer_no_cut);  // a face rising from the axis takes the next layer
   const ContourElement& closing = outline[9];
   EXPECT_EQ(closing.x2, -50.0f);
   EXPECT_EQ(closing.y2, 25.0f);
@@ -84,8 +84,8 @@ TEST(ToolDrawing, ClosedOutlineOfTheEndMillWithInterface) {
   EXPECT_EQ(to_axis.x1, -50.0f);
   EXPECT_EQ(to_axis.y1, 25.0f);
   EXPECT_EQ(to_axis.y2, 0.0f);
-  EXPECT_EQ(to_axis.layer, kLayerNoCut);  // takes the layer of the closing line before it
-  EXPECT_EQ(drawing.table.Element(static_cast<int>(outline.size()) + 1).layer, 0);
+  EXPECT_EQ(to_axis.layer, layer_no_cut);  // takes the layer of the closing line before it
+  EXPECT_EQ(drawing.table.element(static_cast<int>(outline.size()) + 1).layer, 0);
 }
 
 }  // namespace

@@ -23,14 +23,18 @@ inline std::string JoinLines(const std::vector<std::string>& lines, const std::s
   return text;
 }
 
-inline std::string Number(double value) {
+inline std::string number(double value) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.10g", value);
   return buffer;
 }
 
-inline std::string Xyz(const GeomXyz<GeomPoint>& p) { return Number(p.X()) + "," + Number(p.Y()) + "," + Number(p.Z()); }
-inline std::string Xyz(const GeomXyz<GeomVector>& v) { return Number(v.X()) + "," + Number(v.Y()) + "," + Number(v.Z()); }
+inline std::string Xyz(const GeomXyz<GeomPoint>& p) {
+  return number(p.X()) + "," + number(p.Y()) + "," + number(p.Z());
+}
+inline std::string Xyz(const GeomXyz<GeomVector>& v) {
+  return number(v.X()) + "," + number(v.Y()) + "," + number(v.Z());
+}
 
 // "NAME color flags" per layer, joined by "; ".
 inline std::string DescribeLayers(const DxfLayers& layers) {
@@ -53,20 +57,20 @@ inline std::string DescribeEntities(const DxfEntities& entities) {
       case DxfEntityType::Point:
         text += "POINT[" + layer + "] " + Xyz(*static_cast<DxfPoint&>(*entity).Point());
         break;
-      case DxfEntityType::Line: {
+      case DxfEntityType::line: {
         auto& line = static_cast<DxfLine&>(*entity);
         text += "LINE[" + layer + "] " + Xyz(*line.StartPoint()) + " " + Xyz(*line.EndPoint());
         break;
       }
-      case DxfEntityType::Arc: {
+      case DxfEntityType::arc: {
         auto& arc = static_cast<DxfArc&>(*entity);
-        text += "ARC[" + layer + "] " + Xyz(*arc.CenterPoint()) + " r" + Number(arc.Radius()) + " " +
-                Number(arc.StartAngle()) + ".." + Number(arc.EndAngle());
+        text += "ARC[" + layer + "] " + Xyz(*arc.CenterPoint()) + " r" + number(arc.Radius()) + " " +
+                number(arc.StartAngle()) + ".." + number(arc.EndAngle());
         break;
       }
       case DxfEntityType::Circle: {
         auto& circle = static_cast<DxfCircle&>(*entity);
-        text += "CIRCLE[" + layer + "] " + Xyz(*circle.CenterPoint()) + " r" + Number(circle.Radius());
+        text += "CIRCLE[" + layer + "] " + Xyz(*circle.CenterPoint()) + " r" + number(circle.Radius());
         break;
       }
     }

@@ -22,7 +22,7 @@ using testing::ExpectXyz;
 std::shared_ptr<DxfEntities> NumberedLines(int count) {
   auto list = std::make_shared<DxfEntities>();
   for (int i = 1; i <= count; ++i)
-    std::static_pointer_cast<DxfLine>(list->Add(DxfEntityType::Line))->StartPoint()->SetX(i);
+    std::static_pointer_cast<DxfLine>(list->Add(DxfEntityType::line))->StartPoint()->SetX(i);
   return list;
 }
 
@@ -50,7 +50,7 @@ TEST(DxfEntities, InsertionRule) {
   };
   for (const auto& c : cases) {
     auto list = NumberedLines(c.count);
-    const auto added = list->Add(DxfEntityType::Line, c.before, c.after);
+    const auto added = list->Add(DxfEntityType::line, c.before, c.after);
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(StartXs(*list), c.expected) << "count " << c.count << " before " << c.before.value_or(-99)
                                           << " after " << c.after.value_or(-99);
@@ -59,9 +59,9 @@ TEST(DxfEntities, InsertionRule) {
 
 TEST(DxfEntities, PositionsBelowOneRaiseAndChangeNothing) {
   auto list = NumberedLines(2);
-  ExpectDxfError(platform::run_time_error::invalid_procedure_call, [&] { list->Add(DxfEntityType::Line, 0); });
+  ExpectDxfError(platform::run_time_error::invalid_procedure_call, [&] { list->Add(DxfEntityType::line, 0); });
   ExpectDxfError(platform::run_time_error::invalid_procedure_call,
-                 [&] { list->Add(DxfEntityType::Arc, std::nullopt, 0); });
+                 [&] { list->Add(DxfEntityType::arc, std::nullopt, 0); });
   ExpectDxfError(platform::run_time_error::invalid_procedure_call,
                  [&] { list->AddEntity(std::make_shared<DxfPoint>(), -1); });
   EXPECT_EQ(StartXs(*list), (std::vector<double>{1, 2}));
@@ -85,7 +85,7 @@ TEST(DxfEntities, AddItemAndRemove) {
   list->RemoveAll();
   EXPECT_EQ(list->Count(), 0);
 
-  for (auto type : {DxfEntityType::Point, DxfEntityType::Line, DxfEntityType::Arc, DxfEntityType::Circle})
+  for (auto type : {DxfEntityType::Point, DxfEntityType::line, DxfEntityType::arc, DxfEntityType::Circle})
     EXPECT_EQ(list->Add(type)->EntityType(), type);
 }
 
@@ -97,9 +97,9 @@ TEST(DxfEntities, GetEntitiesByLayerComparesNamesExactlyAndSharesTheEntities) {
   otherCut->SetName(L"CUT");
 
   DxfEntities all;
-  all.Add(DxfEntityType::Line)->SetLayer(cut);
-  all.Add(DxfEntityType::Line)->SetLayer(lowerCut);
-  all.Add(DxfEntityType::Arc);  // no layer
+  all.Add(DxfEntityType::line)->SetLayer(cut);
+  all.Add(DxfEntityType::line)->SetLayer(lowerCut);
+  all.Add(DxfEntityType::arc);  // no layer
   all.Add(DxfEntityType::Circle)->SetLayer(otherCut);
 
   const auto selection = all.GetEntitiesByLayer(cut);
@@ -113,7 +113,7 @@ TEST(DxfEntities, GetEntitiesByLayerComparesNamesExactlyAndSharesTheEntities) {
 TEST(DxfEntities, CloneMakesNewEntitiesThatShareTheLayer) {
   auto layer = std::make_shared<DxfLayer>();
   DxfEntities list;
-  auto arc = std::static_pointer_cast<DxfArc>(list.Add(DxfEntityType::Arc));
+  auto arc = std::static_pointer_cast<DxfArc>(list.Add(DxfEntityType::arc));
   arc->SetLayer(layer);
   arc->CenterPoint()->SetXyz(1, 2, 3);
   arc->Normal()->SetXyz(0, 0, -1);

@@ -118,7 +118,7 @@ TEST(Matrix4, MultiplyAppliesTheRightFactorFirst) {
 TEST(DxfUtility, TransformProfileTurnsLinesArcsCirclesAndPoints) {
   const DxfUtility utility;
   DxfProfile profile;
-  auto line = std::static_pointer_cast<DxfLine>(profile.Entities()->Add(DxfEntityType::Line));
+  auto line = std::static_pointer_cast<DxfLine>(profile.Entities()->Add(DxfEntityType::line));
   line->EndPoint()->SetXyz(10, 0, 0);
   auto arc = Arc(0, 0, 5, 0, 90);
   profile.Entities()->AddEntity(arc);
@@ -163,7 +163,7 @@ TEST(DxfUtility, TransformProfileTurnsTheNormalOfATiltedArc) {
 TEST(DxfUtility, TransformProfileStopsAtAFailingEntity) {
   const DxfUtility utility;
   DxfProfile profile;
-  auto line = std::static_pointer_cast<DxfLine>(profile.Entities()->Add(DxfEntityType::Line));
+  auto line = std::static_pointer_cast<DxfLine>(profile.Entities()->Add(DxfEntityType::line));
   profile.Entities()->AddEntity(Arc(0, 0, 1, 0, 90, Vector(0, 0, 0)));
   ExpectDxfError(platform::run_time_error::object_not_set,
                  [&] { utility.TransformProfile(profile, 1, 0, 0, 0, 0, 0); });

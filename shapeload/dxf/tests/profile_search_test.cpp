@@ -15,22 +15,22 @@ namespace shapeload {
 namespace {
 
 using testing::ExpectXyz;
-using testing::Number;
+using testing::number;
 
-constexpr double kTolerance = 0.0001;
+constexpr double tolerance = 0.0001;
 
 // Entities of a test, drawn as they are listed.
 struct Drawing {
   DxfEntities entities;
 
-  std::shared_ptr<DxfLine> Line(double x1, double y1, double x2, double y2) {
-    auto line = std::static_pointer_cast<DxfLine>(entities.Add(DxfEntityType::Line));
+  std::shared_ptr<DxfLine> line(double x1, double y1, double x2, double y2) {
+    auto line = std::static_pointer_cast<DxfLine>(entities.Add(DxfEntityType::line));
     line->StartPoint()->SetXyz(x1, y1, 0);
     line->EndPoint()->SetXyz(x2, y2, 0);
     return line;
   }
-  std::shared_ptr<DxfArc> Arc(double cx, double cy, double radius, double start, double end) {
-    auto arc = std::static_pointer_cast<DxfArc>(entities.Add(DxfEntityType::Arc));
+  std::shared_ptr<DxfArc> arc(double cx, double cy, double radius, double start, double end) {
+    auto arc = std::static_pointer_cast<DxfArc>(entities.Add(DxfEntityType::arc));
     arc->CenterPoint()->SetXyz(cx, cy, 0);
     arc->SetRadius(radius);
     arc->SetStartAngle(start);
@@ -48,7 +48,7 @@ struct Drawing {
 // A profile as "closed|open: x,y>x,y ..." in world coordinates, rounded to 1e-6.
 std::string Describe(const DxfUtility& utility, const DxfProfile& profile) {
   auto at = [](const GeomPoint& p) {
-    auto r = [](double v) { return Number(std::round(v * 1e6) / 1e6 + 0.0); };
+    auto r = [](double v) { return number(std::round(v * 1e6) / 1e6 + 0.0); };
     return r(p.X()) + "," + r(p.Y());
   };
   std::string text = profile.IsClosed() ? "closed:" : "open:";
@@ -79,68 +79,68 @@ const SearchCase kSearchCases[] = {
     {"points only", [](Drawing& d) { d.entities.Add(DxfEntityType::Point); }, ""},
     {"circles first and one each, coinciding ones too",
      [](Drawing& d) {
-       d.Line(0, 0, 1, 0);
-       d.Line(1, 0, 2, 0);
+       d.line(0, 0, 1, 0);
+       d.line(1, 0, 2, 0);
        d.Circle(5, 5, 1);
        d.Circle(5, 5, 1);
      },
      "closed: 6,5>6,5 | closed: 6,5>6,5 | open: 0,0>1,0 1,0>2,0"},
-    {"one line keeps its direction", [](Drawing& d) { d.Line(3, 4, 0, 0); }, "open: 3,4>0,0"},
+    {"one line keeps its direction", [](Drawing& d) { d.line(3, 4, 0, 0); }, "open: 3,4>0,0"},
     {"two lines from one point start at the free end of the first",
      [](Drawing& d) {
-       d.Line(0, 0, 1, 0);  // A→B
-       d.Line(0, 0, 0, 1);  // A→C
+       d.line(0, 0, 1, 0);  // A→B
+       d.line(0, 0, 0, 1);  // A→C
      },
      "open: 1,0>0,0 0,0>0,1"},
     {"a square in drawing order",
      [](Drawing& d) {
-       d.Line(0, 0, 1, 0);
-       d.Line(1, 0, 1, 1);
-       d.Line(1, 1, 0, 1);
-       d.Line(0, 1, 0, 0);
+       d.line(0, 0, 1, 0);
+       d.line(1, 0, 1, 1);
+       d.line(1, 1, 0, 1);
+       d.line(0, 1, 0, 0);
      },
      "closed: 0,0>1,0 1,0>1,1 1,1>0,1 0,1>0,0"},
     {"a square with its second line drawn backwards",
      [](Drawing& d) {
-       d.Line(0, 0, 1, 0);
-       d.Line(1, 1, 1, 0);
-       d.Line(1, 1, 0, 1);
-       d.Line(0, 1, 0, 0);
+       d.line(0, 0, 1, 0);
+       d.line(1, 1, 1, 0);
+       d.line(1, 1, 0, 1);
+       d.line(0, 1, 0, 0);
      },
      "closed: 0,0>1,0 1,0>1,1 1,1>0,1 0,1>0,0"},
     {"ends within the tolerance join",
      [](Drawing& d) {
-       d.Line(0, 0, 10, 0);
-       d.Line(10.00005, 0, 20, 0);
+       d.line(0, 0, 10, 0);
+       d.line(10.00005, 0, 20, 0);
      },
      "open: 0,0>10,0 10.00005,0>20,0"},
     {"ends beyond the tolerance do not",
      [](Drawing& d) {
-       d.Line(0, 0, 10, 0);
-       d.Line(10.0002, 0, 20, 0);
+       d.line(0, 0, 10, 0);
+       d.line(10.0002, 0, 20, 0);
      },
      "open: 0,0>10,0 | open: 10.0002,0>20,0"},
     {"three lines from one node",
      [](Drawing& d) {
-       d.Line(0, 0, 1, 0);   // A→B
-       d.Line(0, 0, 0, 1);   // A→C
-       d.Line(0, 0, -1, 0);  // A→D
+       d.line(0, 0, 1, 0);   // A→B
+       d.line(0, 0, 0, 1);   // A→C
+       d.line(0, 0, -1, 0);  // A→D
      },
      "open: 1,0>0,0 0,0>0,1 | open: 0,0>-1,0"},
     {"entities of length 0 are dropped",
      [](Drawing& d) {
-       d.Line(2, 2, 2, 2);
-       d.Arc(0, 0, 1, 45, 45);
-       d.Line(0, 0, 1, 0);
+       d.line(2, 2, 2, 2);
+       d.arc(0, 0, 1, 45, 45);
+       d.line(0, 0, 1, 0);
      },
      "open: 0,0>1,0"},
     {"a full arc alone stays open",
-     [](Drawing& d) { d.Arc(0, 0, 1, 0, 360); }, "open: 1,0>1,0"},
+     [](Drawing& d) { d.arc(0, 0, 1, 0, 360); }, "open: 1,0>1,0"},
     {"an arc entered at its end is reversed",
      [](Drawing& d) {
-       d.Line(-1, 0, -1, -5);
-       d.Arc(0, 0, 1, 0, 180);  // from (1, 0) counter-clockwise to (-1, 0)
-       d.Line(1, -5, 1, 0);
+       d.line(-1, 0, -1, -5);
+       d.arc(0, 0, 1, 0, 180);  // from (1, 0) counter-clockwise to (-1, 0)
+       d.line(1, -5, 1, 0);
      },
      "open: -1,-5>-1,0 -1,0>1,0 1,0>1,-5"},
 };
@@ -151,16 +151,16 @@ TEST(DxfUtility, SearchForProfiles) {
     SCOPED_TRACE(c.name);
     Drawing drawing;
     c.draw(drawing);
-    EXPECT_EQ(Describe(utility, utility.SearchForProfiles(drawing.entities, kTolerance)), c.profiles);
+    EXPECT_EQ(Describe(utility, utility.SearchForProfiles(drawing.entities, tolerance)), c.profiles);
   }
 }
 
 TEST(DxfUtility, ProfilesHoldTheSearchedEntitiesThemselves) {
   const DxfUtility utility;
   Drawing drawing;
-  auto first = drawing.Line(0, 0, 1, 0);
-  auto backwards = drawing.Line(2, 0, 1, 0);
-  const auto profiles = utility.SearchForProfiles(drawing.entities, kTolerance);
+  auto first = drawing.line(0, 0, 1, 0);
+  auto backwards = drawing.line(2, 0, 1, 0);
+  const auto profiles = utility.SearchForProfiles(drawing.entities, tolerance);
   ASSERT_EQ(profiles.size(), 1u);
   EXPECT_EQ(profiles[0]->Entities()->Item(1), first);
   EXPECT_EQ(profiles[0]->Entities()->Item(2), backwards);
@@ -171,7 +171,7 @@ TEST(DxfUtility, ProfilesHoldTheSearchedEntitiesThemselves) {
 TEST(DxfUtility, ReverseArcKeepsItsPointsAndStartsAtItsFormerEnd) {
   const DxfUtility utility;
   Drawing drawing;
-  auto arc = drawing.Arc(0, 0, 1, 0, 90);
+  auto arc = drawing.arc(0, 0, 1, 0, 90);
   utility.Reverse(*arc);
   ExpectXyz(*arc->Normal(), 0, 0, -1);
   ExpectXyz(*arc->CenterPoint(), 0, 0, 0);
@@ -180,7 +180,7 @@ TEST(DxfUtility, ReverseArcKeepsItsPointsAndStartsAtItsFormerEnd) {
   ExpectXyz(*utility.ExtremityPoint(*arc, 1), 0, 1, 0, 1e-15);
   ExpectXyz(*utility.ExtremityPoint(*arc, 2), 1, 0, 0, 1e-15);
 
-  auto offCentre = drawing.Arc(3, 2, 2, 0, 270);  // from (5, 2) counter-clockwise to (3, 0)
+  auto offCentre = drawing.arc(3, 2, 2, 0, 270);  // from (5, 2) counter-clockwise to (3, 0)
   utility.Reverse(*offCentre);
   ExpectXyz(*utility.ExtremityPoint(*offCentre, 1), 3, 0, 0, 1e-12);
   ExpectXyz(*utility.ExtremityPoint(*offCentre, 2), 5, 2, 0, 1e-12);
@@ -214,8 +214,8 @@ TEST(DxfUtility, ReverseProfileTurnsEveryEntityAndTheirOrder) {
   const DxfUtility utility;
   DxfProfile profile;
   Drawing drawing;
-  auto l1 = drawing.Line(0, 0, 1, 0);
-  auto l2 = drawing.Line(1, 0, 1, 1);
+  auto l1 = drawing.line(0, 0, 1, 0);
+  auto l2 = drawing.line(1, 0, 1, 1);
   profile.Entities()->AddEntity(l1);
   profile.Entities()->AddEntity(l2);
   profile.SetIsClosed(true);
@@ -232,7 +232,7 @@ TEST(DxfProfile, ReleasingAProfileEmptiesItsList) {
   std::shared_ptr<DxfEntities> held;
   {
     DxfProfile profile;
-    profile.Entities()->Add(DxfEntityType::Line);
+    profile.Entities()->Add(DxfEntityType::line);
     held = profile.Entities();
   }
   EXPECT_EQ(held->Count(), 0);

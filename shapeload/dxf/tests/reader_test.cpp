@@ -20,29 +20,31 @@ using testing::DescribeEntities;
 using testing::DescribeLayers;
 using testing::ExpectDxfError;
 using testing::JoinLines;
-using Lines = std::vector<std::string>;
+using text_lines = std::vector<std::string>;
 
 // A TABLES section with the layers CUT (colour 7) and SHANK (colour -8), as the shape generator
 // writes it: group codes padded to three characters.
-const Lines kTables = {"  0", "SECTION", "  2", "TABLES",   "  0", "TABLE",     "  2", "LAYER", " 70", "2",
+const text_lines kTables = {"  0", "SECTION", "  2", "TABLES",   "  0", "TABLE",     "  2", "LAYER", " 70", "2",
                        "  0", "LAYER",   "  2", "CUT",      " 62", "     7",    " 70", "     0",
                        "  0", "LAYER",   "  2", "SHANK",    " 62", "    -8",    " 70", "     0",
                        "  0", "ENDTAB",  "  0", "ENDSEC"};
 
-Lines Concat(std::initializer_list<Lines> parts) {
-  Lines all;
+text_lines Concat(std::initializer_list<text_lines> parts) {
+  text_lines all;
   for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
   return all;
 }
 
-Lines Entities(const Lines& body) { return Concat({{"0", "SECTION", "2", "ENTITIES"}, body, {"0", "ENDSEC"}}); }
+text_lines Entities(const text_lines& body) {
+  return Concat({{"0", "SECTION", "2", "ENTITIES"}, body, {"0", "ENDSEC"}});
+}
 
-struct Read {
+struct read {
   std::string layers;
   std::string entities;
 };
 
-Read ReadText(const std::string& text) {
+read ReadText(const std::string& text) {
   DxfLayers layers;
   DxfEntities entities;
   ReadDxfText(text, layers, entities);
@@ -51,7 +53,7 @@ Read ReadText(const std::string& text) {
 
 struct ReaderCase {
   const char* name;
-  Lines lines;
+  text_lines lines;
   const char* layers;
   const char* entities;
 };
@@ -136,7 +138,7 @@ const ReaderCase kReaderCases[] = {
 TEST(DxfReader, Cases) {
   for (const auto& c : kReaderCases) {
     SCOPED_TRACE(c.name);
-    const Read read = ReadText(JoinLines(c.lines));
+    const read read = ReadText(JoinLines(c.lines));
     EXPECT_EQ(read.layers, c.layers);
     EXPECT_EQ(read.entities, c.entities);
   }
@@ -145,7 +147,7 @@ TEST(DxfReader, Cases) {
 TEST(DxfReader, TellsWhetherTheTextEndedAtItsEof) {
   const struct {
     const char* what;
-    Lines lines;
+    text_lines lines;
     bool complete;
   } cases[] = {
       {"closing EOF", Concat({Entities({"0", "POINT"}), {"0", "EOF"}}), true},
@@ -164,8 +166,8 @@ TEST(DxfReader, TellsWhetherTheTextEndedAtItsEof) {
 TEST(DxfReader, LineFeedOnlyTextReadsLikeCrLf) {
   for (const auto& c : kReaderCases) {
     SCOPED_TRACE(c.name);
-    const Read crlf = ReadText(JoinLines(c.lines, "\r\n"));
-    const Read lf = ReadText(JoinLines(c.lines, "\n"));
+    const read crlf = ReadText(JoinLines(c.lines, "\r\n"));
+    const read lf = ReadText(JoinLines(c.lines, "\n"));
     EXPECT_EQ(lf.layers, crlf.layers);
     EXPECT_EQ(lf.entities, crlf.entities);
   }
@@ -182,7 +184,7 @@ TEST(DxfReader, LoneLineFeedsInACrLfTextBreakTheirPairs) {
 
 TEST(DxfReader, EmptyAndSingleLineTextsYieldNothing) {
   for (const std::string text : {"", "0", "0\r\n", "\n", "SECTION"}) {
-    const Read read = ReadText(text);
+    const read read = ReadText(text);
     EXPECT_EQ(read.layers, "");
     EXPECT_EQ(read.entities, "");
   }
@@ -191,7 +193,7 @@ TEST(DxfReader, EmptyAndSingleLineTextsYieldNothing) {
 TEST(DxfReader, OverflowingNumbersRaiseAndKeepWhatWasRead) {
   struct test_case {
     const char* name;
-    Lines lines;
+    text_lines lines;
     std::string entities;
   } cases[] = {
       {"group code", Entities({"0", "POINT", "10", "1", "99999999999", "x", "0", "POINT"}), "POINT[-] 1,0,0"},
@@ -214,7 +216,7 @@ TEST(DxfReader, OverflowingNumbersRaiseAndKeepWhatWasRead) {
 TEST(DxfReader, AnEntityValueThatIsNoNumberRaisesAtTheEof) {
   struct test_case {
     const char* name;
-    Lines lines;
+    text_lines lines;
     std::string entities;
   } cases[] = {
       {"a coordinate \"nan\"", Entities({"0", "LINE", "10", "1", "20", "nan", "11", "5"}), "LINE[-] 1,0,0 5,0,0"},
@@ -251,7 +253,7 @@ TEST(DxfReader, UnusedGroupValuesAreNotConverted) {
 
 class DxfFileTest : public ::testing::Test {
  protected:
-  std::filesystem::path Write(const std::string& name, const std::string& text) {
+  std::filesystem::path write(const std::string& name, const std::string& text) {
     const auto path = folder_ / name;
     std::ofstream(path, std::ios::binary) << text;
     return path;
@@ -264,11 +266,11 @@ class DxfFileTest : public ::testing::Test {
 TEST_F(DxfFileTest, OpenFileReadsAndASecondOpenReplacesTheContent) {
   DxfFile file;
   const auto entities = file.Entities();
-  EXPECT_EQ(file.OpenFile(Write("a.dxf", JoinLines(Concat({kTables, Entities({"0", "LINE", "8", "CUT"})})))), 0);
+  EXPECT_EQ(file.OpenFile(write("a.dxf", JoinLines(Concat({kTables, Entities({"0", "LINE", "8", "CUT"})})))), 0);
   EXPECT_EQ(DescribeLayers(*file.Layers()), "CUT 7 0; SHANK -8 0");
   EXPECT_EQ(DescribeEntities(*entities), "LINE[CUT] 0,0,0 0,0,0");
 
-  EXPECT_EQ(file.OpenFile(Write("b.dxf", JoinLines(Entities({"0", "POINT"}), "\n"))), 0);
+  EXPECT_EQ(file.OpenFile(write("b.dxf", JoinLines(Entities({"0", "POINT"}), "\n"))), 0);
   EXPECT_EQ(file.Entities(), entities);  // the same collection object
   EXPECT_EQ(DescribeLayers(*file.Layers()), "");
   EXPECT_EQ(DescribeEntities(*entities), "POINT[-] 0,0,0");
@@ -276,7 +278,7 @@ TEST_F(DxfFileTest, OpenFileReadsAndASecondOpenReplacesTheContent) {
 
 TEST_F(DxfFileTest, UnreadableFilesRaiseAndLeaveTheCollectionsEmpty) {
   DxfFile file;
-  file.OpenFile(Write("a.dxf", JoinLines(Concat({kTables, Entities({"0", "LINE"})}))));
+  file.OpenFile(write("a.dxf", JoinLines(Concat({kTables, Entities({"0", "LINE"})}))));
   ExpectDxfError(platform::run_time_error::file_not_found, [&] { file.OpenFile(folder_ / "missing.dxf"); });
   EXPECT_EQ(file.Layers()->Count(), 0);
   EXPECT_EQ(file.Entities()->Count(), 0);
@@ -288,7 +290,7 @@ TEST_F(DxfFileTest, EndOfTheFileObjectEmptiesItsCollectionsButNotOtherLists) {
   std::shared_ptr<DxfEntities> selection;
   {
     DxfFile file;
-    file.OpenFile(Write("a.dxf", JoinLines(Concat({kTables, Entities({"0", "LINE", "8", "CUT"})}))));
+    file.OpenFile(write("a.dxf", JoinLines(Concat({kTables, Entities({"0", "LINE", "8", "CUT"})}))));
     held = file.Entities();
     selection = held->GetEntitiesByLayer(file.Layers()->GetLayer(L"CUT"));
   }

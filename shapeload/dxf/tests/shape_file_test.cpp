@@ -15,16 +15,16 @@
 namespace shapeload {
 namespace {
 
-using testing::Number;
+using testing::number;
 
-constexpr double kTolerance = 0.0001;
+constexpr double tolerance = 0.0001;
 
 std::filesystem::path Fixture(const char* name) {
   return std::filesystem::path(QM_SOURCE_DIR) / "shapeload/dxf/tests/fixtures" / name;
 }
 
 std::string Rounded(const GeomPoint& p) {
-  auto r = [](double v) { return Number(std::round(v * 1e4) / 1e4 + 0.0); };
+  auto r = [](double v) { return number(std::round(v * 1e4) / 1e4 + 0.0); };
   return r(p.X()) + "," + r(p.Y());
 }
 
@@ -38,7 +38,7 @@ std::string LoadLayer(const DxfFile& file, const wchar_t* layerName) {
   const auto entities = file.Entities()->GetEntitiesByLayer(layer)->Clone();
   const auto& utility = *file.Utility();
   std::string text;
-  for (const auto& profile : utility.SearchForProfiles(*entities, kTolerance)) {
+  for (const auto& profile : utility.SearchForProfiles(*entities, tolerance)) {
     const auto& chain = *profile->Entities();
     const auto p1 = utility.ExtremityPoint(*chain.Item(1), 1);
     const auto p2 = utility.ExtremityPoint(*chain.Item(chain.Count()), 2);
@@ -52,14 +52,14 @@ std::string LoadLayer(const DxfFile& file, const wchar_t* layerName) {
       const auto start = utility.ExtremityPoint(*entity, 1);
       const auto end = utility.ExtremityPoint(*entity, 2);
       if (previousEnd) {
-        EXPECT_TRUE(previousEnd->IsSame(start, kTolerance)) << Rounded(*previousEnd) << " " << Rounded(*start);
+        EXPECT_TRUE(previousEnd->IsSame(start, tolerance)) << Rounded(*previousEnd) << " " << Rounded(*start);
       }
       previousEnd = end;
       text += ' ';
       text += Rounded(*start) + ">" + Rounded(*end);
     }
     if (profile->IsClosed() && chain.Count() > 1) {
-      EXPECT_TRUE(previousEnd->IsSame(utility.ExtremityPoint(*chain.Item(1), 1), kTolerance));
+      EXPECT_TRUE(previousEnd->IsSame(utility.ExtremityPoint(*chain.Item(1), 1), tolerance));
     }
   }
   entities->RemoveAll();

@@ -15,13 +15,13 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::DemoShapes;
-constexpr double kTolerance = 0.0001;
+constexpr double tolerance = 0.0001;
 const wchar_t* const kLayerNames[] = {L"CUT", L"SHANK", L"NOCUT"};
 
 TEST(ShapeRoundTrip, DemoToolsChainIntoProfilesOnTheirLayers) {
   platform::test_support::temp_folder folder;
   const fs::path out = folder.path() / "shapes";
-  DemoShapes(folder.path() / "demo", QM_SHAPE_GENERATOR).Write(out, false);
+  DemoShapes(folder.path() / "demo", QM_SHAPE_GENERATOR).write(out, false);
 
   for (const int tool : DemoShapes::kTools) {
     SCOPED_TRACE(tool);
@@ -36,7 +36,7 @@ TEST(ShapeRoundTrip, DemoToolsChainIntoProfilesOnTheirLayers) {
       ASSERT_NE(layer, nullptr);
       const auto entities = file.Entities()->GetEntitiesByLayer(layer);
       int chained = 0;
-      for (const auto& profile : file.Utility()->SearchForProfiles(*entities, kTolerance))
+      for (const auto& profile : file.Utility()->SearchForProfiles(*entities, tolerance))
         chained += profile->Entities()->Count();
       EXPECT_EQ(chained, entities->Count()) << platform::text::wide_to_utf8(name);
       onLayers += entities->Count();
@@ -45,14 +45,14 @@ TEST(ShapeRoundTrip, DemoToolsChainIntoProfilesOnTheirLayers) {
 
     // The layers together are one outline from the axis back to the axis, where the closing
     // line of the writer ends it.
-    const auto outline = file.Utility()->SearchForProfiles(*file.Entities(), kTolerance);
+    const auto outline = file.Utility()->SearchForProfiles(*file.Entities(), tolerance);
     ASSERT_EQ(outline.size(), 1u);
     const auto& chain = *outline.front()->Entities();
     EXPECT_EQ(chain.Count(), file.Entities()->Count());
     const auto start = file.Utility()->ExtremityPoint(*chain.Item(1), 1);
     const auto end = file.Utility()->ExtremityPoint(*chain.Item(chain.Count()), 2);
-    EXPECT_NEAR(start->Y(), 0.0, kTolerance);
-    EXPECT_NEAR(end->Y(), 0.0, kTolerance);
+    EXPECT_NEAR(start->Y(), 0.0, tolerance);
+    EXPECT_NEAR(end->Y(), 0.0, tolerance);
   }
 }
 

@@ -17,7 +17,7 @@ inline void ExpectDxfError(platform::run_time_error number, const std::function<
     action();
     ADD_FAILURE() << "no error raised, expected error " << static_cast<int>(number);
   } catch (const DxfError& error) {
-    EXPECT_EQ(error.Number(), number) << error.what();
+    EXPECT_EQ(error.number(), number) << error.what();
   }
 }
 

@@ -36,42 +36,42 @@ TEST_F(DxfShapeTest, Cases) {
   } cases[] = {
       {"a tool: open contours closed towards the axis, CUT before SHANK before NOCUT",
        DxfShapeText()
-           .Line("NOCUT", -50, 4, -50, 0)
-           .Line("SHANK", -20, 5, -20, 4)
-           .Line("SHANK", -20, 4, -50, 4)
-           .Line("CUT", 0, 0, 0, 5)
-           .Line("CUT", 0, 5, -20, 5),
+           .line("NOCUT", -50, 4, -50, 0)
+           .line("SHANK", -20, 5, -20, 4)
+           .line("SHANK", -20, 4, -50, 4)
+           .line("CUT", 0, 0, 0, 5)
+           .line("CUT", 0, 5, -20, 5),
        {"CUT", "SHANK", "NOCUT"},
        "1: L(0,0)-(5,0) L(5,0)-(5,20) L(5,20)-(0,20) | 2: L(0,20)-(5,20) L(5,20)-(4,20) L(4,20)-(4,50) "
        "L(4,50)-(0,50) | 3: L(0,50)-(4,50) L(4,50)-(0,50)"},
       {"a contour entered at its far end runs from the tip all the same",
-       DxfShapeText().Line("CUT", -20, 5, 0, 5).Line("CUT", 0, 5, 0, 0), {"CUT"},
+       DxfShapeText().line("CUT", -20, 5, 0, 5).line("CUT", 0, 5, 0, 0), {"CUT"},
        "1: L(0,0)-(5,0) L(5,0)-(5,20) L(5,20)-(0,20)"},
       {"two separate SHANK contours are two components",
-       DxfShapeText().Line("SHANK", 0, 2, -5, 2).Line("SHANK", -10, 3, -15, 3), {"SHANK"},
+       DxfShapeText().line("SHANK", 0, 2, -5, 2).line("SHANK", -10, 3, -15, 3), {"SHANK"},
        "2: L(0,0)-(2,0) L(2,0)-(2,5) L(2,5)-(0,5) | 2: L(0,10)-(3,10) L(3,10)-(3,15) L(3,15)-(0,15)"},
       {"ends within 0.0001 of the axis stay as they are",
-       DxfShapeText().Line("CUT", 0, 0.00004, -10, 0.00004), {"CUT"}, "1: L(0,0)-(0,10)"},
-      {"an end 0.5 from the axis gets a line to it", DxfShapeText().Line("CUT", 0, 0.5, -10, 0.5), {"CUT"},
+       DxfShapeText().line("CUT", 0, 0.00004, -10, 0.00004), {"CUT"}, "1: L(0,0)-(0,10)"},
+      {"an end 0.5 from the axis gets a line to it", DxfShapeText().line("CUT", 0, 0.5, -10, 0.5), {"CUT"},
        "1: L(0,0)-(0.5,0) L(0.5,0)-(0.5,10) L(0.5,10)-(0,10)"},
-      {"a line's ends beyond the axis are pulled onto it", DxfShapeText().Line("CUT", 0, -3, -10, -3), {"CUT"},
+      {"a line's ends beyond the axis are pulled onto it", DxfShapeText().line("CUT", 0, -3, -10, -3), {"CUT"},
        "1: L(0,0)-(0,10)"},
-      {"an arc's end beyond the axis stays", DxfShapeText().Arc("CUT", 0, 0, 2, 180, 270), {"CUT"},
+      {"an arc's end beyond the axis stays", DxfShapeText().arc("CUT", 0, 0, 2, 180, 270), {"CUT"},
        "1: A(-2,0)-(0,2)c(0,0)"},
       {"a circle is a closed profile of its own", DxfShapeText().Circle("NOCUT", -5, 0, 1), {"NOCUT"},
        "3: C(0,5)1"},
       {"points and lines without length take part in nothing",
-       DxfShapeText().Point("CUT", 1, 1).Line("CUT", 2, 2, 2, 2).Line("CUT", 0, 3, -4, 3), {"CUT"},
+       DxfShapeText().Point("CUT", 1, 1).line("CUT", 2, 2, 2, 2).line("CUT", 0, 3, -4, 3), {"CUT"},
        "1: L(0,0)-(3,0) L(3,0)-(3,4) L(3,4)-(0,4)"},
-      {"layer names match whatever their letter case", DxfShapeText().Line("cut", 0, 1, -1, 1), {"cut"},
+      {"layer names match whatever their letter case", DxfShapeText().line("cut", 0, 1, -1, 1), {"cut"},
        "1: L(0,0)-(1,0) L(1,0)-(1,1) L(1,1)-(0,1)"},
       {"entities on layers the table lacks are never read",
-       DxfShapeText().Line("SHANK", 0, 1, -1, 1).Line("OTHER", 0, 1, -1, 1).Line("CUT", 0, 2, -1, 2), {"CUT"},
+       DxfShapeText().line("SHANK", 0, 1, -1, 1).line("OTHER", 0, 1, -1, 1).line("CUT", 0, 2, -1, 2), {"CUT"},
        "1: L(0,0)-(2,0) L(2,0)-(2,1) L(2,1)-(0,1)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(Load(c.shape.Text(true, c.layers)), 0);
+    EXPECT_EQ(Load(c.shape.text(true, c.layers)), 0);
     EXPECT_EQ(Describe(geometry_), c.expected);
   }
   EXPECT_TRUE(sink_.requests().empty());
@@ -79,25 +79,25 @@ TEST_F(DxfShapeTest, Cases) {
 
 TEST_F(DxfShapeTest, AClosedContourNeedsNoLineToTheAxis) {
   ASSERT_EQ(Load(DxfShapeText()
-                     .Line("NOCUT", 0, 0, 0, 2)
-                     .Line("NOCUT", 0, 2, -3, 2)
-                     .Line("NOCUT", -3, 2, -3, 0)
-                     .Line("NOCUT", -3, 0, 0, 0)
-                     .Text()),
+                     .line("NOCUT", 0, 0, 0, 2)
+                     .line("NOCUT", 0, 2, -3, 2)
+                     .line("NOCUT", -3, 2, -3, 0)
+                     .line("NOCUT", -3, 0, 0, 0)
+                     .text()),
             0);
   EXPECT_EQ(Describe(geometry_), "3: L(0,0)-(2,0) L(2,0)-(2,3) L(2,3)-(0,3) L(0,3)-(0,0)");
 }
 
 TEST_F(DxfShapeTest, AFileWithLineFeedsOnlyLoadsLikeOneWithCrLf) {
-  const DxfShapeText shape = DxfShapeText().Line("CUT", 0, 1, -1, 1);
-  ASSERT_EQ(Load(shape.Text()), 0);
+  const DxfShapeText shape = DxfShapeText().line("CUT", 0, 1, -1, 1);
+  ASSERT_EQ(Load(shape.text()), 0);
   const std::string crlf = Describe(geometry_);
-  EXPECT_EQ(Load(LineFeedsOnly(shape.Text())), 0);
+  EXPECT_EQ(Load(LineFeedsOnly(shape.text())), 0);
   EXPECT_EQ(Describe(geometry_), crlf);
 }
 
 TEST_F(DxfShapeTest, AFileWithoutACompleteShapeLeavesTheGeometryAsItWas) {
-  const std::string good = DxfShapeText().Line("CUT", 0, 1, -1, 1).Text();
+  const std::string good = DxfShapeText().line("CUT", 0, 1, -1, 1).text();
   ASSERT_EQ(Load(good), 0);
   const std::string loaded = Describe(geometry_);
 
@@ -107,10 +107,10 @@ TEST_F(DxfShapeTest, AFileWithoutACompleteShapeLeavesTheGeometryAsItWas) {
   } refused[] = {
       {"empty file", ""},
       {"garbage", "this is no DXF file\r\nat all\r\n"},
-      {"cut short before its EOF", DxfShapeText().Line("CUT", 0, 2, -2, 2).Text(false)},
+      {"cut short before its EOF", DxfShapeText().line("CUT", 0, 2, -2, 2).text(false)},
       {"cut short in the middle", good.substr(0, good.size() / 2)},
-      {"no contour on the three layers", DxfShapeText().Line("OTHER", 0, 2, -2, 2).Text(true, {"OTHER"})},
-      {"LF line ends, cut short", LineFeedsOnly(DxfShapeText().Line("CUT", 0, 2, -2, 2).Text(false))},
+      {"no contour on the three layers", DxfShapeText().line("OTHER", 0, 2, -2, 2).text(true, {"OTHER"})},
+      {"LF line ends, cut short", LineFeedsOnly(DxfShapeText().line("CUT", 0, 2, -2, 2).text(false))},
   };
   for (const auto& c : refused) {
     SCOPED_TRACE(c.what);
@@ -120,16 +120,16 @@ TEST_F(DxfShapeTest, AFileWithoutACompleteShapeLeavesTheGeometryAsItWas) {
 }
 
 TEST_F(DxfShapeTest, ErrorsOfTheFileReachTheCallerAndLeaveTheGeometryAsItWas) {
-  ASSERT_EQ(Load(DxfShapeText().Line("CUT", 0, 1, -1, 1).Text()), 0);
+  ASSERT_EQ(Load(DxfShapeText().line("CUT", 0, 1, -1, 1).text()), 0);
   const std::string loaded = Describe(geometry_);
   EXPECT_EQ(ErrorOf([&] { geometry_->LoadDxfFile(platform::file::path_to_text(transfer_ / "missing.dxf")); }),
-            RunTimeError(53))
+            run_time_error(53))
       << "file not found, as the run-time error 53";
   EXPECT_EQ(ErrorOf([&] { Load("0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nLINE\r\n10\r\n1e999\r\n0\r\nEOF\r\n"); }),
-            RunTimeError(6))
+            run_time_error(6))
       << "overflow, as the run-time error 6";
   EXPECT_EQ(ErrorOf([&] { Load("0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nLINE\r\n10\r\nnan\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n"); }),
-            RunTimeError(13))
+            run_time_error(13))
       << "a coordinate that is no number, as the run-time error 13 (type mismatch)";
   EXPECT_EQ(Describe(geometry_), loaded);
 }
@@ -141,7 +141,7 @@ TEST(DxfShapeWithoutHost, AProfileThatCannotBeConvertedIsLeftOutWithABox) {
   platform::window::recording_sink sink;
   platform::window::scoped_message_sink scope(sink);
   const auto file = folder / "shape.dxf";
-  WriteText(file, DxfShapeText().Line("CUT", 0, 1, -1, 1).Line("SHANK", -1, 1, -2, 1).Text());
+  WriteText(file, DxfShapeText().line("CUT", 0, 1, -1, 1).line("SHANK", -1, 1, -2, 1).text());
   const auto geometry = platform::com::make_object<QMEspToolGeometries>()->AddToolGeometry(L"T1");
   EXPECT_EQ(geometry->LoadDxfFile(platform::file::path_to_text(file)), load_result::kDxfNoShape);
   EXPECT_EQ(geometry->Components()->Count(), 0);

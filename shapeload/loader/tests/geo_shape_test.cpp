@@ -102,7 +102,7 @@ TEST_F(GeoShapeTest, NumbersBeyondTheirTypeAreErrorsThatLeaveTheGeometryAsItWas)
   for (const std::string text : {"TYPE=40000\r\nENDEntity\r\n", "TYPE=1\r\nISCUT=1e12\r\nENDEntity\r\n",
                                  "TYPE=1\r\nP1X=1e999\r\nENDEntity\r\n", "TYPE=2\r\nRAD=1e999\r\nENDEntity\r\n"}) {
     SCOPED_TRACE(text);
-    EXPECT_EQ(ErrorOf([&] { Load(text); }), RunTimeError(6)) << "overflow";
+    EXPECT_EQ(ErrorOf([&] { Load(text); }), run_time_error(6)) << "overflow";
     EXPECT_EQ(Describe(geometry_), kToolShape);
   }
 }

@@ -28,7 +28,7 @@ class LateBinding : public LoaderTest {
   }
   void WriteDrillShape() const {
     WriteText(transfer_ / "12.dxf",
-              DxfShapeText().Line("CUT", 0, 0, 0, 5).Line("CUT", 0, 5, -20, 5).Line("SHANK", -20, 5, -50, 5).Text());
+              DxfShapeText().line("CUT", 0, 0, 0, 5).line("CUT", 0, 5, -20, 5).line("SHANK", -20, 5, -50, 5).text());
   }
   // A geometry the library made, in no loader's collection.
   static com_ptr<shapeload::_QMEspToolGeometry> LooseGeometry(const std::wstring& toolId) {

@@ -39,7 +39,9 @@ inline platform::HRESULT ErrorOf(const std::function<void()>& call) {
 }
 
 // The HRESULT of a run-time error of that number leaving a COM method.
-constexpr platform::HRESULT RunTimeError(std::uint32_t number) { return platform::make_hresult(0x800A0000u | number); }
+constexpr platform::HRESULT run_time_error(std::uint32_t number) {
+  return platform::make_hresult(0x800A0000u | number);
+}
 
 inline void WriteText(const fs::path& file, const std::string& text) {
   std::ofstream(file, std::ios::binary) << text;
@@ -120,12 +122,12 @@ inline std::string Describe(const com_ptr<shapeload::_QMEspToolGeometry>& geomet
 // generator's coordinates.
 class DxfShapeText {
  public:
-  DxfShapeText& Line(const std::string& layer, double x1, double y1, double x2, double y2) {
+  DxfShapeText& line(const std::string& layer, double x1, double y1, double x2, double y2) {
     entities_ += Pairs({"0", "LINE", "8", layer, "10", Num(x1), "20", Num(y1), "30", "0", "11", Num(x2), "21", Num(y2),
                         "31", "0"});
     return *this;
   }
-  DxfShapeText& Arc(const std::string& layer, double cx, double cy, double r, double startDegrees, double endDegrees) {
+  DxfShapeText& arc(const std::string& layer, double cx, double cy, double r, double startDegrees, double endDegrees) {
     entities_ += Pairs({"0", "ARC", "8", layer, "10", Num(cx), "20", Num(cy), "30", "0", "40", Num(r), "50",
                         Num(startDegrees), "51", Num(endDegrees)});
     return *this;
@@ -139,7 +141,7 @@ class DxfShapeText {
     return *this;
   }
   // The whole file; without its closing "0 EOF" when `complete` is false.
-  std::string Text(bool complete = true, const std::vector<std::string>& layers = {"CUT", "SHANK", "NOCUT"}) const {
+  std::string text(bool complete = true, const std::vector<std::string>& layers = {"CUT", "SHANK", "NOCUT"}) const {
     std::string table = Pairs({"0", "SECTION", "2", "TABLES", "0", "TABLE", "2", "LAYER"});
     for (const auto& layer : layers) table += Pairs({"0", "LAYER", "2", layer, "70", "0", "62", "7"});
     table += Pairs({"0", "ENDTAB", "0", "ENDSEC"});

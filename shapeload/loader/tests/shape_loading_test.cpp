@@ -11,7 +11,7 @@ namespace {
 
 // A tool in the shape generator's coordinates, and what the loader makes of it.
 const std::string kShape =
-    DxfShapeText().Line("CUT", 0, 0, 0, 5).Line("CUT", 0, 5, -20, 5).Line("SHANK", -20, 5, -50, 5).Text();
+    DxfShapeText().line("CUT", 0, 0, 0, 5).line("CUT", 0, 5, -20, 5).line("SHANK", -20, 5, -50, 5).text();
 const char kLoaded[] =
     "1: L(0,0)-(5,0) L(5,0)-(5,20) L(5,20)-(0,20) | 2: L(0,20)-(5,20) L(5,20)-(5,50) L(5,50)-(0,50)";
 

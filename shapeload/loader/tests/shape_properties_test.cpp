@@ -99,7 +99,7 @@ TEST_F(ShapePropertiesTest, SavingAgainReplacesTheGroupsContent) {
 
 TEST_F(ShapePropertiesTest, ACircleIsKeptAsACircle) {
   const auto saved = NewGeometry();
-  WriteText(transfer_ / "shape.dxf", DxfShapeText().Circle("NOCUT", -5, 0, 1.5).Text());
+  WriteText(transfer_ / "shape.dxf", DxfShapeText().Circle("NOCUT", -5, 0, 1.5).text());
   ASSERT_EQ(saved->LoadDxfFile(platform::file::path_to_text(transfer_ / "shape.dxf")), 0);
   ASSERT_EQ(saved->SaveProperties(group_), 0);
   EXPECT_EQ(stored(), "Component1/IsCut=3 Component1/Element1=3,S(1.5,5.),E(1.5,5.),M(0.,5.)");
