@@ -16,10 +16,10 @@ namespace qmte {
 void report_failure(QWidget* owner, const std::exception_ptr& failure) noexcept;
 
 // Runs the handler; false when it failed (after the log line and the box).
-template <class Handler>
-bool run_guarded(QWidget* owner, Handler&& handler) noexcept {
+template <class handler_type>
+bool run_guarded(QWidget* owner, handler_type&& handler) noexcept {
   try {
-    std::forward<Handler>(handler)();
+    std::forward<handler_type>(handler)();
     return true;
   } catch (...) {
     report_failure(owner, std::current_exception());

@@ -55,19 +55,19 @@ query MachinesSql(std::wstring_view search, machine_choice which) {
                 "Select tools query: ");
 }
 
-query ClassesSql() { return {L"SELECT Nr, Name, ClassGroup2Nr AS ParentId FROM Classes ORDER BY Name", {}}; }
+query classes_sql() { return {L"SELECT Nr, Name, ClassGroup2Nr AS ParentId FROM Classes ORDER BY Name", {}}; }
 
-query ClassGroups2Sql() { return {L"SELECT Nr, Name, ClassGroup1Nr AS ParentId FROM ClassGroups2", {}}; }
+query class_groups_2_sql() { return {L"SELECT Nr, Name, ClassGroup1Nr AS ParentId FROM ClassGroups2", {}}; }
 
-query ClassGroups1Sql() { return {L"SELECT Nr, Name FROM ClassGroups1", {}}; }
+query class_groups_1_sql() { return {L"SELECT Nr, Name FROM ClassGroups1", {}}; }
 
-query ClassSql(std::int32_t nr) {
+query class_sql(std::int32_t nr) {
   return {L"SELECT Nr, Name, ClassGroup2Nr AS ParentId FROM Classes WHERE Nr = ?", {_variant_t::of_i4(nr)}};
 }
 
-qmte::class_name_of ClassNames(const database& db) {
+qmte::class_name_of class_names(const database& db) {
   return [&db](std::int32_t nr) {
-    for (const class_row& row : records<class_row>(db, ClassSql(nr))) return row.name;
+    for (const class_row& row : records<class_row>(db, class_sql(nr))) return row.name;
     return std::wstring();
   };
 }

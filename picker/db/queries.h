@@ -20,14 +20,14 @@ enum class machine_choice { all, tools_enabled };
 query MachinesSql(std::wstring_view search, machine_choice which = machine_choice::all);
 
 // Rows as class_row: all classes by name, the class groups of level 2 and of level 1, one class.
-query ClassesSql();
-query ClassGroups2Sql();
-query ClassGroups1Sql();
-query ClassSql(std::int32_t nr);
+query classes_sql();
+query class_groups_2_sql();
+query class_groups_1_sql();
+query class_sql(std::int32_t nr);
 
 // A class's current name by its number, empty when no class has it: how the recently used classes
 // learn their names. The database must outlive the look-up.
-qmte::class_name_of ClassNames(const database& db);
+qmte::class_name_of class_names(const database& db);
 // The number of all tools.
 std::int32_t CountTools(const database& db);
 // The tool's stored drawing; empty when the tool has none or does not exist.

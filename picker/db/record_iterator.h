@@ -24,14 +24,14 @@ class enum_impl {
   platform::ado::RecordsetPtr records_;
 };
 
-template <class Row>
+template <class row_type>
 class RecordIterator {
  public:
   using iterator_category = std::input_iterator_tag;
-  using value_type = Row;
+  using value_type = row_type;
   using difference_type = std::ptrdiff_t;
-  using pointer = const Row*;
-  using reference = const Row&;
+  using pointer = const row_type*;
+  using reference = const row_type&;
 
   // The end.
   RecordIterator() = default;
@@ -40,8 +40,8 @@ class RecordIterator {
     advance();
   }
 
-  const Row& operator*() const { return row_; }
-  const Row* operator->() const { return &row_; }
+  const row_type& operator*() const { return row_; }
+  const row_type* operator->() const { return &row_; }
   RecordIterator& operator++() {
     advance();
     return *this;
@@ -61,25 +61,25 @@ class RecordIterator {
       records.reset();
       return;
     }
-    row_ = read_row(*records->GetFields(), static_cast<const Row*>(nullptr));
+    row_ = read_row(*records->GetFields(), static_cast<const row_type*>(nullptr));
     records->MoveNext();
   }
 
   std::shared_ptr<enum_impl> impl_;
-  Row row_{};
+  row_type row_{};
 };
 
 // The rows of a statement as a range for a range-for.
-template <class Row>
+template <class row_type>
 struct record_range {
-  RecordIterator<Row> first;
-  RecordIterator<Row> begin() const { return first; }
-  RecordIterator<Row> end() const { return {}; }
+  RecordIterator<row_type> first;
+  RecordIterator<row_type> begin() const { return first; }
+  RecordIterator<row_type> end() const { return {}; }
 };
 
-template <class Row>
-record_range<Row> records(const database& db, const query& statement) {
-  return {RecordIterator<Row>(db, statement)};
+template <class row_type>
+record_range<row_type> records(const database& db, const query& statement) {
+  return {RecordIterator<row_type>(db, statement)};
 }
 
 }  // namespace qmdb

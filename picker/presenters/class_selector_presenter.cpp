@@ -28,10 +28,10 @@ std::vector<class_tree_node> children_of(std::int32_t parent, const std::vector<
   return children;
 }
 
-template <class Row>
-std::vector<Row> all_rows(const qmdb::database& db, const qmdb::query& statement) {
-  std::vector<Row> rows;
-  for (const Row& row : qmdb::records<Row>(db, statement)) rows.push_back(row);
+template <class row_type>
+std::vector<row_type> all_rows(const qmdb::database& db, const qmdb::query& statement) {
+  std::vector<row_type> rows;
+  for (const row_type& row : qmdb::records<row_type>(db, statement)) rows.push_back(row);
   return rows;
 }
 
@@ -61,8 +61,8 @@ void class_selector_presenter::initialize() {
   chosen_ = -1;
   view_->set_texts(picker_text("cs_title"), picker_text("cs_tree_title"),
                    picker_text("cs_mru_title"));
-  tree_ = build_class_tree(all_rows<qmdb::class_row>(db_, qmdb::ClassGroups1Sql()),
-                           all_rows<qmdb::class_row>(db_, qmdb::ClassGroups2Sql()), classes_);
+  tree_ = build_class_tree(all_rows<qmdb::class_row>(db_, qmdb::class_groups_1_sql()),
+                           all_rows<qmdb::class_row>(db_, qmdb::class_groups_2_sql()), classes_);
   view_->set_tree(tree_);
   std::vector<std::wstring> names;
   for (const recent_class& entry : recent_) names.push_back(entry.name);
@@ -108,7 +108,7 @@ void class_selector_presenter::on_tree_double_click(std::optional<class_tree_ite
 void class_selector_presenter::on_ok() {
   // Without a class there is nothing to confirm (OK is disabled then).
   if (chosen_ == -1) return;
-  recent_.Add(chosen_, qmdb::ClassNames(db_));
+  recent_.Add(chosen_, qmdb::class_names(db_));
   view_->end(platform::window::IDOK);
 }
 

@@ -138,7 +138,7 @@ bool main_presenter::use_picker(action_group group) {
 }
 
 bool main_presenter::use_tool_search() {
-  settings_.recent_classes.Load(platform::registry::hive_id::current_user, recent_classes_key, qmdb::ClassNames(db_));
+  settings_.recent_classes.Load(platform::registry::hive_id::current_user, recent_classes_key, qmdb::class_names(db_));
   const std::int32_t initial_class = settings_.recent_classes.empty() ? -1 : settings_.recent_classes[0].id;
   tool_search_presenter search(initial_class, db_, settings_.recent_classes, dialogs_, format_);
   if (dialogs_.run(search) != platform::window::IDOK || search.GetSelectedTool() == -1 || settings_.PortName.empty())

@@ -104,7 +104,8 @@ void tool_search_presenter::fill_machines() {
 void tool_search_presenter::fill_classes() {
   class_rows_.clear();
   try {
-    for (const qmdb::class_row& row : qmdb::records<qmdb::class_row>(db_, qmdb::ClassesSql())) class_rows_.push_back(row);
+    for (const qmdb::class_row& row : qmdb::records<qmdb::class_row>(db_, qmdb::classes_sql()))
+      class_rows_.push_back(row);
   } catch (const platform::_com_error& error) {
     show_query_error(platform::com::error_message(error));
   }
@@ -312,7 +313,7 @@ void tool_search_presenter::update_found_count() {
 void tool_search_presenter::on_ok() {
   if (!state_.show_all_classes) {
     try {
-      recent_.Add(class_id_, qmdb::ClassNames(db_));
+      recent_.Add(class_id_, qmdb::class_names(db_));
     } catch (const platform::_com_error& error) {
       if (auto line = AppLog().line()) line << "Can't add the recently used class. Error: " << description(error);
     }

@@ -55,9 +55,9 @@ po::options_description configuration_options() {
   return group;
 }
 
-template <class T>
-void take(const po::variables_map& values, const char* name, T& target) {
-  if (values.count(name)) target = values[name].as<T>();
+template <class t_type>
+void take(const po::variables_map& values, const char* name, t_type& target) {
+  if (values.count(name)) target = values[name].as<t_type>();
 }
 
 void take_path(const po::variables_map& values, const char* name, fs::path& target) {

@@ -28,7 +28,7 @@ TEST(ClassTreeTest, ThreeLevelsSortedByName) {
 class ClassSelector : public picker_database {
  protected:
   ClassSelector() {
-    for (const class_row& row : qmdb::records<class_row>(db_, qmdb::ClassesSql())) classes_.push_back(row);
+    for (const class_row& row : qmdb::records<class_row>(db_, qmdb::classes_sql())) classes_.push_back(row);
   }
   void open() {
     presenter_.attach(view_);
@@ -66,8 +66,8 @@ TEST_F(ClassSelector, WithoutRecentClassesNothingIsChosen) {
 }
 
 TEST_F(ClassSelector, TheMostRecentClassIsChosenInTheTree) {
-  recent_.Add(6, qmdb::ClassNames(db_));
-  recent_.Add(2, qmdb::ClassNames(db_));
+  recent_.Add(6, qmdb::class_names(db_));
+  recent_.Add(2, qmdb::class_names(db_));
   open();
   EXPECT_EQ(view_.recent, (std::vector<std::wstring>{L"End mill", L"Boring bar"}));
   EXPECT_EQ(view_.recent_row, 0u);

@@ -28,9 +28,9 @@ namespace window = platform::window;
 using platform::_variant_t;
 using platform::registry::hive_id;
 
-template <class Dialog>
-Dialog& as(QDialog& dialog) {
-  return dynamic_cast<Dialog&>(dialog);
+template <class dialog_type>
+dialog_type& as(QDialog& dialog) {
+  return dynamic_cast<dialog_type&>(dialog);
 }
 
 // --- Tool-list and machine pickers --------------------------------------------------------------
@@ -231,8 +231,8 @@ TEST_F(ToolSearchView, TheTextColumnsShowTheirTextsWhole) {
 }
 
 TEST_F(ToolSearchView, RecentClassesHeadTheComboAndAllClassesSearchesAtOnce) {
-  recent_.Add(3, qmdb::ClassNames(db_));
-  recent_.Add(2, qmdb::ClassNames(db_));
+  recent_.Add(3, qmdb::class_names(db_));
+  recent_.Add(2, qmdb::class_names(db_));
   run([](QDialog& dialog) {
     auto& search = as<views::tool_search_dialog>(dialog);
     views::classes_combo& classes = *search.class_combo();
@@ -281,7 +281,7 @@ TEST_F(ToolSearchView, AFailureInAHandlerIsShownAndTheDialogStays) {
 class ClassSelectorView : public view_test {
  protected:
   ClassSelectorView() {
-    for (const qmdb::class_row& row : qmdb::records<qmdb::class_row>(db_, qmdb::ClassesSql())) classes_.push_back(row);
+    for (const qmdb::class_row& row : qmdb::records<qmdb::class_row>(db_, qmdb::classes_sql())) classes_.push_back(row);
   }
   std::vector<qmdb::class_row> classes_;
   RecentClasses recent_;
@@ -289,8 +289,8 @@ class ClassSelectorView : public view_test {
 };
 
 TEST_F(ClassSelectorView, TheRecentClassIsChosenAndADoubleClickedClassConfirmed) {
-  recent_.Add(6, qmdb::ClassNames(db_));
-  recent_.Add(2, qmdb::ClassNames(db_));
+  recent_.Add(6, qmdb::class_names(db_));
+  recent_.Add(2, qmdb::class_names(db_));
   kit_.then([](QDialog& dialog) {
     auto& selector = as<views::class_selector_dialog>(dialog);
     EXPECT_EQ(selector.tree()->topLevelItemCount(), 3);

@@ -60,8 +60,8 @@ class log_lines {
 };
 
 // The wide message of the msg_exception that the call raises; a call that raises none fails the test.
-template <class Call>
-std::wstring refusal(Call&& call) {
+template <class call_type>
+std::wstring refusal(call_type&& call) {
   try {
     call();
   } catch (const msg_exception& error) {

@@ -16,10 +16,10 @@ namespace {
 using namespace qmdb;
 using platform::_variant_t;
 
-template <class Row>
-std::vector<Row> all(const database& db, const query& statement) {
-  std::vector<Row> rows;
-  for (const Row& row : records<Row>(db, statement)) rows.push_back(row);
+template <class row_type>
+std::vector<row_type> all(const database& db, const query& statement) {
+  std::vector<row_type> rows;
+  for (const row_type& row : records<row_type>(db, statement)) rows.push_back(row);
   return rows;
 }
 
@@ -90,19 +90,19 @@ TEST_F(Queries, ToolListsAndMachinesByTheBeginningOfTheirName) {
 }
 
 TEST_F(Queries, ClassesAndTheirGroups) {
-  const auto classes = all<class_row>(db_, ClassesSql());
+  const auto classes = all<class_row>(db_, classes_sql());
   ASSERT_EQ(classes.size(), 9u);
   EXPECT_EQ(classes[0], (class_row{6, L"Boring bar", 5}));
-  EXPECT_EQ(all<class_row>(db_, ClassGroups2Sql())[2], (class_row{3, L"Thread mills", 2}));
-  EXPECT_EQ(all<class_row>(db_, ClassGroups1Sql())[0], (class_row{1, L"Drilling", -1}));
-  EXPECT_EQ(all<class_row>(db_, ClassSql(3)), (std::vector<class_row>{{3, L"Thread mill", 3}}));
-  EXPECT_TRUE(all<class_row>(db_, ClassSql(99)).empty());
+  EXPECT_EQ(all<class_row>(db_, class_groups_2_sql())[2], (class_row{3, L"Thread mills", 2}));
+  EXPECT_EQ(all<class_row>(db_, class_groups_1_sql())[0], (class_row{1, L"Drilling", -1}));
+  EXPECT_EQ(all<class_row>(db_, class_sql(3)), (std::vector<class_row>{{3, L"Thread mill", 3}}));
+  EXPECT_TRUE(all<class_row>(db_, class_sql(99)).empty());
 }
 
 TEST_F(Queries, AQueryWithoutRowsEndsAtOnce) {
-  RecordIterator<class_row> first(db_, ClassSql(99));
+  RecordIterator<class_row> first(db_, class_sql(99));
   EXPECT_TRUE(first == RecordIterator<class_row>());
-  RecordIterator<class_row> one(db_, ClassSql(1));
+  RecordIterator<class_row> one(db_, class_sql(1));
   EXPECT_FALSE(one == RecordIterator<class_row>());
   EXPECT_EQ(one->name, L"Solid carbide drill");
   ++one;

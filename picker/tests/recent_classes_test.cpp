@@ -19,7 +19,7 @@ std::vector<std::int32_t> ids(const RecentClasses& recent) {
 class RecentClassesTest : public picker_database {
  protected:
   const registry key_{hive_id::current_user, recent_classes_key};
-  const class_name_of names_ = qmdb::ClassNames(db_);
+  const class_name_of names_ = qmdb::class_names(db_);
   RecentClasses recent_;
 };
 

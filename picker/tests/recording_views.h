@@ -197,8 +197,8 @@ class scripted_kit : public platform::window::modal_kit {
   }
 
  private:
-  template <class Presenter, class View, class Script>
-  int play(const char* name, Presenter& presenter, View& view, const Script& script) {
+  template <class presenter_type, class view_type, class script_type>
+  int play(const char* name, presenter_type& presenter, view_type& view, const script_type& script) {
     opened.emplace_back(name);
     presenter.attach(view);
     presenter.initialize();

@@ -64,8 +64,8 @@ TEST_F(ToolSearch, FirstRunWithoutStoredState) {
 }
 
 TEST_F(ToolSearch, RecentClassesHeadTheCombo) {
-  recent_.Add(2, qmdb::ClassNames(db_));
-  recent_.Add(3, qmdb::ClassNames(db_));
+  recent_.Add(2, qmdb::class_names(db_));
+  recent_.Add(3, qmdb::class_names(db_));
   open(3, {L',', L'.', "\3"});
   EXPECT_EQ(view_->dimension_chars, L"0123456789.,");
   EXPECT_EQ(view_->recent_count, 2u);
@@ -79,7 +79,7 @@ TEST_F(ToolSearch, RecentClassesHeadTheCombo) {
 }
 
 TEST_F(ToolSearch, FiltersApplyOnSearch) {
-  recent_.Add(2, qmdb::ClassNames(db_));
+  recent_.Add(2, qmdb::class_names(db_));
   open(2);
   EXPECT_EQ(shown_numbers(), (std::vector<std::wstring>{L"1004", L"1002"}));
   view_->filters.dmc = L"10";

@@ -95,8 +95,8 @@ int main(int argc, char** argv) {
     // Every class, sorted by DMC descending, with two recently used classes on top of the combo.
     registry(platform::registry::hive_id::current_user, tool_search_key).WriteDWORD(L"ToolAssemblyShowAllClasses", 1);
     registry(platform::registry::hive_id::current_user, tool_search_key).WriteDWORD(L"ToolAssemblySortColumnOrder", 1);
-    settings.recent_classes.Add(1, qmdb::ClassNames(db));
-    settings.recent_classes.Add(2, qmdb::ClassNames(db));
+    settings.recent_classes.Add(1, qmdb::class_names(db));
+    settings.recent_classes.Add(2, qmdb::class_names(db));
     tool_search_presenter search(-1, db, settings.recent_classes, kit, qmdb::number_format{});
     kit.then([&](QDialog& dialog) {
       auto& tool_search = static_cast<views::tool_search_dialog&>(dialog);
