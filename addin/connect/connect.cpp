@@ -97,7 +97,7 @@ void Connect::OnConnection(const com_ptr<platform::com::IDispatch>& CallingAppli
 }
 
 void Connect::CreateShapeLoader() {
-  state_.ShapeLoader = platform::com::create_instance<shapeload::_QMEspGraphic>(shapeload::progid_QMEspGraphic);
+  state_.ShapeLoader = platform::com::create_instance<shapeload::_QMEspGraphic>(shapeload::progid_qm_esp_graphic);
   shapeload::_QMEspGraphic& loader = *state_.ShapeLoader;
   loader.EspritApplication(state_.Application);
   // The shape generator's file name, written directly after the folder the variable names.

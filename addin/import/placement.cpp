@@ -96,7 +96,7 @@ void WriteHolderBase(module_state& state, host::IDocument& document, host::ITool
   double base = 0;
   skip_failure([&] {
     const com_ptr<host::IStation> station = MillStation(document, tool);
-    if (global::ConfigValue(state, L"IgnoreToolShiftForHolderBase", L"1") != L"0") return;
+    if (global::config_value(state, L"IgnoreToolShiftForHolderBase", L"1") != L"0") return;
     if (must(station).ReferenceKind() != 2) return;
     base = HolderBaseLength(must(document.MillSetup()).InterfaceSize());
     if (document.UnitCode() == host::unit_inch) base /= 25.4;

@@ -159,7 +159,7 @@ void UpdateToolOrientation(module_state& state, const com_ptr<host::ITool>& tool
   if (machine_type == host::machine_lathe) {
     skip_failure([&] { station = LatheStation(*document, must(tool)); });
     skip_failure([&] {
-      if (global::ConfigValue(state, L"LathToolAlwaysToTip", L"0") == L"1") must(station).ReferenceKind(0);
+      if (global::config_value(state, L"LathToolAlwaysToTip", L"0") == L"1") must(station).ReferenceKind(0);
     });
     if (passes([&] { return must(station).ReferenceKind() == 2; })) {
       skip_failure([&] { must(tool).ToolShiftX(0); });

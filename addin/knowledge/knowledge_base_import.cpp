@@ -64,7 +64,7 @@ void import_records(module_state& state, std::filesystem::path& file, std::vecto
 bool reminder_wanted(module_state& state) {
   bool wanted = true;
   skip_failure([&] {
-    const std::wstring setting = global::ConfigValue(state, L"OutputMSG", L"0");
+    const std::wstring setting = global::config_value(state, L"OutputMSG", L"0");
     if (const auto number = platform::text::parse_double(setting)) wanted = *number == 1;
   });
   return wanted;

@@ -37,7 +37,7 @@ std::filesystem::path GetLanguageFile(module_state& state) {
 
 std::filesystem::path ConfigurationFile(const module_state& state) { return state.addin_directory() / "QMEsprit.cfg"; }
 
-std::wstring ConfigValue(module_state& state, const std::wstring& key, const std::wstring& default_value) {
+std::wstring config_value(module_state& state, const std::wstring& key, const std::wstring& default_value) {
   return PointLanguageIni(state, ConfigurationFile(state), L"Default").GetString(key, default_value);
 }
 
@@ -50,7 +50,7 @@ std::wstring ValueOrCfg(module_state& state, const platform::_variant_t& value, 
                         const std::wstring& default_value) {
   const std::wstring text = value_text(value);
   if (text != L"0" && !platform::text::trim_spaces(text).empty()) return text;
-  return ConfigValue(state, key, default_value);
+  return config_value(state, key, default_value);
 }
 
 }  // namespace addin::global

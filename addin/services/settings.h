@@ -28,7 +28,7 @@ std::filesystem::path ConfigurationFile(const module_state& state);
 // The INI reader, pointed at the file and section: the first two steps of every read.
 clsIniFile& PointLanguageIni(module_state& state, const std::filesystem::path& file, const std::wstring& section);
 
-std::wstring ConfigValue(module_state& state, const std::wstring& key, const std::wstring& default_value);
+std::wstring config_value(module_state& state, const std::wstring& key, const std::wstring& default_value);
 std::wstring LanguageText(module_state& state, const std::wstring& section, const std::wstring& key,
                           const std::wstring& english_default);
 

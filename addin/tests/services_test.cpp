@@ -80,12 +80,12 @@ TEST_F(Services, TheInstalledLanguageFilesHoldEveryText) {
 
 TEST_F(Services, ConfigurationValues) {
   write_config("[Default]\r\nTurretID=3\r\nEmpty=\r\nStationID=\"  7 \"\r\n[Other]\r\nOrientation=9\r\n");
-  EXPECT_EQ(global::ConfigValue(state_, L"TurretID", L"1"), L"3");
-  EXPECT_EQ(global::ConfigValue(state_, L"Empty", L"1"), L"") << "present but empty is not the default";
-  EXPECT_EQ(global::ConfigValue(state_, L"StationID", L"1"), L"  7 ");
-  EXPECT_EQ(global::ConfigValue(state_, L"Orientation", L"1"), L"1") << "only section Default counts";
+  EXPECT_EQ(global::config_value(state_, L"TurretID", L"1"), L"3");
+  EXPECT_EQ(global::config_value(state_, L"Empty", L"1"), L"") << "present but empty is not the default";
+  EXPECT_EQ(global::config_value(state_, L"StationID", L"1"), L"  7 ");
+  EXPECT_EQ(global::config_value(state_, L"Orientation", L"1"), L"1") << "only section Default counts";
   std::filesystem::remove(folder_ / "QMEsprit.cfg");
-  EXPECT_EQ(global::ConfigValue(state_, L"TurretID", L"1"), L"1");
+  EXPECT_EQ(global::config_value(state_, L"TurretID", L"1"), L"1");
   EXPECT_TRUE(boxes_.requests().empty());
 }
 
@@ -114,7 +114,7 @@ TEST_F(Services, TheInstalledConfigurationHoldsEveryKeyWithItsDefault) {
       {L"ResetShifts", L"0"},
       {L"DebugQuillmarkGeometry", L"0"},
   };
-  for (const auto& [key, value] : keys) EXPECT_EQ(global::ConfigValue(state_, key, L"<missing>"), value) << key;
+  for (const auto& [key, value] : keys) EXPECT_EQ(global::config_value(state_, key, L"<missing>"), value) << key;
 }
 
 TEST_F(Services, ValueOrCfgTakesTheValueUnlessItIsZeroOrBlank) {

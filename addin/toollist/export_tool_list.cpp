@@ -47,7 +47,7 @@ std::wstring reason_of(platform::win32_error code) {
 std::chrono::seconds ToolListWait(module_state& state) {
   constexpr long long default_seconds = 120;
   constexpr long long longest = 24 * 60 * 60;
-  const auto seconds = platform::text::parse_integer(global::ConfigValue(state, L"ToolListWaitSeconds", L"120"));
+  const auto seconds = platform::text::parse_integer(global::config_value(state, L"ToolListWaitSeconds", L"120"));
   return std::chrono::seconds(seconds && *seconds >= 0 ? std::min(*seconds, longest) : default_seconds);
 }
 

@@ -45,7 +45,7 @@ std::wstring parameter_text(list_writing& writing, long parameter) {
 std::optional<header_parameters> ReadHeaderParameters(module_state& state) {
   header_parameters parameters;
   for (const parameter_key& entry : parameter_keys) {
-    const std::wstring text = global::ConfigValue(state, entry.key, entry.default_value);
+    const std::wstring text = global::config_value(state, entry.key, entry.default_value);
     const auto number = whole_number(text);
     if (!number) {
       show_message(global::LanguageText(state, L"MSG", L"NotANumber",

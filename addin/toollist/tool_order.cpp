@@ -10,7 +10,7 @@ namespace {
 
 using platform::_variant_t;
 
-bool switched_on(module_state& state, const wchar_t* key) { return global::ConfigValue(state, key, L"1") == L"1"; }
+bool switched_on(module_state& state, const wchar_t* key) { return global::config_value(state, key, L"1") == L"1"; }
 
 // Each tool once, at the first operation that uses it; a tool no operation uses is not written.
 void write_by_operations(list_writing& writing) {

@@ -75,12 +75,12 @@ Tally ReadWithShapeLoader(const std::filesystem::path& file) {
   Tally tally;
   for (const auto& entity : *dxf.Entities()) {
     tally.onCut += entity->Layer() && entity->Layer()->Name() == L"CUT";
-    if (entity->EntityType() == shapeload::DxfEntityType::line) {
+    if (entity->EntityType() == shapeload::dxf_entity_type::line) {
       const auto& line = static_cast<const shapeload::DxfLine&>(*entity);
       ++tally.lines;
       tally.coordinateSum +=
           line.StartPoint()->X() + line.StartPoint()->Y() + line.EndPoint()->X() + line.EndPoint()->Y();
-    } else if (entity->EntityType() == shapeload::DxfEntityType::arc) {
+    } else if (entity->EntityType() == shapeload::dxf_entity_type::arc) {
       const auto& arc = static_cast<const shapeload::DxfArc&>(*entity);
       ++tally.arcs;
       tally.coordinateSum += arc.CenterPoint()->X() + arc.CenterPoint()->Y() + arc.Radius() + arc.StartAngle() +

@@ -19,7 +19,7 @@ class DxfWriter {
     std::snprintf(buffer, sizeof buffer, "%.6f", value);
     return buffer;
   }
-  std::string Take() { return std::move(text_); }
+  std::string take() { return std::move(text_); }
 
  private:
   std::string text_;
@@ -116,7 +116,7 @@ std::string GeneratedShapeDxf(int entityCount) {
     else WriteArc(out, layer, x, 3.5, 1.75 + i % 5, 90.0, 180.0 + i % 90);
   }
   WriteTrailer(out);
-  return out.Take();
+  return out.take();
 }
 
 }  // namespace bench

@@ -18,12 +18,12 @@
 
 namespace {
 
-using shapeload::testing::DemoShapes;
+using shapeload::testing::demo_shapes;
 
 // Microseconds per tool over `rounds` loads of every demo tool; -1 when a load fails.
 double MicrosPerTool(host::testing::host_fixture& host, bool geo, int rounds) {
   const auto transfer = host.folder() / (geo ? "geo" : "dxf");
-  DemoShapes(host.folder() / (geo ? "demo-geo" : "demo-dxf"), QM_SHAPE_GENERATOR).write(transfer, geo);
+  demo_shapes(host.folder() / (geo ? "demo-geo" : "demo-dxf"), QM_SHAPE_GENERATOR).write(transfer, geo);
   host.new_document();
   const auto loader = platform::com::make_object<shapeload::QMEspGraphic>(host.folder());
   loader->EspritApplication(host.application());
@@ -31,14 +31,15 @@ double MicrosPerTool(host::testing::host_fixture& host, bool geo, int rounds) {
   loader->KeepLoadedGeofiles(true);
   loader->FileFormat(geo ? shapeload::QMGeometry_GEO : shapeload::QMGeometry_DXF);
   std::vector<host::com_ptr<host::ITool>> tools;
-  for (const int number : DemoShapes::kTools) tools.push_back(host.add_tool(155, L"Demo #" + std::to_wstring(number)));
+  for (const int number : demo_shapes::tool_numbers)
+    tools.push_back(host.add_tool(155, L"Demo #" + std::to_wstring(number)));
 
   const auto start = std::chrono::steady_clock::now();
   for (int round = 0; round < rounds; ++round)
     for (const auto& tool : tools)
       if (loader->GetQuillmarkShape(tool, true) != 0) return -1;
   const auto elapsed = std::chrono::steady_clock::now() - start;
-  return std::chrono::duration<double, std::micro>(elapsed).count() / (rounds * std::size(DemoShapes::kTools));
+  return std::chrono::duration<double, std::micro>(elapsed).count() / (rounds * std::size(demo_shapes::tool_numbers));
 }
 
 }  // namespace
@@ -56,7 +57,7 @@ int main(int argc, char** argv) {
     const double dxf = MicrosPerTool(host, false, rounds);
     const double geo = MicrosPerTool(host, true, rounds);
     std::printf("%zu demo tools x %d rounds: DXF %.1f us per tool, .geo %.1f us per tool\n",
-                std::size(DemoShapes::kTools), rounds, dxf, geo);
+                std::size(demo_shapes::tool_numbers), rounds, dxf, geo);
     if (dxf < 0 || geo < 0) {
       std::printf("a shape did not load\n");
       return 1;

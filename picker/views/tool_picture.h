@@ -1,5 +1,5 @@
 #pragma once
-// The picture of the selected tool. The database keeps each tool's drawing in Tools.Drawing as a
+// The picture of the selected tool. The database keeps each tool's drawing in Tools.test_drawing as a
 // PNG or BMP image; the picture shows it scaled into the control, and black when there is no
 // drawing or it cannot be read.
 #include <QFrame>

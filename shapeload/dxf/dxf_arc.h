@@ -5,23 +5,23 @@
 
 namespace shapeload {
 
-class DxfArc final : public DxfCentredEntity {
+class DxfArc final : public dxf_centred_entity {
  public:
   std::shared_ptr<IDxfEntity> Clone() const override;
-  DxfEntityType EntityType() const override { return DxfEntityType::arc; }
+  dxf_entity_type EntityType() const override { return dxf_entity_type::arc; }
 
-  double StartAngle() const { return startAngle_; }
-  void SetStartAngle(double degrees) { startAngle_ = degrees; }
-  double EndAngle() const { return endAngle_; }
-  void SetEndAngle(double degrees) { endAngle_ = degrees; }
+  double StartAngle() const { return start_angle_; }
+  void set_start_angle(double degrees) { start_angle_ = degrees; }
+  double EndAngle() const { return end_angle_; }
+  void set_end_angle(double degrees) { end_angle_ = degrees; }
 
   // |EndAngle - StartAngle| × 2 × Radius × pi / 360: the absolute angle difference, not the
   // counter-clockwise sweep (350° to 10° measures 340°).
   double Length() const;
 
  private:
-  double startAngle_ = 0;
-  double endAngle_ = 0;
+  double start_angle_ = 0;
+  double end_angle_ = 0;
 };
 
 }  // namespace shapeload

@@ -6,19 +6,19 @@
 
 namespace shapeload {
 
-class DxfCentredEntity : public IDxfEntity {
+class dxf_centred_entity : public IDxfEntity {
  public:
   // The entity's own centre point object (object coordinates).
-  const std::shared_ptr<GeomPoint>& CenterPoint() const { return centerPoint_; }
+  const std::shared_ptr<GeomPoint>& CenterPoint() const { return center_point_; }
   double Radius() const { return radius_; }
   // Stores the absolute value.
-  void SetRadius(double radius);
+  void set_radius(double radius);
 
  protected:
-  void CopyCentredTo(DxfCentredEntity& clone) const;
+  void copy_centred_to(dxf_centred_entity& clone) const;
 
  private:
-  const std::shared_ptr<GeomPoint> centerPoint_ = std::make_shared<GeomPoint>();
+  const std::shared_ptr<GeomPoint> center_point_ = std::make_shared<GeomPoint>();
   double radius_ = 0;
 };
 

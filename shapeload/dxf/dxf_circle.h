@@ -4,10 +4,10 @@
 
 namespace shapeload {
 
-class DxfCircle final : public DxfCentredEntity {
+class DxfCircle final : public dxf_centred_entity {
  public:
   std::shared_ptr<IDxfEntity> Clone() const override;
-  DxfEntityType EntityType() const override { return DxfEntityType::Circle; }
+  dxf_entity_type EntityType() const override { return dxf_entity_type::circle; }
 };
 
 }  // namespace shapeload

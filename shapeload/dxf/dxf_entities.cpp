@@ -8,12 +8,12 @@
 namespace shapeload {
 namespace {
 
-std::shared_ptr<IDxfEntity> NewEntity(DxfEntityType entityType) {
-  switch (entityType) {
-    case DxfEntityType::Point: return std::make_shared<DxfPoint>();
-    case DxfEntityType::line: return std::make_shared<DxfLine>();
-    case DxfEntityType::arc: return std::make_shared<DxfArc>();
-    case DxfEntityType::Circle: return std::make_shared<DxfCircle>();
+std::shared_ptr<IDxfEntity> new_entity(dxf_entity_type entity_type) {
+  switch (entity_type) {
+    case dxf_entity_type::point: return std::make_shared<DxfPoint>();
+    case dxf_entity_type::line: return std::make_shared<DxfLine>();
+    case dxf_entity_type::arc: return std::make_shared<DxfArc>();
+    case dxf_entity_type::circle: return std::make_shared<DxfCircle>();
   }
   return nullptr;
 }
@@ -36,12 +36,12 @@ std::shared_ptr<DxfEntities> DxfEntities::GetEntitiesByLayer(const std::shared_p
 
 void DxfEntities::AddEntity(std::shared_ptr<IDxfEntity> newEntity, std::optional<std::int32_t> before,
                             std::optional<std::int32_t> after) {
-  list_.Insert(std::move(newEntity), before, after);
+  list_.insert(std::move(newEntity), before, after);
 }
 
-std::shared_ptr<IDxfEntity> DxfEntities::Add(DxfEntityType entityType, std::optional<std::int32_t> before,
+std::shared_ptr<IDxfEntity> DxfEntities::Add(dxf_entity_type entity_type, std::optional<std::int32_t> before,
                                              std::optional<std::int32_t> after) {
-  auto entity = NewEntity(entityType);
+  auto entity = new_entity(entity_type);
   if (entity) AddEntity(entity, before, after);
   return entity;
 }

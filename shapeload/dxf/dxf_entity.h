@@ -10,7 +10,7 @@
 
 namespace shapeload {
 
-enum class DxfEntityType : std::int32_t { Point = 1, line = 2, arc = 3, Circle = 4 };
+enum class dxf_entity_type : std::int32_t { point = 1, line = 2, arc = 3, circle = 4 };
 
 class IDxfEntity {
  public:
@@ -19,11 +19,11 @@ class IDxfEntity {
   // A new entity of the same class with the same values, its own points and normal, and the same
   // (shared) layer object.
   virtual std::shared_ptr<IDxfEntity> Clone() const = 0;
-  virtual DxfEntityType EntityType() const = 0;
+  virtual dxf_entity_type EntityType() const = 0;
 
   // The entity's layer, or none.
   const std::shared_ptr<DxfLayer>& Layer() const { return layer_; }
-  void SetLayer(std::shared_ptr<DxfLayer> layer) { layer_ = std::move(layer); }
+  void set_layer(std::shared_ptr<DxfLayer> layer) { layer_ = std::move(layer); }
 
   // The entity's own extrusion direction, (0, 0, 1) when new; every entity class has one.
   const std::shared_ptr<GeomVector>& Normal() const { return normal_; }
@@ -34,7 +34,7 @@ class IDxfEntity {
  protected:
   IDxfEntity() = default;
   // Gives a clone the layer object and the normal's coordinates of this entity.
-  void CopyCommonTo(IDxfEntity& clone) const {
+  void copy_common_to(IDxfEntity& clone) const {
     clone.layer_ = layer_;
     clone.normal_->AssignFrom(normal_);
   }

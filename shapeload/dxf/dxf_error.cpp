@@ -4,7 +4,7 @@
 
 namespace shapeload {
 
-DxfError::DxfError(platform::run_time_error number)
+dxf_error::dxf_error(platform::run_time_error number)
     : std::runtime_error(std::string(platform::standard_text(number))), number_(number) {}
 
 }  // namespace shapeload

@@ -9,9 +9,9 @@
 
 namespace shapeload {
 
-class DxfError : public std::runtime_error {
+class dxf_error : public std::runtime_error {
  public:
-  explicit DxfError(platform::run_time_error number);
+  explicit dxf_error(platform::run_time_error number);
   platform::run_time_error number() const noexcept { return number_; }
   // The error's standard text, such as "Overflow"; the same as what().
   const char* description() const noexcept { return what(); }

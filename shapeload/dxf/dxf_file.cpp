@@ -9,13 +9,13 @@ namespace shapeload {
 namespace {
 
 // The whole file in one piece.
-std::string ReadWholeFile(const std::filesystem::path& fileName) {
+std::string read_whole_file(const std::filesystem::path& file_name) {
   namespace win32 = platform::win32;
   std::string bytes;
-  const platform::win32_error code = platform::file::read_file(fileName, bytes);
+  const platform::win32_error code = platform::file::read_file(file_name, bytes);
   if (code == win32::file_not_found || code == win32::path_not_found)
-    throw DxfError(platform::run_time_error::file_not_found);
-  if (code) throw DxfError(platform::run_time_error::path_file_access_error);
+    throw dxf_error(platform::run_time_error::file_not_found);
+  if (code) throw dxf_error(platform::run_time_error::path_file_access_error);
   return bytes;
 }
 
@@ -26,12 +26,12 @@ DxfFile::~DxfFile() {
   layers_->RemoveAll();
 }
 
-std::int32_t DxfFile::OpenFile(const std::filesystem::path& fileName) {
+std::int32_t DxfFile::OpenFile(const std::filesystem::path& file_name) {
   layers_->RemoveAll();
   entities_->RemoveAll();
-  isComplete_ = false;
-  const std::string text = ReadWholeFile(fileName);
-  isComplete_ = ReadDxfText(text, *layers_, *entities_);
+  is_complete_ = false;
+  const std::string text = read_whole_file(file_name);
+  is_complete_ = read_dxf_text(text, *layers_, *entities_);
   return 0;
 }
 

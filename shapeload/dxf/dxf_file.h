@@ -25,18 +25,18 @@ class DxfFile {
   const std::shared_ptr<DxfLayers>& Layers() const { return layers_; }
   const std::shared_ptr<DxfUtility>& Utility() const { return utility_; }
 
-  // Replaces the content with what the file holds (see ReadDxfText); returns 0. A file that cannot
+  // Replaces the content with what the file holds (see read_dxf_text); returns 0. A file that cannot
   // be opened or read raises FileNotFound or FileAccessError and leaves both collections empty;
   // other errors of the reading leave what was read before them.
-  std::int32_t OpenFile(const std::filesystem::path& fileName);
+  std::int32_t OpenFile(const std::filesystem::path& file_name);
   // Whether the last OpenFile read up to the file's closing "0 EOF"; false for a file cut short.
-  bool IsComplete() const { return isComplete_; }
+  bool is_complete() const { return is_complete_; }
 
  private:
   const std::shared_ptr<DxfUtility> utility_ = std::make_shared<DxfUtility>();
   const std::shared_ptr<DxfEntities> entities_ = std::make_shared<DxfEntities>();
   const std::shared_ptr<DxfLayers> layers_ = std::make_shared<DxfLayers>();
-  bool isComplete_ = false;
+  bool is_complete_ = false;
 };
 
 }  // namespace shapeload

@@ -8,18 +8,18 @@ namespace shapeload {
 
 class DxfLayer {
  public:
-  std::int32_t ColorNumber() const { return colorNumber_; }
-  void SetColorNumber(std::int32_t colorNumber) { colorNumber_ = colorNumber; }
+  std::int32_t ColorNumber() const { return color_number_; }
+  void set_color_number(std::int32_t color_number) { color_number_ = color_number; }
   std::int32_t Flags() const { return flags_; }
-  void SetFlags(std::int32_t flags) { flags_ = flags; }
+  void set_flags(std::int32_t flags) { flags_ = flags; }
   const std::wstring& Handle() const { return handle_; }
-  void SetHandle(std::wstring handle) { handle_ = std::move(handle); }
+  void set_handle(std::wstring handle) { handle_ = std::move(handle); }
   const std::wstring& Name() const { return name_; }
-  void SetName(std::wstring name) { name_ = std::move(name); }
+  void set_name(std::wstring name) { name_ = std::move(name); }
 
  private:
   std::wstring name_;
-  std::int32_t colorNumber_ = 0;
+  std::int32_t color_number_ = 0;
   std::int32_t flags_ = 0;
   std::wstring handle_;
 };

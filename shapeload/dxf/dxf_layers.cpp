@@ -7,17 +7,17 @@ namespace shapeload {
 std::shared_ptr<DxfLayer> DxfLayers::Add(std::wstring name, std::optional<std::int32_t> before,
                                          std::optional<std::int32_t> after) {
   auto layer = std::make_shared<DxfLayer>();
-  layer->SetName(std::move(name));
+  layer->set_name(std::move(name));
   AddLayer(layer, before, after);
   return layer;
 }
 
 void DxfLayers::AddLayer(std::shared_ptr<DxfLayer> newLayer, std::optional<std::int32_t> before,
                          std::optional<std::int32_t> after) {
-  list_.Insert(std::move(newLayer), before, after);
+  list_.insert(std::move(newLayer), before, after);
 }
 
-std::int64_t DxfLayers::FindPosition(std::wstring_view name) const {
+std::int64_t DxfLayers::find_position(std::wstring_view name) const {
   std::int64_t position = 0;
   for (const auto& layer : list_) {
     ++position;
@@ -27,11 +27,11 @@ std::int64_t DxfLayers::FindPosition(std::wstring_view name) const {
 }
 
 std::shared_ptr<DxfLayer> DxfLayers::GetLayer(std::wstring_view name) const {
-  return list_.At(FindPosition(name));
+  return list_.at(find_position(name));
 }
 
 void DxfLayers::Remove(std::wstring_view name) {
-  if (const auto position = FindPosition(name)) list_.RemoveAt(position);
+  if (const auto position = find_position(name)) list_.remove_at(position);
 }
 
 }  // namespace shapeload

@@ -8,11 +8,11 @@ namespace shapeload {
 class DxfLine final : public IDxfEntity {
  public:
   std::shared_ptr<IDxfEntity> Clone() const override;
-  DxfEntityType EntityType() const override { return DxfEntityType::line; }
+  dxf_entity_type EntityType() const override { return dxf_entity_type::line; }
 
   // The entity's own point objects.
-  const std::shared_ptr<GeomPoint>& StartPoint() const { return startPoint_; }
-  const std::shared_ptr<GeomPoint>& EndPoint() const { return endPoint_; }
+  const std::shared_ptr<GeomPoint>& StartPoint() const { return start_point_; }
+  const std::shared_ptr<GeomPoint>& EndPoint() const { return end_point_; }
 
   // A new unit vector from the start to the end point; (0, 0, 0) when they coincide.
   std::shared_ptr<GeomVector> GetVector() const;
@@ -22,8 +22,8 @@ class DxfLine final : public IDxfEntity {
   void Reverse();
 
  private:
-  const std::shared_ptr<GeomPoint> startPoint_ = std::make_shared<GeomPoint>();
-  const std::shared_ptr<GeomPoint> endPoint_ = std::make_shared<GeomPoint>();
+  const std::shared_ptr<GeomPoint> start_point_ = std::make_shared<GeomPoint>();
+  const std::shared_ptr<GeomPoint> end_point_ = std::make_shared<GeomPoint>();
 };
 
 }  // namespace shapeload

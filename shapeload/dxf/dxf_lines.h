@@ -7,17 +7,17 @@
 
 namespace shapeload {
 
-class DxfLines {
+class dxf_lines {
  public:
-  explicit DxfLines(std::string_view text)
+  explicit dxf_lines(std::string_view text)
       : text_(text), crlf_(text.find("\r\n") != std::string_view::npos) {}
 
-  bool HasNext() const { return !exhausted_; }
+  bool has_next() const { return !exhausted_; }
 
-  // The next line, without its line end. Only called while HasNext().
-  std::string_view Next() {
+  // The next line, without its line end. Only called while has_next().
+  std::string_view next() {
     const std::size_t begin = position_;
-    const std::size_t end = FindLineEnd(begin);
+    const std::size_t end = find_line_end(begin);
     if (end == std::string_view::npos) {
       exhausted_ = true;
       position_ = text_.size();
@@ -33,7 +33,7 @@ class DxfLines {
 
  private:
   // Where the next line end (the CR of a CR LF, or a lone LF) starts, or npos.
-  std::size_t FindLineEnd(std::size_t from) const {
+  std::size_t find_line_end(std::size_t from) const {
     const char* data = text_.data();
     while (from < text_.size()) {
       const void* found = std::memchr(data + from, '\n', text_.size() - from);

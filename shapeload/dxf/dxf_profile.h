@@ -17,12 +17,12 @@ class DxfProfile {
 
   // The profile's own entity list, in chain order.
   const std::shared_ptr<DxfEntities>& Entities() const { return entities_; }
-  bool IsClosed() const { return isClosed_; }
-  void SetIsClosed(bool isClosed) { isClosed_ = isClosed; }
+  bool IsClosed() const { return is_closed_; }
+  void set_is_closed(bool is_closed) { is_closed_ = is_closed; }
 
  private:
   const std::shared_ptr<DxfEntities> entities_ = std::make_shared<DxfEntities>();
-  bool isClosed_ = false;
+  bool is_closed_ = false;
 };
 
 }  // namespace shapeload

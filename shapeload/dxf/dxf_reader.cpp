@@ -15,58 +15,58 @@
 namespace shapeload {
 namespace {
 
-std::string_view TrimBlanks(std::string_view text) {
+std::string_view trim_blanks(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   return text;
 }
 
 // Section, table and entity names and the other keywords match whatever their letter case.
-bool IsKeyword(std::string_view value, std::string_view keyword) { return platform::text::iequals(value, keyword); }
+bool is_keyword(std::string_view value, std::string_view keyword) { return platform::text::iequals(value, keyword); }
 
-std::optional<DxfEntityType> EntityTypeNamed(std::string_view value) {
-  if (IsKeyword(value, "LINE")) return DxfEntityType::line;
-  if (IsKeyword(value, "ARC")) return DxfEntityType::arc;
-  if (IsKeyword(value, "POINT")) return DxfEntityType::Point;
-  if (IsKeyword(value, "CIRCLE")) return DxfEntityType::Circle;
+std::optional<dxf_entity_type> entity_type_named(std::string_view value) {
+  if (is_keyword(value, "LINE")) return dxf_entity_type::line;
+  if (is_keyword(value, "ARC")) return dxf_entity_type::arc;
+  if (is_keyword(value, "POINT")) return dxf_entity_type::point;
+  if (is_keyword(value, "CIRCLE")) return dxf_entity_type::circle;
   return std::nullopt;
 }
 
 // Sets one coordinate of a point or vector by the tens digit of its group code (10, 20, 30; 11, 21,
 // 31; 210, 220, 230): 1 → X, 2 → Y, 3 → Z.
-template <class Xyz>
-void SetCoordinate(Xyz& target, std::int32_t code, double value) {
+template <class xyz_type>
+void set_coordinate(xyz_type& target, std::int32_t code, double value) {
   switch (code / 10 % 10) {
-    case 1: target.SetX(value); break;
-    case 2: target.SetY(value); break;
-    default: target.SetZ(value); break;
+    case 1: target.set_x(value); break;
+    case 2: target.set_y(value); break;
+    default: target.set_z(value); break;
   }
 }
 
 // Resolves the layer names of group 8 in the ENTITIES section. The layer table does not change
 // while that section is read, so the last answer is kept for the next entity on the same layer.
-class LayerLookup {
+class layer_lookup {
  public:
-  explicit LayerLookup(const DxfLayers& layers) : layers_(layers) {}
-  const std::shared_ptr<DxfLayer>& Find(std::string_view name) {
-    if (!valid_ || name != lastName_) {
-      lastName_.assign(name);
-      lastLayer_ = layers_.GetLayer(platform::text::ansi_to_wide(name));
+  explicit layer_lookup(const DxfLayers& layers) : layers_(layers) {}
+  const std::shared_ptr<DxfLayer>& find(std::string_view name) {
+    if (!valid_ || name != last_name_) {
+      last_name_.assign(name);
+      last_layer_ = layers_.GetLayer(platform::text::ansi_to_wide(name));
       valid_ = true;
     }
-    return lastLayer_;
+    return last_layer_;
   }
 
  private:
   const DxfLayers& layers_;
   bool valid_ = false;
-  std::string lastName_;
-  std::shared_ptr<DxfLayer> lastLayer_;
+  std::string last_name_;
+  std::shared_ptr<DxfLayer> last_layer_;
 };
 
-class DxfTextReader {
+class dxf_text_reader {
  public:
-  DxfTextReader(std::string_view text, DxfLayers& layers, DxfEntities& entities)
+  dxf_text_reader(std::string_view text, DxfLayers& layers, DxfEntities& entities)
       : lines_(text), layers_(layers), entities_(entities) {}
 
   // The section loop: "0 SECTION" makes a section name expected, and a group 2 naming one of the
@@ -75,23 +75,23 @@ class DxfTextReader {
   // ended the reading; a text read to its EOF that held an entity value that is no number raises
   // TypeMismatch then, and a text cut short stays one that ended early.
   bool read() {
-    bool nameExpected = false;
+    bool name_expected = false;
     std::int32_t code = 0;
     std::string_view value;
-    while (NextPair(code, value)) {
+    while (next_pair(code, value)) {
       if (code == 0) {
-        if (IsKeyword(value, "SECTION")) nameExpected = true;
-        else if (IsKeyword(value, "EOF")) {
-          if (noNumber_) throw DxfError(platform::run_time_error::type_mismatch);
+        if (is_keyword(value, "SECTION")) name_expected = true;
+        else if (is_keyword(value, "EOF")) {
+          if (no_number_) throw dxf_error(platform::run_time_error::type_mismatch);
           return true;
         }
-      } else if (code == 2 && nameExpected) {
-        if (IsKeyword(value, "HEADER")) SkipHeaderSection();
-        else if (IsKeyword(value, "TABLES")) ReadTablesSection();
-        else if (IsKeyword(value, "BLOCKS")) SkipBlocksSection();
-        else if (IsKeyword(value, "ENTITIES")) ReadEntitiesSection();
+      } else if (code == 2 && name_expected) {
+        if (is_keyword(value, "HEADER")) SkipHeaderSection();
+        else if (is_keyword(value, "TABLES")) ReadTablesSection();
+        else if (is_keyword(value, "BLOCKS")) SkipBlocksSection();
+        else if (is_keyword(value, "ENTITIES")) ReadEntitiesSection();
         else continue;
-        nameExpected = false;
+        name_expected = false;
       }
     }
     return false;
@@ -101,18 +101,18 @@ class DxfTextReader {
   // Two lines at a time from the first line of the text, both trimmed of blanks; false at the end
   // of the text. A last code line without its value line is dropped.
   bool ReadGroupPair(std::string_view& code, std::string_view& value) {
-    if (!lines_.HasNext()) return false;
-    code = TrimBlanks(lines_.Next());
-    if (!lines_.HasNext()) return false;
-    value = TrimBlanks(lines_.Next());
+    if (!lines_.has_next()) return false;
+    code = trim_blanks(lines_.next());
+    if (!lines_.has_next()) return false;
+    value = trim_blanks(lines_.next());
     return true;
   }
 
   // The next pair whose code text is numeric; pairs with other code texts are skipped whole.
-  bool NextPair(std::int32_t& code, std::string_view& value) {
-    std::string_view codeText;
-    while (ReadGroupPair(codeText, value)) {
-      if (const auto number = Functions::LongValue(codeText)) {
+  bool next_pair(std::int32_t& code, std::string_view& value) {
+    std::string_view code_text;
+    while (ReadGroupPair(code_text, value)) {
+      if (const auto number = Functions::long_value(code_text)) {
         code = *number;
         return true;
       }
@@ -121,30 +121,30 @@ class DxfTextReader {
   }
 
   // Passes over pairs up to and including "0 <keyword>".
-  void SkipPast(std::string_view keyword) {
+  void skip_past(std::string_view keyword) {
     std::int32_t code = 0;
     std::string_view value;
-    while (NextPair(code, value))
-      if (code == 0 && IsKeyword(value, keyword)) return;
+    while (next_pair(code, value))
+      if (code == 0 && is_keyword(value, keyword)) return;
   }
 
-  void SkipHeaderSection() { SkipPast("ENDSEC"); }
-  void SkipBlocksSection() { SkipPast("ENDSEC"); }
-  void SkipTable() { SkipPast("ENDTAB"); }
+  void SkipHeaderSection() { skip_past("ENDSEC"); }
+  void SkipBlocksSection() { skip_past("ENDSEC"); }
+  void SkipTable() { skip_past("ENDTAB"); }
 
   void ReadTablesSection() {
-    bool tableNameExpected = false;
+    bool table_name_expected = false;
     std::int32_t code = 0;
     std::string_view value;
-    while (NextPair(code, value)) {
+    while (next_pair(code, value)) {
       if (code == 0) {
-        if (IsKeyword(value, "ENDSEC")) return;
-        if (IsKeyword(value, "TABLE")) tableNameExpected = true;
-        else if (IsKeyword(value, "ENDTAB")) tableNameExpected = false;
-      } else if (code == 2 && tableNameExpected) {
-        if (IsKeyword(value, "LAYER")) ReadLayerTable();
-        else if (IsKeyword(value, "LTYPE")) SkipTable();
-        tableNameExpected = false;
+        if (is_keyword(value, "ENDSEC")) return;
+        if (is_keyword(value, "TABLE")) table_name_expected = true;
+        else if (is_keyword(value, "ENDTAB")) table_name_expected = false;
+      } else if (code == 2 && table_name_expected) {
+        if (is_keyword(value, "LAYER")) ReadLayerTable();
+        else if (is_keyword(value, "LTYPE")) SkipTable();
+        table_name_expected = false;
       }
     }
   }
@@ -153,21 +153,21 @@ class DxfTextReader {
     std::shared_ptr<DxfLayer> layer;
     std::int32_t code = 0;
     std::string_view value;
-    while (NextPair(code, value)) {
+    while (next_pair(code, value)) {
       if (code == 0) {
-        if (IsKeyword(value, "LAYER")) layer = layers_.Add(L"");
-        else if (IsKeyword(value, "ENDTAB")) return;
+        if (is_keyword(value, "LAYER")) layer = layers_.Add(L"");
+        else if (is_keyword(value, "ENDTAB")) return;
         continue;
       }
       if (!layer) continue;  // the table's own groups before its first entry
       switch (code) {
-        case 2: layer->SetName(platform::text::ansi_to_wide(value)); break;
-        case 5: layer->SetHandle(platform::text::ansi_to_wide(value)); break;
+        case 2: layer->set_name(platform::text::ansi_to_wide(value)); break;
+        case 5: layer->set_handle(platform::text::ansi_to_wide(value)); break;
         case 62:
-          if (const auto number = Functions::LongValue(value)) layer->SetColorNumber(*number);
+          if (const auto number = Functions::long_value(value)) layer->set_color_number(*number);
           break;
         case 70:
-          if (const auto number = Functions::LongValue(value)) layer->SetFlags(*number);
+          if (const auto number = Functions::long_value(value)) layer->set_flags(*number);
           break;
         default: break;
       }
@@ -175,60 +175,60 @@ class DxfTextReader {
   }
 
   void ReadEntitiesSection() {
-    LayerLookup layerLookup(layers_);
+    layer_lookup lookup(layers_);
     IDxfEntity* entity = nullptr;
-    bool negativeRadius = false;  // the current ARC's group 40 was negative
+    bool negative_radius = false;  // the current ARC's group 40 was negative
     std::int32_t code = 0;
     std::string_view value;
-    while (NextPair(code, value)) {
+    while (next_pair(code, value)) {
       if (code == 0) {
-        if (IsKeyword(value, "ENDSEC")) return;
-        const auto type = EntityTypeNamed(value);
+        if (is_keyword(value, "ENDSEC")) return;
+        const auto type = entity_type_named(value);
         entity = type ? entities_.Add(*type).get() : nullptr;
-        if (type == DxfEntityType::arc) negativeRadius = false;
+        if (type == dxf_entity_type::arc) negative_radius = false;
       } else if (entity && code == 8) {
-        if (const auto& layer = layerLookup.Find(value)) entity->SetLayer(layer);
+        if (const auto& layer = lookup.find(value)) entity->set_layer(layer);
       } else if (entity) {
-        ApplyGroup(*entity, code, value, negativeRadius);
+        apply_group(*entity, code, value, negative_radius);
       }
     }
   }
 
   // One group of an entity, by the entity's type; groups a type does not use are ignored and their
   // values not read.
-  void ApplyGroup(IDxfEntity& entity, std::int32_t code, std::string_view value, bool& negativeRadius) {
+  void apply_group(IDxfEntity& entity, std::int32_t code, std::string_view value, bool& negative_radius) {
     if (code == 210 || code == 220 || code == 230) {
-      SetCoordinate(*entity.Normal(), code, Real(value));
+      set_coordinate(*entity.Normal(), code, real(value));
       return;
     }
     switch (entity.EntityType()) {
-      case DxfEntityType::Point:
+      case dxf_entity_type::point:
         if (code == 10 || code == 20 || code == 30)
-          SetCoordinate(*static_cast<DxfPoint&>(entity).Point(), code, Real(value));
+          set_coordinate(*static_cast<DxfPoint&>(entity).Point(), code, real(value));
         break;
-      case DxfEntityType::line: {
+      case dxf_entity_type::line: {
         auto& line = static_cast<DxfLine&>(entity);
-        if (code == 10 || code == 20 || code == 30) SetCoordinate(*line.StartPoint(), code, Real(value));
-        else if (code == 11 || code == 21 || code == 31) SetCoordinate(*line.EndPoint(), code, Real(value));
+        if (code == 10 || code == 20 || code == 30) set_coordinate(*line.StartPoint(), code, real(value));
+        else if (code == 11 || code == 21 || code == 31) set_coordinate(*line.EndPoint(), code, real(value));
         break;
       }
-      case DxfEntityType::arc:
-      case DxfEntityType::Circle: {
-        auto& centred = static_cast<DxfCentredEntity&>(entity);
+      case dxf_entity_type::arc:
+      case dxf_entity_type::circle: {
+        auto& centred = static_cast<dxf_centred_entity&>(entity);
         if (code == 10 || code == 20 || code == 30) {
-          SetCoordinate(*centred.CenterPoint(), code, Real(value));
+          set_coordinate(*centred.CenterPoint(), code, real(value));
         } else if (code == 38) {
-          centred.CenterPoint()->SetZ(Real(value));
+          centred.CenterPoint()->set_z(real(value));
         } else if (code == 40) {
-          const double radius = Real(value);
-          centred.SetRadius(radius);
-          if (radius < 0 && entity.EntityType() == DxfEntityType::arc) negativeRadius = true;
-        } else if ((code == 50 || code == 51) && entity.EntityType() == DxfEntityType::arc) {
+          const double radius = real(value);
+          centred.set_radius(radius);
+          if (radius < 0 && entity.EntityType() == dxf_entity_type::arc) negative_radius = true;
+        } else if ((code == 50 || code == 51) && entity.EntityType() == dxf_entity_type::arc) {
           // A negative radius in the file mirrors the arc: its angles turn by half a circle.
-          const double angle = negativeRadius ? Finite(Real(value) + 180) : Real(value);
+          const double angle = negative_radius ? finite(real(value) + 180) : real(value);
           auto& arc = static_cast<DxfArc&>(entity);
-          if (code == 50) arc.SetStartAngle(angle);
-          else arc.SetEndAngle(angle);
+          if (code == 50) arc.set_start_angle(angle);
+          else arc.set_end_angle(angle);
         }
         break;
       }
@@ -236,22 +236,22 @@ class DxfTextReader {
   }
 
   // A real value of an entity; one that is no number reads as 0 and is remembered.
-  double Real(std::string_view value) {
-    const auto number = Functions::RealValue(value);
-    if (!number) noNumber_ = true;
+  double real(std::string_view value) {
+    const auto number = Functions::real_value(value);
+    if (!number) no_number_ = true;
     return number.value_or(0);
   }
 
-  DxfLines lines_;
+  dxf_lines lines_;
   DxfLayers& layers_;
   DxfEntities& entities_;
-  bool noNumber_ = false;  // an entity's coordinate, radius, angle or direction was no number
+  bool no_number_ = false;  // an entity's coordinate, radius, angle or direction was no number
 };
 
 }  // namespace
 
-bool ReadDxfText(std::string_view text, DxfLayers& layers, DxfEntities& entities) {
-  return DxfTextReader(text, layers, entities).read();
+bool read_dxf_text(std::string_view text, DxfLayers& layers, DxfEntities& entities) {
+  return dxf_text_reader(text, layers, entities).read();
 }
 
 }  // namespace shapeload

@@ -16,6 +16,6 @@ namespace shapeload {
 // range and for a coordinate beyond a double's range; what was read before stays. A text read to
 // its EOF that holds an entity's coordinate, radius, angle or direction that does not begin with a
 // number raises TypeMismatch at the EOF (the value read as 0 until then).
-bool ReadDxfText(std::string_view text, DxfLayers& layers, DxfEntities& entities);
+bool read_dxf_text(std::string_view text, DxfLayers& layers, DxfEntities& entities);
 
 }  // namespace shapeload

@@ -14,9 +14,9 @@
 namespace shapeload {
 
 // The X and Y axes of an object coordinate system; its Z axis is the normal itself.
-struct OcsAxes {
-  std::shared_ptr<GeomVector> XAxis;
-  std::shared_ptr<GeomVector> YAxis;
+struct ocs_axes {
+  std::shared_ptr<GeomVector> x_axis;
+  std::shared_ptr<GeomVector> y_axis;
 };
 
 class DxfUtility {
@@ -39,20 +39,20 @@ class DxfUtility {
   std::vector<std::shared_ptr<GeomPoint>> GetEntityWCSPoints(const IDxfEntity& entity) const;
   // The OCS axes of a normal by the arbitrary axis algorithm of the DXF format (limit 1/64).
   // Raises run-time error 91 when the normal is none or too short to give axes.
-  OcsAxes GetOCS(const std::shared_ptr<GeomVector>& normal) const;
-  std::shared_ptr<GeomPoint> OCStoWCS(const GeomPoint& point, const GeomVector& xAxis, const GeomVector& yAxis,
-                                      const GeomVector& zAxis) const;
+  ocs_axes GetOCS(const std::shared_ptr<GeomVector>& normal) const;
+  std::shared_ptr<GeomPoint> OCStoWCS(const GeomPoint& point, const GeomVector& x_axis, const GeomVector& y_axis,
+                                      const GeomVector& z_axis) const;
   // Moves and turns every entity of the profile in place: turned about X by `a`, then about Y by
   // `b`, then about Z by `c` (degrees), then moved by (x, y, z).
   void TransformProfile(DxfProfile& profile, double x, double y, double z, double a, double b, double c) const;
-  std::shared_ptr<GeomPoint> WCStoOCS(const GeomPoint& point, const GeomVector& xAxis, const GeomVector& yAxis,
-                                      const GeomVector& zAxis) const;
+  std::shared_ptr<GeomPoint> WCStoOCS(const GeomPoint& point, const GeomVector& x_axis, const GeomVector& y_axis,
+                                      const GeomVector& z_axis) const;
 
  private:
-  const std::shared_ptr<GeomVector> worldYAxis_ = std::make_shared<GeomVector>(0, 1, 0);
-  const std::shared_ptr<GeomVector> worldZAxis_ = std::make_shared<GeomVector>(0, 0, 1);
-  static constexpr double kParallelTolerance = 1e-6;
-  static constexpr double kArbitraryAxisLimit = 0.015625;  // 1/64
+  const std::shared_ptr<GeomVector> world_y_axis_ = std::make_shared<GeomVector>(0, 1, 0);
+  const std::shared_ptr<GeomVector> world_z_axis_ = std::make_shared<GeomVector>(0, 0, 1);
+  static constexpr double parallel_tolerance = 1e-6;
+  static constexpr double arbitrary_axis_limit = 0.015625;  // 1/64
 };
 
 }  // namespace shapeload

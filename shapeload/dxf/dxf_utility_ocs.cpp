@@ -13,22 +13,22 @@ namespace shapeload {
 namespace {
 
 // A missing axis (Cross found none) cannot be normalised.
-std::shared_ptr<GeomVector> Normalized(std::shared_ptr<GeomVector> axis) {
-  if (!axis) throw DxfError(platform::run_time_error::object_not_set);
+std::shared_ptr<GeomVector> normalized(std::shared_ptr<GeomVector> axis) {
+  if (!axis) throw dxf_error(platform::run_time_error::object_not_set);
   axis->Normalize();
   return axis;
 }
 
-enum class AxesAs { Columns, Rows };
+enum class axes_as { columns, rows };
 
 // The axes as the columns (OCS to WCS: p.x·X + p.y·Y + p.z·Z) or as the rows (WCS to OCS: the dot
 // products of the axes with p) of the upper left 3×3 block; m(3, 3) = 1, all else 0.
-Matrix4 AxesMatrix(const GeomVector& xAxis, const GeomVector& yAxis, const GeomVector& zAxis, AxesAs form) {
-  Matrix4 m{};
-  const GeomVector* axes[3] = {&xAxis, &yAxis, &zAxis};
+matrix4 axes_matrix(const GeomVector& x_axis, const GeomVector& y_axis, const GeomVector& z_axis, axes_as form) {
+  matrix4 m{};
+  const GeomVector* axes[3] = {&x_axis, &y_axis, &z_axis};
   for (int i = 0; i < 3; ++i) {
     const double components[3] = {axes[i]->X(), axes[i]->Y(), axes[i]->Z()};
-    for (int k = 0; k < 3; ++k) (form == AxesAs::Columns ? m[k][i] : m[i][k]) = components[k];
+    for (int k = 0; k < 3; ++k) (form == axes_as::columns ? m[k][i] : m[i][k]) = components[k];
   }
   m[3][3] = 1;
   return m;
@@ -36,53 +36,53 @@ Matrix4 AxesMatrix(const GeomVector& xAxis, const GeomVector& yAxis, const GeomV
 
 }  // namespace
 
-OcsAxes DxfUtility::GetOCS(const std::shared_ptr<GeomVector>& normal) const {
-  if (!normal) throw DxfError(platform::run_time_error::object_not_set);
-  const bool nearWorldZ =
-      std::fabs(normal->X()) < kArbitraryAxisLimit && std::fabs(normal->Y()) < kArbitraryAxisLimit;
-  const auto& arbitrary = nearWorldZ ? worldYAxis_ : worldZAxis_;
-  auto xAxis = Normalized(arbitrary->Cross(normal, kParallelTolerance));
-  auto yAxis = Normalized(normal->Cross(xAxis, kParallelTolerance));
-  return {std::move(xAxis), std::move(yAxis)};
+ocs_axes DxfUtility::GetOCS(const std::shared_ptr<GeomVector>& normal) const {
+  if (!normal) throw dxf_error(platform::run_time_error::object_not_set);
+  const bool near_world_z =
+      std::fabs(normal->X()) < arbitrary_axis_limit && std::fabs(normal->Y()) < arbitrary_axis_limit;
+  const auto& arbitrary = near_world_z ? world_y_axis_ : world_z_axis_;
+  auto x_axis = normalized(arbitrary->Cross(normal, parallel_tolerance));
+  auto y_axis = normalized(normal->Cross(x_axis, parallel_tolerance));
+  return {std::move(x_axis), std::move(y_axis)};
 }
 
-std::shared_ptr<GeomPoint> DxfUtility::OCStoWCS(const GeomPoint& point, const GeomVector& xAxis,
-                                                const GeomVector& yAxis, const GeomVector& zAxis) const {
-  return TransformPoint(point, AxesMatrix(xAxis, yAxis, zAxis, AxesAs::Columns));
+std::shared_ptr<GeomPoint> DxfUtility::OCStoWCS(const GeomPoint& point, const GeomVector& x_axis,
+                                                const GeomVector& y_axis, const GeomVector& z_axis) const {
+  return TransformPoint(point, axes_matrix(x_axis, y_axis, z_axis, axes_as::columns));
 }
 
-std::shared_ptr<GeomPoint> DxfUtility::WCStoOCS(const GeomPoint& point, const GeomVector& xAxis,
-                                                const GeomVector& yAxis, const GeomVector& zAxis) const {
-  return TransformPoint(point, AxesMatrix(xAxis, yAxis, zAxis, AxesAs::Rows));
+std::shared_ptr<GeomPoint> DxfUtility::WCStoOCS(const GeomPoint& point, const GeomVector& x_axis,
+                                                const GeomVector& y_axis, const GeomVector& z_axis) const {
+  return TransformPoint(point, axes_matrix(x_axis, y_axis, z_axis, axes_as::rows));
 }
 
 std::vector<std::shared_ptr<GeomPoint>> DxfUtility::GetEntityWCSPoints(const IDxfEntity& entity) const {
   switch (entity.EntityType()) {
-    case DxfEntityType::Point: return {static_cast<const DxfPoint&>(entity).Point()};
-    case DxfEntityType::line: {
+    case dxf_entity_type::point: return {static_cast<const DxfPoint&>(entity).Point()};
+    case dxf_entity_type::line: {
       const auto& line = static_cast<const DxfLine&>(entity);
       return {line.StartPoint(), line.EndPoint()};
     }
-    case DxfEntityType::arc:
-    case DxfEntityType::Circle: {
-      const auto& centred = static_cast<const DxfCentredEntity&>(entity);
+    case dxf_entity_type::arc:
+    case dxf_entity_type::circle: {
+      const auto& centred = static_cast<const dxf_centred_entity&>(entity);
       auto normal = centred.Normal()->Clone();
       normal->Normalize();
       const auto axes = GetOCS(normal);
       const GeomPoint& c = *centred.CenterPoint();
       const double r = centred.Radius();
-      auto onCircle = [&](double degrees) {
-        const GeomPoint p(Finite(c.X() + Finite(r * Functions::CosDegrees(degrees))),
-                          Finite(c.Y() + Finite(r * Functions::SinDegrees(degrees))), c.Z());
-        return OCStoWCS(p, *axes.XAxis, *axes.YAxis, *normal);
+      auto on_circle = [&](double degrees) {
+        const GeomPoint p(finite(c.X() + finite(r * Functions::CosDegrees(degrees))),
+                          finite(c.Y() + finite(r * Functions::SinDegrees(degrees))), c.Z());
+        return OCStoWCS(p, *axes.x_axis, *axes.y_axis, *normal);
       };
-      std::vector<std::shared_ptr<GeomPoint>> points{OCStoWCS(c, *axes.XAxis, *axes.YAxis, *normal)};
-      if (entity.EntityType() == DxfEntityType::Circle) {
-        points.push_back(onCircle(0));
+      std::vector<std::shared_ptr<GeomPoint>> points{OCStoWCS(c, *axes.x_axis, *axes.y_axis, *normal)};
+      if (entity.EntityType() == dxf_entity_type::circle) {
+        points.push_back(on_circle(0));
       } else {
         const auto& arc = static_cast<const DxfArc&>(entity);
-        points.push_back(onCircle(arc.StartAngle()));
-        points.push_back(onCircle(arc.EndAngle()));
+        points.push_back(on_circle(arc.StartAngle()));
+        points.push_back(on_circle(arc.EndAngle()));
       }
       return points;
     }

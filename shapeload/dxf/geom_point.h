@@ -5,9 +5,9 @@
 
 namespace shapeload {
 
-class GeomPoint : public GeomXyz<GeomPoint> {
+class GeomPoint : public geom_xyz<GeomPoint> {
  public:
-  using GeomXyz::GeomXyz;
+  using geom_xyz::geom_xyz;
 };
 
 }  // namespace shapeload

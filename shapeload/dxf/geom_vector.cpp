@@ -5,20 +5,20 @@
 namespace shapeload {
 namespace {
 
-constexpr double kZeroLength = 1e-8;
+constexpr double zero_length = 1e-8;
 
-const GeomVector& Existing(const std::shared_ptr<GeomVector>& other) {
-  if (!other) throw DxfError(platform::run_time_error::object_not_set);
+const GeomVector& existing(const std::shared_ptr<GeomVector>& other) {
+  if (!other) throw dxf_error(platform::run_time_error::object_not_set);
   return *other;
 }
 
 }  // namespace
 
 double GeomVector::Length() const {
-  return std::sqrt(Finite(X() * X() + Y() * Y() + Z() * Z()));
+  return std::sqrt(finite(X() * X() + Y() * Y() + Z() * Z()));
 }
 
-bool GeomVector::IsZero() const { return Length() < kZeroLength; }
+bool GeomVector::IsZero() const { return Length() < zero_length; }
 
 void GeomVector::Normalize() {
   if (IsZero()) return;
@@ -29,13 +29,13 @@ void GeomVector::Normalize() {
 void GeomVector::Reverse() { SetXyz(-X(), -Y(), -Z()); }
 
 double GeomVector::Dot(const std::shared_ptr<GeomVector>& other) const {
-  const GeomVector& o = Existing(other);
+  const GeomVector& o = existing(other);
   if (IsZero() || o.IsZero()) return 0;
-  return Finite(X() * o.X() + Y() * o.Y() + Z() * o.Z());
+  return finite(X() * o.X() + Y() * o.Y() + Z() * o.Z());
 }
 
 bool GeomVector::IsCoincident(const std::shared_ptr<GeomVector>& other, double tolerance) const {
-  Existing(other);
+  existing(other);
   if (IsSame(other, tolerance)) return true;
   auto reversed = other->Clone();
   reversed->Reverse();
@@ -44,15 +44,15 @@ bool GeomVector::IsCoincident(const std::shared_ptr<GeomVector>& other, double t
 
 std::shared_ptr<GeomVector> GeomVector::Cross(const std::shared_ptr<GeomVector>& other,
                                               double tolerance) const {
-  const GeomVector& o = Existing(other);
+  const GeomVector& o = existing(other);
   if (IsZero() || o.IsZero()) return nullptr;
   if (IsSame(other, tolerance)) return nullptr;
   auto reversed = other->Clone();
   reversed->Reverse();
   if (IsSame(reversed, tolerance)) return nullptr;
-  auto result = std::make_shared<GeomVector>(Finite(Y() * o.Z() - Z() * o.Y()),
-                                             Finite(Z() * o.X() - X() * o.Z()),
-                                             Finite(X() * o.Y() - Y() * o.X()));
+  auto result = std::make_shared<GeomVector>(finite(Y() * o.Z() - Z() * o.Y()),
+                                             finite(Z() * o.X() - X() * o.Z()),
+                                             finite(X() * o.Y() - Y() * o.X()));
   result->Normalize();
   return result;
 }

@@ -7,9 +7,9 @@
 
 namespace shapeload {
 
-class GeomVector : public GeomXyz<GeomVector> {
+class GeomVector : public geom_xyz<GeomVector> {
  public:
-  using GeomXyz::GeomXyz;
+  using geom_xyz::geom_xyz;
 
   // True when the length is below 1e-8.
   bool IsZero() const;

@@ -8,18 +8,18 @@
 
 namespace shapeload {
 
-template <class Derived>
-class GeomXyz {
+template <class derived_type>
+class geom_xyz {
  public:
-  GeomXyz() = default;
-  GeomXyz(double x, double y, double z) : x_(x), y_(y), z_(z) {}
+  geom_xyz() = default;
+  geom_xyz(double x, double y, double z) : x_(x), y_(y), z_(z) {}
 
   double X() const { return x_; }
   double Y() const { return y_; }
   double Z() const { return z_; }
-  void SetX(double x) { x_ = x; }
-  void SetY(double y) { y_ = y; }
-  void SetZ(double z) { z_ = z; }
+  void set_x(double x) { x_ = x; }
+  void set_y(double y) { y_ = y; }
+  void set_z(double z) { z_ = z; }
 
   void GetXyz(double& x, double& y, double& z) const {
     x = x_;
@@ -33,17 +33,17 @@ class GeomXyz {
   }
 
   // Copies the other's coordinates; nothing changes when there is no other object.
-  void AssignFrom(const std::shared_ptr<Derived>& other) {
+  void AssignFrom(const std::shared_ptr<derived_type>& other) {
     if (other) SetXyz(other->x_, other->y_, other->z_);
   }
 
   // A new, independent object with the same coordinates.
-  std::shared_ptr<Derived> Clone() const { return std::make_shared<Derived>(x_, y_, z_); }
+  std::shared_ptr<derived_type> Clone() const { return std::make_shared<derived_type>(x_, y_, z_); }
 
   // True when the other object exists and lies at most `tolerance` away (distance equal to the
   // tolerance counts as the same). Vectors compare as points: length and direction must agree.
-  bool IsSame(const std::shared_ptr<Derived>& other, double tolerance) const {
-    return other && XyzDistance(x_, y_, z_, other->x_, other->y_, other->z_) <= tolerance;
+  bool IsSame(const std::shared_ptr<derived_type>& other, double tolerance) const {
+    return other && xyz_distance(x_, y_, z_, other->x_, other->y_, other->z_) <= tolerance;
   }
 
  private:

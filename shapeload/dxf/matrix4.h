@@ -8,16 +8,16 @@
 
 namespace shapeload {
 
-using Matrix4 = std::array<std::array<double, 4>, 4>;
+using matrix4 = std::array<std::array<double, 4>, 4>;
 
-Matrix4 IdentityMatrix();
-Matrix4 TranslationMatrix(double x, double y, double z);
-Matrix4 RotationMatrixX(double degrees);
-Matrix4 RotationMatrixY(double degrees);
-Matrix4 RotationMatrixZ(double degrees);
+matrix4 IdentityMatrix();
+matrix4 TranslationMatrix(double x, double y, double z);
+matrix4 RotationMatrixX(double degrees);
+matrix4 RotationMatrixY(double degrees);
+matrix4 RotationMatrixZ(double degrees);
 // A × B.
-Matrix4 MultiplyMatrix(const Matrix4& a, const Matrix4& b);
+matrix4 MultiplyMatrix(const matrix4& a, const matrix4& b);
 // A new point m·p, divided by the homogeneous coordinate; raises DivisionByZero when that is 0.
-std::shared_ptr<GeomPoint> TransformPoint(const GeomPoint& p, const Matrix4& m);
+std::shared_ptr<GeomPoint> TransformPoint(const GeomPoint& p, const matrix4& m);
 
 }  // namespace shapeload

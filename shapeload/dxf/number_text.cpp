@@ -9,30 +9,30 @@
 namespace shapeload::Functions {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
 // The leading decimal number of a text, gathered into a compact form that std::from_chars reads
 // ("." as the decimal point, never a locale's). It also keeps what tells an overflow from an
 // underflow when the number is out of a double's range.
-class LeadingNumber {
+class leading_number {
  public:
-  LeadingNumber(std::string_view text, bool skipBlanks) : text_(text), skipBlanks_(skipBlanks) {
-    Scan();
+  leading_number(std::string_view text, bool skip_blanks) : text_(text), skip_blanks_(skip_blanks) {
+    scan();
   }
 
-  bool HasDigits() const { return mantissaDigits_ > 0; }
+  bool has_digits() const { return mantissa_digits_ > 0; }
   // True when the number took the whole text.
-  bool TookAll() const { return position_ == text_.size(); }
+  bool took_all() const { return position_ == text_.size(); }
 
   double Value() const {
-    if (!HasDigits()) return 0;
+    if (!has_digits()) return 0;
     double value = 0;
     const char* first = compact_.data();
     const char* last = first + compact_.size();
     const auto result = std::from_chars(first, last, value);
     if (result.ec == std::errc::result_out_of_range) {
-      if (DecimalMagnitude() > 0) throw DxfError(platform::run_time_error::overflow);
+      if (decimal_magnitude() > 0) throw dxf_error(platform::run_time_error::overflow);
       return negative_ ? -0.0 : 0.0;
     }
     return value;
@@ -40,62 +40,62 @@ class LeadingNumber {
 
  private:
   // Looks at the next character that counts, skipping blanks when asked to.
-  bool Peek(char& c) {
+  bool peek(char& c) {
     while (position_ < text_.size()) {
       c = text_[position_];
-      if (!(skipBlanks_ && IsBlank(c))) return true;
+      if (!(skip_blanks_ && is_blank(c))) return true;
       ++position_;
     }
     return false;
   }
 
-  void Scan() {
+  void scan() {
     char c = 0;
-    if (Peek(c) && (c == '+' || c == '-')) {
+    if (peek(c) && (c == '+' || c == '-')) {
       negative_ = c == '-';
       if (negative_) compact_.push_back('-');
       ++position_;
     }
-    bool leadingZeros = true;
-    while (Peek(c) && IsDigit(c)) {
-      Take(c);
-      ++mantissaDigits_;
-      if (c != '0') leadingZeros = false;
-      if (!leadingZeros) ++integerSignificant_;
+    bool leading_zeros = true;
+    while (peek(c) && is_digit(c)) {
+      take(c);
+      ++mantissa_digits_;
+      if (c != '0') leading_zeros = false;
+      if (!leading_zeros) ++integer_significant_;
     }
-    if (Peek(c) && c == '.') {
-      Take(c);
-      while (Peek(c) && IsDigit(c)) {
-        Take(c);
-        ++mantissaDigits_;
-        if (c != '0') leadingZeros = false;
-        if (leadingZeros) ++fractionLeadingZeros_;
+    if (peek(c) && c == '.') {
+      take(c);
+      while (peek(c) && is_digit(c)) {
+        take(c);
+        ++mantissa_digits_;
+        if (c != '0') leading_zeros = false;
+        if (leading_zeros) ++fraction_leading_zeros_;
       }
     }
-    if (!HasDigits()) return;
-    ScanExponent();
+    if (!has_digits()) return;
+    scan_exponent();
   }
 
   // An exponent counts only when at least one digit follows the letter and its sign.
-  void ScanExponent() {
+  void scan_exponent() {
     const std::size_t mark = position_;
     char c = 0;
-    if (!(Peek(c) && (c == 'e' || c == 'E' || c == 'd' || c == 'D'))) return;
+    if (!(peek(c) && (c == 'e' || c == 'E' || c == 'd' || c == 'D'))) return;
     ++position_;
     std::string exponent = "e";
     bool negative = false;
-    if (Peek(c) && (c == '+' || c == '-')) {
+    if (peek(c) && (c == '+' || c == '-')) {
       negative = c == '-';
       exponent.push_back(c);
       ++position_;
     }
     long long value = 0;
     bool digits = false;
-    while (Peek(c) && IsDigit(c)) {
+    while (peek(c) && is_digit(c)) {
       exponent.push_back(c);
       ++position_;
       digits = true;
-      if (value < kExponentLimit) value = value * 10 + (c - '0');
+      if (value < exponent_limit) value = value * 10 + (c - '0');
     }
     if (!digits) {
       position_ = mark;
@@ -105,48 +105,48 @@ class LeadingNumber {
     exponent_ = negative ? -value : value;
   }
 
-  void Take(char c) {
+  void take(char c) {
     compact_.push_back(c);
     ++position_;
   }
 
   // Where the first significant digit stands: positive for numbers of 1 and more.
-  long long DecimalMagnitude() const {
-    return integerSignificant_ > 0 ? integerSignificant_ + exponent_ : exponent_ - fractionLeadingZeros_;
+  long long decimal_magnitude() const {
+    return integer_significant_ > 0 ? integer_significant_ + exponent_ : exponent_ - fraction_leading_zeros_;
   }
 
-  static constexpr long long kExponentLimit = 1'000'000'000;
+  static constexpr long long exponent_limit = 1'000'000'000;
 
   std::string_view text_;
-  bool skipBlanks_;
+  bool skip_blanks_;
   std::size_t position_ = 0;
   std::string compact_;
   bool negative_ = false;
-  long long mantissaDigits_ = 0;
-  long long integerSignificant_ = 0;
-  long long fractionLeadingZeros_ = 0;
+  long long mantissa_digits_ = 0;
+  long long integer_significant_ = 0;
+  long long fraction_leading_zeros_ = 0;
   long long exponent_ = 0;
 };
 
 }  // namespace
 
-double Val(std::string_view text) { return LeadingNumber(text, true).Value(); }
+double val(std::string_view text) { return leading_number(text, true).Value(); }
 
-std::optional<double> RealValue(std::string_view text) {
-  const LeadingNumber number(text, true);
-  if (!number.HasDigits()) return std::nullopt;
+std::optional<double> real_value(std::string_view text) {
+  const leading_number number(text, true);
+  if (!number.has_digits()) return std::nullopt;
   return number.Value();
 }
 
-std::optional<double> NumericValue(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  const LeadingNumber number(text, false);
-  if (!number.HasDigits() || !number.TookAll()) return std::nullopt;
+std::optional<double> numeric_value(std::string_view text) {
+  while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
+  const leading_number number(text, false);
+  if (!number.has_digits() || !number.took_all()) return std::nullopt;
   return number.Value();
 }
 
-std::optional<std::int32_t> LongValue(std::string_view text) {
+std::optional<std::int32_t> long_value(std::string_view text) {
   // Plain digits are by far the most frequent group-code text: read them without the general scan.
   if (!text.empty() && text.size() <= 9 &&
       text.find_first_not_of("0123456789") == std::string_view::npos) {
@@ -154,9 +154,9 @@ std::optional<std::int32_t> LongValue(std::string_view text) {
     for (char c : text) value = value * 10 + (c - '0');
     return value;
   }
-  const LeadingNumber number(text, false);
-  if (!number.HasDigits() || !number.TookAll()) return std::nullopt;
-  return WholeNumber<std::int32_t>(number.Value());
+  const leading_number number(text, false);
+  if (!number.has_digits() || !number.took_all()) return std::nullopt;
+  return whole_number<std::int32_t>(number.Value());
 }
 
 }  // namespace shapeload::Functions

@@ -10,16 +10,16 @@
 
 namespace shapeload {
 
-template <class T>
-class PositionalList {
+template <class t_type>
+class positional_list {
  public:
-  using Item = std::shared_ptr<T>;
+  using Item = std::shared_ptr<t_type>;
   using const_iterator = typename std::vector<Item>::const_iterator;
 
   std::int32_t Count() const { return static_cast<std::int32_t>(items_.size()); }
 
   // The item at a position; none when there is no such position.
-  Item At(std::int64_t position) const {
+  Item at(std::int64_t position) const {
     if (position < 1 || position > Count()) return nullptr;
     return items_[static_cast<std::size_t>(position - 1)];
   }
@@ -27,20 +27,20 @@ class PositionalList {
   // `before` given: at the end when it lies beyond Count, else in front of that position.
   // Else `after` given: behind that position when it is at most Count, else at the end.
   // Neither: at the end. A position below 1 that reaches the insertion raises run-time error 5.
-  void Insert(Item item, std::optional<std::int32_t> before, std::optional<std::int32_t> after) {
-    if (!item) throw DxfError(platform::run_time_error::object_not_set);
+  void insert(Item item, std::optional<std::int32_t> before, std::optional<std::int32_t> after) {
+    if (!item) throw dxf_error(platform::run_time_error::object_not_set);
     std::int64_t index = Count();  // zero-based insertion index; the end by default
     if (before) {
-      if (*before <= Count()) index = RequirePosition(*before) - 1;
+      if (*before <= Count()) index = require_position(*before) - 1;
     } else if (after) {
-      if (*after <= Count()) index = RequirePosition(*after);
+      if (*after <= Count()) index = require_position(*after);
     }
     items_.insert(items_.begin() + index, std::move(item));
   }
 
   // Removes the item at a position; a position that does not exist raises run-time error 5.
-  void RemoveAt(std::int64_t position) {
-    if (position < 1 || position > Count()) throw DxfError(platform::run_time_error::invalid_procedure_call);
+  void remove_at(std::int64_t position) {
+    if (position < 1 || position > Count()) throw dxf_error(platform::run_time_error::invalid_procedure_call);
     items_.erase(items_.begin() + (position - 1));
   }
 
@@ -50,8 +50,8 @@ class PositionalList {
   const_iterator end() const { return items_.end(); }
 
  private:
-  static std::int64_t RequirePosition(std::int32_t position) {
-    if (position < 1) throw DxfError(platform::run_time_error::invalid_procedure_call);
+  static std::int64_t require_position(std::int32_t position) {
+    if (position < 1) throw dxf_error(platform::run_time_error::invalid_procedure_call);
     return position;
   }
 

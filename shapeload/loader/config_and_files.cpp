@@ -10,13 +10,13 @@ namespace shapeload::Functions {
 namespace {
 
 // The size of the buffer the configuration values are read into.
-constexpr std::size_t kValueBuffer = 255;
+constexpr std::size_t value_buffer = 255;
 
 }  // namespace
 
-std::wstring GetCfgValue(std::wstring_view section, std::wstring_view key, std::wstring_view defaultValue,
+std::wstring GetCfgValue(std::wstring_view section, std::wstring_view key, std::wstring_view default_value,
                          const std::filesystem::path& file) {
-  return platform::ini::get_private_profile_string(section, key, defaultValue, kValueBuffer, file);
+  return platform::ini::get_private_profile_string(section, key, default_value, value_buffer, file);
 }
 
 bool FileExists(std::wstring_view path) {

@@ -25,55 +25,55 @@ class QMEspGraphic final : public platform::com::object<QMEspGraphic, shapeload:
   // QMEsprit.cfg is read from the library's own folder.
   QMEspGraphic();
   // ... or from the given folder.
-  explicit QMEspGraphic(std::filesystem::path configurationDirectory);
+  explicit QMEspGraphic(std::filesystem::path configuration_directory);
   ~QMEspGraphic() override;
 
   void EspritApplication(const com_ptr<host::IApplication>& application) override;
   com_ptr<host::IApplication> EspritApplication() override { return application_.source(); }
   void FileFormat(long format) override;
-  long FileFormat() override { return fileFormat_; }
+  long FileFormat() override { return file_format_; }
   long GetQuillmarkShape(const com_ptr<host::ITool>& Tool, bool SuppressMessages) override;
   long GetQuillmarkShapes(const com_ptr<host::ITools>& Tools, bool SuppressMessages) override;
-  void KeepLoadedGeofiles(bool keep) override { keepLoadedGeofiles_ = keep; }
-  bool KeepLoadedGeofiles() override { return keepLoadedGeofiles_; }
+  void KeepLoadedGeofiles(bool keep) override { keep_loaded_geofiles_ = keep; }
+  bool KeepLoadedGeofiles() override { return keep_loaded_geofiles_; }
   long LoadEspritToolShape(const com_ptr<host::ITool>& Tool, bool SuppressMessages) override;
   long LoadEspritToolShapes(const com_ptr<host::ITools>& Tools, bool SuppressMessages) override;
-  void ShankColor(long color) override { shankColor_ = color; }
-  long ShankColor() override { return shankColor_; }
-  long ShankTransparency() override { return shankTransparency_; }
-  void ShankTransparency(long transparency) override { shankTransparency_ = transparency; }
-  void ShapeCreationProgram(const std::wstring& program) override { shapeCreationProgram_ = program; }
-  std::wstring ShapeCreationProgram() override { return shapeCreationProgram_; }
-  com_ptr<shapeload::_QMEspToolGeometries> ToolGeometries() override { return toolGeometries_; }
+  void ShankColor(long color) override { shank_color_ = color; }
+  long ShankColor() override { return shank_color_; }
+  long ShankTransparency() override { return shank_transparency_; }
+  void ShankTransparency(long transparency) override { shank_transparency_ = transparency; }
+  void ShapeCreationProgram(const std::wstring& program) override { shape_creation_program_ = program; }
+  std::wstring ShapeCreationProgram() override { return shape_creation_program_; }
+  com_ptr<shapeload::_QMEspToolGeometries> ToolGeometries() override { return tool_geometries_; }
   // Stored with the folder separator "/" appended when it does not end in one; every "\" counts
   // as a separator.
   void TransferDirectory(const std::wstring& directory) override;
-  std::wstring TransferDirectory() override { return transferDirectory_; }
+  std::wstring TransferDirectory() override { return transfer_directory_; }
   long RefreshQuillmarkShapes() override;
 
-  const std::filesystem::path& ConfigurationDirectory() const { return configurationDirectory_; }
+  const std::filesystem::path& configuration_directory() const { return configuration_directory_; }
 
   // By name (late_bound_members.cpp).
   static std::span<const platform::com::dispatch_member<QMEspGraphic>> late_bound_members();
 
  private:
   // shape_loading.cpp
-  long GetQuillmarkShapeOf(const com_ptr<host::ITool>& tool, bool suppressMessages);
-  long LoadEspritToolShapeOf(const com_ptr<host::ITool>& tool, bool suppressMessages);
-  bool HasTransferDirectory() const;
-  std::wstring shape_file_name(const std::wstring& baseName) const;
+  long get_quillmark_shape_of(const com_ptr<host::ITool>& tool, bool suppress_messages);
+  long load_esprit_tool_shape_of(const com_ptr<host::ITool>& tool, bool suppress_messages);
+  bool has_transfer_directory() const;
+  std::wstring shape_file_name(const std::wstring& base_name) const;
   void ResetShifts(host::ITool& tool);
-  bool DebugGeometry() const;
-  std::wstring ConfigValue(const wchar_t* key) const;
-  com_ptr<_QMEspToolGeometry> GeometryFor(const std::wstring& toolId);
+  bool debug_geometry() const;
+  std::wstring config_value(const wchar_t* key) const;
+  com_ptr<_QMEspToolGeometry> geometry_for(const std::wstring& tool_id);
 
   // simulation_tools.cpp
-  void ModifySimuTools();
-  void UpdateSimulationTool(const com_ptr<host::ITool>& tool);
+  void modify_simu_tools();
+  void update_simulation_tool(const com_ptr<host::ITool>& tool);
 
   // esprit_binding.cpp
-  void BindDocument(int mode);
-  void ReleaseDocumentBindings();
+  void bind_document(int mode);
+  void release_document_bindings();
 
  public:
   // The host's events.
@@ -90,15 +90,15 @@ class QMEspGraphic final : public platform::com::object<QMEspGraphic, shapeload:
   void OnSimulateTool(const com_ptr<host::ITool>& tool) override;
 
  private:
-  const SharedSimObjects sim_ = std::make_shared<SimObjects>();
-  com_ptr<QMEspToolGeometries> toolGeometries_ = platform::com::make_object<QMEspToolGeometries>(sim_);
-  std::wstring transferDirectory_;
-  long fileFormat_ = shapeload::QMGeometry_DXF;
-  bool keepLoadedGeofiles_ = false;
-  long shankColor_ = host::rgb(150, 150, 150);
-  long shankTransparency_ = 0;
-  std::wstring shapeCreationProgram_;
-  std::filesystem::path configurationDirectory_;
+  const shared_sim_objects sim_ = std::make_shared<sim_objects>();
+  com_ptr<QMEspToolGeometries> tool_geometries_ = platform::com::make_object<QMEspToolGeometries>(sim_);
+  std::wstring transfer_directory_;
+  long file_format_ = shapeload::QMGeometry_DXF;
+  bool keep_loaded_geofiles_ = false;
+  long shank_color_ = host::rgb(150, 150, 150);
+  long shank_transparency_ = 0;
+  std::wstring shape_creation_program_;
+  std::filesystem::path configuration_directory_;
 
   platform::com::event_binding<host::IApplication, host::IApplicationEvents> application_{this};
   platform::com::event_binding<host::IDocument, host::IDocumentEvents> document_{this};
@@ -108,6 +108,6 @@ class QMEspGraphic final : public platform::com::object<QMEspGraphic, shapeload:
 
 // The base name of a tool's shape file (m_GetShapeFileName): the last "#" piece of the ToolID,
 // trimmed, cut before a "(" that is not its first character; the whole ToolID without "#".
-std::wstring ShapeBaseName(const std::wstring& toolId);
+std::wstring ShapeBaseName(const std::wstring& tool_id);
 
 }  // namespace shapeload

@@ -8,16 +8,16 @@
 namespace shapeload {
 namespace {
 
-// The modes of BindDocument: below kBindOnly the document's stored shapes are loaded anew.
-constexpr int kBindApplication = 0;
-constexpr int kNewDocument = 1;
-constexpr int kTemplateOpened = 2;
-constexpr int kDocumentOpened = 3;
-constexpr int kBindOnly = 4;
+// The modes of bind_document: below bind_only the document's stored shapes are loaded anew.
+constexpr int bind_application = 0;
+constexpr int new_document = 1;
+constexpr int template_opened = 2;
+constexpr int document_opened = 3;
+constexpr int bind_only = 4;
 
 // Binding follows the host as far as it can: a step that fails leaves that binding out.
-template <class Step>
-void Attempt(Step&& step) {
+template <class step_type>
+void attempt(step_type&& step) {
   try {
     step();
   } catch (...) {
@@ -28,33 +28,33 @@ void Attempt(Step&& step) {
 }  // namespace
 
 void QMEspGraphic::EspritApplication(const com_ptr<host::IApplication>& application) {
-  AtComBoundary([&] {
+  at_com_boundary([&] {
     application_.bind(application);
     if (!application_) {
-      ReleaseDocumentBindings();
+      release_document_bindings();
       return;
     }
     com_ptr<host::IDocument> active;
-    Attempt([&] { active = application_->ActiveDocument(); });
-    if (active) BindDocument(kBindApplication);
+    attempt([&] { active = application_->ActiveDocument(); });
+    if (active) bind_document(bind_application);
   });
 }
 
 // m_BindDocument.
-void QMEspGraphic::BindDocument(int mode) {
+void QMEspGraphic::bind_document(int mode) {
   if (!application_) return;
   com_ptr<host::IDocument> active;
-  Attempt([&] { active = application_->ActiveDocument(); });
+  attempt([&] { active = application_->ActiveDocument(); });
   if (!active) return;
-  Attempt([&] { document_.bind(active); });
-  Attempt([&] { tools_.bind(active->Tools()); });
-  Attempt([&] { simulation_.bind(active->Simulation()); });
-  if (mode >= kBindOnly) return;
-  toolGeometries_->RemoveAll();
-  Attempt([&] { LoadEspritToolShapes(tools_.source(), true); });
+  attempt([&] { document_.bind(active); });
+  attempt([&] { tools_.bind(active->Tools()); });
+  attempt([&] { simulation_.bind(active->Simulation()); });
+  if (mode >= bind_only) return;
+  tool_geometries_->RemoveAll();
+  attempt([&] { LoadEspritToolShapes(tools_.source(), true); });
 }
 
-void QMEspGraphic::ReleaseDocumentBindings() {
+void QMEspGraphic::release_document_bindings() {
   tools_.unbind();
   simulation_.unbind();
   document_.unbind();
@@ -62,57 +62,57 @@ void QMEspGraphic::ReleaseDocumentBindings() {
 
 // --- the application's events ------------------------------------------------------------------
 
-void QMEspGraphic::AfterNewDocumentOpen() { BindDocument(kNewDocument); }
+void QMEspGraphic::AfterNewDocumentOpen() { bind_document(new_document); }
 
-void QMEspGraphic::AfterTemplateOpen(const std::wstring&) { BindDocument(kTemplateOpened); }
+void QMEspGraphic::AfterTemplateOpen(const std::wstring&) { bind_document(template_opened); }
 
-void QMEspGraphic::AfterDocumentOpen(const std::wstring&) { BindDocument(kDocumentOpened); }
+void QMEspGraphic::AfterDocumentOpen(const std::wstring&) { bind_document(document_opened); }
 
 // A document that was open before any binding is bound at the next command, without loading.
 void QMEspGraphic::BeforeCommandRun(long, long, const std::wstring&) {
-  if (!document_) BindDocument(kBindOnly);
+  if (!document_) bind_document(bind_only);
 }
 
-void QMEspGraphic::AfterDocumentClose() { ReleaseDocumentBindings(); }
+void QMEspGraphic::AfterDocumentClose() { release_document_bindings(); }
 
 // --- the document's, the tools' and the simulation's events ------------------------------------
 
 void QMEspGraphic::BeforeDocumentClose() {
-  toolGeometries_->RemoveAll();
+  tool_geometries_->RemoveAll();
   simulation_.unbind();
   tools_.unbind();
 }
 
 void QMEspGraphic::OnCreate(const com_ptr<host::ITool>& tool) {
-  AtComBoundary([&] { LoadEspritToolShapeOf(tool, true); });
+  at_com_boundary([&] { load_esprit_tool_shape_of(tool, true); });
 }
 
 void QMEspGraphic::OnDelete(const com_ptr<host::ITool>& tool) {
-  AtComBoundary([&] {
-    const std::wstring toolId = tool->ToolID();
+  at_com_boundary([&] {
+    const std::wstring tool_id = tool->ToolID();
     // A tool without a loaded shape has nothing to remove; its missing-key error is ignored.
-    Attempt([&] { toolGeometries_->Remove(platform::_variant_t(toolId)); });
+    attempt([&] { tool_geometries_->Remove(platform::_variant_t(tool_id)); });
   });
 }
 
 // A renamed tool takes its shape along, unless a shape is loaded under its new ToolID already.
 void QMEspGraphic::OnModify(const std::wstring& old_tool_id, long change_code, const com_ptr<host::ITool>& tool) {
   if (change_code != host::change_tool_id) return;
-  AtComBoundary([&] {
-    const auto geometry = toolGeometries_->Find(old_tool_id);
+  at_com_boundary([&] {
+    const auto geometry = tool_geometries_->find(old_tool_id);
     if (!geometry) return;
-    toolGeometries_->Remove(platform::_variant_t(old_tool_id));
-    SetKey(geometry, tool->ToolID());
-    toolGeometries_->Add(geometry);
+    tool_geometries_->Remove(platform::_variant_t(old_tool_id));
+    set_key(geometry, tool->ToolID());
+    tool_geometries_->Add(geometry);
   });
 }
 
 void QMEspGraphic::OnBegin() {
-  AtComBoundary([&] { ModifySimuTools(); });
+  at_com_boundary([&] { modify_simu_tools(); });
 }
 
 void QMEspGraphic::OnSimulateTool(const com_ptr<host::ITool>& tool) {
-  AtComBoundary([&] { UpdateSimulationTool(tool); });
+  at_com_boundary([&] { update_simulation_tool(tool); });
 }
 
 }  // namespace shapeload

@@ -4,7 +4,7 @@
 namespace shapeload::Functions {
 namespace {
 
-std::size_t Occurrences(std::wstring_view text, std::wstring_view what) {
+std::size_t occurrences(std::wstring_view text, std::wstring_view what) {
   std::size_t count = 0;
   for (std::size_t at = text.find(what); at != std::wstring_view::npos; at = text.find(what, at + what.size()))
     ++count;
@@ -14,10 +14,10 @@ std::size_t Occurrences(std::wstring_view text, std::wstring_view what) {
 }  // namespace
 
 DelimitedPart FindDelimited(std::wstring_view text, std::wstring_view opening, std::wstring_view closing,
-                            bool fromEnd) {
+                            bool from_end) {
   DelimitedPart part;
   if (opening.empty()) return part;
-  const std::size_t open = fromEnd ? text.rfind(opening) : text.find(opening);
+  const std::size_t open = from_end ? text.rfind(opening) : text.find(opening);
   if (open == std::wstring_view::npos) return part;
   part.OpenPos = static_cast<std::int32_t>(open + 1);
 
@@ -28,7 +28,7 @@ DelimitedPart FindDelimited(std::wstring_view text, std::wstring_view opening, s
     for (std::size_t at = text.find(closing, open + opening.size()); at != std::wstring_view::npos;
          at = text.find(closing, at + closing.size())) {
       const std::wstring_view between = text.substr(open + 1, at - open - 1);
-      if (Occurrences(between, opening) == Occurrences(between, closing)) {
+      if (occurrences(between, opening) == occurrences(between, closing)) {
         part.ClosePos = static_cast<std::int32_t>(at + 1);
         break;
       }

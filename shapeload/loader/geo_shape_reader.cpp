@@ -17,10 +17,10 @@
 namespace shapeload {
 namespace {
 
-constexpr long kLineType = 1;
-constexpr long kArcType = 2;
+constexpr long line_type = 1;
+constexpr long arc_type = 2;
 
-std::string Upper(std::string_view text) {
+std::string upper_case(std::string_view text) {
   std::string upper(text);
   for (char& c : upper)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -28,39 +28,39 @@ std::string Upper(std::string_view text) {
 }
 
 // The values of the record being read.
-struct GeoRecord {
+struct geo_record {
   std::int16_t type = 0;
-  std::int32_t isCut = 0;
+  std::int32_t is_cut = 0;
   double p1x = 0, p1y = 0, p2x = 0, p2y = 0, pmidx = 0, pmidy = 0;
 
   // One "KEY=value" line; TYPE starts a record afresh. Every value is read, so a number too large
   // fails even under a key no element uses (MIDX, MIDY, SA, EA, RAD).
   void set(const std::string& key, std::string_view value) {
-    const double number = Functions::Val(value);
+    const double number = Functions::val(value);
     if (key == "TYPE") {
-      *this = GeoRecord();
-      type = Functions::WholeNumber<std::int16_t>(number);
+      *this = geo_record();
+      type = Functions::whole_number<std::int16_t>(number);
       return;
     }
     if (key == "ISCUT") {
-      isCut = Functions::WholeNumber<std::int32_t>(number);
+      is_cut = Functions::whole_number<std::int32_t>(number);
       return;
     }
-    struct Field {
+    struct record_field {
       const char* key;
-      double GeoRecord::*value;
+      double geo_record::*value;
     };
-    static constexpr Field kFields[] = {{"P1X", &GeoRecord::p1x},     {"P1Y", &GeoRecord::p1y},
-                                        {"P2X", &GeoRecord::p2x},     {"P2Y", &GeoRecord::p2y},
-                                        {"PMIDX", &GeoRecord::pmidx}, {"PMIDY", &GeoRecord::pmidy}};
-    for (const auto& field : kFields)
+    static constexpr record_field fields[] = {{"P1X", &geo_record::p1x},     {"P1Y", &geo_record::p1y},
+                                        {"P2X", &geo_record::p2x},     {"P2Y", &geo_record::p2y},
+                                        {"PMIDX", &geo_record::pmidx}, {"PMIDY", &geo_record::pmidy}};
+    for (const auto& field : fields)
       if (key == field.key) this->*field.value = number;
   }
 };
 
-class GeoShapeBuilder {
+class geo_shape_builder {
  public:
-  GeoShapeBuilder(QMEspToolComponents& into, SimObjects& sim) : into_(into), sim_(sim) {
+  geo_shape_builder(QMEspToolComponents& into, sim_objects& sim) : into_(into), sim_(sim) {
     // The shape generator's (x, y) becomes the host's (y, -x).
     system_->AxisX()->X(0);
     system_->AxisX()->Y(-1);
@@ -69,56 +69,56 @@ class GeoShapeBuilder {
   }
 
   // At "ENDEntity": the record's element, turned into the host's coordinates and added.
-  void AddRecord(const GeoRecord& record) {
-    const auto element = ElementOf(record);
+  void add_record(const geo_record& record) {
+    const auto element = element_of(record);
     if (!element) return;
-    Add(platform::com::com_cast<host::ISimTransformable>(element)->Transform(system_, 0), record.isCut);
+    Add(platform::com::com_cast<host::ISimTransformable>(element)->Transform(system_, 0), record.is_cut);
   }
 
-  bool ArcReplaced() const { return arcReplaced_; }
+  bool arc_replaced() const { return arc_replaced_; }
 
  private:
-  com_ptr<host::ISimElement> ElementOf(const GeoRecord& r) {
-    if (r.type == kLineType) {
-      const auto line = sim_.NewLine(r.p1x, r.p1y, 0, r.p2x, r.p2y, 0);
+  com_ptr<host::ISimElement> element_of(const geo_record& r) {
+    if (r.type == line_type) {
+      const auto line = sim_.new_line(r.p1x, r.p1y, 0, r.p2x, r.p2y, 0);
       return line->Length() == 0 ? nullptr : line;
     }
-    if (r.type != kArcType) return {};
-    const auto start = sim_.NewPoint(r.p1x, r.p1y, 0);
-    const auto middle = sim_.NewPoint(r.pmidx, r.pmidy, 0);
-    const auto end = sim_.NewPoint(r.p2x, r.p2y, 0);
-    return Functions::ArcOrLineThrough(*utility_, sim_, start, middle, end, arcReplaced_);
+    if (r.type != arc_type) return {};
+    const auto start = sim_.new_point(r.p1x, r.p1y, 0);
+    const auto middle = sim_.new_point(r.pmidx, r.pmidy, 0);
+    const auto end = sim_.new_point(r.p2x, r.p2y, 0);
+    return Functions::arc_or_line_through(*utility_, sim_, start, middle, end, arc_replaced_);
   }
 
   // Joins the last component when it has the layer and ends where the element starts; else the
   // element starts a component, with a line from the axis when it starts beside it.
-  void Add(const com_ptr<host::ISimElement>& element, std::int32_t isCut) {
+  void Add(const com_ptr<host::ISimElement>& element, std::int32_t is_cut) {
     const auto start = utility_->ExtremityPoint(element, 1);
-    if (const auto last = into_.Last()) {
-      const auto content = ContentOf(last);
+    if (const auto last = into_.last()) {
+      const auto content = content_of(last);
       const auto profile = content->profile();
-      if (content->IsCut() == isCut &&
+      if (content->IsCut() == is_cut &&
           (profile->Count() == 0 || utility_->ExtremityPoint(profile->Item(profile->Count()), 2)->IsCoincident(start))) {
         profile->Add(element);
         return;
       }
     }
-    const auto profile = sim_.NewProfile();
-    if (start->X() != 0) profile->Add(sim_.NewLine(0, start->Y(), 0, start->X(), start->Y(), start->Z()));
+    const auto profile = sim_.new_profile();
+    if (start->X() != 0) profile->Add(sim_.new_line(0, start->Y(), 0, start->X(), start->Y(), start->Z()));
     profile->Add(element);
-    into_.AddComponent(isCut, profile);
+    into_.AddComponent(is_cut, profile);
   }
 
   QMEspToolComponents& into_;
-  SimObjects& sim_;
-  const com_ptr<host::ISimCoordinateSystem> system_ = sim_.NewCoordinateSystem();
-  const com_ptr<host::ISimUtility> utility_ = sim_.NewUtility();
-  bool arcReplaced_ = false;
+  sim_objects& sim_;
+  const com_ptr<host::ISimCoordinateSystem> system_ = sim_.new_coordinate_system();
+  const com_ptr<host::ISimUtility> utility_ = sim_.new_utility();
+  bool arc_replaced_ = false;
 };
 
 // The lines of the text: each ends at a carriage return, with or without a line feed after it.
-template <class Visit>
-void ForEachLine(std::string_view text, Visit&& visit) {
+template <class visit_type>
+void for_each_line(std::string_view text, visit_type&& visit) {
   while (!text.empty()) {
     const std::size_t end = text.find('\r');
     visit(text.substr(0, end));
@@ -130,28 +130,28 @@ void ForEachLine(std::string_view text, Visit&& visit) {
 
 }  // namespace
 
-long ReadGeoShape(const std::filesystem::path& file, QMEspToolComponents& into, SimObjects& sim) {
+long read_geo_shape(const std::filesystem::path& file, QMEspToolComponents& into, sim_objects& sim) {
   std::string text;
-  if (platform::file::read_file(file, text) != 0) return load_result::kGeoNotOpened;
+  if (platform::file::read_file(file, text) != 0) return load_result::geo_not_opened;
 
-  GeoShapeBuilder builder(into, sim);
-  GeoRecord record;
-  bool recordOpen = false;  // a key line was read since the last "ENDEntity"
-  ForEachLine(text, [&](std::string_view rawLine) {
-    const std::string_view line = Functions::TrimSpaces(rawLine);
+  geo_shape_builder builder(into, sim);
+  geo_record record;
+  bool record_open = false;  // a key line was read since the last "ENDEntity"
+  for_each_line(text, [&](std::string_view raw_line) {
+    const std::string_view line = Functions::TrimSpaces(raw_line);
     const std::size_t equals = line.find('=');
     if (equals != std::string_view::npos) {
-      recordOpen = true;
+      record_open = true;
       if (line.find('=', equals + 1) != std::string_view::npos) return;  // two "=": no key line
-      record.set(Upper(Functions::TrimSpaces(line.substr(0, equals))), line.substr(equals + 1));
-    } else if (Upper(line) == "ENDENTITY") {
-      recordOpen = false;
-      builder.AddRecord(record);
+      record.set(upper_case(Functions::TrimSpaces(line.substr(0, equals))), line.substr(equals + 1));
+    } else if (upper_case(line) == "ENDENTITY") {
+      record_open = false;
+      builder.add_record(record);
     }
   });
 
-  if (recordOpen || into.Count() == 0) return load_result::kGeoNoShape;
-  return builder.ArcReplaced() ? load_result::kGeoArcReplaced : load_result::kLoaded;
+  if (record_open || into.Count() == 0) return load_result::geo_no_shape;
+  return builder.arc_replaced() ? load_result::geo_arc_replaced : load_result::loaded;
 }
 
 }  // namespace shapeload

@@ -10,15 +10,15 @@ namespace {
 
 using platform::com::com_cast;
 
-long LayerColour(long isCut) {
-  switch (isCut) {
-    case kCut: return host::rgb(255, 255, 0);
-    case kShank: return host::rgb(150, 150, 150);
+long layer_colour(long is_cut) {
+  switch (is_cut) {
+    case cut: return host::rgb(255, 255, 0);
+    case shank: return host::rgb(150, 150, 150);
     default: return host::rgb(0, 0, 255);
   }
 }
 
-com_ptr<host::IGraphicPoint> DocumentPoint(host::IDocument& doc, host::ISimPoint& point) {
+com_ptr<host::IGraphicPoint> document_point(host::IDocument& doc, host::ISimPoint& point) {
   return doc.GetPoint(point.X(), point.Y(), point.Z());
 }
 
@@ -27,12 +27,12 @@ com_ptr<host::IGraphicObject> draw(host::IDocument& doc, const com_ptr<host::ISi
   switch (element->ElementType()) {
     case host::element_line: {
       const auto line = com_cast<host::ISimLine>(element);
-      return doc.Segments()->Add(DocumentPoint(doc, *line->StartPoint()), DocumentPoint(doc, *line->EndPoint()));
+      return doc.Segments()->Add(document_point(doc, *line->StartPoint()), document_point(doc, *line->EndPoint()));
     }
     case host::element_arc: {
       const auto arc = com_cast<host::ISimArc>(element);
       const auto drawn =
-          doc.Arcs()->Add(DocumentPoint(doc, *arc->CenterPoint()), arc->Radius(), arc->StartAngle(), arc->EndAngle());
+          doc.Arcs()->Add(document_point(doc, *arc->CenterPoint()), arc->Radius(), arc->StartAngle(), arc->EndAngle());
       const auto u = arc->AxisU(), v = arc->AxisV();
       const double axes[] = {u->X(), u->Y(), u->Z(), v->X(), v->Y(), v->Z()};
       for (long i = 1; i <= 6; ++i) drawn->Axis(i, axes[i - 1]);
@@ -45,11 +45,11 @@ com_ptr<host::IGraphicObject> draw(host::IDocument& doc, const com_ptr<host::ISi
 
 }  // namespace
 
-void DrawShape(const std::wstring& toolId, QMEspToolComponents& from, host::IDocument& doc) {
+void draw_shape(const std::wstring& tool_id, QMEspToolComponents& from, host::IDocument& doc) {
   long i = 0;
   for (const auto& component : from.items()) {
     ++i;
-    const auto content = ContentOf(component);
+    const auto content = content_of(component);
     const auto profile = content->profile();
     if (!profile) continue;
     for (long j = 1; j <= profile->Count(); ++j) {
@@ -58,10 +58,11 @@ void DrawShape(const std::wstring& toolId, QMEspToolComponents& from, host::IDoc
       drawn->Layer(doc.ActiveLayer());
       drawn->LineStyle(0);
       drawn->LineWeight(0);
-      drawn->Color(LayerColour(content->IsCut()));
+      drawn->Color(layer_colour(content->IsCut()));
       const std::wstring name = L"QMEspToolGeometry";
-      drawn->CustomProperties()->Add(name, name, host::property_text,
-                                     platform::_variant_t(toolId + L"." + std::to_wstring(i) + L"." + std::to_wstring(j)));
+      drawn->CustomProperties()->Add(
+          name, name, host::property_text,
+          platform::_variant_t(tool_id + L"." + std::to_wstring(i) + L"." + std::to_wstring(j)));
     }
   }
   doc.Refresh();

@@ -20,8 +20,8 @@ using platform::com::variant_object;
 using arguments = std::span<const _variant_t>;
 
 // A member that returns nothing.
-template <class Call>
-_variant_t done(Call&& call) {
+template <class call_type>
+_variant_t done(call_type&& call) {
   call();
   return {};
 }
@@ -33,18 +33,20 @@ _variant_t number(long value) { return _variant_t::of_i4(static_cast<std::int32_
 // The members of a collection: its own two that add an item, then Count, Item (the default member),
 // NewEnum (the enumerator), Remove and RemoveAll. A collection passes the same two rows on every
 // call; the table is made on the first.
-template <class C>
-std::span<const dispatch_member<C>> CollectionMembers(const dispatch_member<C>& add, const dispatch_member<C>& addNew) {
-  static const std::array<dispatch_member<C>, 7> members{{
+template <class c_type>
+std::span<const dispatch_member<c_type>> collection_members(const dispatch_member<c_type>& add,
+                                                            const dispatch_member<c_type>& add_new) {
+  static const std::array<dispatch_member<c_type>, 7> members{{
       add,
-      addNew,
-      {L"Count", invoke_kind::call, 0, 0, [](C& c, int, arguments) { return number(c.Count()); }},
-      {L"Item", invoke_kind::call, 1, 1, [](C& c, int, arguments a) { return object_variant(c.Item(first(a))); }, 0, 0,
-       DISPID_VALUE},
+      add_new,
+      {L"Count", invoke_kind::call, 0, 0, [](c_type& c, int, arguments) { return number(c.Count()); }},
+      {L"Item", invoke_kind::call, 1, 1, [](c_type& c, int, arguments a) { return object_variant(c.Item(first(a))); },
+       0, 0, DISPID_VALUE},
       {L"NewEnum", invoke_kind::call, 0, 0,
-       [](C& c, int, arguments) { return _variant_t(c.NewEnum(), platform::VT_UNKNOWN); }, 0, 0, DISPID_NEWENUM},
-      {L"Remove", invoke_kind::call, 1, 1, [](C& c, int, arguments a) { return done([&] { c.Remove(first(a)); }); }},
-      {L"RemoveAll", invoke_kind::call, 0, 0, [](C& c, int, arguments) { return done([&] { c.RemoveAll(); }); }},
+       [](c_type& c, int, arguments) { return _variant_t(c.NewEnum(), platform::VT_UNKNOWN); }, 0, 0, DISPID_NEWENUM},
+      {L"Remove", invoke_kind::call, 1, 1,
+       [](c_type& c, int, arguments a) { return done([&] { c.Remove(first(a)); }); }},
+      {L"RemoveAll", invoke_kind::call, 0, 0, [](c_type& c, int, arguments) { return done([&] { c.RemoveAll(); }); }},
   }};
   return members;
 }
@@ -52,77 +54,77 @@ std::span<const dispatch_member<C>> CollectionMembers(const dispatch_member<C>& 
 }  // namespace
 
 std::span<const dispatch_member<QMEspGraphic>> QMEspGraphic::late_bound_members() {
-  using G = QMEspGraphic;
-  static constexpr std::array<dispatch_member<G>, 20> members{{
+  using graphic_class = QMEspGraphic;
+  static constexpr std::array<dispatch_member<graphic_class>, 20> members{{
       {L"EspritApplication", invoke_kind::put, 1, 1,
-       [](G& g, int, arguments a) {
+       [](graphic_class& g, int, arguments a) {
          return done([&] { g.EspritApplication(variant_object<host::IApplication>(first(a))); });
        }},
       {L"EspritApplication", invoke_kind::call, 0, 0,
-       [](G& g, int, arguments) { return object_variant(g.EspritApplication()); }},
+       [](graphic_class& g, int, arguments) { return object_variant(g.EspritApplication()); }},
       {L"FileFormat", invoke_kind::put, 1, 1,
-       [](G& g, int, arguments a) { return done([&] { g.FileFormat(first(a).to_int()); }); }},
-      {L"FileFormat", invoke_kind::call, 0, 0, [](G& g, int, arguments) { return number(g.FileFormat()); }},
+       [](graphic_class& g, int, arguments a) { return done([&] { g.FileFormat(first(a).to_int()); }); }},
+      {L"FileFormat", invoke_kind::call, 0, 0, [](graphic_class& g, int, arguments) { return number(g.FileFormat()); }},
       {L"GetQuillmarkShape", invoke_kind::call, 2, 2,
-       [](G& g, int, arguments a) {
+       [](graphic_class& g, int, arguments a) {
          return number(g.GetQuillmarkShape(variant_object<host::ITool>(first(a)), second(a).to_bool()));
        }},
       {L"GetQuillmarkShapes", invoke_kind::call, 2, 2,
-       [](G& g, int, arguments a) {
+       [](graphic_class& g, int, arguments a) {
          return number(g.GetQuillmarkShapes(variant_object<host::ITools>(first(a)), second(a).to_bool()));
        }},
       {L"KeepLoadedGeofiles", invoke_kind::put, 1, 1,
-       [](G& g, int, arguments a) { return done([&] { g.KeepLoadedGeofiles(first(a).to_bool()); }); }},
+       [](graphic_class& g, int, arguments a) { return done([&] { g.KeepLoadedGeofiles(first(a).to_bool()); }); }},
       {L"KeepLoadedGeofiles", invoke_kind::call, 0, 0,
-       [](G& g, int, arguments) { return _variant_t(g.KeepLoadedGeofiles()); }},
+       [](graphic_class& g, int, arguments) { return _variant_t(g.KeepLoadedGeofiles()); }},
       {L"LoadEspritToolShape", invoke_kind::call, 2, 2,
-       [](G& g, int, arguments a) {
+       [](graphic_class& g, int, arguments a) {
          return number(g.LoadEspritToolShape(variant_object<host::ITool>(first(a)), second(a).to_bool()));
        }},
       {L"LoadEspritToolShapes", invoke_kind::call, 2, 2,
-       [](G& g, int, arguments a) {
+       [](graphic_class& g, int, arguments a) {
          return number(g.LoadEspritToolShapes(variant_object<host::ITools>(first(a)), second(a).to_bool()));
        }},
       {L"ShankColor", invoke_kind::put, 1, 1,
-       [](G& g, int, arguments a) { return done([&] { g.ShankColor(first(a).to_int()); }); }},
-      {L"ShankColor", invoke_kind::call, 0, 0, [](G& g, int, arguments) { return number(g.ShankColor()); }},
+       [](graphic_class& g, int, arguments a) { return done([&] { g.ShankColor(first(a).to_int()); }); }},
+      {L"ShankColor", invoke_kind::call, 0, 0, [](graphic_class& g, int, arguments) { return number(g.ShankColor()); }},
       {L"ShankTransparency", invoke_kind::call, 0, 0,
-       [](G& g, int, arguments) { return number(g.ShankTransparency()); }},
+       [](graphic_class& g, int, arguments) { return number(g.ShankTransparency()); }},
       {L"ShankTransparency", invoke_kind::put, 1, 1,
-       [](G& g, int, arguments a) { return done([&] { g.ShankTransparency(first(a).to_int()); }); }},
+       [](graphic_class& g, int, arguments a) { return done([&] { g.ShankTransparency(first(a).to_int()); }); }},
       {L"ShapeCreationProgram", invoke_kind::put, 1, 1,
-       [](G& g, int, arguments a) { return done([&] { g.ShapeCreationProgram(first(a).to_text()); }); }},
+       [](graphic_class& g, int, arguments a) { return done([&] { g.ShapeCreationProgram(first(a).to_text()); }); }},
       {L"ShapeCreationProgram", invoke_kind::call, 0, 0,
-       [](G& g, int, arguments) { return _variant_t(g.ShapeCreationProgram()); }},
+       [](graphic_class& g, int, arguments) { return _variant_t(g.ShapeCreationProgram()); }},
       {L"ToolGeometries", invoke_kind::call, 0, 0,
-       [](G& g, int, arguments) { return object_variant(g.ToolGeometries()); }},
+       [](graphic_class& g, int, arguments) { return object_variant(g.ToolGeometries()); }},
       {L"TransferDirectory", invoke_kind::put, 1, 1,
-       [](G& g, int, arguments a) { return done([&] { g.TransferDirectory(first(a).to_text()); }); }},
+       [](graphic_class& g, int, arguments a) { return done([&] { g.TransferDirectory(first(a).to_text()); }); }},
       {L"TransferDirectory", invoke_kind::call, 0, 0,
-       [](G& g, int, arguments) { return _variant_t(g.TransferDirectory()); }},
+       [](graphic_class& g, int, arguments) { return _variant_t(g.TransferDirectory()); }},
       {L"RefreshQuillmarkShapes", invoke_kind::call, 0, 0,
-       [](G& g, int, arguments) { return number(g.RefreshQuillmarkShapes()); }},
+       [](graphic_class& g, int, arguments) { return number(g.RefreshQuillmarkShapes()); }},
   }};
   return members;
 }
 
 std::span<const dispatch_member<QMEspToolComponents>> QMEspToolComponents::late_bound_members() {
-  using C = QMEspToolComponents;
-  return CollectionMembers<C>(
+  using c_type = QMEspToolComponents;
+  return collection_members<c_type>(
       {L"Add", invoke_kind::call, 1, 1,
-       [](C& c, int, arguments a) { return done([&] { c.Add(variant_object<_QMEspToolComponent>(first(a))); }); }},
-      {L"AddComponent", invoke_kind::call, 2, 2, [](C& c, int, arguments a) {
+       [](c_type& c, int, arguments a) { return done([&] { c.Add(variant_object<_QMEspToolComponent>(first(a))); }); }},
+      {L"AddComponent", invoke_kind::call, 2, 2, [](c_type& c, int, arguments a) {
          return object_variant(c.AddComponent(first(a).to_int(), variant_object<host::ISimProfile>(second(a))));
        }});
 }
 
 std::span<const dispatch_member<QMEspToolGeometries>> QMEspToolGeometries::late_bound_members() {
-  using C = QMEspToolGeometries;
-  return CollectionMembers<C>(
+  using c_type = QMEspToolGeometries;
+  return collection_members<c_type>(
       {L"Add", invoke_kind::call, 1, 1,
-       [](C& c, int, arguments a) { return done([&] { c.Add(variant_object<_QMEspToolGeometry>(first(a))); }); }},
+       [](c_type& c, int, arguments a) { return done([&] { c.Add(variant_object<_QMEspToolGeometry>(first(a))); }); }},
       {L"AddToolGeometry", invoke_kind::call, 1, 1,
-       [](C& c, int, arguments a) { return object_variant(c.AddToolGeometry(first(a).to_text())); }});
+       [](c_type& c, int, arguments a) { return object_variant(c.AddToolGeometry(first(a).to_text())); }});
 }
 
 std::span<const dispatch_member<QMEspToolGeometry>> QMEspToolGeometry::late_bound_members() {

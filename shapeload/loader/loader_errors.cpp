@@ -10,14 +10,14 @@
 namespace shapeload {
 namespace {
 
-constexpr wchar_t kSource[] = L"QMEspritGetShape";
+constexpr wchar_t source[] = L"QMEspritGetShape";
 
 }  // namespace
 
-std::int32_t ErrorNumber(const std::exception_ptr& error) {
+std::int32_t error_number(const std::exception_ptr& error) {
   try {
     std::rethrow_exception(error);
-  } catch (const DxfError& e) {
+  } catch (const dxf_error& e) {
     return static_cast<std::int32_t>(e.number());
   } catch (const platform::_com_error& e) {
     // A run-time error that left a COM method keeps its own number, as a client reads it.
@@ -27,7 +27,7 @@ std::int32_t ErrorNumber(const std::exception_ptr& error) {
   }
 }
 
-std::wstring ErrorDescription(const std::exception_ptr& error) {
+std::wstring error_description(const std::exception_ptr& error) {
   try {
     std::rethrow_exception(error);
   } catch (const platform::_com_error& e) {
@@ -38,15 +38,15 @@ std::wstring ErrorDescription(const std::exception_ptr& error) {
   }
 }
 
-void RethrowAsComError(const std::exception_ptr& error) {
+void rethrow_as_com_error(const std::exception_ptr& error) {
   try {
     std::rethrow_exception(error);
   } catch (const platform::_com_error&) {
     throw;
-  } catch (const DxfError& e) {
-    throw platform::_com_error(platform::run_time_error_hresult(e.number()), kSource, ErrorDescription(error));
+  } catch (const dxf_error& e) {
+    throw platform::_com_error(platform::run_time_error_hresult(e.number()), source, error_description(error));
   } catch (...) {
-    throw platform::_com_error(platform::E_FAIL, kSource, ErrorDescription(error));
+    throw platform::_com_error(platform::E_FAIL, source, error_description(error));
   }
 }
 

@@ -17,16 +17,16 @@
 namespace shapeload::Functions {
 
 // The text without the spaces at both ends.
-template <class Char>
-std::basic_string_view<Char> TrimSpaces(std::basic_string_view<Char> text) {
-  while (!text.empty() && text.front() == Char(' ')) text.remove_prefix(1);
-  while (!text.empty() && text.back() == Char(' ')) text.remove_suffix(1);
+template <class char_type>
+std::basic_string_view<char_type> TrimSpaces(std::basic_string_view<char_type> text) {
+  while (!text.empty() && text.front() == char_type(' ')) text.remove_prefix(1);
+  while (!text.empty() && text.back() == char_type(' ')) text.remove_suffix(1);
   return text;
 }
 
 // The value of the key in the INI file's section, cut to 254 characters as a buffer of 255 cuts
 // it; the default when the file or the key is missing; an empty value stays empty.
-std::wstring GetCfgValue(std::wstring_view section, std::wstring_view key, std::wstring_view defaultValue,
+std::wstring GetCfgValue(std::wstring_view section, std::wstring_view key, std::wstring_view default_value,
                          const std::filesystem::path& file);
 
 // Whether the path, trimmed of blanks, names an existing entry that is no folder. Never fails.
@@ -52,24 +52,24 @@ struct DelimitedPart {
 // The first (or, from the end, the last) opening delimiter and the closing one after it at which
 // the openings and closings between them balance; an empty closing delimiter closes at the end.
 DelimitedPart FindDelimited(std::wstring_view text, std::wstring_view opening, std::wstring_view closing,
-                            bool fromEnd);
+                            bool from_end);
 
 // The distance in space between two simulation points.
 double SimPointDistance(host::ISimPoint& a, host::ISimPoint& b);
 // The largest X of the end points of the profile's lines and arcs (not an arc's extreme point);
 // -1 when the profile has neither.
-double ProfileMaxX(host::ISimProfile& profile, SimObjects& sim);
+double ProfileMaxX(host::ISimProfile& profile, sim_objects& sim);
 // The arc from `start` through `middle` to `end`, running from `start`; when the host builds none
 // (the points lie on one line or two coincide), the straight line from `start` to `end`, and
 // `replaced` is set.
-host::com_ptr<host::ISimElement> ArcOrLineThrough(host::ISimUtility& utility, SimObjects& sim,
+host::com_ptr<host::ISimElement> arc_or_line_through(host::ISimUtility& utility, sim_objects& sim,
                                                   const host::com_ptr<host::ISimPoint>& start,
                                                   const host::com_ptr<host::ISimPoint>& middle,
                                                   const host::com_ptr<host::ISimPoint>& end, bool& replaced);
 
-// The step value a simulated tool or part whose profile reaches out to `maxX` needs instead of
+// The step value a simulated tool or part whose profile reaches out to `max_x` needs instead of
 // `step` (a simulation cuts a profile in fewer than 10000 steps), or nothing when `step` will do.
 // A step that is not above 0 would take endless steps: it always needs one.
-std::optional<double> CoarserStep(double maxX, double step);
+std::optional<double> CoarserStep(double max_x, double step);
 
 }  // namespace shapeload::Functions

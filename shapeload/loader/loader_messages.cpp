@@ -7,12 +7,12 @@
 namespace shapeload {
 namespace {
 
-struct LoadingMessage {
+struct loading_message {
   int code;
   std::wstring_view text;  // %1 and %2 stand for the parameters
 };
 
-constexpr std::array<LoadingMessage, 9> kLoadingMessages{{
+constexpr std::array<loading_message, 9> loading_messages{{
     {1, L"Invalid Transfer directory"},
     {2, L"Tool object reference is nothing"},
     {3, L"Error in Shape Creation Program or Geometry file\r\n'%1'\r\ndoesn't exist"},
@@ -26,8 +26,8 @@ constexpr std::array<LoadingMessage, 9> kLoadingMessages{{
 
 }  // namespace
 
-std::wstring LoadingMessageText(int code, std::initializer_list<std::wstring> parameters) {
-  for (const auto& message : kLoadingMessages) {
+std::wstring loading_message_text(int code, std::initializer_list<std::wstring> parameters) {
+  for (const auto& message : loading_messages) {
     if (message.code != code) continue;
     const std::vector<std::wstring> values(parameters);
     std::wstring text;
@@ -45,14 +45,14 @@ std::wstring LoadingMessageText(int code, std::initializer_list<std::wstring> pa
   throw std::invalid_argument("no loading message of that code");
 }
 
-int ShowLoadingMessage(int code, std::initializer_list<std::wstring> parameters) {
+int show_loading_message(int code, std::initializer_list<std::wstring> parameters) {
   using namespace platform::window;
   return show_message_box(
-      {.text = LoadingMessageText(code, parameters), .caption = kLoaderTitle, .style = MB_OK | MB_ICONEXCLAMATION});
+      {.text = loading_message_text(code, parameters), .caption = loader_title, .style = MB_OK | MB_ICONEXCLAMATION});
 }
 
-void ShowLibraryMessage(const std::wstring& text, platform::window::box_style style) {
-  platform::window::show_message_box({.text = text, .caption = kLibraryTitle, .style = style});
+void show_library_message(const std::wstring& text, platform::window::box_style style) {
+  platform::window::show_message_box({.text = text, .caption = library_title, .style = style});
 }
 
 }  // namespace shapeload

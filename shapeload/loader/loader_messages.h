@@ -9,18 +9,18 @@
 
 namespace shapeload {
 
-inline constexpr wchar_t kLoaderTitle[] = L"Quillmark-Esprit-Graphic";
+inline constexpr wchar_t loader_title[] = L"Quillmark-Esprit-Graphic";
 // The library's own name, the title of the boxes that have none of their own.
-inline constexpr wchar_t kLibraryTitle[] = L"QMEspritGetShape";
+inline constexpr wchar_t library_title[] = L"QMEspritGetShape";
 
 // The text of a loading message, its parameters put in place of %1 and %2.
-std::wstring LoadingMessageText(int code, std::initializer_list<std::wstring> parameters);
+std::wstring loading_message_text(int code, std::initializer_list<std::wstring> parameters);
 
 // m_ShowMessage: the loading message in a box with the warning icon, an OK button and the
 // loader's title; the pressed button.
-int ShowLoadingMessage(int code, std::initializer_list<std::wstring> parameters);
+int show_loading_message(int code, std::initializer_list<std::wstring> parameters);
 
 // A box with the library's title, shown even while the loading methods are silenced.
-void ShowLibraryMessage(const std::wstring& text, platform::window::box_style style);
+void show_library_message(const std::wstring& text, platform::window::box_style style);
 
 }  // namespace shapeload

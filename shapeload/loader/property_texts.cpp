@@ -21,17 +21,17 @@ std::wstring NumberToText(double value) {
   return platform::text::utf8_to_wide(text);
 }
 
-std::wstring PointToText(host::ISimPoint& point) {
+std::wstring point_to_text(host::ISimPoint& point) {
   return L"(" + NumberToText(point.X()) + L"," + NumberToText(point.Y()) + L")";
 }
 
-host::com_ptr<host::ISimPoint> TextToPoint(std::wstring_view text, SimObjects& sim) {
+host::com_ptr<host::ISimPoint> text_to_point(std::wstring_view text, sim_objects& sim) {
   std::string bare = platform::text::wide_to_utf8(text);
   std::erase_if(bare, [](char c) { return c == '(' || c == ')'; });
   double xyz[3] = {0, 0, 0};
   const std::vector<std::string_view> parts = platform::text::split(bare, ',');
-  for (std::size_t i = 0; i < 3 && i < parts.size(); ++i) xyz[i] = Functions::Val(parts[i]);
-  return sim.NewPoint(xyz[0], xyz[1], xyz[2]);
+  for (std::size_t i = 0; i < 3 && i < parts.size(); ++i) xyz[i] = Functions::val(parts[i]);
+  return sim.new_point(xyz[0], xyz[1], xyz[2]);
 }
 
 }  // namespace shapeload

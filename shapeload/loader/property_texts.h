@@ -13,9 +13,9 @@ namespace shapeload {
 // dropped but the point kept ("5."), "0." for zero.
 std::wstring NumberToText(double value);
 // m_PointToText: "(" X "," Y ")".
-std::wstring PointToText(host::ISimPoint& point);
+std::wstring point_to_text(host::ISimPoint& point);
 // m_TextToPoint: a new point from "(x,y[,z])"; the brackets are dropped, missing or
 // non-numeric parts read 0.
-host::com_ptr<host::ISimPoint> TextToPoint(std::wstring_view text, SimObjects& sim);
+host::com_ptr<host::ISimPoint> text_to_point(std::wstring_view text, sim_objects& sim);
 
 }  // namespace shapeload

@@ -15,16 +15,16 @@ namespace shapeload {
 // LoadDxfFile: the contours of the layers CUT, SHANK and NOCUT, in this order, turned into the
 // host's coordinates and closed towards the tool axis. Errors of the file and of the DXF classes
 // are raised.
-long ReadDxfShape(const std::filesystem::path& file, QMEspToolComponents& into, SimObjects& sim);
+long read_dxf_shape(const std::filesystem::path& file, QMEspToolComponents& into, sim_objects& sim);
 
 // LoadGeoFile: the elements of a .geo shape file.
-long ReadGeoShape(const std::filesystem::path& file, QMEspToolComponents& into, SimObjects& sim);
+long read_geo_shape(const std::filesystem::path& file, QMEspToolComponents& into, sim_objects& sim);
 
 // SaveProperties and LoadProperties: the components as texts in a custom property group.
-void WriteShapeProperties(QMEspToolComponents& from, host::ICustomProperties& group, SimObjects& sim);
-long ReadShapeProperties(host::ICustomProperties& group, QMEspToolComponents& into, SimObjects& sim);
+void write_shape_properties(QMEspToolComponents& from, host::ICustomProperties& group, sim_objects& sim);
+long read_shape_properties(host::ICustomProperties& group, QMEspToolComponents& into, sim_objects& sim);
 
 // CreateGraphicObjects: the lines and arcs of the components drawn into the document.
-void DrawShape(const std::wstring& toolId, QMEspToolComponents& from, host::IDocument& doc);
+void draw_shape(const std::wstring& tool_id, QMEspToolComponents& from, host::IDocument& doc);
 
 }  // namespace shapeload

@@ -14,30 +14,30 @@ namespace shapeload {
 
 using host::com_ptr;
 
-class SimObjects {
+class sim_objects {
  public:
-  com_ptr<host::ISimPoint> NewPoint(double x, double y, double z);
+  com_ptr<host::ISimPoint> new_point(double x, double y, double z);
   // A line whose ends take over the positions of the two points.
-  com_ptr<host::ISimLine> NewLine(host::ISimPoint& start, host::ISimPoint& end);
-  com_ptr<host::ISimLine> NewLine(double x1, double y1, double z1, double x2, double y2, double z2);
-  com_ptr<host::ISimArc> NewArc();
-  com_ptr<host::ISimCircle> NewCircle();
-  com_ptr<host::ISimProfile> NewProfile();
-  com_ptr<host::ISimUtility> NewUtility();
-  com_ptr<host::ISimCoordinateSystem> NewCoordinateSystem();
-  com_ptr<host::ISimToolPart> NewToolPart();
+  com_ptr<host::ISimLine> new_line(host::ISimPoint& start, host::ISimPoint& end);
+  com_ptr<host::ISimLine> new_line(double x1, double y1, double z1, double x2, double y2, double z2);
+  com_ptr<host::ISimArc> new_arc();
+  com_ptr<host::ISimCircle> new_circle();
+  com_ptr<host::ISimProfile> new_profile();
+  com_ptr<host::ISimUtility> new_utility();
+  com_ptr<host::ISimCoordinateSystem> new_coordinate_system();
+  com_ptr<host::ISimToolPart> new_tool_part();
 
  private:
-  template <class I>
-  com_ptr<I> Make(const platform::com::CLSID& clsid);
+  template <class i_type>
+  com_ptr<i_type> make(const platform::com::CLSID& clsid);
 
-  struct KeptClass {
+  struct kept_class {
     platform::com::CLSID clsid;
     com_ptr<platform::com::IClassFactory> factory;
   };
-  std::vector<KeptClass> classes_;
+  std::vector<kept_class> classes_;
 };
 
-using SharedSimObjects = std::shared_ptr<SimObjects>;
+using shared_sim_objects = std::shared_ptr<sim_objects>;
 
 }  // namespace shapeload

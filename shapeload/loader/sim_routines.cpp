@@ -21,7 +21,7 @@ double SimPointDistance(host::ISimPoint& a, host::ISimPoint& b) {
   return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
-host::com_ptr<host::ISimElement> ArcOrLineThrough(host::ISimUtility& utility, SimObjects& sim,
+host::com_ptr<host::ISimElement> arc_or_line_through(host::ISimUtility& utility, sim_objects& sim,
                                                   const host::com_ptr<host::ISimPoint>& start,
                                                   const host::com_ptr<host::ISimPoint>& middle,
                                                   const host::com_ptr<host::ISimPoint>& end, bool& replaced) {
@@ -33,21 +33,21 @@ host::com_ptr<host::ISimElement> ArcOrLineThrough(host::ISimUtility& utility, Si
   }
   if (!arc) {
     replaced = true;
-    return sim.NewLine(*start, *end);
+    return sim.new_line(*start, *end);
   }
-  const auto arcStart = utility.ExtremityPoint(arc, 1);
-  if (SimPointDistance(*arcStart, *end) < SimPointDistance(*arcStart, *start)) arc->Reverse();
+  const auto arc_start = utility.ExtremityPoint(arc, 1);
+  if (SimPointDistance(*arc_start, *end) < SimPointDistance(*arc_start, *start)) arc->Reverse();
   return arc;
 }
 
-std::optional<double> CoarserStep(double maxX, double step) {
-  constexpr double kMostSteps = 10000, kCoarserSteps = 9999;
-  if (maxX <= 0) return std::nullopt;
-  if (step > 0 && maxX / step < kMostSteps) return std::nullopt;
-  return maxX / kCoarserSteps;
+std::optional<double> CoarserStep(double max_x, double step) {
+  constexpr double most_steps = 10000, coarser_steps = 9999;
+  if (max_x <= 0) return std::nullopt;
+  if (step > 0 && max_x / step < most_steps) return std::nullopt;
+  return max_x / coarser_steps;
 }
 
-double ProfileMaxX(host::ISimProfile& profile, SimObjects& sim) {
+double ProfileMaxX(host::ISimProfile& profile, sim_objects& sim) {
   double low = 10000000, high = -10000000;
   const auto take = [&](double x) {
     if (x < low) low = x;
@@ -63,7 +63,7 @@ double ProfileMaxX(host::ISimProfile& profile, SimObjects& sim) {
         break;
       }
       case host::element_arc: {
-        const auto start = sim.NewPoint(0, 0, 0), end = sim.NewPoint(0, 0, 0);
+        const auto start = sim.new_point(0, 0, 0), end = sim.new_point(0, 0, 0);
         platform::com::com_cast<host::ISimArc>(element)->GetEndPoints(start, end);
         take(start->X());
         take(end->X());

@@ -13,16 +13,16 @@ namespace {
 
 using platform::com::com_ptr;
 
-com_ptr<host::ITool> FindTool(const com_ptr<host::IDocument>& document, const std::wstring& toolId) {
+com_ptr<host::ITool> find_tool(const com_ptr<host::IDocument>& document, const std::wstring& tool_id) {
   try {
-    return document ? document->Tools()->Item(platform::_variant_t(toolId)) : nullptr;
+    return document ? document->Tools()->Item(platform::_variant_t(tool_id)) : nullptr;
   } catch (const platform::_com_error&) {
     return {};  // a simulated tool without a tool of its name in the document
   }
 }
 
-template <class Call>
-void IgnoringErrors(Call&& call) {
+template <class call_type>
+void ignoring_errors(call_type&& call) {
   try {
     call();
   } catch (const platform::_com_error&) {
@@ -33,24 +33,24 @@ void IgnoringErrors(Call&& call) {
 }  // namespace
 
 // m_ModifySimuTools.
-void QMEspGraphic::ModifySimuTools() {
+void QMEspGraphic::modify_simu_tools() {
   if (!simulation_) return;
   const auto machine = simulation_->Machine();
   if (!machine) return;
-  const auto simTools = machine->Tools();
-  for (long t = 1; t <= simTools->Count(); ++t) {
-    const auto st = simTools->Item(platform::_variant_t(static_cast<int>(t)));
+  const auto sim_tools = machine->Tools();
+  for (long t = 1; t <= sim_tools->Count(); ++t) {
+    const auto st = sim_tools->Item(platform::_variant_t(static_cast<int>(t)));
     const std::wstring name = st->Name();
-    const auto tool = FindTool(document_.source(), name);
-    auto geometry = toolGeometries_->Find(name);
-    if (!geometry && tool && LoadEspritToolShapeOf(tool, true) == 0) geometry = toolGeometries_->Find(name);
+    const auto tool = find_tool(document_.source(), name);
+    auto geometry = tool_geometries_->find(name);
+    if (!geometry && tool && load_esprit_tool_shape_of(tool, true) == 0) geometry = tool_geometries_->find(name);
     if (!geometry) continue;
 
-    const auto oldParts = st->Parts();
+    const auto old_parts = st->Parts();
     long transparency = 0;
     double step = 0;
-    if (oldParts->Count() >= 1) {
-      const auto first = oldParts->Item(1);
+    if (old_parts->Count() >= 1) {
+      const auto first = old_parts->Item(1);
       transparency = first->Transparency();
       step = first->StepValue();
     }
@@ -58,62 +58,62 @@ void QMEspGraphic::ModifySimuTools() {
     const auto cutting = st.query<host::ISimCuttingTool>();
     const auto components = geometry->Components();
     for (long c = 1; c <= components->Count(); ++c) {
-      const auto content = ContentOf(components->Item(platform::_variant_t(static_cast<int>(c))));
+      const auto content = content_of(components->Item(platform::_variant_t(static_cast<int>(c))));
       const auto profile = content->profile();
       if (!profile) {
-        ShowLibraryMessage(L"QuillmarkComponent.profile Is Nothing in m_ModifySimuTools\r\nSimTool: " + name,
+        show_library_message(L"QuillmarkComponent.profile Is Nothing in m_ModifySimuTools\r\nSimTool: " + name,
                            platform::window::MB_OK | platform::window::MB_ICONEXCLAMATION);
         continue;
       }
       if (!cutting) continue;
-      const double maxX = Functions::ProfileMaxX(*profile, *sim_);
-      const long isCut = content->IsCut();
-      if (isCut == kCut) {
+      const double max_x = Functions::ProfileMaxX(*profile, *sim_);
+      const long is_cut = content->IsCut();
+      if (is_cut == cut) {
         if (cutDone) continue;
-        if (const auto coarser = Functions::CoarserStep(maxX, st->StepValue())) st->StepValue(*coarser);
-        IgnoringErrors([&] { cutting->CuttingProfile(profile); });
+        if (const auto coarser = Functions::CoarserStep(max_x, st->StepValue())) st->StepValue(*coarser);
+        ignoring_errors([&] { cutting->CuttingProfile(profile); });
         cutDone = true;
         continue;
       }
-      const auto part = sim_->NewToolPart();
+      const auto part = sim_->new_tool_part();
       if (step > 0) part->StepValue(step);
-      if (const auto coarser = Functions::CoarserStep(maxX, part->StepValue())) part->StepValue(*coarser);
-      if (isCut == kShank) {
+      if (const auto coarser = Functions::CoarserStep(max_x, part->StepValue())) part->StepValue(*coarser);
+      if (is_cut == shank) {
         part->Color(simulation_->ShankColor());
         if (simulation_->ShankTransparent()) part->Transparency(transparency);
       } else {
         part->Color(simulation_->HolderColor());
         if (simulation_->HolderTransparent()) part->Transparency(transparency);
       }
-      part->Name(isCut == kShank ? L"SHANK" : L"HOLDER");
-      IgnoringErrors([&] { part->Profile(profile); });
+      part->Name(is_cut == shank ? L"SHANK" : L"HOLDER");
+      ignoring_errors([&] { part->Profile(profile); });
       part->Visible(true);
       if (!cleared) {
-        while (oldParts->Count() > 0) oldParts->Remove(1);
+        while (old_parts->Count() > 0) old_parts->Remove(1);
         const auto holders = st->Holders();
         while (holders->Count() > 0) holders->Remove(1);
         cleared = true;
       }
-      oldParts->Add(part);
+      old_parts->Add(part);
     }
   }
 }
 
 // m_UpdateSimulationTool.
-void QMEspGraphic::UpdateSimulationTool(const com_ptr<host::ITool>& tool) {
+void QMEspGraphic::update_simulation_tool(const com_ptr<host::ITool>& tool) {
   if (!tool || !simulation_) return;
   com_ptr<host::ISimMachine> machine;
-  IgnoringErrors([&] { machine = simulation_->Machine(); });
+  ignoring_errors([&] { machine = simulation_->Machine(); });
   if (!machine) return;
   com_ptr<host::ISimTool> st;
-  IgnoringErrors([&] { st = machine->Tools()->Item(platform::_variant_t(tool->ToolID())); });
-  if (!st || !toolGeometries_->Find(st->Name())) return;
+  ignoring_errors([&] { st = machine->Tools()->Item(platform::_variant_t(tool->ToolID())); });
+  if (!st || !tool_geometries_->find(st->Name())) return;
   const auto parts = st->Parts();
   for (long p = 1; p <= parts->Count(); ++p) {
     const auto part = parts->Item(p);
     if (platform::text::to_upper(part->Name()) != L"SHANK") continue;
     part->Color(simulation_->ShankColor());
-    if (simulation_->ShankTransparent()) part->Transparency(shankTransparency_);
+    if (simulation_->ShankTransparent()) part->Transparency(shank_transparency_);
   }
 }
 

@@ -4,7 +4,7 @@
 
 namespace shapeload {
 
-com_ptr<IComponentContent> ContentOf(const com_ptr<_QMEspToolComponent>& component) {
+com_ptr<IComponentContent> content_of(const com_ptr<_QMEspToolComponent>& component) {
   return platform::com::com_cast<IComponentContent>(component);
 }
 
@@ -38,11 +38,11 @@ void QMEspToolComponents::RemoveAll() {
   list_.clear();
 }
 
-com_ptr<_QMEspToolComponent> QMEspToolComponents::Last() const {
+com_ptr<_QMEspToolComponent> QMEspToolComponents::last() const {
   return list_.empty() ? nullptr : list_.at(list_.count() - 1);
 }
 
-void QMEspToolComponents::TakeOver(QMEspToolComponents& other) {
+void QMEspToolComponents::take_over(QMEspToolComponents& other) {
   RemoveAll();
   for (const auto& component : other.list_) list_.add(component);
   other.RemoveAll();

@@ -26,28 +26,28 @@ struct IComponentContent : platform::com::IUnknown {
 };
 
 // Layer codes.
-inline constexpr long kCut = 1;
-inline constexpr long kShank = 2;
-inline constexpr long kNoCut = 3;
+inline constexpr long cut = 1;
+inline constexpr long shank = 2;
+inline constexpr long no_cut = 3;
 
 class QMEspToolComponent final
     : public platform::com::object<QMEspToolComponent, _QMEspToolComponent, IComponentContent> {
  public:
-  long IsCut() override { return isCut_; }
+  long IsCut() override { return is_cut_; }
   void IsCut(long code) override {
-    if (code >= kCut && code <= kNoCut) isCut_ = code;
+    if (code >= cut && code <= no_cut) is_cut_ = code;
   }
   com_ptr<host::ISimProfile> profile() override { return profile_; }
   void profile(const com_ptr<host::ISimProfile>& profile) override { profile_ = profile; }
 
  private:
-  long isCut_ = kNoCut;
+  long is_cut_ = no_cut;
   com_ptr<host::ISimProfile> profile_;
 };
 
 // The content of a component handed in by a client; E_NOINTERFACE for an object the library did
 // not make.
-com_ptr<IComponentContent> ContentOf(const com_ptr<_QMEspToolComponent>& component);
+com_ptr<IComponentContent> content_of(const com_ptr<_QMEspToolComponent>& component);
 
 class QMEspToolComponents final
     : public platform::com::object<QMEspToolComponents, shapeload::_QMEspToolComponents> {
@@ -63,10 +63,10 @@ class QMEspToolComponents final
   static std::span<const platform::com::dispatch_member<QMEspToolComponents>> late_bound_members();
 
   // The last component, or none.
-  com_ptr<_QMEspToolComponent> Last() const;
+  com_ptr<_QMEspToolComponent> last() const;
   // Replaces the components by those of the other list, which is left empty: how a load that
   // read its file completely takes the place of the shape loaded before.
-  void TakeOver(QMEspToolComponents& other);
+  void take_over(QMEspToolComponents& other);
 
   const std::vector<com_ptr<_QMEspToolComponent>>& items() const { return list_.items(); }
 

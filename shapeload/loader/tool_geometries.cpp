@@ -4,21 +4,21 @@
 
 namespace shapeload {
 
-std::wstring KeyOf(const com_ptr<_QMEspToolGeometry>& geometry) {
+std::wstring key_of(const com_ptr<_QMEspToolGeometry>& geometry) {
   return platform::com::com_cast<IGeometryKey>(geometry)->ToolID();
 }
 
-void SetKey(const com_ptr<_QMEspToolGeometry>& geometry, const std::wstring& toolId) {
-  platform::com::com_cast<IGeometryKey>(geometry)->ToolID(toolId);
+void set_key(const com_ptr<_QMEspToolGeometry>& geometry, const std::wstring& tool_id) {
+  platform::com::com_cast<IGeometryKey>(geometry)->ToolID(tool_id);
 }
 
-QMEspToolGeometries::QMEspToolGeometries(SharedSimObjects sim)
+QMEspToolGeometries::QMEspToolGeometries(shared_sim_objects sim)
     : sim_(std::move(sim)),
-      list_([](_QMEspToolGeometry& geometry) { return KeyOf(com_ptr<_QMEspToolGeometry>(&geometry)); }) {}
+      list_([](_QMEspToolGeometry& geometry) { return key_of(com_ptr<_QMEspToolGeometry>(&geometry)); }) {}
 
 void QMEspToolGeometries::Add(const com_ptr<_QMEspToolGeometry>& newGeometry) {
   if (!newGeometry) throw platform::_com_error(platform::E_POINTER);
-  const std::wstring key = KeyOf(newGeometry);
+  const std::wstring key = key_of(newGeometry);
   if (list_.find_key(key)) return;
   list_.add(newGeometry);
 }
@@ -26,7 +26,7 @@ void QMEspToolGeometries::Add(const com_ptr<_QMEspToolGeometry>& newGeometry) {
 com_ptr<_QMEspToolGeometry> QMEspToolGeometries::AddToolGeometry(const std::wstring& ToolID) {
   if (ToolID.empty()) return {};
   com_ptr<_QMEspToolGeometry> geometry = platform::com::make_object<QMEspToolGeometry>(sim_);
-  SetKey(geometry, ToolID);
+  set_key(geometry, ToolID);
   Add(geometry);
   return geometry;
 }

@@ -11,7 +11,7 @@ class QMEspToolGeometries final
     : public platform::com::object<QMEspToolGeometries, shapeload::_QMEspToolGeometries> {
  public:
   // The geometries it makes share the maker of simulation objects with their loader.
-  explicit QMEspToolGeometries(SharedSimObjects sim = std::make_shared<SimObjects>());
+  explicit QMEspToolGeometries(shared_sim_objects sim = std::make_shared<sim_objects>());
 
   // Nothing happens when a geometry is stored under its key already.
   void Add(const com_ptr<_QMEspToolGeometry>& newGeometry) override;
@@ -29,15 +29,15 @@ class QMEspToolGeometries final
   static std::span<const platform::com::dispatch_member<QMEspToolGeometries>> late_bound_members();
 
   // The geometry of a ToolID, or none.
-  com_ptr<_QMEspToolGeometry> Find(const std::wstring& toolId) { return Item(platform::_variant_t(toolId)); }
+  com_ptr<_QMEspToolGeometry> find(const std::wstring& tool_id) { return Item(platform::_variant_t(tool_id)); }
 
  private:
-  const SharedSimObjects sim_;
+  const shared_sim_objects sim_;
   platform::com::item_list<_QMEspToolGeometry> list_;
 };
 
 // A geometry's key; E_NOINTERFACE for a geometry the library did not make.
-std::wstring KeyOf(const com_ptr<_QMEspToolGeometry>& geometry);
-void SetKey(const com_ptr<_QMEspToolGeometry>& geometry, const std::wstring& toolId);
+std::wstring key_of(const com_ptr<_QMEspToolGeometry>& geometry);
+void set_key(const com_ptr<_QMEspToolGeometry>& geometry, const std::wstring& tool_id);
 
 }  // namespace shapeload

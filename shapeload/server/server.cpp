@@ -5,4 +5,4 @@
 #include "shapeload/loader/esp_graphic.h"
 
 QM_COM_SERVER(platform::com::server_class::of<shapeload::QMEspGraphic>(
-    shapeload::progid_QMEspGraphic, shapeload::CLSID_QMEspGraphic, L"Quillmark-Esprit Graphic Interface"))
+    shapeload::progid_qm_esp_graphic, shapeload::CLSID_QMEspGraphic, L"Quillmark-Esprit Graphic Interface"))

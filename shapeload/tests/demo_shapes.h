@@ -14,17 +14,17 @@
 
 namespace shapeload::testing {
 
-class DemoShapes {
+class demo_shapes {
  public:
   // The demo tools that have parts, hence shapes.
-  static constexpr int kTools[] = {1001, 1002, 1003, 1004, 2001, 2002, 2003, 2004, 2005};
+  static constexpr int tool_numbers[] = {1001, 1002, 1003, 1004, 2001, 2002, 2003, 2004, 2005};
 
   // Builds the demo database below `folder` and a registry of the generator's own that names it.
-  DemoShapes(const std::filesystem::path& folder, std::string generator)
+  demo_shapes(const std::filesystem::path& folder, std::string generator)
       : folder_(folder), generator_(std::move(generator)) {
     data::build_quillmark(folder_ / "db");
     namespace reg = platform::registry;
-    reg::store_override scope(std::make_shared<reg::file_store>(Registry()));
+    reg::store_override scope(std::make_shared<reg::file_store>(registry()));
     reg::key_handle key;
     if (reg::create_key(reg::hive_id::current_user, L"Software\\Harlund\\Quillmark", reg::KEY_ALL_ACCESS, key) != 0 ||
         reg::set_value(key, L"QMAppPath", reg::REG_SZ,
@@ -42,7 +42,7 @@ class DemoShapes {
       arguments.insert(arguments.end(), selection.begin(), selection.end());
       if (geo) arguments.push_back("/GEO");
       platform::process::start_options options;
-      options.environment = {{"QM_REGISTRY_DIR", Registry().string()}, {"QM_HEADLESS", "1"}};
+      options.environment = {{"QM_REGISTRY_DIR", registry().string()}, {"QM_HEADLESS", "1"}};
       const auto result = platform::process::run_and_wait(arguments, options);
       if (!result.started || result.exit_code != 0)
         throw std::runtime_error(platform::process::display_command_line(arguments) + " failed: " + result.error_text);
@@ -50,7 +50,7 @@ class DemoShapes {
   }
 
  private:
-  std::filesystem::path Registry() const { return folder_ / "generator-registry"; }
+  std::filesystem::path registry() const { return folder_ / "generator-registry"; }
 
   std::filesystem::path folder_;
   std::string generator_;

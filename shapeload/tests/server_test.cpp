@@ -13,8 +13,8 @@ namespace {
 
 TEST_F(LoaderTest, TheServerLibraryServesQMEspGraphicByProgIdAndClassId) {
   host_.register_server(QM_SHAPE_LOADER);
-  EXPECT_EQ(platform::com::registered_clsid(shapeload::progid_QMEspGraphic), shapeload::CLSID_QMEspGraphic);
-  const auto loader = platform::com::create_instance<shapeload::_QMEspGraphic>(shapeload::progid_QMEspGraphic);
+  EXPECT_EQ(platform::com::registered_clsid(shapeload::progid_qm_esp_graphic), shapeload::CLSID_QMEspGraphic);
+  const auto loader = platform::com::create_instance<shapeload::_QMEspGraphic>(shapeload::progid_qm_esp_graphic);
   ASSERT_TRUE(loader);
   EXPECT_TRUE(platform::com::create_instance<shapeload::_QMEspGraphic>(shapeload::CLSID_QMEspGraphic));
   EXPECT_EQ(loader->FileFormat(), shapeload::QMGeometry_DXF);
@@ -25,8 +25,8 @@ TEST_F(LoaderTest, TheServerLibraryServesQMEspGraphicByProgIdAndClassId) {
   loader->EspritApplication(host_.application());
   loader->TransferDirectory(TransferDirectory());
   const auto tool = host_.add_tool(155, L"Drill #12");
-  WriteText(transfer_ / "12.dxf",
-            DxfShapeText().line("CUT", 0, 0, 0, 5).line("CUT", 0, 5, -20, 5).line("SHANK", -20, 5, -50, 5).text());
+  write_text(transfer_ / "12.dxf",
+            dxf_shape_text().line("CUT", 0, 0, 0, 5).line("CUT", 0, 5, -20, 5).line("SHANK", -20, 5, -50, 5).text());
   EXPECT_EQ(loader->GetQuillmarkShape(tool, true), 0);
   EXPECT_FALSE(fs::exists(transfer_ / "12.dxf"));
   const auto geometry = loader->ToolGeometries()->Item(_variant_t(L"drill #12"));
@@ -42,7 +42,7 @@ TEST_F(LoaderTest, TheServerLibraryServesQMEspGraphicByProgIdAndClassId) {
   EXPECT_EQ(reopened->Components()->Count(), 2);
 
   // Errors of the library's own classes leave it as COM errors.
-  EXPECT_EQ(ErrorOf([&] { reopened->LoadDxfFile(platform::file::path_to_text(transfer_ / "missing.dxf")); }),
+  EXPECT_EQ(error_of([&] { reopened->LoadDxfFile(platform::file::path_to_text(transfer_ / "missing.dxf")); }),
             run_time_error(53));
   loader->EspritApplication(nullptr);
 }
@@ -52,7 +52,7 @@ TEST_F(LoaderTest, ALateBoundClientSetsTheFileFormatAndWalksTheLoadedShapes) {
   using platform::com::invoke;
   using platform::com::invoke_put;
   host_.register_server(QM_SHAPE_LOADER);
-  const auto loader = platform::com::create_instance<host::IDispatch>(shapeload::progid_QMEspGraphic);
+  const auto loader = platform::com::create_instance<host::IDispatch>(shapeload::progid_qm_esp_graphic);
   ASSERT_TRUE(loader);
   EXPECT_EQ(invoke(loader.get(), L"FileFormat"), _variant_t::of_i4(shapeload::QMGeometry_DXF));
   invoke_put(loader.get(), L"FileFormat", {_variant_t(shapeload::QMGeometry_GEO)});
@@ -66,9 +66,9 @@ TEST_F(LoaderTest, ALateBoundClientSetsTheFileFormatAndWalksTheLoadedShapes) {
   invoke_put(loader.get(), L"TransferDirectory", {_variant_t(TransferDirectory())});
   host_.add_tool(155, L"Drill #12");
   host_.add_tool(156, L"End mill #14");
-  WriteText(transfer_ / "12.dxf",
-            DxfShapeText().line("CUT", 0, 0, 0, 5).line("CUT", 0, 5, -20, 5).line("SHANK", -20, 5, -50, 5).text());
-  WriteText(transfer_ / "14.dxf", DxfShapeText().line("CUT", 0, 0, 0, 3).line("CUT", 0, 3, -10, 3).text());
+  write_text(transfer_ / "12.dxf",
+            dxf_shape_text().line("CUT", 0, 0, 0, 5).line("CUT", 0, 5, -20, 5).line("SHANK", -20, 5, -50, 5).text());
+  write_text(transfer_ / "14.dxf", dxf_shape_text().line("CUT", 0, 0, 0, 3).line("CUT", 0, 3, -10, 3).text());
   EXPECT_EQ(
       invoke(loader.get(), L"GetQuillmarkShapes", {platform::com::object_variant(document->Tools()), _variant_t(true)}),
       _variant_t::of_i4(0));

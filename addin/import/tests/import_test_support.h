@@ -208,7 +208,7 @@ class import_environment : public addin_environment {
         models_folder_(host_.folder() / "models") {
     for (const auto& folder : {export_folder_, install_folder_, models_folder_}) fs::create_directories(folder);
     host_.register_server(QM_SHAPE_LOADER_STANDIN);
-    state_.ShapeLoader = platform::com::create_instance<shapeload::_QMEspGraphic>(shapeload::progid_QMEspGraphic);
+    state_.ShapeLoader = platform::com::create_instance<shapeload::_QMEspGraphic>(shapeload::progid_qm_esp_graphic);
     loader_ = state_.ShapeLoader.query<IRecordedCalls>();
   }
 

@@ -90,5 +90,5 @@ class standin final : public platform::com::object<standin, _QMEspGraphic, addin
 
 }  // namespace
 
-QM_COM_SERVER(platform::com::server_class::of<standin>(progid_QMEspGraphic, CLSID_QMEspGraphic,
+QM_COM_SERVER(platform::com::server_class::of<standin>(progid_qm_esp_graphic, CLSID_QMEspGraphic,
                                                        L"Shape loader stand-in for the add-in's tests"))

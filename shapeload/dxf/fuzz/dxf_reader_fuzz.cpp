@@ -1,6 +1,6 @@
 // libFuzzer target: any input read as a DXF text, then taken through the loader's steps for the
 // layers CUT, SHANK and NOCUT (profile search, reversal, turn by -90°). A malformed text may end in
-// a DxfError; anything else (a crash, another exception, a sanitizer report, a hang) is a finding.
+// a dxf_error; anything else (a crash, another exception, a sanitizer report, a hang) is a finding.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -10,7 +10,7 @@
 
 namespace {
 
-void LoadLayer(const shapeload::DxfLayers& layers, const shapeload::DxfEntities& all, const wchar_t* name) {
+void load_layer(const shapeload::DxfLayers& layers, const shapeload::DxfEntities& all, const wchar_t* name) {
   const auto layer = layers.GetLayer(name);
   if (!layer) return;
   const auto entities = all.GetEntitiesByLayer(layer)->Clone();
@@ -30,14 +30,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   shapeload::DxfLayers layers;
   shapeload::DxfEntities entities;
   try {
-    shapeload::ReadDxfText(std::string_view(reinterpret_cast<const char*>(data), size), layers, entities);
-  } catch (const shapeload::DxfError&) {
+    shapeload::read_dxf_text(std::string_view(reinterpret_cast<const char*>(data), size), layers, entities);
+  } catch (const shapeload::dxf_error&) {
     // What was read before the error stays and is searched all the same.
   }
   for (const wchar_t* name : {L"CUT", L"SHANK", L"NOCUT"}) {
     try {
-      LoadLayer(layers, entities, name);
-    } catch (const shapeload::DxfError&) {
+      load_layer(layers, entities, name);
+    } catch (const shapeload::dxf_error&) {
     }
   }
   return 0;

@@ -16,10 +16,10 @@
 
 namespace shapeload::testing {
 
-// The lines joined by `lineEnd`, with a line end after the last one.
-inline std::string JoinLines(const std::vector<std::string>& lines, const std::string& lineEnd = "\r\n") {
+// The lines joined by `line_end`, with a line end after the last one.
+inline std::string join_lines(const std::vector<std::string>& lines, const std::string& line_end = "\r\n") {
   std::string text;
-  for (const auto& line : lines) text += line + lineEnd;
+  for (const auto& line : lines) text += line + line_end;
   return text;
 }
 
@@ -29,15 +29,15 @@ inline std::string number(double value) {
   return buffer;
 }
 
-inline std::string Xyz(const GeomXyz<GeomPoint>& p) {
+inline std::string xyz(const geom_xyz<GeomPoint>& p) {
   return number(p.X()) + "," + number(p.Y()) + "," + number(p.Z());
 }
-inline std::string Xyz(const GeomXyz<GeomVector>& v) {
+inline std::string xyz(const geom_xyz<GeomVector>& v) {
   return number(v.X()) + "," + number(v.Y()) + "," + number(v.Z());
 }
 
 // "NAME color flags" per layer, joined by "; ".
-inline std::string DescribeLayers(const DxfLayers& layers) {
+inline std::string describe_layers(const DxfLayers& layers) {
   std::string text;
   for (const auto& layer : layers) {
     if (!text.empty()) text += "; ";
@@ -48,34 +48,34 @@ inline std::string DescribeLayers(const DxfLayers& layers) {
 }
 
 // One entry per entity: type, [layer], its points and values; the normal only when not (0, 0, 1).
-inline std::string DescribeEntities(const DxfEntities& entities) {
+inline std::string describe_entities(const DxfEntities& entities) {
   std::string text;
   for (const auto& entity : entities) {
     if (!text.empty()) text += "; ";
     const std::string layer = entity->Layer() ? platform::text::wide_to_utf8(entity->Layer()->Name()) : "-";
     switch (entity->EntityType()) {
-      case DxfEntityType::Point:
-        text += "POINT[" + layer + "] " + Xyz(*static_cast<DxfPoint&>(*entity).Point());
+      case dxf_entity_type::point:
+        text += "POINT[" + layer + "] " + xyz(*static_cast<DxfPoint&>(*entity).Point());
         break;
-      case DxfEntityType::line: {
+      case dxf_entity_type::line: {
         auto& line = static_cast<DxfLine&>(*entity);
-        text += "LINE[" + layer + "] " + Xyz(*line.StartPoint()) + " " + Xyz(*line.EndPoint());
+        text += "LINE[" + layer + "] " + xyz(*line.StartPoint()) + " " + xyz(*line.EndPoint());
         break;
       }
-      case DxfEntityType::arc: {
+      case dxf_entity_type::arc: {
         auto& arc = static_cast<DxfArc&>(*entity);
-        text += "ARC[" + layer + "] " + Xyz(*arc.CenterPoint()) + " r" + number(arc.Radius()) + " " +
+        text += "ARC[" + layer + "] " + xyz(*arc.CenterPoint()) + " r" + number(arc.Radius()) + " " +
                 number(arc.StartAngle()) + ".." + number(arc.EndAngle());
         break;
       }
-      case DxfEntityType::Circle: {
+      case dxf_entity_type::circle: {
         auto& circle = static_cast<DxfCircle&>(*entity);
-        text += "CIRCLE[" + layer + "] " + Xyz(*circle.CenterPoint()) + " r" + number(circle.Radius());
+        text += "CIRCLE[" + layer + "] " + xyz(*circle.CenterPoint()) + " r" + number(circle.Radius());
         break;
       }
     }
     const auto& n = *entity->Normal();
-    if (n.X() != 0 || n.Y() != 0 || n.Z() != 1) text += " n" + Xyz(n);
+    if (n.X() != 0 || n.Y() != 0 || n.Z() != 1) text += " n" + xyz(n);
   }
   return text;
 }

@@ -15,18 +15,18 @@
 namespace shapeload {
 namespace {
 
-using testing::ExpectDxfError;
-using testing::ExpectXyz;
+using testing::expect_dxf_error;
+using testing::expect_xyz;
 
 // A list of `count` lines whose start X is their position (1, 2, ...), to see where things went.
-std::shared_ptr<DxfEntities> NumberedLines(int count) {
+std::shared_ptr<DxfEntities> numbered_lines(int count) {
   auto list = std::make_shared<DxfEntities>();
   for (int i = 1; i <= count; ++i)
-    std::static_pointer_cast<DxfLine>(list->Add(DxfEntityType::line))->StartPoint()->SetX(i);
+    std::static_pointer_cast<DxfLine>(list->Add(dxf_entity_type::line))->StartPoint()->set_x(i);
   return list;
 }
 
-std::vector<double> StartXs(const DxfEntities& list) {
+std::vector<double> start_xs(const DxfEntities& list) {
   std::vector<double> xs;
   for (const auto& entity : list) xs.push_back(std::static_pointer_cast<DxfLine>(entity)->StartPoint()->X());
   return xs;
@@ -49,58 +49,58 @@ TEST(DxfEntities, InsertionRule) {
       {3, std::nullopt, std::nullopt, {1, 2, 3, 0}},
   };
   for (const auto& c : cases) {
-    auto list = NumberedLines(c.count);
-    const auto added = list->Add(DxfEntityType::line, c.before, c.after);
+    auto list = numbered_lines(c.count);
+    const auto added = list->Add(dxf_entity_type::line, c.before, c.after);
     ASSERT_NE(added, nullptr);
-    EXPECT_EQ(StartXs(*list), c.expected) << "count " << c.count << " before " << c.before.value_or(-99)
+    EXPECT_EQ(start_xs(*list), c.expected) << "count " << c.count << " before " << c.before.value_or(-99)
                                           << " after " << c.after.value_or(-99);
   }
 }
 
 TEST(DxfEntities, PositionsBelowOneRaiseAndChangeNothing) {
-  auto list = NumberedLines(2);
-  ExpectDxfError(platform::run_time_error::invalid_procedure_call, [&] { list->Add(DxfEntityType::line, 0); });
-  ExpectDxfError(platform::run_time_error::invalid_procedure_call,
-                 [&] { list->Add(DxfEntityType::arc, std::nullopt, 0); });
-  ExpectDxfError(platform::run_time_error::invalid_procedure_call,
+  auto list = numbered_lines(2);
+  expect_dxf_error(platform::run_time_error::invalid_procedure_call, [&] { list->Add(dxf_entity_type::line, 0); });
+  expect_dxf_error(platform::run_time_error::invalid_procedure_call,
+                 [&] { list->Add(dxf_entity_type::arc, std::nullopt, 0); });
+  expect_dxf_error(platform::run_time_error::invalid_procedure_call,
                  [&] { list->AddEntity(std::make_shared<DxfPoint>(), -1); });
-  EXPECT_EQ(StartXs(*list), (std::vector<double>{1, 2}));
-  ExpectDxfError(platform::run_time_error::object_not_set, [&] { list->AddEntity(nullptr); });
+  EXPECT_EQ(start_xs(*list), (std::vector<double>{1, 2}));
+  expect_dxf_error(platform::run_time_error::object_not_set, [&] { list->AddEntity(nullptr); });
 }
 
 TEST(DxfEntities, AddItemAndRemove) {
-  auto list = NumberedLines(3);
-  EXPECT_EQ(list->Add(static_cast<DxfEntityType>(5)), nullptr);
+  auto list = numbered_lines(3);
+  EXPECT_EQ(list->Add(static_cast<dxf_entity_type>(5)), nullptr);
   EXPECT_EQ(list->Count(), 3);
 
   EXPECT_EQ(list->Item(0), nullptr);
   EXPECT_EQ(list->Item(4), nullptr);
   EXPECT_EQ(list->Item(2), *std::next(list->begin()));
 
-  ExpectDxfError(platform::run_time_error::invalid_procedure_call, [&] { list->Remove(4); });
-  ExpectDxfError(platform::run_time_error::invalid_procedure_call, [&] { list->Remove(0); });
+  expect_dxf_error(platform::run_time_error::invalid_procedure_call, [&] { list->Remove(4); });
+  expect_dxf_error(platform::run_time_error::invalid_procedure_call, [&] { list->Remove(0); });
   EXPECT_EQ(list->Count(), 3);
   list->Remove(2);
-  EXPECT_EQ(StartXs(*list), (std::vector<double>{1, 3}));
+  EXPECT_EQ(start_xs(*list), (std::vector<double>{1, 3}));
   list->RemoveAll();
   EXPECT_EQ(list->Count(), 0);
 
-  for (auto type : {DxfEntityType::Point, DxfEntityType::line, DxfEntityType::arc, DxfEntityType::Circle})
+  for (auto type : {dxf_entity_type::point, dxf_entity_type::line, dxf_entity_type::arc, dxf_entity_type::circle})
     EXPECT_EQ(list->Add(type)->EntityType(), type);
 }
 
 TEST(DxfEntities, GetEntitiesByLayerComparesNamesExactlyAndSharesTheEntities) {
   DxfLayers layers;
   auto cut = layers.Add(L"CUT");
-  auto lowerCut = layers.Add(L"Cut");
-  auto otherCut = std::make_shared<DxfLayer>();  // another object with the same name
-  otherCut->SetName(L"CUT");
+  auto lower_cut = layers.Add(L"Cut");
+  auto other_cut = std::make_shared<DxfLayer>();  // another object with the same name
+  other_cut->set_name(L"CUT");
 
   DxfEntities all;
-  all.Add(DxfEntityType::line)->SetLayer(cut);
-  all.Add(DxfEntityType::line)->SetLayer(lowerCut);
-  all.Add(DxfEntityType::arc);  // no layer
-  all.Add(DxfEntityType::Circle)->SetLayer(otherCut);
+  all.Add(dxf_entity_type::line)->set_layer(cut);
+  all.Add(dxf_entity_type::line)->set_layer(lower_cut);
+  all.Add(dxf_entity_type::arc);  // no layer
+  all.Add(dxf_entity_type::circle)->set_layer(other_cut);
 
   const auto selection = all.GetEntitiesByLayer(cut);
   ASSERT_NE(selection, nullptr);
@@ -113,61 +113,61 @@ TEST(DxfEntities, GetEntitiesByLayerComparesNamesExactlyAndSharesTheEntities) {
 TEST(DxfEntities, CloneMakesNewEntitiesThatShareTheLayer) {
   auto layer = std::make_shared<DxfLayer>();
   DxfEntities list;
-  auto arc = std::static_pointer_cast<DxfArc>(list.Add(DxfEntityType::arc));
-  arc->SetLayer(layer);
+  auto arc = std::static_pointer_cast<DxfArc>(list.Add(dxf_entity_type::arc));
+  arc->set_layer(layer);
   arc->CenterPoint()->SetXyz(1, 2, 3);
   arc->Normal()->SetXyz(0, 0, -1);
-  arc->SetRadius(4);
-  arc->SetStartAngle(10);
-  arc->SetEndAngle(20);
-  list.Add(DxfEntityType::Point);
+  arc->set_radius(4);
+  arc->set_start_angle(10);
+  arc->set_end_angle(20);
+  list.Add(dxf_entity_type::point);
 
   const auto clone = list.Clone();
   ASSERT_EQ(clone->Count(), 2);
   EXPECT_NE(clone->Item(1), list.Item(1));
-  auto arcClone = std::static_pointer_cast<DxfArc>(clone->Item(1));
-  EXPECT_EQ(arcClone->Layer(), layer);
-  ExpectXyz(*arcClone->CenterPoint(), 1, 2, 3);
-  ExpectXyz(*arcClone->Normal(), 0, 0, -1);
-  EXPECT_EQ(arcClone->Radius(), 4);
-  EXPECT_EQ(arcClone->StartAngle(), 10);
-  EXPECT_EQ(arcClone->EndAngle(), 20);
+  auto arc_clone = std::static_pointer_cast<DxfArc>(clone->Item(1));
+  EXPECT_EQ(arc_clone->Layer(), layer);
+  expect_xyz(*arc_clone->CenterPoint(), 1, 2, 3);
+  expect_xyz(*arc_clone->Normal(), 0, 0, -1);
+  EXPECT_EQ(arc_clone->Radius(), 4);
+  EXPECT_EQ(arc_clone->StartAngle(), 10);
+  EXPECT_EQ(arc_clone->EndAngle(), 20);
 
-  arcClone->CenterPoint()->SetX(99);
-  arcClone->Normal()->Reverse();
-  ExpectXyz(*arc->CenterPoint(), 1, 2, 3);
-  ExpectXyz(*arc->Normal(), 0, 0, -1);
+  arc_clone->CenterPoint()->set_x(99);
+  arc_clone->Normal()->Reverse();
+  expect_xyz(*arc->CenterPoint(), 1, 2, 3);
+  expect_xyz(*arc->Normal(), 0, 0, -1);
 }
 
 TEST(DxfEntityClasses, CloneCopiesEveryClassValue) {
   DxfLine line;
   line.StartPoint()->SetXyz(1, 2, 3);
   line.EndPoint()->SetXyz(4, 5, 6);
-  auto lineClone = std::static_pointer_cast<DxfLine>(line.Clone());
-  ExpectXyz(*lineClone->StartPoint(), 1, 2, 3);
-  ExpectXyz(*lineClone->EndPoint(), 4, 5, 6);
+  auto line_clone = std::static_pointer_cast<DxfLine>(line.Clone());
+  expect_xyz(*line_clone->StartPoint(), 1, 2, 3);
+  expect_xyz(*line_clone->EndPoint(), 4, 5, 6);
 
   DxfPoint point;
-  point.SetX(5);
+  point.set_x(5);
   EXPECT_EQ(point.Point()->X(), 5);
-  auto pointClone = std::static_pointer_cast<DxfPoint>(point.Clone());
-  EXPECT_EQ(pointClone->X(), 5);
-  EXPECT_NE(pointClone->Point(), point.Point());
+  auto point_clone = std::static_pointer_cast<DxfPoint>(point.Clone());
+  EXPECT_EQ(point_clone->X(), 5);
+  EXPECT_NE(point_clone->Point(), point.Point());
 
   DxfCircle circle;
-  circle.SetRadius(-3);
+  circle.set_radius(-3);
   EXPECT_EQ(circle.Radius(), 3);
   EXPECT_EQ(std::static_pointer_cast<DxfCircle>(circle.Clone())->Radius(), 3);
 }
 
 TEST(DxfEntityClasses, NewEntitiesHaveTheirFirstValues) {
   DxfArc arc;
-  ExpectXyz(*arc.CenterPoint(), 0, 0, 0);
-  ExpectXyz(*arc.Normal(), 0, 0, 1);
+  expect_xyz(*arc.CenterPoint(), 0, 0, 0);
+  expect_xyz(*arc.Normal(), 0, 0, 1);
   EXPECT_EQ(arc.Radius(), 0);
   EXPECT_EQ(arc.Layer(), nullptr);
   DxfLine line;
-  ExpectXyz(*line.Normal(), 0, 0, 1);
+  expect_xyz(*line.Normal(), 0, 0, 1);
 }
 
 TEST(DxfLine, ReverseVectorAndLength) {
@@ -176,18 +176,18 @@ TEST(DxfLine, ReverseVectorAndLength) {
   line.StartPoint()->SetXyz(1, 1, 0);
   line.EndPoint()->SetXyz(4, 5, 0);
   EXPECT_DOUBLE_EQ(line.Length(), 5);
-  ExpectXyz(*line.GetVector(), 0.6, 0.8, 0);
+  expect_xyz(*line.GetVector(), 0.6, 0.8, 0);
 
   line.Reverse();
   EXPECT_EQ(line.StartPoint(), start);  // the point objects stay in place
-  ExpectXyz(*start, 4, 5, 0);
-  ExpectXyz(*line.EndPoint(), 1, 1, 0);
+  expect_xyz(*start, 4, 5, 0);
+  expect_xyz(*line.EndPoint(), 1, 1, 0);
   line.Reverse();
-  ExpectXyz(*line.StartPoint(), 1, 1, 0);
-  ExpectXyz(*line.EndPoint(), 4, 5, 0);
+  expect_xyz(*line.StartPoint(), 1, 1, 0);
+  expect_xyz(*line.EndPoint(), 4, 5, 0);
 
   line.EndPoint()->AssignFrom(line.StartPoint());
-  ExpectXyz(*line.GetVector(), 0, 0, 0);
+  expect_xyz(*line.GetVector(), 0, 0, 0);
   EXPECT_EQ(line.Length(), 0);
 }
 
@@ -202,17 +202,17 @@ TEST(DxfArc, LengthIsTheAbsoluteAngleDifference) {
   };
   for (const auto& c : cases) {
     DxfArc arc;
-    arc.SetRadius(c.radius);
-    arc.SetStartAngle(c.start);
-    arc.SetEndAngle(c.end);
+    arc.set_radius(c.radius);
+    arc.set_start_angle(c.start);
+    arc.set_end_angle(c.end);
     EXPECT_NEAR(arc.Length(), c.length, 1e-12) << c.start << ".." << c.end;
   }
   DxfArc arc;
-  arc.SetRadius(-3);
+  arc.set_radius(-3);
   EXPECT_EQ(arc.Radius(), 3);
-  arc.SetEndAngle(1e308);
-  arc.SetStartAngle(-1e308);
-  ExpectDxfError(platform::run_time_error::overflow, [&] { arc.Length(); });
+  arc.set_end_angle(1e308);
+  arc.set_start_angle(-1e308);
+  expect_dxf_error(platform::run_time_error::overflow, [&] { arc.Length(); });
 }
 
 TEST(DxfLayers, LookupByNameIgnoresCaseAndFindsTheFirst) {
@@ -231,7 +231,7 @@ TEST(DxfLayers, LookupByNameIgnoresCaseAndFindsTheFirst) {
   EXPECT_EQ(layers.Count(), 3);
   layers.Remove(L"CUT");
   EXPECT_EQ(layers.GetLayer(L"CUT"), second);
-  ExpectDxfError(platform::run_time_error::invalid_procedure_call, [&] { layers.Remove(3); });
+  expect_dxf_error(platform::run_time_error::invalid_procedure_call, [&] { layers.Remove(3); });
   layers.Remove(1);
   EXPECT_EQ(layers.Count(), 1);
   EXPECT_EQ(layers.Item(1), shank);

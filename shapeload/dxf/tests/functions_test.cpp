@@ -11,7 +11,7 @@ namespace shapeload {
 namespace {
 
 using namespace Functions;
-using testing::ExpectDxfError;
+using testing::expect_dxf_error;
 
 TEST(Functions, PiAndDegrees) {
   EXPECT_DOUBLE_EQ(Pi(), 3.14159265358979323846);
@@ -21,7 +21,7 @@ TEST(Functions, PiAndDegrees) {
   // Angles run through radians: cos 90° is a rounding residue, not 0.
   EXPECT_NE(CosDegrees(90), 0.0);
   EXPECT_NEAR(CosDegrees(90), 0.0, 1e-16);
-  ExpectDxfError(platform::run_time_error::overflow, [] { SinDegrees(1e308); });
+  expect_dxf_error(platform::run_time_error::overflow, [] { SinDegrees(1e308); });
 }
 
 TEST(Functions, DirectionAngle) {
@@ -45,13 +45,13 @@ TEST(Functions, DirectionAngle) {
     EXPECT_NEAR(DirectionAngle(c.dy, c.dx), c.angle, 1e-12) << c.dy << "," << c.dx;
     EXPECT_NEAR(DirectionAngle360(c.dy, c.dx), c.angle360, 1e-12) << c.dy << "," << c.dx;
   }
-  ExpectDxfError(platform::run_time_error::overflow, [] { DirectionAngle(1e305, 2e-8); });
+  expect_dxf_error(platform::run_time_error::overflow, [] { DirectionAngle(1e305, 2e-8); });
 }
 
 TEST(Functions, GeomPointDistance) {
   EXPECT_DOUBLE_EQ(GeomPointDistance(GeomPoint(1, 2, 3), GeomPoint(4, 6, 3)), 5);
   EXPECT_DOUBLE_EQ(GeomPointDistance(GeomPoint(0, 0, 0), GeomPoint(0, 0, -2)), 2);
-  ExpectDxfError(platform::run_time_error::overflow,
+  expect_dxf_error(platform::run_time_error::overflow,
                  [] { GeomPointDistance(GeomPoint(-1e300, 0, 0), GeomPoint(1e300, 0, 0)); });
 }
 
@@ -70,18 +70,18 @@ TEST(Functions, ValReadsTheLeadingNumber) {
       {"\t3\n4", 34},
       {"1.5D2", 150},      {"2d-1", 0.2},     // D marks an exponent as E does
   };
-  for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.value) << '"' << c.text << '"';
-  EXPECT_TRUE(std::signbit(Val("-1e-400")));
-  ExpectDxfError(platform::run_time_error::overflow, [] { Val("1e400"); });
-  ExpectDxfError(platform::run_time_error::overflow, [] { Val("-9" + std::string(400, '9')); });
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(val(c.text), c.value) << '"' << c.text << '"';
+  EXPECT_TRUE(std::signbit(val("-1e-400")));
+  expect_dxf_error(platform::run_time_error::overflow, [] { val("1e400"); });
+  expect_dxf_error(platform::run_time_error::overflow, [] { val("-9" + std::string(400, '9')); });
 }
 
 TEST(Functions, RealValueWantsATextThatBeginsWithANumber) {
   for (const char* text : {"12.5", "12,5", " - 5", "1e3", "0", "-.25x"})
-    EXPECT_EQ(RealValue(text), Val(text)) << '"' << text << '"';
+    EXPECT_EQ(real_value(text), val(text)) << '"' << text << '"';
   for (const char* text : {"nan", "NAN", "-nan", "inf", "-inf", "Infinity", "abc", "", " ", "-", ".", "--1"})
-    EXPECT_EQ(RealValue(text), std::nullopt) << '"' << text << '"';
-  ExpectDxfError(platform::run_time_error::overflow, [] { RealValue("1e309"); });
+    EXPECT_EQ(real_value(text), std::nullopt) << '"' << text << '"';
+  expect_dxf_error(platform::run_time_error::overflow, [] { real_value("1e309"); });
 }
 
 TEST(Functions, NumericValueWantsTheWholeText) {
@@ -93,8 +93,8 @@ TEST(Functions, NumericValueWantsTheWholeText) {
       {"yes", std::nullopt},      {"1x", std::nullopt},         {"", std::nullopt},
       {"1 0", std::nullopt},      {".", std::nullopt},
   };
-  for (const auto& c : cases) EXPECT_EQ(NumericValue(c.text), c.value) << '"' << c.text << '"';
-  ExpectDxfError(platform::run_time_error::overflow, [] { NumericValue("1e400"); });
+  for (const auto& c : cases) EXPECT_EQ(numeric_value(c.text), c.value) << '"' << c.text << '"';
+  expect_dxf_error(platform::run_time_error::overflow, [] { numeric_value("1e400"); });
 }
 
 TEST(Functions, LongValueOfNumericTexts) {
@@ -108,9 +108,9 @@ TEST(Functions, LongValueOfNumericTexts) {
       {"", std::nullopt},      {"abc", std::nullopt},   {"1 0", std::nullopt}, {"10a", std::nullopt},
       {"1e", std::nullopt},    {".", std::nullopt},     {"-", std::nullopt},   {"0\n1", std::nullopt},
   };
-  for (const auto& c : cases) EXPECT_EQ(LongValue(c.text), c.value) << '"' << c.text << '"';
+  for (const auto& c : cases) EXPECT_EQ(long_value(c.text), c.value) << '"' << c.text << '"';
   for (const char* text : {"2147483648", "-2147483649", "1e10", "1e400"})
-    ExpectDxfError(platform::run_time_error::overflow, [&] { LongValue(text); });
+    expect_dxf_error(platform::run_time_error::overflow, [&] { long_value(text); });
 }
 
 }  // namespace

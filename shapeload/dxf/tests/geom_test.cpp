@@ -11,10 +11,10 @@
 namespace shapeload {
 namespace {
 
-using testing::ExpectDxfError;
-using testing::ExpectXyz;
+using testing::expect_dxf_error;
+using testing::expect_xyz;
 using testing::Point;
-using testing::Vector;
+using testing::vector_of;
 
 TEST(GeomPoint, IsSameCountsTheToleranceItselfAsTheSame) {
   struct test_case {
@@ -37,13 +37,13 @@ TEST(GeomPoint, IsSameCountsTheToleranceItselfAsTheSame) {
 TEST(GeomPoint, AssignFromCopiesAndCloneIsIndependent) {
   auto point = Point(1, 2, 3);
   point->AssignFrom(nullptr);
-  ExpectXyz(*point, 1, 2, 3);
+  expect_xyz(*point, 1, 2, 3);
   point->AssignFrom(Point(4, 5, 6));
-  ExpectXyz(*point, 4, 5, 6);
+  expect_xyz(*point, 4, 5, 6);
 
   auto clone = point->Clone();
   point->SetXyz(7, 8, 9);
-  ExpectXyz(*clone, 4, 5, 6);
+  expect_xyz(*clone, 4, 5, 6);
   double x = 0, y = 0, z = 0;
   point->GetXyz(x, y, z);
   EXPECT_EQ(x, 7);
@@ -52,24 +52,24 @@ TEST(GeomPoint, AssignFromCopiesAndCloneIsIndependent) {
 }
 
 TEST(GeomVector, ZeroNormalizeAndReverse) {
-  auto tiny = Vector(0.5e-8, 0, 0);
+  auto tiny = vector_of(0.5e-8, 0, 0);
   EXPECT_TRUE(tiny->IsZero());
   tiny->Normalize();
-  ExpectXyz(*tiny, 0.5e-8, 0, 0, 0);
+  expect_xyz(*tiny, 0.5e-8, 0, 0, 0);
 
-  auto v = Vector(3, 0, 4);
+  auto v = vector_of(3, 0, 4);
   EXPECT_FALSE(v->IsZero());
   v->Normalize();
-  ExpectXyz(*v, 0.6, 0, 0.8);
+  expect_xyz(*v, 0.6, 0, 0.8);
   v->Reverse();
-  ExpectXyz(*v, -0.6, 0, -0.8);
+  expect_xyz(*v, -0.6, 0, -0.8);
 }
 
 TEST(GeomVector, Dot) {
-  EXPECT_EQ(Vector(1, 2, 3)->Dot(Vector(4, 5, 6)), 32);
-  EXPECT_EQ(Vector(0, 0, 0)->Dot(Vector(4, 5, 6)), 0);
-  EXPECT_EQ(Vector(4, 5, 6)->Dot(Vector(0, 0, 1e-9)), 0);  // a zero vector, not a small product
-  ExpectDxfError(platform::run_time_error::object_not_set, [] { Vector(1, 0, 0)->Dot(nullptr); });
+  EXPECT_EQ(vector_of(1, 2, 3)->Dot(vector_of(4, 5, 6)), 32);
+  EXPECT_EQ(vector_of(0, 0, 0)->Dot(vector_of(4, 5, 6)), 0);
+  EXPECT_EQ(vector_of(4, 5, 6)->Dot(vector_of(0, 0, 1e-9)), 0);  // a zero vector, not a small product
+  expect_dxf_error(platform::run_time_error::object_not_set, [] { vector_of(1, 0, 0)->Dot(nullptr); });
 }
 
 TEST(GeomVector, Cross) {
@@ -89,34 +89,34 @@ TEST(GeomVector, Cross) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.a[0] << c.a[1] << c.a[2] << " x " << c.b[0] << c.b[1] << c.b[2]);
-    const auto result = Vector(c.a[0], c.a[1], c.a[2])->Cross(Vector(c.b[0], c.b[1], c.b[2]), 1e-6);
+    const auto result = vector_of(c.a[0], c.a[1], c.a[2])->Cross(vector_of(c.b[0], c.b[1], c.b[2]), 1e-6);
     if (c.none) {
       EXPECT_EQ(result, nullptr);
     } else {
       ASSERT_NE(result, nullptr);
-      ExpectXyz(*result, c.result[0], c.result[1], c.result[2]);
+      expect_xyz(*result, c.result[0], c.result[1], c.result[2]);
     }
   }
-  ExpectDxfError(platform::run_time_error::object_not_set, [] { Vector(1, 0, 0)->Cross(nullptr, 1e-6); });
+  expect_dxf_error(platform::run_time_error::object_not_set, [] { vector_of(1, 0, 0)->Cross(nullptr, 1e-6); });
 }
 
 TEST(GeomVector, IsCoincidentAcceptsTheReversedVectorButNotAnotherLength) {
-  auto other = Vector(-1, 0, 0);
-  EXPECT_TRUE(Vector(1, 0, 0)->IsCoincident(other, 0.0001));
-  ExpectXyz(*other, -1, 0, 0);  // not changed by the test
-  EXPECT_FALSE(Vector(1, 0, 0)->IsCoincident(Vector(2, 0, 0), 0.0001));
-  EXPECT_TRUE(Vector(1, 0, 0)->IsSame(Vector(1, 0, 0.00001), 0.0001));
-  ExpectDxfError(platform::run_time_error::object_not_set, [] { Vector(1, 0, 0)->IsCoincident(nullptr, 1); });
+  auto other = vector_of(-1, 0, 0);
+  EXPECT_TRUE(vector_of(1, 0, 0)->IsCoincident(other, 0.0001));
+  expect_xyz(*other, -1, 0, 0);  // not changed by the test
+  EXPECT_FALSE(vector_of(1, 0, 0)->IsCoincident(vector_of(2, 0, 0), 0.0001));
+  EXPECT_TRUE(vector_of(1, 0, 0)->IsSame(vector_of(1, 0, 0.00001), 0.0001));
+  expect_dxf_error(platform::run_time_error::object_not_set, [] { vector_of(1, 0, 0)->IsCoincident(nullptr, 1); });
 }
 
 // A step that would produce an infinity raises instead of hiding it in a result or a comparison.
 TEST(GeomVector, NonFiniteStepsRaise) {
   const double huge = 1e200;
-  ExpectDxfError(platform::run_time_error::overflow, [&] { Vector(huge, 0, 0)->Normalize(); });
-  ExpectDxfError(platform::run_time_error::overflow, [&] { Vector(huge, 0, 0)->IsZero(); });
-  ExpectDxfError(platform::run_time_error::overflow, [&] { Vector(1e150, 1, 0)->Dot(Vector(1e160, 1, 0)); });
-  ExpectDxfError(platform::run_time_error::overflow, [&] { Point(1.5e308, 0, 0)->IsSame(Point(-1.5e308, 0, 0), 1); });
-  ExpectDxfError(platform::run_time_error::overflow, [&] { Vector(0, 0, 1)->Cross(Vector(huge, 0, 0), 1e-6); });
+  expect_dxf_error(platform::run_time_error::overflow, [&] { vector_of(huge, 0, 0)->Normalize(); });
+  expect_dxf_error(platform::run_time_error::overflow, [&] { vector_of(huge, 0, 0)->IsZero(); });
+  expect_dxf_error(platform::run_time_error::overflow, [&] { vector_of(1e150, 1, 0)->Dot(vector_of(1e160, 1, 0)); });
+  expect_dxf_error(platform::run_time_error::overflow, [&] { Point(1.5e308, 0, 0)->IsSame(Point(-1.5e308, 0, 0), 1); });
+  expect_dxf_error(platform::run_time_error::overflow, [&] { vector_of(0, 0, 1)->Cross(vector_of(huge, 0, 0), 1e-6); });
 }
 
 }  // namespace

@@ -16,27 +16,27 @@
 namespace shapeload {
 namespace {
 
-using testing::DescribeEntities;
-using testing::DescribeLayers;
-using testing::ExpectDxfError;
-using testing::JoinLines;
+using testing::describe_entities;
+using testing::describe_layers;
+using testing::expect_dxf_error;
+using testing::join_lines;
 using text_lines = std::vector<std::string>;
 
 // A TABLES section with the layers CUT (colour 7) and SHANK (colour -8), as the shape generator
 // writes it: group codes padded to three characters.
-const text_lines kTables = {"  0", "SECTION", "  2", "TABLES",   "  0", "TABLE",     "  2", "LAYER", " 70", "2",
+const text_lines tables = {"  0", "SECTION", "  2", "TABLES",   "  0", "TABLE",     "  2", "LAYER", " 70", "2",
                        "  0", "LAYER",   "  2", "CUT",      " 62", "     7",    " 70", "     0",
                        "  0", "LAYER",   "  2", "SHANK",    " 62", "    -8",    " 70", "     0",
                        "  0", "ENDTAB",  "  0", "ENDSEC"};
 
-text_lines Concat(std::initializer_list<text_lines> parts) {
+text_lines concat(std::initializer_list<text_lines> parts) {
   text_lines all;
   for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
   return all;
 }
 
 text_lines Entities(const text_lines& body) {
-  return Concat({{"0", "SECTION", "2", "ENTITIES"}, body, {"0", "ENDSEC"}});
+  return concat({{"0", "SECTION", "2", "ENTITIES"}, body, {"0", "ENDSEC"}});
 }
 
 struct read {
@@ -44,14 +44,14 @@ struct read {
   std::string entities;
 };
 
-read ReadText(const std::string& text) {
+read read_text(const std::string& text) {
   DxfLayers layers;
   DxfEntities entities;
-  ReadDxfText(text, layers, entities);
-  return {DescribeLayers(layers), DescribeEntities(entities)};
+  read_dxf_text(text, layers, entities);
+  return {describe_layers(layers), describe_entities(entities)};
 }
 
-struct ReaderCase {
+struct reader_case {
   const char* name;
   text_lines lines;
   const char* layers;
@@ -59,9 +59,9 @@ struct ReaderCase {
 };
 
 // What the reader makes of one text, case by case.
-const ReaderCase kReaderCases[] = {
+const reader_case reader_cases[] = {
     {"shape generator layout",
-     Concat({{"  0", "SECTION", "  2", "HEADER", "  9", "$EXTMIN", " 10", "-500", "  0", "ENDSEC"}, kTables,
+     concat({{"  0", "SECTION", "  2", "HEADER", "  9", "$EXTMIN", " 10", "-500", "  0", "ENDSEC"}, tables,
              {"0", "SECTION", "2", "ENTITIES", "0", "LINE", "5", "21 A", "100", "AcDbEntity", "8", "CUT", "100",
               "AcDbLine", "62", " 2 ", "6", "CONTINUOUS", "10", "-40.000000", "20", "12.000000", "30", "0.00000000",
               "11", "-40.000000", "21", ".000000", "31", "0.00000000", "0", "ARC", "5", "21 B", "8", "SHANK", "10",
@@ -73,7 +73,7 @@ const ReaderCase kReaderCases[] = {
     {"keywords in lower case",
      {"0", "section", "2", "entities", "0", "line", "10", "1", "11", "2", "0", "endsec", "0", "eof"}, "",
      "LINE[-] 1,0,0 2,0,0"},
-    {"padded codes and blank-padded layer names", Concat({{"  0", "SECTION", "  2", "TABLES", "  0", "TABLE", "  2",
+    {"padded codes and blank-padded layer names", concat({{"  0", "SECTION", "  2", "TABLES", "  0", "TABLE", "  2",
                                                           "LAYER", "  0", "LAYER", "  2", "  CUT  ", " 62", " 3 ",
                                                           "  0", "ENDTAB", "  0", "ENDSEC"},
                                                          Entities({" 0 ", "POINT", "  8", "cut", " 10", "4"})}),
@@ -97,9 +97,9 @@ const ReaderCase kReaderCases[] = {
      Entities({"0", "LINE", "10", "1", "0", "TEXT", "10", "5", "11", "5", "8", "CUT", "0", "LWPOLYLINE", "10", "6",
                "0", "LINE", "11", "2"}),
      "", "LINE[-] 1,0,0 0,0,0; LINE[-] 0,0,0 2,0,0"},
-    {"a layer not in the table", Concat({kTables, Entities({"0", "LINE", "8", "NOCUT"})}), "CUT 7 0; SHANK -8 0",
+    {"a layer not in the table", concat({tables, Entities({"0", "LINE", "8", "NOCUT"})}), "CUT 7 0; SHANK -8 0",
      "LINE[-] 0,0,0 0,0,0"},
-    {"entities before the tables have no layer", Concat({Entities({"0", "LINE", "8", "CUT"}), kTables}),
+    {"entities before the tables have no layer", concat({Entities({"0", "LINE", "8", "CUT"}), tables}),
      "CUT 7 0; SHANK -8 0", "LINE[-] 0,0,0 0,0,0"},
     {"a decimal comma ends the number", Entities({"0", "LINE", "10", "12,5"}), "", "LINE[-] 12,0,0 0,0,0"},
     {"a blank code line shifts every later pair by one line",
@@ -113,7 +113,7 @@ const ReaderCase kReaderCases[] = {
      {"0", "SECTION", "2", "TABLES", "0", "TABLE", "2", "LAYER", "70", "13", "2", "X", "0", "LAYER", "0", "ENDTAB"},
      " 0 0", ""},
     {"a layer table without ENDTAB swallows the rest of the file",
-     Concat({{"0", "SECTION", "2", "TABLES", "0", "TABLE", "2", "LAYER", "0", "LAYER", "2", "CUT", "0", "ENDSEC"},
+     concat({{"0", "SECTION", "2", "TABLES", "0", "TABLE", "2", "LAYER", "0", "LAYER", "2", "CUT", "0", "ENDSEC"},
              Entities({"0", "LINE", "8", "CUT"})}),
      "ENTITIES 0 0", ""},
     {"the LTYPE table is skipped and other tables pass at section level",
@@ -121,24 +121,24 @@ const ReaderCase kReaderCases[] = {
       "TABLE", "2", "STYLE", "0", "STYLE", "2", "LAYER", "0", "ENDTAB", "0", "ENDSEC"},
      "", ""},
     {"a header without ENDSEC passes over the rest",
-     Concat({{"0", "SECTION", "2", "HEADER", "9", "$X"}, Entities({"0", "LINE"})}), "", ""},
+     concat({{"0", "SECTION", "2", "HEADER", "9", "$X"}, Entities({"0", "LINE"})}), "", ""},
     {"entities inside BLOCKS are not read",
-     Concat({{"0", "SECTION", "2", "BLOCKS", "0", "BLOCK", "0", "LINE", "10", "9", "0", "ENDBLK", "0", "ENDSEC"},
+     concat({{"0", "SECTION", "2", "BLOCKS", "0", "BLOCK", "0", "LINE", "10", "9", "0", "ENDBLK", "0", "ENDSEC"},
              Entities({"0", "POINT"})}),
      "", "POINT[-] 0,0,0"},
     {"an unknown section keeps the name expected",
      {"0", "SECTION", "2", "CLASSES", "0", "CLASS", "2", "ENTITIES", "0", "POINT", "10", "3", "0", "ENDSEC"}, "",
      "POINT[-] 3,0,0"},
-    {"EOF ends the read", Concat({{"0", "EOF"}, Entities({"0", "POINT"})}), "", ""},
+    {"EOF ends the read", concat({{"0", "EOF"}, Entities({"0", "POINT"})}), "", ""},
     {"a file that ends inside a section keeps what was read",
      {"0", "SECTION", "2", "ENTITIES", "0", "LINE", "10", "1", "11"}, "", "LINE[-] 1,0,0 0,0,0"},
     {"a non-numeric code skips its pair", Entities({"0", "POINT", "x", "10", "10", "4"}), "", "POINT[-] 4,0,0"},
 };
 
 TEST(DxfReader, Cases) {
-  for (const auto& c : kReaderCases) {
+  for (const auto& c : reader_cases) {
     SCOPED_TRACE(c.name);
-    const read read = ReadText(JoinLines(c.lines));
+    const read read = read_text(join_lines(c.lines));
     EXPECT_EQ(read.layers, c.layers);
     EXPECT_EQ(read.entities, c.entities);
   }
@@ -150,7 +150,7 @@ TEST(DxfReader, TellsWhetherTheTextEndedAtItsEof) {
     text_lines lines;
     bool complete;
   } cases[] = {
-      {"closing EOF", Concat({Entities({"0", "POINT"}), {"0", "EOF"}}), true},
+      {"closing EOF", concat({Entities({"0", "POINT"}), {"0", "EOF"}}), true},
       {"EOF in lower case, text after it", {"0", "eof", "0", "SECTION"}, true},
       {"no EOF", Entities({"0", "POINT"}), false},
       {"cut short inside a section", {"0", "SECTION", "2", "ENTITIES", "0", "LINE", "10"}, false},
@@ -159,15 +159,15 @@ TEST(DxfReader, TellsWhetherTheTextEndedAtItsEof) {
   for (const auto& c : cases) {
     DxfLayers layers;
     DxfEntities entities;
-    EXPECT_EQ(ReadDxfText(JoinLines(c.lines), layers, entities), c.complete) << c.what;
+    EXPECT_EQ(read_dxf_text(join_lines(c.lines), layers, entities), c.complete) << c.what;
   }
 }
 
 TEST(DxfReader, LineFeedOnlyTextReadsLikeCrLf) {
-  for (const auto& c : kReaderCases) {
+  for (const auto& c : reader_cases) {
     SCOPED_TRACE(c.name);
-    const read crlf = ReadText(JoinLines(c.lines, "\r\n"));
-    const read lf = ReadText(JoinLines(c.lines, "\n"));
+    const read crlf = read_text(join_lines(c.lines, "\r\n"));
+    const read lf = read_text(join_lines(c.lines, "\n"));
     EXPECT_EQ(lf.layers, crlf.layers);
     EXPECT_EQ(lf.entities, crlf.entities);
   }
@@ -176,15 +176,15 @@ TEST(DxfReader, LineFeedOnlyTextReadsLikeCrLf) {
 TEST(DxfReader, LoneLineFeedsInACrLfTextBreakTheirPairs) {
   // "10\n1" is one line: its pair ("10\n1", "20") is skipped, "2" becomes a code and "11" its value.
   const std::string text = "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nLINE\r\n10\n1\r\n20\r\n2\r\n11\r\n5\r\n7\r\n";
-  EXPECT_EQ(ReadText(text).entities, "LINE[-] 0,0,0 0,0,0");
+  EXPECT_EQ(read_text(text).entities, "LINE[-] 0,0,0 0,0,0");
   // Read as LF-only text (no CR LF at all), the same lines are split at every line feed.
-  const std::string lfOnly = "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n1\n20\n2\n11\n5\n";
-  EXPECT_EQ(ReadText(lfOnly).entities, "LINE[-] 1,2,0 5,0,0");
+  const std::string lf_only = "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n1\n20\n2\n11\n5\n";
+  EXPECT_EQ(read_text(lf_only).entities, "LINE[-] 1,2,0 5,0,0");
 }
 
 TEST(DxfReader, EmptyAndSingleLineTextsYieldNothing) {
   for (const std::string text : {"", "0", "0\r\n", "\n", "SECTION"}) {
-    const read read = ReadText(text);
+    const read read = read_text(text);
     EXPECT_EQ(read.layers, "");
     EXPECT_EQ(read.entities, "");
   }
@@ -205,8 +205,8 @@ TEST(DxfReader, OverflowingNumbersRaiseAndKeepWhatWasRead) {
     SCOPED_TRACE(c.name);
     DxfLayers layers;
     DxfEntities entities;
-    ExpectDxfError(platform::run_time_error::overflow, [&] { ReadDxfText(JoinLines(c.lines), layers, entities); });
-    EXPECT_EQ(DescribeEntities(entities), c.entities);
+    expect_dxf_error(platform::run_time_error::overflow, [&] { read_dxf_text(join_lines(c.lines), layers, entities); });
+    EXPECT_EQ(describe_entities(entities), c.entities);
   }
 }
 
@@ -231,12 +231,12 @@ TEST(DxfReader, AnEntityValueThatIsNoNumberRaisesAtTheEof) {
     SCOPED_TRACE(c.name);
     DxfLayers layers;
     DxfEntities entities;
-    ExpectDxfError(platform::run_time_error::type_mismatch,
-                   [&] { ReadDxfText(JoinLines(Concat({c.lines, {"0", "EOF"}})), layers, entities); });
-    EXPECT_EQ(DescribeEntities(entities), c.entities);
-    DxfLayers cutLayers;
-    DxfEntities cutEntities;
-    EXPECT_FALSE(ReadDxfText(JoinLines(c.lines), cutLayers, cutEntities)) << "without its EOF";
+    expect_dxf_error(platform::run_time_error::type_mismatch,
+                   [&] { read_dxf_text(join_lines(concat({c.lines, {"0", "EOF"}})), layers, entities); });
+    EXPECT_EQ(describe_entities(entities), c.entities);
+    DxfLayers cut_layers;
+    DxfEntities cut_entities;
+    EXPECT_FALSE(read_dxf_text(join_lines(c.lines), cut_layers, cut_entities)) << "without its EOF";
   }
 }
 
@@ -244,11 +244,11 @@ TEST(DxfReader, AnEntityValueThatIsNoNumberRaisesAtTheEof) {
 TEST(DxfReader, UnusedGroupValuesAreNotConverted) {
   DxfLayers layers;
   DxfEntities entities;
-  EXPECT_TRUE(ReadDxfText(JoinLines(Concat({Entities({"0", "POINT", "5", "9E999", "40", "1e999", "10", "2", "11",
+  EXPECT_TRUE(read_dxf_text(join_lines(concat({Entities({"0", "POINT", "5", "9E999", "40", "1e999", "10", "2", "11",
                                                       "nan", "0", "TEXT", "10", "nan"}),
                                             {"0", "EOF"}})),
                           layers, entities));
-  EXPECT_EQ(DescribeEntities(entities), "POINT[-] 2,0,0");
+  EXPECT_EQ(describe_entities(entities), "POINT[-] 2,0,0");
 }
 
 class DxfFileTest : public ::testing::Test {
@@ -266,23 +266,23 @@ class DxfFileTest : public ::testing::Test {
 TEST_F(DxfFileTest, OpenFileReadsAndASecondOpenReplacesTheContent) {
   DxfFile file;
   const auto entities = file.Entities();
-  EXPECT_EQ(file.OpenFile(write("a.dxf", JoinLines(Concat({kTables, Entities({"0", "LINE", "8", "CUT"})})))), 0);
-  EXPECT_EQ(DescribeLayers(*file.Layers()), "CUT 7 0; SHANK -8 0");
-  EXPECT_EQ(DescribeEntities(*entities), "LINE[CUT] 0,0,0 0,0,0");
+  EXPECT_EQ(file.OpenFile(write("a.dxf", join_lines(concat({tables, Entities({"0", "LINE", "8", "CUT"})})))), 0);
+  EXPECT_EQ(describe_layers(*file.Layers()), "CUT 7 0; SHANK -8 0");
+  EXPECT_EQ(describe_entities(*entities), "LINE[CUT] 0,0,0 0,0,0");
 
-  EXPECT_EQ(file.OpenFile(write("b.dxf", JoinLines(Entities({"0", "POINT"}), "\n"))), 0);
+  EXPECT_EQ(file.OpenFile(write("b.dxf", join_lines(Entities({"0", "POINT"}), "\n"))), 0);
   EXPECT_EQ(file.Entities(), entities);  // the same collection object
-  EXPECT_EQ(DescribeLayers(*file.Layers()), "");
-  EXPECT_EQ(DescribeEntities(*entities), "POINT[-] 0,0,0");
+  EXPECT_EQ(describe_layers(*file.Layers()), "");
+  EXPECT_EQ(describe_entities(*entities), "POINT[-] 0,0,0");
 }
 
 TEST_F(DxfFileTest, UnreadableFilesRaiseAndLeaveTheCollectionsEmpty) {
   DxfFile file;
-  file.OpenFile(write("a.dxf", JoinLines(Concat({kTables, Entities({"0", "LINE"})}))));
-  ExpectDxfError(platform::run_time_error::file_not_found, [&] { file.OpenFile(folder_ / "missing.dxf"); });
+  file.OpenFile(write("a.dxf", join_lines(concat({tables, Entities({"0", "LINE"})}))));
+  expect_dxf_error(platform::run_time_error::file_not_found, [&] { file.OpenFile(folder_ / "missing.dxf"); });
   EXPECT_EQ(file.Layers()->Count(), 0);
   EXPECT_EQ(file.Entities()->Count(), 0);
-  ExpectDxfError(platform::run_time_error::path_file_access_error, [&] { file.OpenFile(folder_); });
+  expect_dxf_error(platform::run_time_error::path_file_access_error, [&] { file.OpenFile(folder_); });
 }
 
 TEST_F(DxfFileTest, EndOfTheFileObjectEmptiesItsCollectionsButNotOtherLists) {
@@ -290,7 +290,7 @@ TEST_F(DxfFileTest, EndOfTheFileObjectEmptiesItsCollectionsButNotOtherLists) {
   std::shared_ptr<DxfEntities> selection;
   {
     DxfFile file;
-    file.OpenFile(write("a.dxf", JoinLines(Concat({kTables, Entities({"0", "LINE", "8", "CUT"})}))));
+    file.OpenFile(write("a.dxf", join_lines(concat({tables, Entities({"0", "LINE", "8", "CUT"})}))));
     held = file.Entities();
     selection = held->GetEntitiesByLayer(file.Layers()->GetLayer(L"CUT"));
   }

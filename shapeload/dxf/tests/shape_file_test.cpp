@@ -19,11 +19,11 @@ using testing::number;
 
 constexpr double tolerance = 0.0001;
 
-std::filesystem::path Fixture(const char* name) {
+std::filesystem::path fixture_file(const char* name) {
   return std::filesystem::path(QM_SOURCE_DIR) / "shapeload/dxf/tests/fixtures" / name;
 }
 
-std::string Rounded(const GeomPoint& p) {
+std::string rounded(const GeomPoint& p) {
   auto r = [](double v) { return number(std::round(v * 1e4) / 1e4 + 0.0); };
   return r(p.X()) + "," + r(p.Y());
 }
@@ -32,8 +32,8 @@ std::string Rounded(const GeomPoint& p) {
 // profile turned to run towards smaller X (at equal X towards larger Y), then turned by -90° about
 // Z. Checks that every profile is chained within the tolerance and describes the profiles as
 // "open|closed: x,y>x,y ...".
-std::string LoadLayer(const DxfFile& file, const wchar_t* layerName) {
-  const auto layer = file.Layers()->GetLayer(layerName);
+std::string load_layer(const DxfFile& file, const wchar_t* layer_name) {
+  const auto layer = file.Layers()->GetLayer(layer_name);
   if (!layer) return "no layer";
   const auto entities = file.Entities()->GetEntitiesByLayer(layer)->Clone();
   const auto& utility = *file.Utility();
@@ -47,33 +47,33 @@ std::string LoadLayer(const DxfFile& file, const wchar_t* layerName) {
 
     if (!text.empty()) text += " | ";
     text += profile->IsClosed() ? "closed:" : "open:";
-    std::shared_ptr<GeomPoint> previousEnd;
+    std::shared_ptr<GeomPoint> previous_end;
     for (const auto& entity : chain) {
       const auto start = utility.ExtremityPoint(*entity, 1);
       const auto end = utility.ExtremityPoint(*entity, 2);
-      if (previousEnd) {
-        EXPECT_TRUE(previousEnd->IsSame(start, tolerance)) << Rounded(*previousEnd) << " " << Rounded(*start);
+      if (previous_end) {
+        EXPECT_TRUE(previous_end->IsSame(start, tolerance)) << rounded(*previous_end) << " " << rounded(*start);
       }
-      previousEnd = end;
+      previous_end = end;
       text += ' ';
-      text += Rounded(*start) + ">" + Rounded(*end);
+      text += rounded(*start) + ">" + rounded(*end);
     }
     if (profile->IsClosed() && chain.Count() > 1) {
-      EXPECT_TRUE(previousEnd->IsSame(utility.ExtremityPoint(*chain.Item(1), 1), tolerance));
+      EXPECT_TRUE(previous_end->IsSame(utility.ExtremityPoint(*chain.Item(1), 1), tolerance));
     }
   }
   entities->RemoveAll();
   return text;
 }
 
-struct ShapeCase {
+struct shape_case {
   const char* fixture;
   const char* cut;
   const char* shank;
   const char* nocut;
 };
 
-const ShapeCase kShapeCases[] = {
+const shape_case shape_cases[] = {
     {"drill.dxf", "open: 0,0>5,3.004 5,3.004>5,30 5,30>0,30", "open: 5,30>6,30 6,30>6,80 6,80>0,80", ""},
     {"endmill.dxf", "open: 0,0>4,0 4,0>5,1 5,1>5,25 5,25>0,25",
      "open: 0,35>5,35 5,35>6,36 6,36>6,100 6,100>0,100", "open: 0,25>4.5,25 4.5,25>4.5,35 4.5,35>0,35"},
@@ -84,21 +84,21 @@ const ShapeCase kShapeCases[] = {
 };
 
 TEST(ShapeFile, FixturesLoadIntoChainedProfilesOnTheThreeLayers) {
-  for (const auto& c : kShapeCases) {
+  for (const auto& c : shape_cases) {
     SCOPED_TRACE(c.fixture);
     DxfFile file;
-    ASSERT_EQ(file.OpenFile(Fixture(c.fixture)), 0);
+    ASSERT_EQ(file.OpenFile(fixture_file(c.fixture)), 0);
     EXPECT_EQ(file.Layers()->Count(), 13);
-    EXPECT_EQ(LoadLayer(file, L"CUT"), c.cut);
-    EXPECT_EQ(LoadLayer(file, L"shank"), c.shank);  // layer names match without regard to case
-    EXPECT_EQ(LoadLayer(file, L"NOCUT"), c.nocut);
+    EXPECT_EQ(load_layer(file, L"CUT"), c.cut);
+    EXPECT_EQ(load_layer(file, L"shank"), c.shank);  // layer names match without regard to case
+    EXPECT_EQ(load_layer(file, L"NOCUT"), c.nocut);
   }
 }
 
 TEST(ShapeFile, LayerTableOfTheShapeGenerator) {
   DxfFile file;
-  file.OpenFile(Fixture("drill.dxf"));
-  EXPECT_EQ(testing::DescribeLayers(*file.Layers()),
+  file.OpenFile(fixture_file("drill.dxf"));
+  EXPECT_EQ(testing::describe_layers(*file.Layers()),
             "4 2 0; SK4 -2 0; CUT 7 0; 1L -7 0; SHANK -8 0; NOCUT 9 0; 3L -9 0; SK3 -9 0; 2 -5 0; 2L -5 0; "
             "SK2 -5 0; 6 7 0; SK6 -7 0");
   for (const auto& entity : *file.Entities()) {
@@ -109,23 +109,23 @@ TEST(ShapeFile, LayerTableOfTheShapeGenerator) {
 
 // The same file with line feeds only reads the same.
 TEST(ShapeFile, LineFeedOnlyCopyReadsTheSame) {
-  for (const auto& c : kShapeCases) {
-    std::ifstream in(Fixture(c.fixture), std::ios::binary);
+  for (const auto& c : shape_cases) {
+    std::ifstream in(fixture_file(c.fixture), std::ios::binary);
     std::stringstream buffer;
     buffer << in.rdbuf();
     std::string text = buffer.str();
-    std::string lfOnly;
+    std::string lf_only;
     for (std::size_t i = 0; i < text.size(); ++i)
-      if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) lfOnly += text[i];
-    ASSERT_EQ(lfOnly.find('\r'), std::string::npos);
+      if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) lf_only += text[i];
+    ASSERT_EQ(lf_only.find('\r'), std::string::npos);
 
-    DxfLayers crlfLayers, lfLayers;
-    DxfEntities crlfEntities, lfEntities;
-    ReadDxfText(text, crlfLayers, crlfEntities);
-    ReadDxfText(lfOnly, lfLayers, lfEntities);
-    EXPECT_EQ(testing::DescribeEntities(lfEntities), testing::DescribeEntities(crlfEntities)) << c.fixture;
-    EXPECT_EQ(testing::DescribeLayers(lfLayers), testing::DescribeLayers(crlfLayers)) << c.fixture;
-    EXPECT_GT(crlfEntities.Count(), 0);
+    DxfLayers crlf_layers, lf_layers;
+    DxfEntities crlf_entities, lf_entities;
+    read_dxf_text(text, crlf_layers, crlf_entities);
+    read_dxf_text(lf_only, lf_layers, lf_entities);
+    EXPECT_EQ(testing::describe_entities(lf_entities), testing::describe_entities(crlf_entities)) << c.fixture;
+    EXPECT_EQ(testing::describe_layers(lf_layers), testing::describe_layers(crlf_layers)) << c.fixture;
+    EXPECT_GT(crlf_entities.Count(), 0);
   }
 }
 

@@ -14,24 +14,24 @@ namespace shapeload {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::DemoShapes;
+using testing::demo_shapes;
 constexpr double tolerance = 0.0001;
-const wchar_t* const kLayerNames[] = {L"CUT", L"SHANK", L"NOCUT"};
+const wchar_t* const layer_names[] = {L"CUT", L"SHANK", L"NOCUT"};
 
 TEST(ShapeRoundTrip, DemoToolsChainIntoProfilesOnTheirLayers) {
   platform::test_support::temp_folder folder;
   const fs::path out = folder.path() / "shapes";
-  DemoShapes(folder.path() / "demo", QM_SHAPE_GENERATOR).write(out, false);
+  demo_shapes(folder.path() / "demo", QM_SHAPE_GENERATOR).write(out, false);
 
-  for (const int tool : DemoShapes::kTools) {
+  for (const int tool : demo_shapes::tool_numbers) {
     SCOPED_TRACE(tool);
     DxfFile file;
     ASSERT_EQ(file.OpenFile(out / (std::to_string(tool) + ".dxf")), 0);
     ASSERT_GT(file.Entities()->Count(), 0);
 
     // Every entity lies on one of the three layers and takes part in a profile of its layer.
-    int onLayers = 0;
-    for (const wchar_t* name : kLayerNames) {
+    int on_layers = 0;
+    for (const wchar_t* name : layer_names) {
       const auto layer = file.Layers()->GetLayer(name);
       ASSERT_NE(layer, nullptr);
       const auto entities = file.Entities()->GetEntitiesByLayer(layer);
@@ -39,9 +39,9 @@ TEST(ShapeRoundTrip, DemoToolsChainIntoProfilesOnTheirLayers) {
       for (const auto& profile : file.Utility()->SearchForProfiles(*entities, tolerance))
         chained += profile->Entities()->Count();
       EXPECT_EQ(chained, entities->Count()) << platform::text::wide_to_utf8(name);
-      onLayers += entities->Count();
+      on_layers += entities->Count();
     }
-    EXPECT_EQ(onLayers, file.Entities()->Count());
+    EXPECT_EQ(on_layers, file.Entities()->Count());
 
     // The layers together are one outline from the axis back to the axis, where the closing
     // line of the writer ends it.

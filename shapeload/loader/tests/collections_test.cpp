@@ -10,7 +10,7 @@ using platform::com::make_object;
 
 class ComponentsTest : public LoaderTest {
  protected:
-  SimObjects sim_;
+  sim_objects sim_;
   com_ptr<QMEspToolComponents> components_ = make_object<QMEspToolComponents>();
 };
 
@@ -19,8 +19,8 @@ TEST_F(ComponentsTest, AddComponentKeepsOnlyTheThreeLayerCodes) {
     long given, kept;
   } cases[] = {{1, 1}, {2, 2}, {3, 3}, {0, 3}, {4, 3}, {-1, 3}};
   for (const auto& c : cases) {
-    const auto profile = sim_.NewProfile();
-    const auto content = ContentOf(components_->AddComponent(c.given, profile));
+    const auto profile = sim_.new_profile();
+    const auto content = content_of(components_->AddComponent(c.given, profile));
     EXPECT_EQ(content->IsCut(), c.kept) << c.given;
     EXPECT_TRUE(platform::com::same_object(content->profile(), profile));
     content->IsCut(7);
@@ -30,8 +30,8 @@ TEST_F(ComponentsTest, AddComponentKeepsOnlyTheThreeLayerCodes) {
 }
 
 TEST_F(ComponentsTest, ItemGivesNoneForPositionsThatDoNotExistAndRemoveFails) {
-  const auto first = components_->AddComponent(1, sim_.NewProfile());
-  const auto second = components_->AddComponent(2, sim_.NewProfile());
+  const auto first = components_->AddComponent(1, sim_.new_profile());
+  const auto second = components_->AddComponent(2, sim_.new_profile());
   EXPECT_EQ(components_->Item(_variant_t(1)), first);
   EXPECT_EQ(components_->Item(_variant_t(2)), second);
   EXPECT_FALSE(components_->Item(_variant_t(0)));
@@ -39,7 +39,7 @@ TEST_F(ComponentsTest, ItemGivesNoneForPositionsThatDoNotExistAndRemoveFails) {
   EXPECT_FALSE(components_->Item(_variant_t(L"CUT"))) << "components have no keys";
   EXPECT_FALSE(components_->Item(_variant_t::null()));
 
-  EXPECT_EQ(ErrorOf([&] { components_->Remove(_variant_t(3)); }), platform::DISP_E_BADINDEX);
+  EXPECT_EQ(error_of([&] { components_->Remove(_variant_t(3)); }), platform::DISP_E_BADINDEX);
   EXPECT_EQ(components_->Count(), 2);
   components_->Remove(_variant_t(1));
   EXPECT_EQ(components_->Item(_variant_t(1)), second);
@@ -52,11 +52,11 @@ TEST_F(ComponentsTest, ItemGivesNoneForPositionsThatDoNotExistAndRemoveFails) {
 
 TEST_F(ComponentsTest, AddKeepsTheCallersComponentAndRefusesForeignOnes) {
   const auto other = make_object<QMEspToolComponents>();
-  const auto component = other->AddComponent(2, sim_.NewProfile());
+  const auto component = other->AddComponent(2, sim_.new_profile());
   components_->Add(component);
   EXPECT_EQ(components_->Item(_variant_t(1)), component);
   EXPECT_EQ(other->Item(_variant_t(1)), component) << "both lists hold the same component";
-  EXPECT_EQ(ErrorOf([&] { components_->Add(nullptr); }), platform::E_POINTER);
+  EXPECT_EQ(error_of([&] { components_->Add(nullptr); }), platform::E_POINTER);
 }
 
 class GeometriesTest : public LoaderTest {
@@ -67,7 +67,7 @@ class GeometriesTest : public LoaderTest {
 TEST_F(GeometriesTest, KeysIgnoreLetterCaseAndTheFirstGeometryOfAKeyStays) {
   const auto first = geometries_->AddToolGeometry(L"End mill #1002");
   ASSERT_TRUE(first);
-  EXPECT_EQ(KeyOf(first), L"End mill #1002");
+  EXPECT_EQ(key_of(first), L"End mill #1002");
   EXPECT_EQ(geometries_->Item(_variant_t(L"END MILL #1002")), first);
   EXPECT_EQ(geometries_->Item(_variant_t(1)), first);
 
@@ -88,11 +88,11 @@ TEST_F(GeometriesTest, ItemNeverFailsRemoveOfAMissingEntryDoes) {
   EXPECT_FALSE(geometries_->Item(_variant_t(3)));
   EXPECT_FALSE(geometries_->Item(_variant_t(L"T3")));
 
-  EXPECT_EQ(ErrorOf([&] { geometries_->Remove(_variant_t(L"T3")); }), platform::DISP_E_BADINDEX);
-  EXPECT_EQ(ErrorOf([&] { geometries_->Remove(_variant_t(5)); }), platform::DISP_E_BADINDEX);
+  EXPECT_EQ(error_of([&] { geometries_->Remove(_variant_t(L"T3")); }), platform::DISP_E_BADINDEX);
+  EXPECT_EQ(error_of([&] { geometries_->Remove(_variant_t(5)); }), platform::DISP_E_BADINDEX);
   EXPECT_EQ(geometries_->Count(), 2);
   geometries_->Remove(_variant_t(L"t1"));
-  EXPECT_EQ(KeyOf(geometries_->Item(_variant_t(1))), L"T2");
+  EXPECT_EQ(key_of(geometries_->Item(_variant_t(1))), L"T2");
 
   geometries_->RemoveAll();
   EXPECT_EQ(geometries_->Count(), 0);
@@ -102,7 +102,7 @@ TEST_F(GeometriesTest, ItemNeverFailsRemoveOfAMissingEntryDoes) {
 
 TEST_F(GeometriesTest, AddEntersAGeometryUnderItsCurrentKey) {
   const auto loose = make_object<QMEspToolGeometries>()->AddToolGeometry(L"T1");
-  SetKey(loose, L"T9");
+  set_key(loose, L"T9");
   geometries_->Add(loose);
   EXPECT_EQ(geometries_->Item(_variant_t(L"T9")), loose);
   geometries_->Add(make_object<QMEspToolGeometries>()->AddToolGeometry(L"t9"));

@@ -14,15 +14,15 @@ class DxfShapeTest : public LoaderTest {
   com_ptr<shapeload::_QMEspToolGeometry> geometry_ =
       platform::com::make_object<QMEspToolGeometries>()->AddToolGeometry(L"T1");
 
-  long Load(const std::string& text) {
+  long load(const std::string& text) {
     const auto file = transfer_ / "shape.dxf";
-    WriteText(file, text);
+    write_text(file, text);
     return geometry_->LoadDxfFile(platform::file::path_to_text(file));
   }
 };
 
 // The same text with a line feed alone ending each line.
-std::string LineFeedsOnly(std::string text) {
+std::string line_feeds_only(std::string text) {
   std::erase(text, '\r');
   return text;
 }
@@ -30,12 +30,12 @@ std::string LineFeedsOnly(std::string text) {
 TEST_F(DxfShapeTest, Cases) {
   const struct {
     const char* what;
-    DxfShapeText shape;
+    dxf_shape_text shape;
     std::vector<std::string> layers;
     const char* expected;
   } cases[] = {
       {"a tool: open contours closed towards the axis, CUT before SHANK before NOCUT",
-       DxfShapeText()
+       dxf_shape_text()
            .line("NOCUT", -50, 4, -50, 0)
            .line("SHANK", -20, 5, -20, 4)
            .line("SHANK", -20, 4, -50, 4)
@@ -45,61 +45,61 @@ TEST_F(DxfShapeTest, Cases) {
        "1: L(0,0)-(5,0) L(5,0)-(5,20) L(5,20)-(0,20) | 2: L(0,20)-(5,20) L(5,20)-(4,20) L(4,20)-(4,50) "
        "L(4,50)-(0,50) | 3: L(0,50)-(4,50) L(4,50)-(0,50)"},
       {"a contour entered at its far end runs from the tip all the same",
-       DxfShapeText().line("CUT", -20, 5, 0, 5).line("CUT", 0, 5, 0, 0), {"CUT"},
+       dxf_shape_text().line("CUT", -20, 5, 0, 5).line("CUT", 0, 5, 0, 0), {"CUT"},
        "1: L(0,0)-(5,0) L(5,0)-(5,20) L(5,20)-(0,20)"},
       {"two separate SHANK contours are two components",
-       DxfShapeText().line("SHANK", 0, 2, -5, 2).line("SHANK", -10, 3, -15, 3), {"SHANK"},
+       dxf_shape_text().line("SHANK", 0, 2, -5, 2).line("SHANK", -10, 3, -15, 3), {"SHANK"},
        "2: L(0,0)-(2,0) L(2,0)-(2,5) L(2,5)-(0,5) | 2: L(0,10)-(3,10) L(3,10)-(3,15) L(3,15)-(0,15)"},
       {"ends within 0.0001 of the axis stay as they are",
-       DxfShapeText().line("CUT", 0, 0.00004, -10, 0.00004), {"CUT"}, "1: L(0,0)-(0,10)"},
-      {"an end 0.5 from the axis gets a line to it", DxfShapeText().line("CUT", 0, 0.5, -10, 0.5), {"CUT"},
+       dxf_shape_text().line("CUT", 0, 0.00004, -10, 0.00004), {"CUT"}, "1: L(0,0)-(0,10)"},
+      {"an end 0.5 from the axis gets a line to it", dxf_shape_text().line("CUT", 0, 0.5, -10, 0.5), {"CUT"},
        "1: L(0,0)-(0.5,0) L(0.5,0)-(0.5,10) L(0.5,10)-(0,10)"},
-      {"a line's ends beyond the axis are pulled onto it", DxfShapeText().line("CUT", 0, -3, -10, -3), {"CUT"},
+      {"a line's ends beyond the axis are pulled onto it", dxf_shape_text().line("CUT", 0, -3, -10, -3), {"CUT"},
        "1: L(0,0)-(0,10)"},
-      {"an arc's end beyond the axis stays", DxfShapeText().arc("CUT", 0, 0, 2, 180, 270), {"CUT"},
+      {"an arc's end beyond the axis stays", dxf_shape_text().arc("CUT", 0, 0, 2, 180, 270), {"CUT"},
        "1: A(-2,0)-(0,2)c(0,0)"},
-      {"a circle is a closed profile of its own", DxfShapeText().Circle("NOCUT", -5, 0, 1), {"NOCUT"},
+      {"a circle is a closed profile of its own", dxf_shape_text().circle("NOCUT", -5, 0, 1), {"NOCUT"},
        "3: C(0,5)1"},
       {"points and lines without length take part in nothing",
-       DxfShapeText().Point("CUT", 1, 1).line("CUT", 2, 2, 2, 2).line("CUT", 0, 3, -4, 3), {"CUT"},
+       dxf_shape_text().Point("CUT", 1, 1).line("CUT", 2, 2, 2, 2).line("CUT", 0, 3, -4, 3), {"CUT"},
        "1: L(0,0)-(3,0) L(3,0)-(3,4) L(3,4)-(0,4)"},
-      {"layer names match whatever their letter case", DxfShapeText().line("cut", 0, 1, -1, 1), {"cut"},
+      {"layer names match whatever their letter case", dxf_shape_text().line("cut", 0, 1, -1, 1), {"cut"},
        "1: L(0,0)-(1,0) L(1,0)-(1,1) L(1,1)-(0,1)"},
       {"entities on layers the table lacks are never read",
-       DxfShapeText().line("SHANK", 0, 1, -1, 1).line("OTHER", 0, 1, -1, 1).line("CUT", 0, 2, -1, 2), {"CUT"},
+       dxf_shape_text().line("SHANK", 0, 1, -1, 1).line("OTHER", 0, 1, -1, 1).line("CUT", 0, 2, -1, 2), {"CUT"},
        "1: L(0,0)-(2,0) L(2,0)-(2,1) L(2,1)-(0,1)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(Load(c.shape.text(true, c.layers)), 0);
-    EXPECT_EQ(Describe(geometry_), c.expected);
+    EXPECT_EQ(load(c.shape.text(true, c.layers)), 0);
+    EXPECT_EQ(describe(geometry_), c.expected);
   }
   EXPECT_TRUE(sink_.requests().empty());
 }
 
 TEST_F(DxfShapeTest, AClosedContourNeedsNoLineToTheAxis) {
-  ASSERT_EQ(Load(DxfShapeText()
+  ASSERT_EQ(load(dxf_shape_text()
                      .line("NOCUT", 0, 0, 0, 2)
                      .line("NOCUT", 0, 2, -3, 2)
                      .line("NOCUT", -3, 2, -3, 0)
                      .line("NOCUT", -3, 0, 0, 0)
                      .text()),
             0);
-  EXPECT_EQ(Describe(geometry_), "3: L(0,0)-(2,0) L(2,0)-(2,3) L(2,3)-(0,3) L(0,3)-(0,0)");
+  EXPECT_EQ(describe(geometry_), "3: L(0,0)-(2,0) L(2,0)-(2,3) L(2,3)-(0,3) L(0,3)-(0,0)");
 }
 
 TEST_F(DxfShapeTest, AFileWithLineFeedsOnlyLoadsLikeOneWithCrLf) {
-  const DxfShapeText shape = DxfShapeText().line("CUT", 0, 1, -1, 1);
-  ASSERT_EQ(Load(shape.text()), 0);
-  const std::string crlf = Describe(geometry_);
-  EXPECT_EQ(Load(LineFeedsOnly(shape.text())), 0);
-  EXPECT_EQ(Describe(geometry_), crlf);
+  const dxf_shape_text shape = dxf_shape_text().line("CUT", 0, 1, -1, 1);
+  ASSERT_EQ(load(shape.text()), 0);
+  const std::string crlf = describe(geometry_);
+  EXPECT_EQ(load(line_feeds_only(shape.text())), 0);
+  EXPECT_EQ(describe(geometry_), crlf);
 }
 
 TEST_F(DxfShapeTest, AFileWithoutACompleteShapeLeavesTheGeometryAsItWas) {
-  const std::string good = DxfShapeText().line("CUT", 0, 1, -1, 1).text();
-  ASSERT_EQ(Load(good), 0);
-  const std::string loaded = Describe(geometry_);
+  const std::string good = dxf_shape_text().line("CUT", 0, 1, -1, 1).text();
+  ASSERT_EQ(load(good), 0);
+  const std::string loaded = describe(geometry_);
 
   const struct {
     const char* what;
@@ -107,43 +107,44 @@ TEST_F(DxfShapeTest, AFileWithoutACompleteShapeLeavesTheGeometryAsItWas) {
   } refused[] = {
       {"empty file", ""},
       {"garbage", "this is no DXF file\r\nat all\r\n"},
-      {"cut short before its EOF", DxfShapeText().line("CUT", 0, 2, -2, 2).text(false)},
+      {"cut short before its EOF", dxf_shape_text().line("CUT", 0, 2, -2, 2).text(false)},
       {"cut short in the middle", good.substr(0, good.size() / 2)},
-      {"no contour on the three layers", DxfShapeText().line("OTHER", 0, 2, -2, 2).text(true, {"OTHER"})},
-      {"LF line ends, cut short", LineFeedsOnly(DxfShapeText().line("CUT", 0, 2, -2, 2).text(false))},
+      {"no contour on the three layers", dxf_shape_text().line("OTHER", 0, 2, -2, 2).text(true, {"OTHER"})},
+      {"LF line ends, cut short", line_feeds_only(dxf_shape_text().line("CUT", 0, 2, -2, 2).text(false))},
   };
   for (const auto& c : refused) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(Load(c.text), load_result::kDxfNoShape);
-    EXPECT_EQ(Describe(geometry_), loaded);
+    EXPECT_EQ(load(c.text), load_result::dxf_no_shape);
+    EXPECT_EQ(describe(geometry_), loaded);
   }
 }
 
 TEST_F(DxfShapeTest, ErrorsOfTheFileReachTheCallerAndLeaveTheGeometryAsItWas) {
-  ASSERT_EQ(Load(DxfShapeText().line("CUT", 0, 1, -1, 1).text()), 0);
-  const std::string loaded = Describe(geometry_);
-  EXPECT_EQ(ErrorOf([&] { geometry_->LoadDxfFile(platform::file::path_to_text(transfer_ / "missing.dxf")); }),
+  ASSERT_EQ(load(dxf_shape_text().line("CUT", 0, 1, -1, 1).text()), 0);
+  const std::string loaded = describe(geometry_);
+  EXPECT_EQ(error_of([&] { geometry_->LoadDxfFile(platform::file::path_to_text(transfer_ / "missing.dxf")); }),
             run_time_error(53))
       << "file not found, as the run-time error 53";
-  EXPECT_EQ(ErrorOf([&] { Load("0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nLINE\r\n10\r\n1e999\r\n0\r\nEOF\r\n"); }),
+  EXPECT_EQ(error_of([&] { load("0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nLINE\r\n10\r\n1e999\r\n0\r\nEOF\r\n"); }),
             run_time_error(6))
       << "overflow, as the run-time error 6";
-  EXPECT_EQ(ErrorOf([&] { Load("0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nLINE\r\n10\r\nnan\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n"); }),
-            run_time_error(13))
+  EXPECT_EQ(
+      error_of([&] { load("0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nLINE\r\n10\r\nnan\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n"); }),
+      run_time_error(13))
       << "a coordinate that is no number, as the run-time error 13 (type mismatch)";
-  EXPECT_EQ(Describe(geometry_), loaded);
+  EXPECT_EQ(describe(geometry_), loaded);
 }
 
 TEST(DxfShapeWithoutHost, AProfileThatCannotBeConvertedIsLeftOutWithABox) {
   platform::test_support::temp_folder folder;
   // A registry without the host: no simulation object can be made.
-  platform::registry::store_override noHost(std::make_shared<platform::registry::memory_store>());
+  platform::registry::store_override no_host(std::make_shared<platform::registry::memory_store>());
   platform::window::recording_sink sink;
   platform::window::scoped_message_sink scope(sink);
   const auto file = folder / "shape.dxf";
-  WriteText(file, DxfShapeText().line("CUT", 0, 1, -1, 1).line("SHANK", -1, 1, -2, 1).text());
+  write_text(file, dxf_shape_text().line("CUT", 0, 1, -1, 1).line("SHANK", -1, 1, -2, 1).text());
   const auto geometry = platform::com::make_object<QMEspToolGeometries>()->AddToolGeometry(L"T1");
-  EXPECT_EQ(geometry->LoadDxfFile(platform::file::path_to_text(file)), load_result::kDxfNoShape);
+  EXPECT_EQ(geometry->LoadDxfFile(platform::file::path_to_text(file)), load_result::dxf_no_shape);
   EXPECT_EQ(geometry->Components()->Count(), 0);
   ASSERT_EQ(sink.requests().size(), 2u) << "one box per profile, whatever silence was asked for";
   const auto& box = sink.requests().front();

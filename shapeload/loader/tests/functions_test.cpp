@@ -15,7 +15,8 @@ TEST(GetCfgValue, GivesTheDefaultForWhatIsMissingAndEmptyForAnEmptyValue) {
   platform::test_support::temp_folder folder;
   const auto file = folder / "QMEsprit.cfg";
   EXPECT_EQ(GetCfgValue(L"Default", L"ResetShifts", L"0", file), L"0") << "no file";
-  WriteText(file, "[Default]\r\nResetShifts = 3 \r\nDebugQuillmarkGeometry=\r\nLong=" + std::string(300, 'x') + "\r\n");
+  write_text(file,
+             "[Default]\r\nResetShifts = 3 \r\nDebugQuillmarkGeometry=\r\nLong=" + std::string(300, 'x') + "\r\n");
   EXPECT_EQ(GetCfgValue(L"Default", L"ResetShifts", L"0", file), L"3");
   EXPECT_EQ(GetCfgValue(L"default", L"resetshifts", L"0", file), L"3");
   EXPECT_EQ(GetCfgValue(L"Default", L"DebugQuillmarkGeometry", L"0", file), L"");
@@ -26,7 +27,7 @@ TEST(GetCfgValue, GivesTheDefaultForWhatIsMissingAndEmptyForAnEmptyValue) {
 TEST(FileTests, TellFilesFromFoldersAndNeverFail) {
   platform::test_support::temp_folder folder;
   const auto file = folder / "12.dxf";
-  WriteText(file, "x");
+  write_text(file, "x");
   const std::wstring dir = platform::file::path_to_text(folder.path());
   EXPECT_TRUE(FileExists(platform::file::path_to_text(file)));
   EXPECT_TRUE(FileExists(L"  " + platform::file::path_to_text(file) + L" ")) << "trimmed";
@@ -49,7 +50,7 @@ TEST(FileTests, TellFilesFromFoldersAndNeverFail) {
 TEST(FileTests, AFileThatCannotBeOpenedIsNotReadable) {
   platform::test_support::temp_folder folder;
   const auto file = folder / "12.dxf";
-  WriteText(file, "x");
+  write_text(file, "x");
   std::filesystem::permissions(file, std::filesystem::perms::none);
   std::filesystem::permissions(folder.path(), std::filesystem::perms::all);
   const std::wstring path = platform::file::path_to_text(file);
@@ -72,7 +73,7 @@ TEST(FindDelimited, Cases) {
   const struct {
     const wchar_t* text;
     const wchar_t *opening, *closing;
-    bool fromEnd;
+    bool from_end;
     int open, close;
     const wchar_t *inside, *after;
   } cases[] = {
@@ -86,7 +87,7 @@ TEST(FindDelimited, Cases) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(platform::text::wide_to_utf8(c.text));
-    const auto part = FindDelimited(c.text, c.opening, c.closing, c.fromEnd);
+    const auto part = FindDelimited(c.text, c.opening, c.closing, c.from_end);
     EXPECT_EQ(part.OpenPos, c.open);
     EXPECT_EQ(part.ClosePos, c.close);
     EXPECT_EQ(part.Inside, c.inside);
@@ -95,25 +96,25 @@ TEST(FindDelimited, Cases) {
 }
 
 TEST_F(LoaderTest, ProfileMaxXCountsTheEndsOfLinesAndArcsOnly) {
-  SimObjects sim;
-  const auto profile = sim.NewProfile();
+  sim_objects sim;
+  const auto profile = sim.new_profile();
   EXPECT_EQ(ProfileMaxX(*profile, sim), -1);
-  profile->Add(sim.NewPoint(100, 0, 0));
+  profile->Add(sim.new_point(100, 0, 0));
   EXPECT_EQ(ProfileMaxX(*profile, sim), -1) << "points do not count";
   // A half circle from (0, 10) over (10, 0) to (0, -10): its extreme X is 10, its ends lie at 0.
-  const auto arc = sim.NewUtility()->ArcThroughPoints(sim.NewPoint(0, 10, 0), sim.NewPoint(0, 10, 0),
-                                                      sim.NewPoint(10, 0, 0), sim.NewPoint(10, 0, 0),
-                                                      sim.NewPoint(0, -10, 0), sim.NewPoint(0, -10, 0));
+  const auto arc = sim.new_utility()->ArcThroughPoints(sim.new_point(0, 10, 0), sim.new_point(0, 10, 0),
+                                                      sim.new_point(10, 0, 0), sim.new_point(10, 0, 0),
+                                                      sim.new_point(0, -10, 0), sim.new_point(0, -10, 0));
   profile->Add(arc);
   EXPECT_NEAR(ProfileMaxX(*profile, sim), 0, 1e-9);
-  profile->Add(sim.NewLine(-3, 0, 0, 4.5, 1, 0));
+  profile->Add(sim.new_line(-3, 0, 0, 4.5, 1, 0));
   EXPECT_EQ(ProfileMaxX(*profile, sim), 4.5);
 }
 
 TEST(SimPointDistance, MeasuresInSpace) {
   host::testing::host_fixture host;
-  SimObjects sim;
-  EXPECT_DOUBLE_EQ(SimPointDistance(*sim.NewPoint(1, 2, 3), *sim.NewPoint(4, 6, 15)), 13);
+  sim_objects sim;
+  EXPECT_DOUBLE_EQ(SimPointDistance(*sim.new_point(1, 2, 3), *sim.new_point(4, 6, 15)), 13);
 }
 
 }  // namespace

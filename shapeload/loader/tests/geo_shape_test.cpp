@@ -12,20 +12,20 @@ class GeoShapeTest : public LoaderTest {
   com_ptr<shapeload::_QMEspToolGeometry> geometry_ =
       platform::com::make_object<QMEspToolGeometries>()->AddToolGeometry(L"T1");
 
-  long Load(const std::string& text) {
+  long load(const std::string& text) {
     const auto file = transfer_ / "shape.geo";
-    WriteText(file, text);
+    write_text(file, text);
     return geometry_->LoadGeoFile(platform::file::path_to_text(file));
   }
 };
 
 // A tool as the shape generator writes it: a leading record of type 0 (no element), a cutting
 // part and a non-cutting part.
-const std::string kTool = "TYPE=0\r\nP1X=0.000000\r\nP1Y=0.000000\r\nP2X=0.000000\r\nP2Y=0.000000\r\nISCUT=1\r\n"
+const std::string tool_text = "TYPE=0\r\nP1X=0.000000\r\nP1Y=0.000000\r\nP2X=0.000000\r\nP2Y=0.000000\r\nISCUT=1\r\n"
                           "ENDEntity\r\n" +
-                          GeoLine(0, 0, -1.5, 4.25, 1) + GeoLine(-1.5, 4.25, -36, 4.25, 1) +
-                          GeoLine(-36, 4.25, -36, 4, 1) + GeoLine(-36, 4, -36, 31.5, 3);
-const char kToolShape[] =
+                          geo_line(0, 0, -1.5, 4.25, 1) + geo_line(-1.5, 4.25, -36, 4.25, 1) +
+                          geo_line(-36, 4.25, -36, 4, 1) + geo_line(-36, 4, -36, 31.5, 3);
+const char tool_shape[] =
     "1: L(0,0)-(4.25,1.5) L(4.25,1.5)-(4.25,36) L(4.25,36)-(4,36) | 3: L(0,36)-(4,36) L(4,36)-(31.5,36)";
 
 TEST_F(GeoShapeTest, Cases) {
@@ -35,7 +35,7 @@ TEST_F(GeoShapeTest, Cases) {
     long code;
     const char* expected;
   } cases[] = {
-      {"a tool", kTool, 0, kToolShape},
+      {"a tool", tool_text, 0, tool_shape},
       {"keys in any case, with blanks around them and the line",
        "  type = 1 \r\np1x=0\r\n P1Y =5\r\nP2x= -10 \r\n p2Y=5\r\nIsCut=2\r\n EndEntity \r\n", 0,
        "2: L(0,0)-(5,0) L(5,0)-(5,10)"},
@@ -46,64 +46,64 @@ TEST_F(GeoShapeTest, Cases) {
        "TYPE=1\r\nP1X=0\r\nP1Y=12.5mm\r\nP2X=-10\r\nP2Y=12,5\r\nISCUT=1\r\nENDEntity\r\n", 0,
        "1: L(0,0)-(12.5,0) L(12.5,0)-(12,10)"},
       {"a record without TYPE keeps the values it does not repeat",
-       GeoLine(0, 2, -4, 2, 1) + "P1X=-4\r\nP2X=-8\r\nENDEntity\r\n", 0,
+       geo_line(0, 2, -4, 2, 1) + "P1X=-4\r\nP2X=-8\r\nENDEntity\r\n", 0,
        "1: L(0,0)-(2,0) L(2,0)-(2,4) L(2,4)-(2,8)"},
-      {"TYPE starts afresh, ISCUT included", GeoLine(0, 2, -4, 2, 2) + "TYPE=1\r\nP2X=-3\r\nENDEntity\r\n", 0,
+      {"TYPE starts afresh, ISCUT included", geo_line(0, 2, -4, 2, 2) + "TYPE=1\r\nP2X=-3\r\nENDEntity\r\n", 0,
        "2: L(0,0)-(2,0) L(2,0)-(2,4) | 3: L(0,0)-(0,3)"},
-      {"a line without length adds nothing", GeoLine(0, 2, -4, 2, 1) + GeoLine(-4, 2, -4, 2, 1), 0,
+      {"a line without length adds nothing", geo_line(0, 2, -4, 2, 1) + geo_line(-4, 2, -4, 2, 1), 0,
        "1: L(0,0)-(2,0) L(2,0)-(2,4)"},
-      {"ends that do not meet start a component", GeoLine(0, 2, -4, 2, 1) + GeoLine(-5, 2, -6, 2, 1), 0,
+      {"ends that do not meet start a component", geo_line(0, 2, -4, 2, 1) + geo_line(-5, 2, -6, 2, 1), 0,
        "1: L(0,0)-(2,0) L(2,0)-(2,4) | 1: L(0,5)-(2,5) L(2,5)-(2,6)"},
       {"another layer starts a component where the ends meet",
-       GeoLine(0, 2, -4, 2, 1) + GeoLine(-4, 2, -6, 2, 2), 0,
+       geo_line(0, 2, -4, 2, 1) + geo_line(-4, 2, -6, 2, 2), 0,
        "1: L(0,0)-(2,0) L(2,0)-(2,4) | 2: L(0,4)-(2,4) L(2,4)-(2,6)"},
       {"a start on the axis needs no line to it; 0.0001 beside it does",
-       GeoLine(0, 0, -4, 0, 1) + GeoLine(-5, 0.0001, -6, 0.0001, 1), 0,
+       geo_line(0, 0, -4, 0, 1) + geo_line(-5, 0.0001, -6, 0.0001, 1), 0,
        "1: L(0,0)-(0,4) | 1: L(0,5)-(0.0001,5) L(0.0001,5)-(0.0001,6)"},
-      {"an arc through its middle point", GeoArc(-10, 5, -15, 0, -13.535534, 3.535534, 1), 0,
+      {"an arc through its middle point", geo_arc(-10, 5, -15, 0, -13.535534, 3.535534, 1), 0,
        "1: L(0,10)-(5,10) A(5,10)-(0,15)c(0,10)"},
-      {"an arc that cannot be built becomes a line", GeoLine(0, 2, -4, 2, 1) + GeoArc(-4, 2, -8, 2, -6, 2, 1),
-       load_result::kGeoArcReplaced, "1: L(0,0)-(2,0) L(2,0)-(2,4) L(2,4)-(2,8)"},
+      {"an arc that cannot be built becomes a line", geo_line(0, 2, -4, 2, 1) + geo_arc(-4, 2, -8, 2, -6, 2, 1),
+       load_result::geo_arc_replaced, "1: L(0,0)-(2,0) L(2,0)-(2,4) L(2,4)-(2,8)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(Load(c.text), c.code);
-    EXPECT_EQ(Describe(geometry_), c.expected);
+    EXPECT_EQ(load(c.text), c.code);
+    EXPECT_EQ(describe(geometry_), c.expected);
   }
 }
 
 TEST_F(GeoShapeTest, AFileWithoutACompleteShapeLeavesTheGeometryAsItWas) {
-  ASSERT_EQ(Load(kTool), 0);
+  ASSERT_EQ(load(tool_text), 0);
   const struct {
     const char* what;
     std::string text;
     long code;
   } refused[] = {
-      {"empty file", "", load_result::kGeoNoShape},
-      {"no ENDEntity", "TYPE=1\r\nP1X=0\r\nP1Y=5\r\nP2X=-5\r\nP2Y=5\r\nISCUT=1\r\n", load_result::kGeoNoShape},
-      {"only records of type 0", "TYPE=0\r\nISCUT=1\r\nENDEntity\r\n", load_result::kGeoNoShape},
-      {"garbage", "\x01\x02garbage\r\nno=record=here\r\n", load_result::kGeoNoShape},
-      {"cut short inside the last record", kTool.substr(0, kTool.size() - 20), load_result::kGeoNoShape},
+      {"empty file", "", load_result::geo_no_shape},
+      {"no ENDEntity", "TYPE=1\r\nP1X=0\r\nP1Y=5\r\nP2X=-5\r\nP2Y=5\r\nISCUT=1\r\n", load_result::geo_no_shape},
+      {"only records of type 0", "TYPE=0\r\nISCUT=1\r\nENDEntity\r\n", load_result::geo_no_shape},
+      {"garbage", "\x01\x02garbage\r\nno=record=here\r\n", load_result::geo_no_shape},
+      {"cut short inside the last record", tool_text.substr(0, tool_text.size() - 20), load_result::geo_no_shape},
       {"line feeds only, one long line", "TYPE=1\nP1X=0\nP1Y=5\nP2X=-5\nP2Y=5\nISCUT=1\nENDEntity\n",
-       load_result::kGeoNoShape},
+       load_result::geo_no_shape},
   };
   for (const auto& c : refused) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(Load(c.text), c.code);
-    EXPECT_EQ(Describe(geometry_), kToolShape);
+    EXPECT_EQ(load(c.text), c.code);
+    EXPECT_EQ(describe(geometry_), tool_shape);
   }
   EXPECT_EQ(geometry_->LoadGeoFile(platform::file::path_to_text(transfer_ / "missing.geo")),
-            load_result::kGeoNotOpened);
-  EXPECT_EQ(Describe(geometry_), kToolShape);
+            load_result::geo_not_opened);
+  EXPECT_EQ(describe(geometry_), tool_shape);
 }
 
 TEST_F(GeoShapeTest, NumbersBeyondTheirTypeAreErrorsThatLeaveTheGeometryAsItWas) {
-  ASSERT_EQ(Load(kTool), 0);
+  ASSERT_EQ(load(tool_text), 0);
   for (const std::string text : {"TYPE=40000\r\nENDEntity\r\n", "TYPE=1\r\nISCUT=1e12\r\nENDEntity\r\n",
                                  "TYPE=1\r\nP1X=1e999\r\nENDEntity\r\n", "TYPE=2\r\nRAD=1e999\r\nENDEntity\r\n"}) {
     SCOPED_TRACE(text);
-    EXPECT_EQ(ErrorOf([&] { Load(text); }), run_time_error(6)) << "overflow";
-    EXPECT_EQ(Describe(geometry_), kToolShape);
+    EXPECT_EQ(error_of([&] { load(text); }), run_time_error(6)) << "overflow";
+    EXPECT_EQ(describe(geometry_), tool_shape);
   }
 }
 

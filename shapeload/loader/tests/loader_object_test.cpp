@@ -18,7 +18,7 @@ TEST(LoaderObject, ANewObjectHoldsItsDefaults) {
   ASSERT_TRUE(loader->ToolGeometries());
   EXPECT_EQ(loader->ToolGeometries()->Count(), 0);
   EXPECT_EQ(loader->ToolGeometries(), loader->ToolGeometries()) << "the same collection every time";
-  EXPECT_EQ(loader->ConfigurationDirectory(), platform::process::program_folder())
+  EXPECT_EQ(loader->configuration_directory(), platform::process::program_folder())
       << "the folder of the file the loader's code lives in";
 }
 

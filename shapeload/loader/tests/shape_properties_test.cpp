@@ -54,13 +54,13 @@ class ShapePropertiesTest : public LoaderTest {
     return text;
   }
 
-  com_ptr<shapeload::_QMEspToolGeometry> NewGeometry() const {
+  com_ptr<shapeload::_QMEspToolGeometry> new_geometry() const {
     return platform::com::make_object<QMEspToolGeometries>()->AddToolGeometry(L"T1");
   }
 
-  com_ptr<shapeload::_QMEspToolGeometry> Loaded(const std::string& geoText) {
-    const auto geometry = NewGeometry();
-    WriteText(transfer_ / "shape.geo", geoText);
+  com_ptr<shapeload::_QMEspToolGeometry> loaded(const std::string& geo_text) {
+    const auto geometry = new_geometry();
+    write_text(transfer_ / "shape.geo", geo_text);
     EXPECT_EQ(geometry->LoadGeoFile(platform::file::path_to_text(transfer_ / "shape.geo")), 0);
     return geometry;
   }
@@ -70,51 +70,51 @@ class ShapePropertiesTest : public LoaderTest {
 };
 
 TEST_F(ShapePropertiesTest, ALineAndAnArcGoAndComeBack) {
-  const auto saved = Loaded(GeoLine(0, 0, 0, 5, 1) + GeoArc(0, 5, -10, 5, -5, 10, 1) + GeoLine(-10, 5, -12, 5, 2));
+  const auto saved = loaded(geo_line(0, 0, 0, 5, 1) + geo_arc(0, 5, -10, 5, -5, 10, 1) + geo_line(-10, 5, -12, 5, 2));
   ASSERT_EQ(saved->SaveProperties(group_), 0);
   EXPECT_EQ(stored(),
             "Component1/IsCut=1 Component1/Element1=1,S(0.,0.),E(5.,0.) "
             "Component1/Element2=2,S(5.,0.),E(5.,10.),M(10.,5.) "
             "Component2/IsCut=2 Component2/Element1=1,S(0.,10.),E(5.,10.) Component2/Element2=1,S(5.,10.),E(5.,12.)");
 
-  const auto restored = NewGeometry();
+  const auto restored = new_geometry();
   EXPECT_EQ(restored->LoadProperties(group_), 0);
-  EXPECT_EQ(Describe(restored), Describe(saved));
+  EXPECT_EQ(describe(restored), describe(saved));
   const auto arc = platform::com::com_cast<host::ISimArc>(
-      ContentOf(restored->Components()->Item(_variant_t(1)))->profile()->Item(2));
-  EXPECT_EQ(At(*arc->PointAt(3)), "(10,5)") << "the arc runs through the saved third point";
+      content_of(restored->Components()->Item(_variant_t(1)))->profile()->Item(2));
+  EXPECT_EQ(at(*arc->PointAt(3)), "(10,5)") << "the arc runs through the saved third point";
   EXPECT_TRUE(sink_.requests().empty());
 }
 
 TEST_F(ShapePropertiesTest, SavingAgainReplacesTheGroupsContent) {
-  Loaded(GeoLine(0, 1, -1, 1, 1) + GeoLine(-1, 1, -2, 1, 3))->SaveProperties(group_);
-  Loaded(GeoLine(0, 3.999999999, -1, 3.999999999, 2))->SaveProperties(group_);
+  loaded(geo_line(0, 1, -1, 1, 1) + geo_line(-1, 1, -2, 1, 3))->SaveProperties(group_);
+  loaded(geo_line(0, 3.999999999, -1, 3.999999999, 2))->SaveProperties(group_);
   EXPECT_EQ(stored(),
             "Component1/IsCut=2 Component1/Element1=1,S(0.,0.),E(4.,0.) Component1/Element2=1,S(4.,0.),E(4.,1.)")
       << "3.999999999 is written as 4.";
-  const auto restored = NewGeometry();
+  const auto restored = new_geometry();
   restored->LoadProperties(group_);
-  EXPECT_EQ(Describe(restored), "2: L(0,0)-(4,0) L(4,0)-(4,1)");
+  EXPECT_EQ(describe(restored), "2: L(0,0)-(4,0) L(4,0)-(4,1)");
 }
 
 TEST_F(ShapePropertiesTest, ACircleIsKeptAsACircle) {
-  const auto saved = NewGeometry();
-  WriteText(transfer_ / "shape.dxf", DxfShapeText().Circle("NOCUT", -5, 0, 1.5).text());
+  const auto saved = new_geometry();
+  write_text(transfer_ / "shape.dxf", dxf_shape_text().circle("NOCUT", -5, 0, 1.5).text());
   ASSERT_EQ(saved->LoadDxfFile(platform::file::path_to_text(transfer_ / "shape.dxf")), 0);
   ASSERT_EQ(saved->SaveProperties(group_), 0);
   EXPECT_EQ(stored(), "Component1/IsCut=3 Component1/Element1=3,S(1.5,5.),E(1.5,5.),M(0.,5.)");
-  const auto restored = NewGeometry();
+  const auto restored = new_geometry();
   EXPECT_EQ(restored->LoadProperties(group_), 0);
-  EXPECT_EQ(Describe(restored), "3: C(0,5)1.5");
+  EXPECT_EQ(describe(restored), "3: C(0,5)1.5");
   EXPECT_TRUE(sink_.requests().empty());
 }
 
 TEST_F(ShapePropertiesTest, GroupsWrittenByAnotherHand) {
-  using Members = std::vector<std::tuple<std::wstring, long, _variant_t>>;
+  using members = std::vector<std::tuple<std::wstring, long, _variant_t>>;
   AddComponent(L"Component1", host::property_text, {});
   AddComponent(L"component2", host::property_group, {{L"Element1", host::property_text, L"1,S(0,0),E(1,0)"}});
   AddComponent(L"Component3", host::property_group,
-               Members{{L"Element1", host::property_text, L"1,S(0,0),E(0,1)"},
+               members{{L"Element1", host::property_text, L"1,S(0,0),E(0,1)"},
                        {L"Element2", host::property_text, L"1,S(0,1)"},
                        {L"Element3", host::property_text, L"invalid"},
                        {L"Element4", host::property_text, L"3,S(0,1),E(0,2)"},
@@ -122,14 +122,15 @@ TEST_F(ShapePropertiesTest, GroupsWrittenByAnotherHand) {
                        {L"Element6", host::property_text, L" 1 , s ( 0 , 2 ) , e(a,b)"},
                        {L"Element7", host::property_long, 5},
                        {L"Other", host::property_text, L"1,S(9,9),E(8,8)"}});
-  AddComponent(L"Component4", host::property_group,
-               Members{{L"IsCut", host::property_long, 2}, {L"Element1", host::property_text, L"2,S(0,0),E(2,0),M(1,0)"}});
+  AddComponent(
+      L"Component4", host::property_group,
+      members{{L"IsCut", host::property_long, 2}, {L"Element1", host::property_text, L"2,S(0,0),E(2,0),M(1,0)"}});
 
-  const auto geometry = NewGeometry();
-  EXPECT_EQ(geometry->LoadProperties(group_), load_result::kPropertiesArcReplaced);
-  EXPECT_EQ(Describe(geometry), "3: L(0,0)-(0,1) L(0,2)-(0,0) | 2: L(0,0)-(2,0)")
+  const auto geometry = new_geometry();
+  EXPECT_EQ(geometry->LoadProperties(group_), load_result::properties_arc_replaced);
+  EXPECT_EQ(describe(geometry), "3: L(0,0)-(0,1) L(0,2)-(0,0) | 2: L(0,0)-(2,0)")
       << "no IsCut leaves the code 3; an arc through points on one line becomes a line";
-  EXPECT_EQ(Boxes(), (std::vector<std::string>{"No Points  ElementStr=S(0,1)", "No Points  ElementStr=invalid",
+  EXPECT_EQ(boxes(), (std::vector<std::string>{"No Points  ElementStr=S(0,1)", "No Points  ElementStr=invalid",
                                                "Invalid Elementtype"}));
   for (const auto& box : sink_.requests()) {
     EXPECT_EQ(box.caption, L"QMEspritGetShape");
@@ -138,14 +139,14 @@ TEST_F(ShapePropertiesTest, GroupsWrittenByAnotherHand) {
 }
 
 TEST_F(ShapePropertiesTest, AGroupWithoutUsableComponentsLeavesTheGeometryAsItWas) {
-  const auto geometry = Loaded(GeoLine(0, 1, -1, 1, 1));
-  const std::string loaded = Describe(geometry);
+  const auto geometry = loaded(geo_line(0, 1, -1, 1, 1));
+  const std::string loaded = describe(geometry);
   EXPECT_EQ(geometry->LoadProperties(group_), 0) << "an empty group";
   AddComponent(L"Component1", host::property_group, {{L"IsCut", host::property_long, 1}});
   AddComponent(L"Component2", host::property_group, {{L"Element1", host::property_text, L"bad"}});
   EXPECT_EQ(geometry->LoadProperties(group_), 0);
-  EXPECT_EQ(Describe(geometry), loaded);
-  EXPECT_EQ(Boxes(), std::vector<std::string>{"No Points  ElementStr=bad"});
+  EXPECT_EQ(describe(geometry), loaded);
+  EXPECT_EQ(boxes(), std::vector<std::string>{"No Points  ElementStr=bad"});
 }
 
 }  // namespace

@@ -24,25 +24,25 @@
 
 namespace {
 
-class QuietSink final : public platform::window::message_sink {
+class quiet_sink final : public platform::window::message_sink {
  public:
   int show(const platform::window::message_box_request&) override { return platform::window::IDOK; }
 };
 
-struct Harness {
+struct fuzz_harness {
   host::testing::host_fixture host;
-  QuietSink quiet;
+  quiet_sink quiet;
   platform::window::scoped_message_sink scope{quiet};
   host::com_ptr<host::ITool> tool;
   host::com_ptr<shapeload::QMEspToolGeometries> geometries = platform::com::make_object<shapeload::QMEspToolGeometries>();
 
-  Harness() {
+  fuzz_harness() {
     host.new_document();
     tool = host.add_tool(155, L"Fuzz #1");
   }
 
   // A fresh group of the tool's custom properties under `name`.
-  host::com_ptr<host::ICustomProperty> Group(const std::wstring& name) {
+  host::com_ptr<host::ICustomProperty> stored_group(const std::wstring& name) {
     const auto properties = tool->CustomProperties();
     try {
       properties->Remove(platform::_variant_t(name));
@@ -54,10 +54,10 @@ struct Harness {
 };
 
 // Ended, and its folder removed, when the program ends.
-std::unique_ptr<Harness> harness;
+std::unique_ptr<fuzz_harness> harness;
 
 // The lines of the input as one hand-written component.
-void FillGroup(const host::com_ptr<host::ICustomProperty>& group, std::string_view text) {
+void fill_group(const host::com_ptr<host::ICustomProperty>& group, std::string_view text) {
   const auto component = group->Properties()->Add(L"Component1", L"", host::property_group)->Properties();
   long element = 0;
   while (!text.empty()) {
@@ -75,12 +75,12 @@ void FillGroup(const host::com_ptr<host::ICustomProperty>& group, std::string_vi
   }
 }
 
-void Load(char reader, std::string_view text) {
+void load(char reader, std::string_view text) {
   const auto geometry = harness->geometries->AddToolGeometry(L"Fuzz #1");
   long code = -1;
   if (reader == 'P') {
-    const auto group = harness->Group(L"QuillmarkGeometry");
-    FillGroup(group, text);
+    const auto group = harness->stored_group(L"QuillmarkGeometry");
+    fill_group(group, text);
     code = geometry->LoadProperties(group);
   } else {
     const auto file = harness->host.folder() / (reader == 'D' ? "fuzz.dxf" : "fuzz.geo");
@@ -89,7 +89,7 @@ void Load(char reader, std::string_view text) {
                          : geometry->LoadGeoFile(platform::file::path_to_text(file));
   }
   if (code != 0 || geometry->Components()->Count() == 0) return;
-  const auto stored = harness->Group(L"Stored");
+  const auto stored = harness->stored_group(L"Stored");
   geometry->SaveProperties(stored);
   harness->geometries->AddToolGeometry(L"Fuzz #2")->LoadProperties(stored);
 }
@@ -97,7 +97,7 @@ void Load(char reader, std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  harness = std::make_unique<Harness>();
+  harness = std::make_unique<fuzz_harness>();
   return 0;
 }
 
@@ -105,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
   try {
-    Load(static_cast<char>(data[0]), text);
+    load(static_cast<char>(data[0]), text);
   } catch (const platform::_com_error&) {
     // A reader's failure, as its caller meets it.
   }
