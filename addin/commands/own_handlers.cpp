@@ -12,11 +12,11 @@ class handlers final : public addin_handlers {
  public:
   void ImportTools(module_state& state) override { addin::ImportTools(state); }
   void ExportToolList(module_state& state) override { addin::ExportToolList(state); }
-  void ToolModified(module_state& state, const com_ptr<host::ITool>& tool) override { OnToolModified(state, tool); }
-  void ToolDeleted(module_state& state, const com_ptr<host::ITool>& tool) override { OnToolDeleted(state, tool); }
-  void ApplyPendingToolUpdate(module_state& state) override { addin::ApplyPendingToolUpdate(state); }
-  void SimulationBegan(module_state& state, const com_ptr<host::ISimulation>& simulation) override {
-    AddUserModelsToSimulation(state, simulation);
+  void ToolModified(module_state& state, const com_ptr<host::ITool>& tool) override { on_tool_modified(state, tool); }
+  void tool_deleted(module_state& state, const com_ptr<host::ITool>& tool) override { on_tool_deleted(state, tool); }
+  void apply_pending_tool_update(module_state& state) override { addin::apply_pending_tool_update(state); }
+  void simulation_began(module_state& state, const com_ptr<host::ISimulation>& simulation) override {
+    add_user_models_to_simulation(state, simulation);
   }
 };
 

@@ -21,12 +21,12 @@ class addin_handlers {
 
   // A tool of the bound document was modified or is about to be deleted.
   virtual void ToolModified(module_state& state, const com_ptr<host::ITool>& tool) = 0;
-  virtual void ToolDeleted(module_state& state, const com_ptr<host::ITool>& tool) = 0;
+  virtual void tool_deleted(module_state& state, const com_ptr<host::ITool>& tool) = 0;
   // The deferred update of a modified tool: the first thing of every command-state call.
-  virtual void ApplyPendingToolUpdate(module_state& state) = 0;
+  virtual void apply_pending_tool_update(module_state& state) = 0;
 
   // The bound document's simulation has begun.
-  virtual void SimulationBegan(module_state& state, const com_ptr<host::ISimulation>& simulation) = 0;
+  virtual void simulation_began(module_state& state, const com_ptr<host::ISimulation>& simulation) = 0;
 };
 
 }  // namespace addin

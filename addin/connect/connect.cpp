@@ -63,8 +63,8 @@ Connect::Connect(std::filesystem::path library_file, std::unique_ptr<addin_handl
 Connect::~Connect() {
   // The last of the three clean-ups: whatever an earlier one released already fails here quietly,
   // so the position saved then is not overwritten.
-  RemoveFromHost();
-  state_.ReleaseLanguageIni();
+  remove_from_host();
+  state_.release_language_ini();
   tools_.unbind();
   state_.ShapeLoader = nullptr;  // without clearing its application first
   simulation_.unbind();
@@ -85,18 +85,18 @@ void Connect::OnConnection(const com_ptr<platform::com::IDispatch>& CallingAppli
   add_in_.bind(must(state_.Application).AddIn());
   cookie_ = must(add_in_.source()).GetCookie();
   state_.AddInName = L"QMEsprit";
-  CreateShapeLoader();
+  create_shape_loader();
   for (long user_number : {show_hide_toolbar, tool_from_quillmark, tool_list_to_quillmark})
     command_ids_[static_cast<std::size_t>(user_number)] = add_in_->AddCommand(cookie_, user_number, state_.AddInName);
-  menu_ = ui::FindAddInMenu(*state_.Application);
+  menu_ = ui::find_add_in_menu(*state_.Application);
 
   // From here on a failing step is skipped.
-  ui::PutMenuEntry(menu_, state_.AddInName, command_ids_[show_hide_toolbar]);
-  toolbar_ = ui::BuildToolbar(state_, command_ids_);
+  ui::put_menu_entry(menu_, state_.AddInName, command_ids_[show_hide_toolbar]);
+  toolbar_ = ui::build_toolbar(state_, command_ids_);
   skip_failure([&] { BindDocument(0); });
 }
 
-void Connect::CreateShapeLoader() {
+void Connect::create_shape_loader() {
   state_.ShapeLoader = platform::com::create_instance<shapeload::_QMEspGraphic>(shapeload::progid_qm_esp_graphic);
   shapeload::_QMEspGraphic& loader = *state_.ShapeLoader;
   loader.EspritApplication(state_.Application);
@@ -108,11 +108,11 @@ void Connect::CreateShapeLoader() {
   loader.KeepLoadedGeofiles(true);
 }
 
-void Connect::RemoveFromHost() {
+void Connect::remove_from_host() {
   skip_failure([&] { mToolBar::SaveToolbarPosition(toolbar_, state_.AddInName); });
-  ui::RemoveMenuEntry(menu_, state_.AddInName);
+  ui::remove_menu_entry(menu_, state_.AddInName);
   menu_ = nullptr;
-  ui::RemoveToolbar(state_);
+  ui::remove_toolbar(state_);
 }
 
 void Connect::OnBeginShutdown(std::vector<_variant_t>&) {
@@ -120,18 +120,18 @@ void Connect::OnBeginShutdown(std::vector<_variant_t>&) {
   // done.
   must(state_.ShapeLoader).EspritApplication(nullptr);
   state_.ShapeLoader = nullptr;
-  TakeDown(true);
+  take_down(true);
 }
 
 void Connect::OnDisconnection(long, std::vector<_variant_t>&) {
   // As the shutdown, every step skipped when it fails, and the document stays bound.
   skip_failure([&] { must(state_.ShapeLoader).EspritApplication(nullptr); });
   state_.ShapeLoader = nullptr;
-  TakeDown(false);
+  take_down(false);
 }
 
-void Connect::TakeDown(bool release_document) {
-  RemoveFromHost();
+void Connect::take_down(bool release_document) {
+  remove_from_host();
   simulation_.unbind();
   toolbar_ = nullptr;
   add_in_.unbind();
@@ -170,7 +170,7 @@ void Connect::OnCommand(long Cookie, long nCmdId) {
   if (nCmdId > 0) document_.bind(must(state_.Application).ActiveDocument());
   switch (nCmdId) {
     case show_hide_toolbar:
-      ToggleToolbar();
+      toggle_toolbar();
       break;
     case tool_from_quillmark:
       handlers_->ImportTools(state_);
@@ -183,14 +183,14 @@ void Connect::OnCommand(long Cookie, long nCmdId) {
   }
 }
 
-void Connect::ToggleToolbar() {
+void Connect::toggle_toolbar() {
   host::IToolbar& toolbar = must(toolbar_);
   toolbar.Visible(!toolbar.Visible());
 }
 
 void Connect::OnCommandUI(long Cookie, long UserID, bool& Enabled, bool) {
   // Whatever the cookie: a modified tool gets its deferred update first.
-  handlers_->ApplyPendingToolUpdate(state_);
+  handlers_->apply_pending_tool_update(state_);
   if (Cookie != cookie_) return;
   // Commands 1 and 2 need an open document; one that cannot be read counts as none.
   bool document_open = false;
@@ -204,9 +204,9 @@ void Connect::OnModify(const std::wstring&, long, const com_ptr<host::ITool>& To
   handlers_->ToolModified(state_, Tool);
 }
 
-void Connect::OnDelete(const com_ptr<host::ITool>& Tool) { handlers_->ToolDeleted(state_, Tool); }
+void Connect::OnDelete(const com_ptr<host::ITool>& Tool) { handlers_->tool_deleted(state_, Tool); }
 
-void Connect::AfterBegin() { handlers_->SimulationBegan(state_, simulation_.source()); }
+void Connect::AfterBegin() { handlers_->simulation_began(state_, simulation_.source()); }
 
 // --- _Connect ---------------------------------------------------------------------------------------
 

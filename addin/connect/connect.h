@@ -75,13 +75,13 @@ class Connect final : public platform::com::object<Connect, host::IDTExtensibili
   // drops the loader's cached shapes; after a document event (mode 1 new, 2 template, 3 opened)
   // also reloads the shapes stored in its tools.
   void BindDocument(short mode);
-  void CreateShapeLoader();
-  void ToggleToolbar();
+  void create_shape_loader();
+  void toggle_toolbar();
   // Saves the toolbar's position and takes the menu entry and the toolbar away.
-  void RemoveFromHost();
+  void remove_from_host();
   // What the shutdown and the disconnection share after the loader is gone: out of the host's
   // user interface, then every binding released (the document's only by the shutdown).
-  void TakeDown(bool release_document);
+  void take_down(bool release_document);
 
   module_state state_;
   std::unique_ptr<addin_handlers> handlers_;

@@ -8,7 +8,7 @@
 
 namespace addin {
 
-inline constexpr wchar_t progid_Connect[] = L"QMEsprit.Connect";
+inline constexpr wchar_t progid_connect[] = L"QMEsprit.Connect";
 inline constexpr platform::com::CLSID CLSID_Connect = platform::com::guid("{B11DCC13-34AC-4674-B612-8CA0504D0B0C}");
 
 // Late-bound as well: "RefreshQuillmarkShapes", "GetAppTextFile", "PI".

@@ -30,27 +30,27 @@ void remove_leading_separator(host::IMenu& menu) {
 
 }  // namespace
 
-com_ptr<host::IMenu> FindAddInMenu(host::IApplication& application) {
+com_ptr<host::IMenu> find_add_in_menu(host::IApplication& application) {
   const _variant_t tools = invoke(application.MenuBar().get(), L"Item", {_variant_t::of_i4(3)});
   const _variant_t add_ins = invoke(tools, L"Item", {_variant_t::of_i4(17)});
   return platform::com::variant_object<host::IMenu>(invoke(add_ins, L"SubMenu"));
 }
 
-void PutMenuEntry(const com_ptr<host::IMenu>& menu, const std::wstring& name, long command_id) {
+void put_menu_entry(const com_ptr<host::IMenu>& menu, const std::wstring& name, long command_id) {
   skip_failure([&] { must(menu).Remove(_variant_t(name)); });
   skip_failure([&] { remove_leading_separator(must(menu)); });
   skip_failure([&] { must(menu).Add(host::menu_command, name, command_id, 1); });
   skip_failure([&] { must(menu).Add(host::menu_separator, L"", 0, 2); });
 }
 
-void RemoveMenuEntry(const com_ptr<host::IMenu>& menu, const std::wstring& name) {
+void remove_menu_entry(const com_ptr<host::IMenu>& menu, const std::wstring& name) {
   skip_failure([&] { must(menu).Remove(_variant_t(name)); });
   skip_failure([&] { remove_leading_separator(must(menu)); });
 }
 
-com_ptr<IToolbar> BuildToolbar(module_state& state, const command_ids& ids) {
+com_ptr<IToolbar> build_toolbar(module_state& state, const command_ids& ids) {
   const std::wstring& name = state.AddInName;
-  RemoveToolbar(state);
+  remove_toolbar(state);
   com_ptr<IToolbar> toolbar;
   skip_failure([&] { toolbar = must(must(state.Application).Toolbars()).Add(name); });
   for (long n = 1; n <= 2; ++n) {
@@ -78,7 +78,7 @@ com_ptr<IToolbar> BuildToolbar(module_state& state, const command_ids& ids) {
   return toolbar;
 }
 
-void RemoveToolbar(module_state& state) {
+void remove_toolbar(module_state& state) {
   skip_failure([&] { must(must(state.Application).Toolbars()).Remove(_variant_t(state.AddInName)); });
 }
 

@@ -21,19 +21,19 @@ using command_ids = std::array<long, 11>;
 
 // The host's "Add-Ins" submenu: menu bar item 3, its item 17, SubMenu, each reached by name.
 // A host without it fails here.
-com_ptr<host::IMenu> FindAddInMenu(host::IApplication& application);
+com_ptr<host::IMenu> find_add_in_menu(host::IApplication& application);
 
 // The entry at the top of the submenu (running command 0) and a separator below it, after the
 // leftovers of an earlier run are gone. Every failing step is skipped.
-void PutMenuEntry(const com_ptr<host::IMenu>& menu, const std::wstring& name, long command_id);
+void put_menu_entry(const com_ptr<host::IMenu>& menu, const std::wstring& name, long command_id);
 // Removes the entry and a separator that is then first. Every failing step is skipped.
-void RemoveMenuEntry(const com_ptr<host::IMenu>& menu, const std::wstring& name);
+void remove_menu_entry(const com_ptr<host::IMenu>& menu, const std::wstring& name);
 
 // A new toolbar with its buttons, texts (from the language file, section "ToolBar") and bitmaps,
 // at its saved position. Every failing step is skipped; the toolbar, or null when the host made
 // none.
-com_ptr<host::IToolbar> BuildToolbar(module_state& state, const command_ids& ids);
+com_ptr<host::IToolbar> build_toolbar(module_state& state, const command_ids& ids);
 // Removes the toolbar of the add-in's name from the host's toolbars; a failure is skipped.
-void RemoveToolbar(module_state& state);
+void remove_toolbar(module_state& state);
 
 }  // namespace addin::ui

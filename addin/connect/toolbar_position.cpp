@@ -13,7 +13,7 @@ namespace {
 constexpr std::int16_t current_user = 1;
 
 std::wstring saved(const std::wstring& name, const wchar_t* value_name) {
-  return Registry::QueryValue(current_user, ToolbarKey(name), value_name);
+  return Registry::QueryValue(current_user, toolbar_key(name), value_name);
 }
 
 // The saved text as a whole number of the given range, after adding `offset`; rounded half to
@@ -34,12 +34,12 @@ long coordinate(const std::wstring& name, const wchar_t* value_name, double offs
 }
 
 void save(const std::wstring& name, const wchar_t* value_name, long value) {
-  Registry::SaveValue(current_user, ToolbarKey(name), value_name, std::to_wstring(value));
+  Registry::SaveValue(current_user, toolbar_key(name), value_name, std::to_wstring(value));
 }
 
 }  // namespace
 
-std::wstring ToolbarKey(const std::wstring& name) { return L"Software\\D.P.Technology\\Esprit\\" + name; }
+std::wstring toolbar_key(const std::wstring& name) { return L"Software\\D.P.Technology\\Esprit\\" + name; }
 
 void RestoreToolbarPosition(const host::com_ptr<host::IToolbar>& toolbar, const std::wstring& name) {
   long code = 0;

@@ -8,7 +8,7 @@
 
 namespace addin::mToolBar {
 
-std::wstring ToolbarKey(const std::wstring& name);
+std::wstring toolbar_key(const std::wstring& name);
 
 // Hides the toolbar, applies the saved docking position (codes 1 to 4) and coordinates, and shows
 // it again; code 0 (also a missing or unreadable one) places it without docking it. Docked at the

@@ -42,9 +42,9 @@ void remove_earlier_tool_file(const fs::path& path) {
 void ImportTools(module_state& state) {
   const import_busy busy(state);
   // Without the folders nothing is deleted, started or opened (no tool file at the root).
-  const auto export_folder = global::RequireEnvironmentValue(state, L"QMEspritExportPath");
+  const auto export_folder = global::require_environment_value(state, L"QMEspritExportPath");
   if (!export_folder) return;
-  const auto install_folder = global::RequireEnvironmentValue(state, L"QMEspritInstallPath");
+  const auto install_folder = global::require_environment_value(state, L"QMEspritInstallPath");
   if (!install_folder) return;
   const fs::path path = platform::file::text_to_path(*export_folder) / tool_file::file_name;
 
@@ -63,9 +63,9 @@ void ImportTools(module_state& state) {
   }
 
   tool_import run(state, document, path);
-  const bool whole = run.ReadRows(file->rows());
+  const bool whole = run.read_rows(file->rows());
   file.reset();
-  if (whole) run.Finish();
+  if (whole) run.finish();
 }
 
 }  // namespace addin

@@ -209,7 +209,7 @@ class parameters_by_name {
 
 }  // namespace
 
-row_values ReadRowValues(const tool_file::row& row) {
+row_values read_row_values(const tool_file::row& row) {
   row_values values;
   values.lathe_orientation = LatheOrientationValue(row[tool_file::column::custom_setting6],
                                                    row[tool_file::column::lathe_tool_orientation]);
@@ -218,19 +218,19 @@ row_values ReadRowValues(const tool_file::row& row) {
   return values;
 }
 
-void WriteParameter(host::IToolParameters& parameters, std::wstring_view name, const _variant_t& value) noexcept {
+void write_parameter(host::IToolParameters& parameters, std::wstring_view name, const _variant_t& value) noexcept {
   skip_failure([&] { must(parameters.Item(_variant_t(name))).Value(value); });
 }
 
-void WriteCustomProperty(const com_ptr<host::ITool>& tool, const std::wstring& name, long type,
+void write_custom_property(const com_ptr<host::ITool>& tool, const std::wstring& name, long type,
                          const _variant_t& value) noexcept {
   skip_failure([&] { must(global::EnsureCustomProperty(tool, name, type)).Value(value); });
 }
 
-void WriteToolParameters(module_state& state, const com_ptr<host::ITool>& tool, host::IToolParameters& parameters,
+void write_tool_parameters(module_state& state, const com_ptr<host::ITool>& tool, host::IToolParameters& parameters,
                          const tool_file::row& row, const row_values& values, bool has_user_model) {
-  WriteCustomProperty(tool, L"OldLatheToolOrientation", host::property_long, _variant_t::of_i4(0));
-  WriteCustomProperty(tool, L"OldOrientation", host::property_long, _variant_t::of_i4(0));
+  write_custom_property(tool, L"OldLatheToolOrientation", host::property_long, _variant_t::of_i4(0));
+  write_custom_property(tool, L"OldOrientation", host::property_long, _variant_t::of_i4(0));
   parameters_by_name by_name(parameters);
   for (const parameter_column& c : parameter_columns) {
     std::optional<_variant_t> value;
@@ -244,14 +244,14 @@ void WriteToolParameters(module_state& state, const com_ptr<host::ITool>& tool, 
   }
 }
 
-void WriteSavedValues(const com_ptr<host::ITool>& tool, const tool_file::row& row) {
+void write_saved_values(const com_ptr<host::ITool>& tool, const tool_file::row& row) {
   namespace column = tool_file::column;
   using platform::text::leading_number;  // "." the decimal point whatever the locale
-  WriteCustomProperty(tool, L"ToolShiftXSave", host::property_double, leading_number(row[column::tool_shift_x]));
-  WriteCustomProperty(tool, L"ToolShiftYSave", host::property_double, leading_number(row[column::tool_shift_y]));
-  WriteCustomProperty(tool, L"ToolShiftZSave", host::property_double, leading_number(row[column::tool_shift_z]));
-  WriteCustomProperty(tool, L"ToolStyle", host::property_long, _variant_t(row[column::tool_style]));
-  WriteCustomProperty(tool, L"UserModelFlag", host::property_long, _variant_t(row[column::user_model_flag]));
+  write_custom_property(tool, L"ToolShiftXSave", host::property_double, leading_number(row[column::tool_shift_x]));
+  write_custom_property(tool, L"ToolShiftYSave", host::property_double, leading_number(row[column::tool_shift_y]));
+  write_custom_property(tool, L"ToolShiftZSave", host::property_double, leading_number(row[column::tool_shift_z]));
+  write_custom_property(tool, L"ToolStyle", host::property_long, _variant_t(row[column::tool_style]));
+  write_custom_property(tool, L"UserModelFlag", host::property_long, _variant_t(row[column::user_model_flag]));
 }
 
 }  // namespace addin

@@ -23,25 +23,25 @@ struct row_values {
   platform::_variant_t lathe_orientation;
 };
 
-row_values ReadRowValues(const tool_file::row& row);
+row_values read_row_values(const tool_file::row& row);
 
 // One parameter write of the error-tolerant sequence: a parameter the tool lacks or a value the
 // host refuses is passed over.
-void WriteParameter(host::IToolParameters& parameters, std::wstring_view name,
+void write_parameter(host::IToolParameters& parameters, std::wstring_view name,
                     const platform::_variant_t& value) noexcept;
 // The same for a custom property (made when missing, of the type asked for).
-void WriteCustomProperty(const com_ptr<host::ITool>& tool, const std::wstring& name, long type,
+void write_custom_property(const com_ptr<host::ITool>& tool, const std::wstring& name, long type,
                          const platform::_variant_t& value) noexcept;
 
 // After the identity and the placement: "OldLatheToolOrientation" and "OldOrientation" set to 0,
 // so the orientation update that follows takes the orientation as changed; the parameters of
 // columns 4 to 126 in column order, the host asked to draw the tool anew right after
 // ThreadPerUnit; for a tool with a user model, HolderDimensionA and HolderDimensionD 0.
-void WriteToolParameters(module_state& state, const com_ptr<host::ITool>& tool, host::IToolParameters& parameters,
+void write_tool_parameters(module_state& state, const com_ptr<host::ITool>& tool, host::IToolParameters& parameters,
                          const tool_file::row& row, const row_values& values, bool has_user_model);
 
 // Once the tool is in the document: the shifts as the tool file gave them ("ToolShiftXSave",
 // "ToolShiftYSave", "ToolShiftZSave"), the tool type ("ToolStyle") and "UserModelFlag".
-void WriteSavedValues(const com_ptr<host::ITool>& tool, const tool_file::row& row);
+void write_saved_values(const com_ptr<host::ITool>& tool, const tool_file::row& row);
 
 }  // namespace addin

@@ -50,55 +50,55 @@ bool stations_follow_numbers(host::IDocument& document) {
 
 }  // namespace
 
-double HolderBaseLength(long interface_size) {
+double holder_base_length(long interface_size) {
   for (const auto& base : holder_bases)
     if (base.interface_size == interface_size) return base.length;
   return 0;
 }
 
-void PlaceNewTool(module_state& state, kept_tools& tools, host::IDocument& document,
+void place_new_tool(module_state& state, kept_tools& tools, host::IDocument& document,
                   host::IToolParameters& parameters, const tool_file::row& row, const row_values& values) {
   namespace column = tool_file::column;
   std::optional<_variant_t> tool_number;
   skip_failure([&] {
     const _variant_t given(row[column::tool_number]);
-    tool_number = counts_as_zero(given) ? _variant_t::of_i4(tools.SmallestFreeNumber()) : given;
+    tool_number = counts_as_zero(given) ? _variant_t::of_i4(tools.smallest_free_number()) : given;
   });
-  if (tool_number) WriteParameter(parameters, L"ToolNumber", *tool_number);
+  if (tool_number) write_parameter(parameters, L"ToolNumber", *tool_number);
 
   skip_failure([&] {
-    WriteParameter(parameters, L"TurretID", configured_number(state, row[column::turret_id], L"TurretID"));
+    write_parameter(parameters, L"TurretID", configured_number(state, row[column::turret_id], L"TurretID"));
   });
 
   const std::wstring station = mQuillmark::ZeroIfEmpty(row[column::station_id]);
   if (!stations_follow_numbers(document))
-    skip_failure([&] { WriteParameter(parameters, L"StationID", configured_number(state, station, L"StationID")); });
+    skip_failure([&] { write_parameter(parameters, L"StationID", configured_number(state, station, L"StationID")); });
   else if (station != L"0")
-    WriteParameter(parameters, L"StationID", _variant_t(station));
+    write_parameter(parameters, L"StationID", _variant_t(station));
   else if (tool_number)
-    WriteParameter(parameters, L"StationID", *tool_number);
+    write_parameter(parameters, L"StationID", *tool_number);
 
   if (tool_number)
     skip_failure([&] {
-      if (tool_number->to_double() < 999) WriteParameter(parameters, L"LengthCompRegister", *tool_number);
+      if (tool_number->to_double() < 999) write_parameter(parameters, L"LengthCompRegister", *tool_number);
     });
-  WriteParameter(parameters, L"LatheToolOrientation", values.lathe_orientation);
+  write_parameter(parameters, L"LatheToolOrientation", values.lathe_orientation);
   skip_failure([&] {
-    WriteParameter(parameters, L"Orientation",
+    write_parameter(parameters, L"Orientation",
                    _variant_t(global::ValueOrCfg(state, _variant_t(row[column::orientation]), L"Orientation", L"1")));
   });
 }
 
-void WriteHolderBase(module_state& state, host::IDocument& document, host::ITool& tool) {
+void write_holder_base(module_state& state, host::IDocument& document, host::ITool& tool) {
   long machine_type = 0;
   skip_failure([&] { machine_type = document.MachineType(); });
   if (machine_type != host::machine_mill) return;
   double base = 0;
   skip_failure([&] {
-    const com_ptr<host::IStation> station = MillStation(document, tool);
+    const com_ptr<host::IStation> station = mill_station(document, tool);
     if (global::config_value(state, L"IgnoreToolShiftForHolderBase", L"1") != L"0") return;
     if (must(station).ReferenceKind() != 2) return;
-    base = HolderBaseLength(must(document.MillSetup()).InterfaceSize());
+    base = holder_base_length(must(document.MillSetup()).InterfaceSize());
     if (document.UnitCode() == host::unit_inch) base /= 25.4;
     base -= station->Offset();
   });

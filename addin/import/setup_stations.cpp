@@ -20,14 +20,14 @@ com_ptr<host::IStation> station_of(const com_ptr<host::IItems<host::IStation>>& 
 
 }  // namespace
 
-com_ptr<host::IStation> LatheStation(host::IDocument& document, host::ITool& tool) {
+com_ptr<host::IStation> lathe_station(host::IDocument& document, host::ITool& tool) {
   const auto turrets = must(document.LatheSetup()).Turrets();
   long turret = 1;
   skip_failure([&] { turret = number_or_first(tool.TurretNumber(), must(turrets).Count()); });
   return station_of(must(must(turrets).Item(_variant_t::of_i4(turret))).Stations(), tool);
 }
 
-com_ptr<host::IStation> MillStation(host::IDocument& document, host::ITool& tool) {
+com_ptr<host::IStation> mill_station(host::IDocument& document, host::ITool& tool) {
   return station_of(must(document.MillSetup()).Stations(), tool);
 }
 

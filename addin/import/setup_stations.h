@@ -9,7 +9,7 @@ namespace addin {
 using host::com_ptr;
 
 // Each fails with the host's error when the setup, turret or station cannot be reached.
-com_ptr<host::IStation> LatheStation(host::IDocument& document, host::ITool& tool);
-com_ptr<host::IStation> MillStation(host::IDocument& document, host::ITool& tool);
+com_ptr<host::IStation> lathe_station(host::IDocument& document, host::ITool& tool);
+com_ptr<host::IStation> mill_station(host::IDocument& document, host::ITool& tool);
 
 }  // namespace addin

@@ -120,7 +120,7 @@ class model_turner {
 
 }  // namespace
 
-void AddUserModelsToSimulation(module_state& state, const com_ptr<host::ISimulation>& simulation) {
+void add_user_models_to_simulation(module_state& state, const com_ptr<host::ISimulation>& simulation) {
   const long version =
       platform::com::create_instance<host::IApplication>(host::CLSID_Application)->Version();
   if (version <= last_version_without_turns) return;

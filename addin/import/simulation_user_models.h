@@ -10,6 +10,6 @@ namespace addin {
 // A solid that cannot be turned (its tool, turret or station is missing) stays as it is and the
 // others are still turned; afterwards the call fails with one line per such solid, which the host
 // keeps as the event's failure.
-void AddUserModelsToSimulation(module_state& state, const com_ptr<host::ISimulation>& simulation);
+void add_user_models_to_simulation(module_state& state, const com_ptr<host::ISimulation>& simulation);
 
 }  // namespace addin

@@ -28,40 +28,40 @@ class own_changes {
 void remember_orientation(const com_ptr<host::ITool>& tool, const std::wstring& property, const wchar_t* parameter) {
   _variant_t value;
   skip_failure([&] { value = must(must(tool).Parameters()).Item(_variant_t(parameter))->Value(); });
-  if (!value.is_empty()) WriteCustomProperty(tool, property, host::property_long, value);
+  if (!value.is_empty()) write_custom_property(tool, property, host::property_long, value);
 }
 
 }  // namespace
 
-void OnToolModified(module_state& state, const com_ptr<host::ITool>& tool) {
+void on_tool_modified(module_state& state, const com_ptr<host::ITool>& tool) {
   if (state.ImportBusy) return;  // the import handles the tools it changes itself
   state.ToolModified = true;
-  state.ModifiedTool = tool;
+  state.modified_tool = tool;
   const own_changes guard(state);
   mQuillmark::UpdateToolOrientation(state, tool);
   std::wstring model;
   skip_failure([&] { model = mQuillmark::UserModelName(must(tool).ToolID()); });
-  mQuillmark::PlaceUserModel(state, tool, model);
+  mQuillmark::place_user_model(state, tool, model);
 }
 
-void OnToolDeleted(module_state& state, const com_ptr<host::ITool>& tool) {
-  state.ModifiedTool = tool;
+void on_tool_deleted(module_state& state, const com_ptr<host::ITool>& tool) {
+  state.modified_tool = tool;
   skip_failure([&] {
     mQuillmark::DetachUserModel(state, mQuillmark::UserModelName(must(tool).ToolID()), tool->StationNumber(), 1);
   });
-  state.ModifiedTool = nullptr;
+  state.modified_tool = nullptr;
 }
 
-void ApplyPendingToolUpdate(module_state& state) {
+void apply_pending_tool_update(module_state& state) {
   if (!state.ToolModified) return;
-  if (const com_ptr<host::ITool> tool = state.ModifiedTool) {
+  if (const com_ptr<host::ITool> tool = state.modified_tool) {
     const own_changes guard(state);
     mQuillmark::UpdateToolOrientation(state, tool);
     remember_orientation(tool, L"OldLatheToolOrientation", L"LatheToolOrientation");
     remember_orientation(tool, L"OldOrientation", L"Orientation");
   }
   state.ToolModified = false;
-  state.ModifiedTool = nullptr;
+  state.modified_tool = nullptr;
 }
 
 }  // namespace addin

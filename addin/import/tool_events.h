@@ -8,9 +8,9 @@
 
 namespace addin {
 
-void OnToolModified(module_state& state, const com_ptr<host::ITool>& tool);
-void OnToolDeleted(module_state& state, const com_ptr<host::ITool>& tool);
-// The deferred update of the tool that OnToolModified left waiting.
-void ApplyPendingToolUpdate(module_state& state);
+void on_tool_modified(module_state& state, const com_ptr<host::ITool>& tool);
+void on_tool_deleted(module_state& state, const com_ptr<host::ITool>& tool);
+// The deferred update of the tool that on_tool_modified left waiting.
+void apply_pending_tool_update(module_state& state);
 
 }  // namespace addin

@@ -43,7 +43,7 @@ constexpr std::size_t text_columns[] = {2,  5,  10, 11, 12, 13, 14, 15, 16, 17, 
 
 }  // namespace
 
-bool IsSkippedLine(std::wstring_view line) {
+bool is_skipped_line(std::wstring_view line) {
   if (platform::text::trim_blanks(line).empty()) return true;
   line = platform::text::trim_spaces(line);
   return line.front() == L'*' || line.starts_with(L"FileVersion:");
@@ -59,12 +59,12 @@ std::optional<unreadable_number> UnreadableNumber(const row& fields) {
   return std::nullopt;
 }
 
-std::vector<std::wstring> SplitLine(std::wstring_view line) {
+std::vector<std::wstring> split_line(std::wstring_view line) {
   const std::vector<std::wstring_view> fields = platform::text::split(line, L';');
   return {fields.begin(), fields.end()};
 }
 
-std::size_t ValueCount(std::wstring_view line, std::size_t fields) {
+std::size_t value_count(std::wstring_view line, std::size_t fields) {
   return line.ends_with(L';') ? fields - 1 : fields;
 }
 
@@ -85,9 +85,9 @@ bool reader::next_line(std::wstring& line) {
 std::optional<row> reader::next_row() {
   std::wstring line;
   while (next_line(line)) {
-    if (IsSkippedLine(line)) continue;
-    row fields = SplitLine(line);
-    if (const std::size_t values = ValueCount(line, fields.size()); values < column_count) throw short_row{values};
+    if (is_skipped_line(line)) continue;
+    row fields = split_line(line);
+    if (const std::size_t values = value_count(line, fields.size()); values < column_count) throw short_row{values};
     fields.resize(column_count);
     return fields;
   }

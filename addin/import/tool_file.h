@@ -23,10 +23,10 @@ inline constexpr char file_name[] = "QM-Esprit-Export.csv";
 
 // A line that carries no tool: empty or of blanks and tabs only, beginning with "*" after its
 // leading blanks (the title and the column names), or with "FileVersion:" exactly as written.
-bool IsSkippedLine(std::wstring_view line);
+bool is_skipped_line(std::wstring_view line);
 
 // The line split at every ";": n separators give n + 1 fields.
-std::vector<std::wstring> SplitLine(std::wstring_view line);
+std::vector<std::wstring> split_line(std::wstring_view line);
 
 // The 127 fields of one tool, by column (tool_columns.h); what a row holds beyond them is dropped
 // (a later version of the file may add columns at the end).
@@ -34,7 +34,7 @@ using row = std::vector<std::wstring>;
 
 // The values of a row: its fields, without the empty one after a final ";" (every value is
 // followed by ";", the last one too, though a row without the final ";" counts the same).
-std::size_t ValueCount(std::wstring_view line, std::size_t fields);
+std::size_t value_count(std::wstring_view line, std::size_t fields);
 
 // The first of the row's number fields (every column but the texts: ToolID, ToolMaterial, the
 // custom settings, the comments, Orientation, HolderID, InsertID, MachineName, and the three

@@ -36,7 +36,7 @@ tool_import::tool_import(module_state& state, com_ptr<host::IDocument> document,
       tool_file_(std::move(tool_file)),
       tools_(must(document_).Tools()) {}
 
-bool tool_import::ReadRows(tool_file::reader& rows) {
+bool tool_import::read_rows(tool_file::reader& rows) {
   std::vector<std::wstring> passed_over;
   const bool to_the_end = ImportRows(rows, passed_over);
   ReportPassedOver(state_, L"ToolsPassedOver",
@@ -51,7 +51,7 @@ bool tool_import::ImportRows(tool_file::reader& rows, std::vector<std::wstring>&
     try {
       row = rows.next_row();
     } catch (const tool_file::short_row&) {
-      show_message(global::LanguageText(state_, L"MSG", L"ErrFormat", L" wrong Format!") +
+      show_message(global::language_text(state_, L"MSG", L"ErrFormat", L" wrong Format!") +
                    platform::file::path_to_text(tool_file_));
       return false;
     } catch (const platform::_com_error& e) {
@@ -63,17 +63,17 @@ bool tool_import::ImportRows(tool_file::reader& rows, std::vector<std::wstring>&
       passed_over.push_back(unreadable_number_line(L"ToolID \"" + (*row)[column::tool_id] + L"\"", *unreadable));
       continue;
     }
-    ImportRow(*row);
+    import_row(*row);
   }
 }
 
-void tool_import::Finish() {
+void tool_import::finish() {
   skip_failure([&] { document_->Refresh(); });
   factory_ = nullptr;
   ImportKnowledgeBase(state_);
 }
 
-com_ptr<host::ITool> tool_import::MakeTool(const tool_file::row& row) {
+com_ptr<host::ITool> tool_import::make_tool(const tool_file::row& row) {
   try {
     if (!factory_) factory_ = platform::com::create_instance<host::IToolFactory>(host::CLSID_ToolFactory);
     com_ptr<host::ITool> tool = factory_->CreateTool(_variant_t(row[column::operation]).to_int(), host::unit_metric);
@@ -85,38 +85,38 @@ com_ptr<host::ITool> tool_import::MakeTool(const tool_file::row& row) {
   }
 }
 
-bool tool_import::HasUserModel(const std::wstring& model) noexcept {
+bool tool_import::has_user_model(const std::wstring& model) noexcept {
   bool exists = false;
-  skip_failure([&] { exists = mQuillmark::ExistingUserModel(state_, model).has_value(); });
+  skip_failure([&] { exists = mQuillmark::existing_user_model(state_, model).has_value(); });
   return exists;
 }
 
-void tool_import::ImportRow(const tool_file::row& row) {
-  const row_values values = ReadRowValues(row);
+void tool_import::import_row(const tool_file::row& row) {
+  const row_values values = read_row_values(row);
   com_ptr<host::ITool> tool = tools_.FindToolById(row[column::tool_id]);
   const bool is_new = !tool;
-  if (is_new) tool = MakeTool(row);
+  if (is_new) tool = make_tool(row);
 
   // From here on a failing step is skipped and the next one runs.
   com_ptr<host::IToolParameters> parameters;
   skip_failure([&] { parameters = tool->Parameters(); });
   if (parameters) {
-    WriteParameter(*parameters, L"ToolStyle", _variant_t(row[column::tool_style]));
-    WriteParameter(*parameters, L"ToolID", _variant_t(row[column::tool_id]));
-    if (is_new) PlaceNewTool(state_, tools_, *document_, *parameters, row, values);
-    const bool has_model = HasUserModel(mQuillmark::UserModelName(row[column::tool_id]));
-    WriteToolParameters(state_, tool, *parameters, row, values, has_model);
+    write_parameter(*parameters, L"ToolStyle", _variant_t(row[column::tool_style]));
+    write_parameter(*parameters, L"ToolID", _variant_t(row[column::tool_id]));
+    if (is_new) place_new_tool(state_, tools_, *document_, *parameters, row, values);
+    const bool has_model = has_user_model(mQuillmark::UserModelName(row[column::tool_id]));
+    write_tool_parameters(state_, tool, *parameters, row, values, has_model);
   }
   if (is_new) skip_failure([&] { tools_.Add(tool); });
-  WriteSavedValues(tool, row);
-  WriteHolderBase(state_, *document_, *tool);
+  write_saved_values(tool, row);
+  write_holder_base(state_, *document_, *tool);
   mQuillmark::UpdateToolOrientation(state_, tool);
-  AttachModelOrContour(tool, row);
+  attach_model_or_contour(tool, row);
   skip_failure([&] { kbm::AddToolToCuttingToolGroup(tool, row[column::machine_name]); });
 }
 
-void tool_import::AttachModelOrContour(const com_ptr<host::ITool>& tool, const tool_file::row& row) {
-  if (mQuillmark::PlaceUserModel(state_, tool, mQuillmark::UserModelName(row[column::tool_id]))) return;
+void tool_import::attach_model_or_contour(const com_ptr<host::ITool>& tool, const tool_file::row& row) {
+  if (mQuillmark::place_user_model(state_, tool, mQuillmark::UserModelName(row[column::tool_id]))) return;
   const std::wstring& type = row[column::tool_style];
   if (std::find(shape_less_types.begin(), shape_less_types.end(), type) != shape_less_types.end()) return;
   // The shape loader reports its own failures; its result is not used.

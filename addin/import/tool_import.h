@@ -24,17 +24,17 @@ class tool_import {
   // number is passed over, and one message at the end names each such tool and field. A tool that
   // cannot be made (a style the host does not know) fails this with the host's error, for the
   // command to hand back to the host.
-  bool ReadRows(tool_file::reader& rows);
+  bool read_rows(tool_file::reader& rows);
 
   // After every row: the document refreshed and the cutting data imported.
-  void Finish();
+  void finish();
 
  private:
   bool ImportRows(tool_file::reader& rows, std::vector<std::wstring>& passed_over);
-  void ImportRow(const tool_file::row& row);
-  com_ptr<host::ITool> MakeTool(const tool_file::row& row);
-  bool HasUserModel(const std::wstring& model) noexcept;
-  void AttachModelOrContour(const com_ptr<host::ITool>& tool, const tool_file::row& row);
+  void import_row(const tool_file::row& row);
+  com_ptr<host::ITool> make_tool(const tool_file::row& row);
+  bool has_user_model(const std::wstring& model) noexcept;
+  void attach_model_or_contour(const com_ptr<host::ITool>& tool, const tool_file::row& row);
 
   module_state& state_;
   com_ptr<host::IDocument> document_;

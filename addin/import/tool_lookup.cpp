@@ -6,7 +6,7 @@ namespace addin {
 
 namespace mQuillmark {
 
-std::wstring_view LookupKey(std::wstring_view tool_id) {
+std::wstring_view lookup_key(std::wstring_view tool_id) {
   const auto hash = tool_id.rfind(L'#');
   return hash == std::wstring_view::npos ? tool_id : tool_id.substr(hash + 1);
 }
@@ -15,10 +15,10 @@ com_ptr<host::ITool> FindToolById(host::ITools& tools, const std::wstring& ident
   // An empty identifier, or a tool without a ToolID, would have made the look-up fail and taken the
   // whole import down with it; neither can stand for a row's tool, so they match nothing.
   if (identifier.empty()) return nullptr;
-  const std::wstring_view key = LookupKey(identifier);
+  const std::wstring_view key = lookup_key(identifier);
   for (const auto& tool : tools.Items()) {
     const std::wstring id = tool->ToolID();
-    if (!id.empty() && LookupKey(id) == key) return tool;
+    if (!id.empty() && lookup_key(id) == key) return tool;
   }
   return nullptr;
 }
@@ -42,25 +42,25 @@ void kept_tools::refresh() {
 void kept_tools::index(const com_ptr<host::ITool>& tool) {
   const std::wstring id = tool->ToolID();
   // The first tool of a key in collection order is the one a walk finds.
-  if (!id.empty()) by_key_.try_emplace(std::wstring(mQuillmark::LookupKey(id)), tool);
+  if (!id.empty()) by_key_.try_emplace(std::wstring(mQuillmark::lookup_key(id)), tool);
   numbers_.insert(tool->Number());
 }
 
 com_ptr<host::ITool> kept_tools::FindToolById(const std::wstring& identifier) {
   if (identifier.empty()) return nullptr;
   refresh();
-  const std::wstring key(mQuillmark::LookupKey(identifier));
+  const std::wstring key(mQuillmark::lookup_key(identifier));
   const auto found = by_key_.find(key);
   if (found == by_key_.end()) return nullptr;
   // A tool whose ToolID someone changed since it was indexed: the index is made anew.
-  if (mQuillmark::LookupKey(found->second->ToolID()) != key) {
+  if (mQuillmark::lookup_key(found->second->ToolID()) != key) {
     indexed_count_ = -1;
     return mQuillmark::FindToolById(*tools_, identifier);
   }
   return found->second;
 }
 
-long kept_tools::SmallestFreeNumber() {
+long kept_tools::smallest_free_number() {
   refresh();
   // Numbers are only added while the indexes stand, so the smallest free one never goes down.
   while (numbers_.contains(lowest_free_)) ++lowest_free_;

@@ -15,7 +15,7 @@ using host::com_ptr;
 namespace mQuillmark {
 
 // The part of a ToolID after its last "#"; the whole ToolID when it holds none.
-std::wstring_view LookupKey(std::wstring_view tool_id);
+std::wstring_view lookup_key(std::wstring_view tool_id);
 
 // The first tool, in collection order, whose ToolID has the identifier's key (exactly: letter case
 // counts, nothing trimmed), or null. An empty identifier matches nothing, and a tool with an empty
@@ -41,7 +41,7 @@ class kept_tools {
   // As mQuillmark::FindToolById.
   com_ptr<host::ITool> FindToolById(const std::wstring& identifier);
   // The smallest number from 1 upwards that no tool of the collection carries.
-  long SmallestFreeNumber();
+  long smallest_free_number();
   // Adds the tool to the document (the collection's "Add") and to the indexes.
   void Add(const com_ptr<host::ITool>& tool);
 

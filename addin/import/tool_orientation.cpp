@@ -40,8 +40,8 @@ struct saved_shifts {
 };
 
 // The saved shifts as the tables write them: Xs, -Xs, Ys ...
-constexpr saved Xs = saved::x, mXs = saved::minus_x, Ys = saved::y, mYs = saved::minus_y, Zs = saved::z,
-                mZs = saved::minus_z;
+constexpr saved Xs = saved::x, minus_xs = saved::minus_x, Ys = saved::y, minus_ys = saved::minus_y, Zs = saved::z,
+                minus_zs = saved::minus_z;
 
 // Milling tools: the three shifts by orientation.
 struct milling_row {
@@ -49,7 +49,8 @@ struct milling_row {
   saved x, y, z;
 };
 constexpr milling_row milling_shifts[] = {
-    {1, mXs, Ys, mZs}, {2, Xs, Ys, Zs}, {3, Zs, mYs, Xs}, {4, mZs, Ys, Xs}, {6, Ys, mZs, Xs}, {7, Ys, Zs, Xs},
+    {1, minus_xs, Ys, minus_zs}, {2, Xs, Ys, Zs},       {3, Zs, minus_ys, Xs},
+    {4, minus_zs, Ys, Xs},       {6, Ys, minus_zs, Xs}, {7, Ys, Zs, Xs},
 };
 
 // Turning tools: ToolShiftX and ToolShiftZ by the step s (rows -2 to 7) and the orientation the
@@ -60,15 +61,15 @@ struct x_and_z {
 using turning_row = std::array<x_and_z, 4>;
 constexpr long first_step = -2;
 constexpr turning_row turning_shifts[] = {
-    /* -2 */ {{{}, {Zs, mXs}, {mZs, Xs}, {}}},
+    /* -2 */ {{{}, {Zs, minus_xs}, {minus_zs, Xs}, {}}},
     /* -1 */ {{{}, {Zs, Xs}, {Xs, Zs}, {Zs, Xs}}},
-    /*  0 */ {{{Zs, mXs}, {mZs, Xs}, {Xs, mZs}, {Zs, mXs}}},
-    /*  1 */ {{{Zs, Xs}, {mZs, Xs}, {mXs, Zs}, {mZs, Xs}}},
-    /*  2 */ {{{mZs, Xs}, {mXs, Zs}, {mXs, Zs}, {mZs, Xs}}},
-    /*  3 */ {{{mZs, Xs}, {mXs, Zs}, {Zs, Xs}, {Xs, Zs}}},
-    /*  4 */ {{{mXs, Zs}, {Xs, mZs}, {Zs, mXs}, {Xs, mZs}}},
-    /*  5 */ {{{mXs, Zs}, {Xs, Zs}, {mZs, Xs}, {mXs, Zs}}},
-    /*  6 */ {{{Xs, mZs}, {}, {}, {mXs, Zs}}},
+    /*  0 */ {{{Zs, minus_xs}, {minus_zs, Xs}, {Xs, minus_zs}, {Zs, minus_xs}}},
+    /*  1 */ {{{Zs, Xs}, {minus_zs, Xs}, {minus_xs, Zs}, {minus_zs, Xs}}},
+    /*  2 */ {{{minus_zs, Xs}, {minus_xs, Zs}, {minus_xs, Zs}, {minus_zs, Xs}}},
+    /*  3 */ {{{minus_zs, Xs}, {minus_xs, Zs}, {Zs, Xs}, {Xs, Zs}}},
+    /*  4 */ {{{minus_xs, Zs}, {Xs, minus_zs}, {Zs, minus_xs}, {Xs, minus_zs}}},
+    /*  5 */ {{{minus_xs, Zs}, {Xs, Zs}, {minus_zs, Xs}, {minus_xs, Zs}}},
+    /*  6 */ {{{Xs, minus_zs}, {}, {}, {minus_xs, Zs}}},
     /*  7 */ {{{Xs, Zs}, {}, {}, {}}},
 };
 
@@ -121,7 +122,7 @@ bool passes(const std::function<bool()>& test) noexcept {
 }
 
 bool orientation_changed(const com_ptr<host::ITool>& tool) {
-  const bool turning = passes([&] { return IsTurningType(must(tool).ToolType()); });
+  const bool turning = passes([&] { return is_turning_type(must(tool).ToolType()); });
   const wchar_t* old_name = turning ? L"OldLatheToolOrientation" : L"OldOrientation";
   const wchar_t* current_name = turning ? L"LatheToolOrientation" : L"Orientation";
   return passes([&] {
@@ -132,7 +133,7 @@ bool orientation_changed(const com_ptr<host::ITool>& tool) {
 
 }  // namespace
 
-bool IsTurningType(long tool_type) {
+bool is_turning_type(long tool_type) {
   constexpr long turning_types[] = {16, 17, 18, 19, 22, 23, 24};
   return std::find(std::begin(turning_types), std::end(turning_types), tool_type) != std::end(turning_types);
 }
@@ -141,7 +142,7 @@ void ApplyToolShifts(const com_ptr<host::ITool>& tool) {
   host::ITool& t = must(tool);
   const saved_shifts shifts{saved_value(tool, L"ToolShiftXSave"), saved_value(tool, L"ToolShiftYSave"),
                             saved_value(tool, L"ToolShiftZSave")};
-  if (IsTurningType(t.ToolType()))
+  if (is_turning_type(t.ToolType()))
     apply_turning_shifts(t, shifts);
   else
     apply_milling_shifts(t, shifts);
@@ -157,7 +158,7 @@ void UpdateToolOrientation(module_state& state, const com_ptr<host::ITool>& tool
   });
   com_ptr<host::IStation> station;
   if (machine_type == host::machine_lathe) {
-    skip_failure([&] { station = LatheStation(*document, must(tool)); });
+    skip_failure([&] { station = lathe_station(*document, must(tool)); });
     skip_failure([&] {
       if (global::config_value(state, L"LathToolAlwaysToTip", L"0") == L"1") must(station).ReferenceKind(0);
     });
@@ -168,7 +169,7 @@ void UpdateToolOrientation(module_state& state, const com_ptr<host::ITool>& tool
     }
     if (passes([&] { return must(station).ReferenceKind() == 0; })) skip_failure([&] { ApplyToolShifts(tool); });
   } else if (machine_type == host::machine_mill) {
-    skip_failure([&] { station = MillStation(*document, must(tool)); });
+    skip_failure([&] { station = mill_station(*document, must(tool)); });
     if (passes([&] { return must(station).ReferenceKind() == 0; })) skip_failure([&] { ApplyToolShifts(tool); });
   }
 }

@@ -9,7 +9,7 @@
 namespace addin::mQuillmark {
 
 // The turning tool types (16, 17, 18, 19, 22, 23, 24): their orientation is LatheToolOrientation.
-bool IsTurningType(long tool_type);
+bool is_turning_type(long tool_type);
 
 // When the tool's orientation differs from the one its shifts were last set for ("OldOrientation",
 // for turning tools "OldLatheToolOrientation"): on a lathe, a holder-base station (reference kind 2)

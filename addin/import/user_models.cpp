@@ -69,7 +69,7 @@ std::wstring UserModelName(std::wstring_view tool_id) {
   return std::wstring(hash == std::wstring_view::npos ? tool_id : tool_id.substr(hash + 1)) + L".stl";
 }
 
-std::optional<std::filesystem::path> ExistingUserModel(module_state& state, const std::wstring& name) {
+std::optional<std::filesystem::path> existing_user_model(module_state& state, const std::wstring& name) {
   const std::wstring folder = global::GetEnvironmentValue(state, L"QMEspritUserModelsPath");
   if (folder.empty() || !plain_file_name(name)) return std::nullopt;
   std::filesystem::path path = platform::file::text_to_path(folder) / platform::file::text_to_path(name);
@@ -81,7 +81,7 @@ void AttachUserModel(module_state& state, const std::wstring& name, long station
   const com_ptr<host::IDocument> document = lathe_document(state);
   if (!document) return;
   std::optional<std::filesystem::path> path;
-  skip_failure([&] { path = ExistingUserModel(state, name); });
+  skip_failure([&] { path = existing_user_model(state, name); });
   if (!path) {
     DetachUserModel(state, name, station, 1);
     return;
@@ -120,9 +120,9 @@ void DetachUserModel(module_state& state, const std::wstring& name, long station
   });
 }
 
-bool PlaceUserModel(module_state& state, const com_ptr<host::ITool>& tool, const std::wstring& name) {
+bool place_user_model(module_state& state, const com_ptr<host::ITool>& tool, const std::wstring& name) {
   bool exists = false;
-  skip_failure([&] { exists = ExistingUserModel(state, name).has_value(); });
+  skip_failure([&] { exists = existing_user_model(state, name).has_value(); });
   if (exists)
     skip_failure([&] { AttachUserModel(state, name, must(tool).StationNumber(), tool->TurretNumber()); });
   else

@@ -19,7 +19,7 @@ std::wstring UserModelName(std::wstring_view tool_id);
 // read with the message of an unset variable; without a folder there is no model. A name that is
 // no plain file name (one holding "/" or "\") names no model: a ToolID never reaches outside the
 // folder.
-std::optional<std::filesystem::path> ExistingUserModel(module_state& state, const std::wstring& name);
+std::optional<std::filesystem::path> existing_user_model(module_state& state, const std::wstring& name);
 
 // Makes sure the model's solid stands on turret `turret` of the active document and sits on its
 // station `station` (flagged as standing apart when the station is 0); without the model file,
@@ -34,6 +34,6 @@ void DetachUserModel(module_state& state, const std::wstring& name, long station
 
 // The tool's user model (the file `name`) attached to the tool's station and turret when the file
 // exists, taken off the tool's station otherwise: true when it was attached.
-bool PlaceUserModel(module_state& state, const com_ptr<host::ITool>& tool, const std::wstring& name);
+bool place_user_model(module_state& state, const com_ptr<host::ITool>& tool, const std::wstring& name);
 
 }  // namespace addin::mQuillmark

@@ -25,9 +25,9 @@ std::optional<std::wstring> first_value(IKnowledgeBase& kb, std::wstring_view sq
 }
 
 // Fills in the record's identifier from the first row the statement selects, or adds the record.
-template <class Record>
-void find_or_add(IKnowledgeBase& kb, Record& record, std::wstring_view select, std::vector<_variant_t> keys,
-                 void (IKnowledgeBase::*add)(Record&)) {
+template <class record_type>
+void find_or_add(IKnowledgeBase& kb, record_type& record, std::wstring_view select, std::vector<_variant_t> keys,
+                 void (IKnowledgeBase::*add)(record_type&)) {
   if (auto found = first_value(kb, select, std::move(keys)))
     record.Identifier = std::move(*found);
   else

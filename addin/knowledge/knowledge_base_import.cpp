@@ -80,8 +80,8 @@ void remind_without_material(module_state& state, const com_ptr<host::ICustomPro
   });
   if (selected) return;
   skip_failure([&] {
-    show_message(global::LanguageText(state, L"KBM", L"noMat", L"no material selected in the kbm setup!") + L"\r\n" +
-                 global::LanguageText(state, L"KBM", L"noFS", L"no speeds and feeds will appear!"));
+    show_message(global::language_text(state, L"KBM", L"noMat", L"no material selected in the kbm setup!") + L"\r\n" +
+                 global::language_text(state, L"KBM", L"noFS", L"no speeds and feeds will appear!"));
   });
 }
 

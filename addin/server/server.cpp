@@ -14,5 +14,5 @@ platform::com::com_ptr<platform::com::IUnknown> create_connect() {
 
 }  // namespace
 
-QM_COM_SERVER(platform::com::server_class{addin::progid_Connect, addin::CLSID_Connect, L"QMEsprit", create_connect,
+QM_COM_SERVER(platform::com::server_class{addin::progid_connect, addin::CLSID_Connect, L"QMEsprit", create_connect,
                                           host::addin_registration_hook})

@@ -16,6 +16,6 @@ std::wstring GetEnvironmentValue(module_state& state, const std::wstring& name);
 // (QMEspritExportPath, QMMakeListPath, QMEspritInstallPath): the value, or nothing after the
 // message of GetEnvironmentValue. The command then stops, instead of going on with a path at the
 // root of the file system.
-std::optional<std::wstring> RequireEnvironmentValue(module_state& state, const std::wstring& name);
+std::optional<std::wstring> require_environment_value(module_state& state, const std::wstring& name);
 
 }  // namespace addin::global

@@ -11,6 +11,6 @@ clsIniFile& module_state::LanguageIni() {
   return *language_ini_;
 }
 
-void module_state::ReleaseLanguageIni() noexcept { language_ini_.reset(); }
+void module_state::release_language_ini() noexcept { language_ini_.reset(); }
 
 }  // namespace addin

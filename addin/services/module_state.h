@@ -30,17 +30,17 @@ class module_state {
   com_ptr<shapeload::_QMEspGraphic> ShapeLoader;
   // True while the tool-file import runs; the tool-modify handler then leaves the tools alone.
   bool ImportBusy = false;
-  // True while a modified tool waits in ModifiedTool for its deferred update.
+  // True while a modified tool waits in modified_tool for its deferred update.
   bool ToolModified = false;
   // The add-in's one INI reader, made on first use. Every reader sets its FileName and SectionName
   // right before it reads, so the object carries no meaning from one use to the next.
   clsIniFile& LanguageIni();
-  void ReleaseLanguageIni() noexcept;
+  void release_language_ini() noexcept;
 
   // Members of the add-in object that its services and handlers use as well: the application that
   // connected it, and the tool waiting for its deferred update.
   com_ptr<host::IApplication> Application;
-  com_ptr<host::ITool> ModifiedTool;
+  com_ptr<host::ITool> modified_tool;
 
   const std::filesystem::path& library_file() const noexcept { return library_file_; }
   // The folder of the add-in library.

@@ -16,16 +16,16 @@ namespace addin {
 [[noreturn]] void raise_error(platform::run_time_error error, const std::wstring& description);
 
 // The object a step works on; a released one (or one never set) fails the step as run-time error 91.
-template <class T>
-T& must(const platform::com::com_ptr<T>& object) {
+template <class t_type>
+t_type& must(const platform::com::com_ptr<t_type>& object) {
   if (!object) raise_error(platform::run_time_error::object_not_set);
   return *object;
 }
 
 // Runs one step of an error-tolerant sequence: whatever fails in it is dropped and the sequence
 // goes on with its next step.
-template <class Step>
-void skip_failure(Step&& step) noexcept {
+template <class step_type>
+void skip_failure(step_type&& step) noexcept {
   try {
     step();
   } catch (...) {

@@ -16,7 +16,7 @@ constexpr std::array<std::wstring_view, 12> language_codes{L"Fre", L"Ita", L"Spa
 
 }  // namespace
 
-clsIniFile& PointLanguageIni(module_state& state, const std::filesystem::path& file, const std::wstring& section) {
+clsIniFile& point_language_ini(module_state& state, const std::filesystem::path& file, const std::wstring& section) {
   clsIniFile& ini = state.LanguageIni();
   ini.FileName(platform::file::path_to_text(file));
   ini.SectionName(section);
@@ -35,15 +35,15 @@ std::filesystem::path GetLanguageFile(module_state& state) {
          platform::file::text_to_path(state.AddInName + std::wstring(LanguageCode(language)) + L".txt");
 }
 
-std::filesystem::path ConfigurationFile(const module_state& state) { return state.addin_directory() / "QMEsprit.cfg"; }
+std::filesystem::path configuration_file(const module_state& state) { return state.addin_directory() / "QMEsprit.cfg"; }
 
 std::wstring config_value(module_state& state, const std::wstring& key, const std::wstring& default_value) {
-  return PointLanguageIni(state, ConfigurationFile(state), L"Default").GetString(key, default_value);
+  return point_language_ini(state, configuration_file(state), L"Default").GetString(key, default_value);
 }
 
-std::wstring LanguageText(module_state& state, const std::wstring& section, const std::wstring& key,
+std::wstring language_text(module_state& state, const std::wstring& section, const std::wstring& key,
                           const std::wstring& english_default) {
-  return PointLanguageIni(state, GetLanguageFile(state), section).GetString(key, english_default);
+  return point_language_ini(state, GetLanguageFile(state), section).GetString(key, english_default);
 }
 
 std::wstring ValueOrCfg(module_state& state, const platform::_variant_t& value, const std::wstring& key,

@@ -23,13 +23,13 @@ std::wstring_view LanguageCode(long language_number);
 std::filesystem::path GetLanguageFile(module_state& state);
 
 // "QMEsprit.cfg" in the add-in folder.
-std::filesystem::path ConfigurationFile(const module_state& state);
+std::filesystem::path configuration_file(const module_state& state);
 
 // The INI reader, pointed at the file and section: the first two steps of every read.
-clsIniFile& PointLanguageIni(module_state& state, const std::filesystem::path& file, const std::wstring& section);
+clsIniFile& point_language_ini(module_state& state, const std::filesystem::path& file, const std::wstring& section);
 
 std::wstring config_value(module_state& state, const std::wstring& key, const std::wstring& default_value);
-std::wstring LanguageText(module_state& state, const std::wstring& section, const std::wstring& key,
+std::wstring language_text(module_state& state, const std::wstring& section, const std::wstring& key,
                           const std::wstring& english_default);
 
 // The value as text, unchanged, unless it is exactly "0" or empty or blank (an empty or null

@@ -41,11 +41,11 @@ class recording_handlers final : public addin_handlers {
   void ToolModified(module_state&, const com_ptr<host::ITool>& tool) override {
     log_.push_back(L"ToolModified " + tool->ToolID());
   }
-  void ToolDeleted(module_state&, const com_ptr<host::ITool>& tool) override {
+  void tool_deleted(module_state&, const com_ptr<host::ITool>& tool) override {
     log_.push_back(L"ToolDeleted " + tool->ToolID());
   }
-  void ApplyPendingToolUpdate(module_state&) override { log_.push_back(L"ApplyPendingToolUpdate"); }
-  void SimulationBegan(module_state&, const com_ptr<host::ISimulation>& simulation) override {
+  void apply_pending_tool_update(module_state&) override { log_.push_back(L"ApplyPendingToolUpdate"); }
+  void simulation_began(module_state&, const com_ptr<host::ISimulation>& simulation) override {
     log_.push_back(simulation ? L"SimulationBegan" : L"SimulationBegan without simulation");
   }
 
@@ -86,13 +86,13 @@ class ConnectTest : public ::testing::Test {
     addin_.reset();
   }
   std::vector<std::wstring> loader_calls() {
-    auto calls = loader_->Calls();
-    loader_->ClearCalls();
+    auto calls = loader_->calls();
+    loader_->clear_calls();
     return calls;
   }
   // The host's "Add-Ins" submenu as "caption" per entry ("----" for a separator).
   std::vector<std::wstring> add_ins_menu() {
-    const auto menu = ui::FindAddInMenu(*host_.application());
+    const auto menu = ui::find_add_in_menu(*host_.application());
     std::vector<std::wstring> entries;
     for (long i = 1; i <= menu->Count(); ++i) {
       const auto item = menu->Item(_variant_t::of_i4(i));
@@ -107,7 +107,7 @@ class ConnectTest : public ::testing::Test {
     return nullptr;
   }
   std::wstring saved(const wchar_t* value) {
-    return Registry::QueryValue(1, mToolBar::ToolbarKey(L"QMEsprit"), value);
+    return Registry::QueryValue(1, mToolBar::toolbar_key(L"QMEsprit"), value);
   }
   handler_log take_handled() { return std::exchange(handled_, {}); }
   handler_log commands_handled() {
@@ -196,7 +196,7 @@ TEST_F(ConnectTest, WithoutTheShapeLoaderTheConnectionFailsAndSetsUpNothing) {
 }
 
 TEST_F(ConnectTest, ConnectionRemovesWhatAnEarlierRunLeftBehind) {
-  const auto menu = ui::FindAddInMenu(*host_.application());
+  const auto menu = ui::find_add_in_menu(*host_.application());
   menu->Add(host::menu_command, L"QMEsprit", 0, 1);
   menu->Add(host::menu_separator, L"", 0, 2);
   host_.application()->Toolbars()->Add(L"QMEsprit")->AddButton(host::button_command, L"stale", 0, 0);
@@ -207,7 +207,7 @@ TEST_F(ConnectTest, ConnectionRemovesWhatAnEarlierRunLeftBehind) {
 }
 
 TEST_F(ConnectTest, ALeadingSeparatorGoesAndALeadingCommandStays) {
-  const auto menu = ui::FindAddInMenu(*host_.application());
+  const auto menu = ui::find_add_in_menu(*host_.application());
   menu->Add(host::menu_separator, L"", 0, 1);
   connect();
   EXPECT_EQ(add_ins_menu(), (std::vector<std::wstring>{L"QMEsprit", L"----", L"Add-In Manager"}));
@@ -266,7 +266,7 @@ TEST_F(ConnectTest, AfterEveryCommandTheDocumentIsReleased) {
   connect();
   addin_->OnCommand(addin_->cookie(), 3);  // runs nothing
   EXPECT_TRUE(commands_handled().empty());
-  loader_->ClearCalls();
+  loader_->clear_calls();
   host_.close_document();
   EXPECT_EQ(loader_calls(), std::vector<std::wstring>{}) << "no close event reaches the add-in after a command";
 
@@ -289,7 +289,7 @@ TEST_F(ConnectTest, AFailingCommandLeavesNeitherBindingNorBusyFlag) {
   ASSERT_EQ(failures.size(), 1u) << "the failure goes back to the host";
   EXPECT_NE(failures[0].find(L"The import failed."), std::wstring::npos);
   EXPECT_FALSE(addin_->state().ImportBusy);
-  loader_->ClearCalls();
+  loader_->clear_calls();
   host_.close_document();
   EXPECT_EQ(loader_calls(), std::vector<std::wstring>{}) << "the document was released as well";
 
@@ -326,11 +326,11 @@ TEST_F(ConnectTest, PublicMethods) {
   host_.new_document();
   host_.add_tool(155, L"End mill #1");
   connect();
-  loader_->ClearCalls();
-  loader_->SetShapesResult(2);
+  loader_->clear_calls();
+  loader_->set_shapes_result(2);
   EXPECT_EQ(addin_->RefreshQuillmarkShapes(host_.document()), 2);
   EXPECT_EQ(loader_calls(), std::vector<std::wstring>{L"GetQuillmarkShapes(1, messages)"});
-  loader_->SetShapesResult(1);
+  loader_->set_shapes_result(1);
   const com_ptr<platform::com::IDispatch> late = addin_.query<_Connect>();
   EXPECT_EQ(platform::com::invoke(late.get(), L"RefreshQuillmarkShapes",
                                   {platform::com::object_variant(host_.document())}),
@@ -350,7 +350,7 @@ TEST_F(ConnectTest, ShutdownTakesEverythingDownAndTheLaterCleanUpsKeepThePositio
   bar->DockingPosition(2);
   bar->Left(300);
   bar->Top(40);
-  loader_->ClearCalls();
+  loader_->clear_calls();
 
   std::vector<_variant_t> custom;
   addin_->OnBeginShutdown(custom);
@@ -363,7 +363,7 @@ TEST_F(ConnectTest, ShutdownTakesEverythingDownAndTheLaterCleanUpsKeepThePositio
   EXPECT_EQ(saved(L"tbPosition"), L"2");
 
   // The disconnection and the release find everything released and change nothing.
-  Registry::SaveValue(1, mToolBar::ToolbarKey(L"QMEsprit"), L"tbLeft", L"301");
+  Registry::SaveValue(1, mToolBar::toolbar_key(L"QMEsprit"), L"tbLeft", L"301");
   addin_->OnDisconnection(host::ext_dm_HostShutdown, custom);
   EXPECT_EQ(error_of([&] { addin_->OnBeginShutdown(custom); }),
             platform::run_time_error_hresult(platform::run_time_error::object_not_set))

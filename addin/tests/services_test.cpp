@@ -35,14 +35,14 @@ TEST(LanguageCode, ByTheHostsLanguageNumber) {
 
 TEST_F(Services, TheLanguageFileFollowsTheHostsLanguage) {
   EXPECT_EQ(global::GetLanguageFile(state_), folder_ / "QMEspritEng.txt");
-  EXPECT_EQ(global::LanguageText(state_, L"ToolBar", L"ScreenTip1", L"default"), L"Tool from Quillmark");
+  EXPECT_EQ(global::language_text(state_, L"ToolBar", L"ScreenTip1", L"default"), L"Tool from Quillmark");
   host_.set_language(4);
   EXPECT_EQ(global::GetLanguageFile(state_), folder_ / "QMEspritGer.txt");
-  EXPECT_EQ(global::LanguageText(state_, L"ToolBar", L"HelpString2", L"default"),
+  EXPECT_EQ(global::language_text(state_, L"ToolBar", L"HelpString2", L"default"),
             L"Die aktuelle Werkzeugliste an Quillmark \u00FCbergeben");
-  EXPECT_EQ(global::LanguageText(state_, L"MSG", L"notSet", L"default"), L" nicht gesetzt!");
+  EXPECT_EQ(global::language_text(state_, L"MSG", L"notSet", L"default"), L" nicht gesetzt!");
   host_.set_language(1);  // no French file: the English defaults of the code
-  EXPECT_EQ(global::LanguageText(state_, L"KBM", L"noMat", L"no material selected in the kbm setup!"),
+  EXPECT_EQ(global::language_text(state_, L"KBM", L"noMat", L"no material selected in the kbm setup!"),
             L"no material selected in the kbm setup!");
 }
 
@@ -70,9 +70,9 @@ TEST_F(Services, TheInstalledLanguageFilesHoldEveryText) {
   };
   for (const auto& [section, key, english] : texts) {
     host_.set_language(0);
-    EXPECT_EQ(global::LanguageText(state_, section, key, L"<missing>"), english) << key;
+    EXPECT_EQ(global::language_text(state_, section, key, L"<missing>"), english) << key;
     host_.set_language(4);
-    const std::wstring german = global::LanguageText(state_, section, key, L"<missing>");
+    const std::wstring german = global::language_text(state_, section, key, L"<missing>");
     EXPECT_NE(german, L"<missing>") << key;
     EXPECT_NE(german, english) << key;
   }
@@ -164,10 +164,10 @@ TEST_F(Services, AnUnsetVariableShowsItsMessageOncePerCall) {
 
 TEST_F(Services, ACommandStopsWhereAVariableNamesNoPlace) {
   env::unset_variable(std::wstring_view(L"QMEspritInstallPath"));
-  EXPECT_EQ(global::RequireEnvironmentValue(state_, L"QMEspritInstallPath"), std::nullopt);
+  EXPECT_EQ(global::require_environment_value(state_, L"QMEspritInstallPath"), std::nullopt);
   EXPECT_EQ(testing::texts_of(boxes_), std::vector<std::wstring>{L"Enviorementvariable :QMEspritInstallPath not set!"});
   env::set_variable(std::wstring_view(L"QMEspritInstallPath"), std::wstring_view(L"/opt/quillmark/"));
-  EXPECT_EQ(global::RequireEnvironmentValue(state_, L"QMEspritInstallPath"), L"/opt/quillmark/");
+  EXPECT_EQ(global::require_environment_value(state_, L"QMEspritInstallPath"), L"/opt/quillmark/");
   EXPECT_EQ(boxes_.requests().size(), 1u);
 }
 

@@ -26,7 +26,7 @@ class ToolbarPosition : public ::testing::Test, protected testing::addin_environ
     return toolbar;
   }
   void save(const wchar_t* value, const std::optional<std::wstring>& text) {
-    if (text) Registry::SaveValue(1, mToolBar::ToolbarKey(name_), value, *text);
+    if (text) Registry::SaveValue(1, mToolBar::toolbar_key(name_), value, *text);
   }
 
   const std::wstring name_ = L"QMEsprit";
@@ -56,7 +56,7 @@ TEST_F(ToolbarPosition, RestoredByTheSavedDockingCode) {
     SCOPED_TRACE(r.what);
     testing::error_of([&] { host_.application()->Toolbars()->Remove(_variant_t(name_)); });  // the last row's
     platform::registry::delete_key(platform::registry::hive_id::current_user,
-                                   std::wstring_view(mToolBar::ToolbarKey(name_)));
+                                   std::wstring_view(mToolBar::toolbar_key(name_)));
     save(L"tbPosition", r.code);
     save(L"tbLeft", r.left);
     save(L"tbTop", r.top);
@@ -73,16 +73,16 @@ TEST_F(ToolbarPosition, RestoredByTheSavedDockingCode) {
 TEST_F(ToolbarPosition, SavedAsDecimalTexts) {
   const auto toolbar = make_toolbar(4, -15, 980);
   mToolBar::SaveToolbarPosition(toolbar, name_);
-  EXPECT_EQ(Registry::QueryValue(1, mToolBar::ToolbarKey(name_), L"tbLeft"), L"-15");
-  EXPECT_EQ(Registry::QueryValue(1, mToolBar::ToolbarKey(name_), L"tbTop"), L"980");
-  EXPECT_EQ(Registry::QueryValue(1, mToolBar::ToolbarKey(name_), L"tbPosition"), L"4");
+  EXPECT_EQ(Registry::QueryValue(1, mToolBar::toolbar_key(name_), L"tbLeft"), L"-15");
+  EXPECT_EQ(Registry::QueryValue(1, mToolBar::toolbar_key(name_), L"tbTop"), L"980");
+  EXPECT_EQ(Registry::QueryValue(1, mToolBar::toolbar_key(name_), L"tbPosition"), L"4");
 
   // Without a toolbar nothing is written.
   mToolBar::SaveToolbarPosition(nullptr, L"Other");
-  EXPECT_EQ(Registry::QueryValue(1, mToolBar::ToolbarKey(L"Other"), L"tbLeft"), L"");
+  EXPECT_EQ(Registry::QueryValue(1, mToolBar::toolbar_key(L"Other"), L"tbLeft"), L"");
   platform::registry::key_handle key;
   EXPECT_NE(platform::registry::open_key(platform::registry::hive_id::current_user,
-                                         std::wstring_view(mToolBar::ToolbarKey(L"Other")),
+                                         std::wstring_view(mToolBar::toolbar_key(L"Other")),
                                          platform::registry::KEY_READ, key),
             0u);
 }

@@ -24,14 +24,14 @@ namespace {
 
 // The list did not become a whole file: it is not handed to the import, and the user hears why.
 void report_not_written(module_state& state, const std::filesystem::path& file, const std::wstring& reason) {
-  show_message(global::LanguageText(state, L"MSG", L"ListNotWritten", L"the tool-list file could not be written: ") +
+  show_message(global::language_text(state, L"MSG", L"ListNotWritten", L"the tool-list file could not be written: ") +
                platform::file::path_to_text(file) + L"\n" + reason);
 }
 
 // The list is written, but with "?" for what the file's code page lacks: the user hears which
 // values lost which characters before the import takes them.
 void report_lost_characters(module_state& state, const std::vector<line_with_lost_characters>& lines) {
-  std::wstring text = global::LanguageText(
+  std::wstring text = global::language_text(
       state, L"MSG", L"LostCharacters", L"the tool-list file cannot hold these characters and has ? in their place:");
   for (const auto& lost : lines) text += L"\n" + lost.line + L"  (" + lost.characters + L")";
   show_message(text);
@@ -44,7 +44,7 @@ std::wstring reason_of(platform::win32_error code) {
 // How long a command waits for another one that imports from the same folder: "ToolListWaitSeconds",
 // a whole number of seconds up to a day (default 120; anything else counts as the default); 0 does
 // not wait.
-std::chrono::seconds ToolListWait(module_state& state) {
+std::chrono::seconds tool_list_wait(module_state& state) {
   constexpr long long default_seconds = 120;
   constexpr long long longest = 24 * 60 * 60;
   const auto seconds = platform::text::parse_integer(global::config_value(state, L"ToolListWaitSeconds", L"120"));
@@ -56,18 +56,18 @@ std::chrono::seconds ToolListWait(module_state& state) {
 // The import holds the turn together with the command, so a host that dies while its import runs
 // leaves the turn to that import, which still reads and deletes the file. The lock file goes with
 // the turn, so the folder holds only lists between commands.
-std::filesystem::path TurnFile(const std::filesystem::path& list) {
+std::filesystem::path turn_file(const std::filesystem::path& list) {
   std::filesystem::path lock = list;
   return lock += ".lock";
 }
 
 // The import program in the folder QMEspritInstallPath names, started on the list with the folder's
 // turn and waited for; a missing program is shown and nothing is started.
-void StartToolListImport(module_state& state, const std::wstring& install_folder, const std::filesystem::path& list,
+void start_tool_list_import(module_state& state, const std::wstring& install_folder, const std::filesystem::path& list,
                          const platform::file::file_lock& turn) {
   const std::wstring program = install_folder + L"QMMakeList";
   if (!global::FileExists(platform::file::text_to_path(program))) {
-    show_message(global::LanguageText(state, L"MSG", L"FileExist", L"the following file/folder does not exist: ") +
+    show_message(global::language_text(state, L"MSG", L"FileExist", L"the following file/folder does not exist: ") +
                  program);
     return;
   }
@@ -80,18 +80,18 @@ void ExportToolList(module_state& state) { ExportToolList(state, must(state.Appl
 
 void ExportToolList(module_state& state, const com_ptr<host::IDocument>& document) {
   must(document);  // the host enables the command only with a document open
-  const auto parameters = ReadHeaderParameters(state);
+  const auto parameters = read_header_parameters(state);
   if (!parameters) return;
   // Both places are needed before anything is written: each unset one shows its message, and the
   // command stops instead of writing or starting at the root of the file system.
-  const auto exchange_folder = global::RequireEnvironmentValue(state, L"QMMakeListPath");
-  const auto install_folder = global::RequireEnvironmentValue(state, L"QMEspritInstallPath");
+  const auto exchange_folder = global::require_environment_value(state, L"QMMakeListPath");
+  const auto install_folder = global::require_environment_value(state, L"QMEspritInstallPath");
   if (!exchange_folder || !install_folder) return;
 
   const std::filesystem::path list = platform::file::text_to_path(*exchange_folder) / tool_list_file_name;
-  const platform::file::file_lock turn(TurnFile(list), ToolListWait(state), platform::file::lock_file_end::remove);
+  const platform::file::file_lock turn(turn_file(list), tool_list_wait(state), platform::file::lock_file_end::remove);
   if (turn.error() == platform::win32::sharing_violation) {
-    show_message(global::LanguageText(state, L"MSG", L"ListBusy",
+    show_message(global::language_text(state, L"MSG", L"ListBusy",
                                       L"another tool list was still being imported from this folder; this one was "
                                       L"not sent: ") +
                  *exchange_folder);
@@ -103,14 +103,14 @@ void ExportToolList(module_state& state, const com_ptr<host::IDocument>& documen
   if (const platform::win32_error code = file.error()) return report_not_written(state, file.path(), reason_of(code));
   try {
     list_writing writing(state, document, file);
-    WriteListHeader(writing, *parameters);
-    WriteToolLines(writing);
+    write_list_header(writing, *parameters);
+    write_tool_lines(writing);
   } catch (const platform::_com_error& error) {
     return report_not_written(state, file.path(), platform::com::description_of(error));
   }
   if (const platform::win32_error code = file.commit()) return report_not_written(state, file.path(), reason_of(code));
   if (!file.lost_characters().empty()) report_lost_characters(state, file.lost_characters());
-  StartToolListImport(state, *install_folder, file.path(), turn);
+  start_tool_list_import(state, *install_folder, file.path(), turn);
 }
 
 }  // namespace addin

@@ -42,13 +42,13 @@ std::wstring parameter_text(list_writing& writing, long parameter) {
 
 }  // namespace
 
-std::optional<header_parameters> ReadHeaderParameters(module_state& state) {
+std::optional<header_parameters> read_header_parameters(module_state& state) {
   header_parameters parameters;
   for (const parameter_key& entry : parameter_keys) {
     const std::wstring text = global::config_value(state, entry.key, entry.default_value);
     const auto number = whole_number(text);
     if (!number) {
-      show_message(global::LanguageText(state, L"MSG", L"NotANumber",
+      show_message(global::language_text(state, L"MSG", L"NotANumber",
                                         L"the following setting in QMEsprit.cfg is not a whole number: ") +
                    entry.key + L"=" + text);
       return std::nullopt;
@@ -58,7 +58,7 @@ std::optional<header_parameters> ReadHeaderParameters(module_state& state) {
   return parameters;
 }
 
-void WriteListHeader(list_writing& writing, const header_parameters& parameters) {
+void write_list_header(list_writing& writing, const header_parameters& parameters) {
   tool_list_file& file = writing.file;
   file.line(L"*------- Quillmark MakeList File -------");
   file.header(L"FileVersion", L"2.0");
@@ -66,7 +66,7 @@ void WriteListHeader(list_writing& writing, const header_parameters& parameters)
   file.header(L"ToolListsIdent", StripExtension(parameter_text(writing, parameters.ident)));
   file.line(L"ToolListVersion:");
   file.header(L"ToolListsDescript", parameter_text(writing, parameters.description));
-  WriteMaterialLine(writing);
+  write_material_line(writing);
   file.header(L"MachineName", parameter_text(writing, parameters.machine_name));
   file.header(L"MachineNr", parameter_text(writing, parameters.machine_number));
   file.header(L"ToolListsWho", parameter_text(writing, parameters.who));

@@ -20,10 +20,10 @@ struct header_parameters {
 
 // The six identifiers from the configuration, with the defaults above. One that is not a whole
 // number is shown in a box that names its key, and there are none: the command writes nothing.
-std::optional<header_parameters> ReadHeaderParameters(module_state& state);
+std::optional<header_parameters> read_header_parameters(module_state& state);
 
 // Writes lines 1 to 14, the material line among them (which decides how later failures are met).
-void WriteListHeader(list_writing& writing, const header_parameters& parameters);
+void write_list_header(list_writing& writing, const header_parameters& parameters);
 
 // The text before its last "." (mDatei.StripExtension); the whole text when it holds none.
 std::wstring StripExtension(const std::wstring& text);

@@ -19,10 +19,10 @@ class step_policy {
  public:
   void skip_failures() noexcept { skip_ = true; }
 
-  template <class Step>
-  void run(Step&& step) {
+  template <class step_type>
+  void run(step_type&& step) {
     if (skip_)
-      skip_failure(std::forward<Step>(step));
+      skip_failure(std::forward<step_type>(step));
     else
       step();
   }

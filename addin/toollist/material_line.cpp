@@ -26,12 +26,12 @@ std::wstring MaterialCodeFromCondition(module_state& state, const std::wstring& 
   const long length = c - o - 1;
   std::wstring code = length >= 0 ? condition.substr(static_cast<std::size_t>(o), static_cast<std::size_t>(length)) : L"";
   if (!reads_as_number(code))
-    show_message(global::LanguageText(state, L"MSG", L"noHarlundMaterialCode",
+    show_message(global::language_text(state, L"MSG", L"noHarlundMaterialCode",
                                       L"not the right HarlundMaterialCode in the interfacefile!"));
   return code;
 }
 
-void WriteMaterialLine(list_writing& writing) {
+void write_material_line(list_writing& writing) {
   host::IDocument& document = must(writing.document);
   std::wstring standard;
   bool standard_read = true;

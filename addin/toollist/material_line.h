@@ -18,6 +18,6 @@ std::wstring MaterialCodeFromCondition(module_state& state, const std::wstring& 
 // The standard "None", or none that can be read: the line without a value, and a later failure
 // ends the command. Any other standard: the line with the condition's code, or no line when the
 // condition cannot be read, and a later failing step is skipped.
-void WriteMaterialLine(list_writing& writing);
+void write_material_line(list_writing& writing);
 
 }  // namespace addin

@@ -44,7 +44,7 @@ std::optional<std::int64_t> hundredths(double value) {
 
 }  // namespace
 
-std::wstring OperationToolId(host::IOperation& operation) {
+std::wstring operation_tool_id(host::IOperation& operation) {
   return must(must(operation.Technology()).Item(_variant_t(L"ToolID"))).Value().to_text();
 }
 
@@ -64,7 +64,7 @@ void operating_times::read_operations() {
       const auto operation = operations->Item(_variant_t::of_i4(position));
       std::wstring tool_id;
       try {
-        tool_id = OperationToolId(must(operation));
+        tool_id = operation_tool_id(must(operation));
       } catch (const platform::_com_error&) {
         continue;  // counts for no tool
       }

@@ -10,7 +10,7 @@ namespace addin {
 
 // The value of the parameter "ToolID" of the operation's technology: the tool it uses. Fails as the
 // host fails.
-std::wstring OperationToolId(host::IOperation& operation);
+std::wstring operation_tool_id(host::IOperation& operation);
 
 // The minutes of the document's operations by the "ToolID" of their technology, summed in the
 // operations' order. The operations are read once, on the first question: writing the list changes

@@ -37,7 +37,7 @@ void WriteToolLine(list_writing& writing, const com_ptr<host::ITool>& tool) {
     return;
   }
   if (std::count(tool_id.begin(), tool_id.end(), L'#') != 1) {
-    show_message(tool_id + global::LanguageText(writing.state, L"MSG", L"notAllowedID", L" is not allowed Toolid!"));
+    show_message(tool_id + global::language_text(writing.state, L"MSG", L"notAllowedID", L" is not allowed Toolid!"));
     return;
   }
   const std::wstring ident = tool_id.substr(tool_id.find(L'#') + 1);

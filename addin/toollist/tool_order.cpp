@@ -25,7 +25,7 @@ void write_by_operations(list_writing& writing) {
   for (long position = 1; position <= count; ++position) {
     // From the first operation on, a failing step is always skipped.
     skip_failure([&] {
-      const std::wstring tool_id = OperationToolId(must(operations->Item(_variant_t::of_i4(position))));
+      const std::wstring tool_id = operation_tool_id(must(operations->Item(_variant_t::of_i4(position))));
       if (!seen.insert(tool_id).second) return;
       // The document's first tool of that ToolID; an ID no tool carries writes nothing.
       const com_ptr<host::ITool> tool = must(must(writing.document).Tools()).Item(_variant_t(tool_id));
@@ -73,7 +73,7 @@ void write_by_document(list_writing& writing) {
       const bool remove_unused = switched_on(writing.state, L"DeleteUnusedTools");
       const bool write_unused = switched_on(writing.state, L"ExportUnusedTools");
       if (remove_unused && !used)
-        RemoveTool(*collection, tool);
+        remove_tool(*collection, tool);
       else if (write_unused || used)
         WriteToolLine(writing, tool);
     });
@@ -82,7 +82,7 @@ void write_by_document(list_writing& writing) {
 
 }  // namespace
 
-tool_order ChooseToolOrder(module_state& state, long machine_type) {
+tool_order choose_tool_order(module_state& state, long machine_type) {
   const bool by_operation = switched_on(state, L"ToolOutputorderByMillOperation");
   const bool by_station = switched_on(state, L"ToolOutputorderByLatheStation");
   if (by_operation && machine_type != host::machine_lathe) return tool_order::operations;
@@ -90,11 +90,11 @@ tool_order ChooseToolOrder(module_state& state, long machine_type) {
   return tool_order::document;
 }
 
-void WriteToolLines(list_writing& writing) {
+void write_tool_lines(list_writing& writing) {
   tool_order order = tool_order::document;
   bool chosen = false;
   writing.policy.run([&] {
-    order = ChooseToolOrder(writing.state, must(writing.document).MachineType());
+    order = choose_tool_order(writing.state, must(writing.document).MachineType());
     chosen = true;
   });
   if (!chosen) return;
@@ -105,7 +105,7 @@ void WriteToolLines(list_writing& writing) {
   }
 }
 
-void RemoveTool(host::ITools& tools, const com_ptr<host::ITool>& tool) {
+void remove_tool(host::ITools& tools, const com_ptr<host::ITool>& tool) {
   const std::vector<com_ptr<host::ITool>> items = tools.Items();
   for (std::size_t place = 0; place < items.size(); ++place) {
     if (!platform::com::same_object(items[place], tool)) continue;

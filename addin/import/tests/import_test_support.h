@@ -40,7 +40,7 @@ using platform::_variant_t;
 // A row of the tool file, 127 fields.
 class tool_row {
  public:
-  explicit tool_row(std::wstring_view line) : fields_(tool_file::SplitLine(line)) {
+  explicit tool_row(std::wstring_view line) : fields_(tool_file::split_line(line)) {
     fields_.resize(tool_file::column_count);
   }
   // Rows of the demo data as the export program writes them: the drill of the machining centre
@@ -218,8 +218,8 @@ class import_environment : public addin_environment {
   }
   // The calls the stand-in received since the last look, without those of its set-up.
   std::vector<std::wstring> loader_calls() {
-    auto calls = loader_->Calls();
-    loader_->ClearCalls();
+    auto calls = loader_->calls();
+    loader_->clear_calls();
     return calls;
   }
   com_ptr<host::ITool> tool(const std::wstring& tool_id) {

@@ -307,7 +307,7 @@ TEST_F(ImportTools, AFailureAfterTheFirstToolIsReportedAndTheToolsBeforeStay) {
   std::istream in(&buffer);
   tool_file::reader rows(in);
   tool_import run(state_, host_.document(), tool_file());
-  EXPECT_FALSE(run.ReadRows(rows));
+  EXPECT_FALSE(run.read_rows(rows));
   EXPECT_EQ(tool_ids(), std::vector<std::wstring>{drill_id});
   EXPECT_EQ(testing::texts_of(boxes_),
             std::vector<std::wstring>{L"Device I/O error " + platform::file::path_to_text(tool_file())});

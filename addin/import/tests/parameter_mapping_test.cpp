@@ -45,7 +45,8 @@ class ParameterMapping : public ::testing::Test, protected testing::import_envir
     return platform::com::create_instance<host::IToolFactory>(host::CLSID_ToolFactory)->CreateTool(style, 71);
   }
   void write(const com_ptr<host::ITool>& tool, const tool_row& row, bool has_user_model = false) {
-    WriteToolParameters(state_, tool, *tool->Parameters(), row.fields(), ReadRowValues(row.fields()), has_user_model);
+    write_tool_parameters(state_, tool, *tool->Parameters(), row.fields(), read_row_values(row.fields()),
+                          has_user_model);
   }
 };
 
@@ -60,7 +61,7 @@ TEST_F(ParameterMapping, EveryColumnReachesTheParameterOfItsName) {
     names = platform::text::ansi_to_wide(line.substr(2, line.find('\r') - 2));
   }
   std::map<std::wstring, std::size_t> column_of;
-  const auto split = tool_file::SplitLine(names);
+  const auto split = tool_file::split_line(names);
   ASSERT_EQ(split.size(), tool_file::column_count);
   for (std::size_t c = 0; c < split.size(); ++c) column_of[split[c]] = c;
 
@@ -118,8 +119,8 @@ TEST_F(ParameterMapping, EmptyAndZeroFieldsAsTheirColumnsSay) {
   configure(L"ZTCMovement", L"3");
   const auto tool = made_tool(155);
   const auto parameters = tool->Parameters();
-  WriteParameter(*parameters, L"ToolAngle", 5.0);
-  WriteParameter(*parameters, L"LengthCompRegister", _variant_t::of_i4(42));
+  write_parameter(*parameters, L"ToolAngle", 5.0);
+  write_parameter(*parameters, L"LengthCompRegister", _variant_t::of_i4(42));
   write(tool, tool_row::drill().set(28, L"").set(29, L"").set(93, L"").set(94, L"0").set(95, L"").set(96, L" 0"));
   EXPECT_EQ(parameter(tool, L"TaperAngle").to_double(), 0) << "\"0\" for nothing";
   EXPECT_EQ(parameter(tool, L"ToolAngle").to_double(), 5) << "the host refuses \"\"";
@@ -142,13 +143,13 @@ TEST_F(ParameterMapping, AUserModelZeroesTheHolderDimensions) {
 
 TEST_F(ParameterMapping, TheSavedValuesKeepWhatTheToolFileGave) {
   const auto tool = host_.add_tool(137, L"Turning tool #2001");
-  WriteSavedValues(tool, tool_row::turning_tool().set(90, L"12.5 mm").set(91, L"X1").set(102, L"").fields());
+  write_saved_values(tool, tool_row::turning_tool().set(90, L"12.5 mm").set(91, L"X1").set(102, L"").fields());
   EXPECT_EQ(property(tool, L"ToolShiftXSave"), _variant_t(12.5));
   EXPECT_EQ(property(tool, L"ToolShiftYSave"), _variant_t(0.0));
   EXPECT_EQ(property(tool, L"ToolShiftZSave"), _variant_t(125.0));
   EXPECT_EQ(property(tool, L"ToolStyle"), _variant_t::of_i4(15));
   EXPECT_EQ(property(tool, L"UserModelFlag"), _variant_t::of_i4(0)) << "made, its value refused";
-  WriteSavedValues(tool, tool_row::turning_tool().set(102, L"-1").fields());
+  write_saved_values(tool, tool_row::turning_tool().set(102, L"-1").fields());
   EXPECT_EQ(property(tool, L"UserModelFlag"), _variant_t::of_i4(-1));
 }
 

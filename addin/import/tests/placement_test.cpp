@@ -30,7 +30,7 @@ class Placement : public ::testing::Test, protected testing::import_environment 
     kept_tools tools(host_.document()->Tools());
     const auto tool = platform::com::create_instance<host::IToolFactory>(host::CLSID_ToolFactory)->CreateTool(155, 71);
     tool->ToolID(row[tool_file::column::tool_id]);
-    PlaceNewTool(state_, tools, *host_.document(), *tool->Parameters(), row.fields(), ReadRowValues(row.fields()));
+    place_new_tool(state_, tools, *host_.document(), *tool->Parameters(), row.fields(), read_row_values(row.fields()));
     tools.Add(tool);
     return tool;
   }
@@ -98,7 +98,7 @@ TEST_F(Placement, TheLatheOrientationOfTheRowIsWritten) {
 
 TEST_F(Placement, HolderBaseLengthsBySpindleInterface) {
   const std::pair<long, double> sizes[] = {{30, 63.95}, {40, 84.125}, {45, 98.425}, {50, 117.5}, {60, 177.8}, {35, 0}};
-  for (const auto& [size, length] : sizes) EXPECT_EQ(HolderBaseLength(size), length) << size;
+  for (const auto& [size, length] : sizes) EXPECT_EQ(holder_base_length(size), length) << size;
 }
 
 class HolderBase : public Placement {
@@ -108,7 +108,7 @@ class HolderBase : public Placement {
     const auto tool = host_.add_tool(155, L"Tool #" + std::to_wstring(++tools_));
     tool->StationNumber(station_number);
     tool->ToolShiftZ(5);
-    WriteHolderBase(state_, *host_.document(), *tool);
+    write_holder_base(state_, *host_.document(), *tool);
     return tool->ToolShiftZ();
   }
   void holder_base_station(long number, double offset) {

@@ -28,8 +28,8 @@ class SimulationUserModels : public ::testing::Test, protected testing::import_e
   void tool_with_model(const std::wstring& id, const wchar_t* made_in, long orientation, long turret = 1,
                        const std::wstring& solid_name = L"") {
     const auto tool = host_.add_tool(137, id);
-    WriteParameter(*tool->Parameters(), L"CustomSetting6", _variant_t(made_in));
-    WriteParameter(*tool->Parameters(), L"LatheToolOrientation", _variant_t::of_i4(orientation));
+    write_parameter(*tool->Parameters(), L"CustomSetting6", _variant_t(made_in));
+    write_parameter(*tool->Parameters(), L"LatheToolOrientation", _variant_t::of_i4(orientation));
     tool->TurretNumber(turret);
     tool->StationNumber(1);
     const auto on = host_.document()->LatheSetup()->Turrets()->Item(_variant_t::of_i4(1));
@@ -40,7 +40,7 @@ class SimulationUserModels : public ::testing::Test, protected testing::import_e
   // The simulation run, the handler called as the add-in object calls it after AfterBegin.
   void simulate() {
     host_.run_simulation();
-    AddUserModelsToSimulation(state_, host_.document()->Simulation());
+    add_user_models_to_simulation(state_, host_.document()->Simulation());
   }
   placement placed(long solid) {
     return host_.document()->Simulation()->Machine()->Solids()->Item(_variant_t::of_i4(solid))->Placement();
@@ -95,7 +95,7 @@ TEST_F(SimulationUserModels, ASolidThatCannotBeTurnedLeavesTheOthersTurned) {
   tool_with_model(L"Tool #17", L"15", 16);
   host_.run_simulation();
   try {
-    AddUserModelsToSimulation(state_, host_.document()->Simulation());
+    add_user_models_to_simulation(state_, host_.document()->Simulation());
     ADD_FAILURE() << "the solid that was not turned went unreported";
   } catch (const platform::_com_error& e) {
     const std::wstring text = e.Description().value_or(L"");

@@ -22,19 +22,19 @@ class ToolEvents : public ::testing::Test, protected testing::import_environment
   // A milling tool as the import left it: saved shifts 1, 2, 3 for orientation 1, shifts 7, 8, 9.
   com_ptr<host::ITool> imported_tool(const std::wstring& id) {
     const auto tool = host_.add_tool(155, id);
-    WriteParameter(*tool->Parameters(), L"Orientation", _variant_t::of_i4(1));
-    WriteCustomProperty(tool, L"ToolShiftXSave", host::property_double, 1.0);
-    WriteCustomProperty(tool, L"ToolShiftYSave", host::property_double, 2.0);
-    WriteCustomProperty(tool, L"ToolShiftZSave", host::property_double, 3.0);
-    WriteCustomProperty(tool, L"OldOrientation", host::property_long, _variant_t::of_i4(1));
-    WriteCustomProperty(tool, L"OldLatheToolOrientation", host::property_long, _variant_t::of_i4(0));
+    write_parameter(*tool->Parameters(), L"Orientation", _variant_t::of_i4(1));
+    write_custom_property(tool, L"ToolShiftXSave", host::property_double, 1.0);
+    write_custom_property(tool, L"ToolShiftYSave", host::property_double, 2.0);
+    write_custom_property(tool, L"ToolShiftZSave", host::property_double, 3.0);
+    write_custom_property(tool, L"OldOrientation", host::property_long, _variant_t::of_i4(1));
+    write_custom_property(tool, L"OldLatheToolOrientation", host::property_long, _variant_t::of_i4(0));
     tool->ToolShiftX(7);
     tool->ToolShiftY(8);
     tool->ToolShiftZ(9);
     return tool;
   }
   static void turn_to(const com_ptr<host::ITool>& tool, long orientation) {
-    WriteParameter(*tool->Parameters(), L"Orientation", _variant_t::of_i4(orientation));
+    write_parameter(*tool->Parameters(), L"Orientation", _variant_t::of_i4(orientation));
   }
   long solids_on_turret(long turret) {
     return host_.document()->LatheSetup()->Turrets()->Item(_variant_t::of_i4(turret))->Solids()->Count();
@@ -45,18 +45,18 @@ TEST_F(ToolEvents, AModifiedToolGetsItsShiftsAndLaterItsOrientationRecorded) {
   host_.new_document(host::unit_metric, host::machine_mill);
   const auto tool = imported_tool(L"End mill #17");
   turn_to(tool, 3);
-  OnToolModified(state_, tool);
+  on_tool_modified(state_, tool);
   EXPECT_EQ(tool->ToolShiftX(), 3) << "recomputed at once for orientation 3";
   EXPECT_EQ(tool->ToolShiftZ(), 1);
   EXPECT_TRUE(state_.ToolModified);
-  EXPECT_EQ(state_.ModifiedTool, tool);
+  EXPECT_EQ(state_.modified_tool, tool);
 
-  ApplyPendingToolUpdate(state_);
+  apply_pending_tool_update(state_);
   EXPECT_EQ(property(tool, L"OldOrientation"), _variant_t::of_i4(3));
   EXPECT_EQ(property(tool, L"OldLatheToolOrientation"), _variant_t::of_i4(0));
   EXPECT_FALSE(state_.ToolModified);
-  EXPECT_FALSE(state_.ModifiedTool);
-  ApplyPendingToolUpdate(state_);  // nothing waits any more
+  EXPECT_FALSE(state_.modified_tool);
+  apply_pending_tool_update(state_);  // nothing waits any more
   EXPECT_FALSE(state_.ToolModified);
 }
 
@@ -65,10 +65,10 @@ TEST_F(ToolEvents, TheImportsOwnChangesAreLeftAlone) {
   const auto tool = imported_tool(L"End mill #17");
   turn_to(tool, 3);
   state_.ImportBusy = true;
-  OnToolModified(state_, tool);
+  on_tool_modified(state_, tool);
   EXPECT_EQ(tool->ToolShiftX(), 7);
   EXPECT_FALSE(state_.ToolModified);
-  EXPECT_FALSE(state_.ModifiedTool);
+  EXPECT_FALSE(state_.modified_tool);
 }
 
 TEST_F(ToolEvents, TheUserModelFollowsTheTool) {
@@ -77,10 +77,10 @@ TEST_F(ToolEvents, TheUserModelFollowsTheTool) {
   tool->TurretNumber(2);
   tool->StationNumber(4);
   put_model(L"17.stl");
-  OnToolModified(state_, tool);
+  on_tool_modified(state_, tool);
   EXPECT_EQ(solids_on_turret(2), 1);
   fs::remove(models_folder_ / "17.stl");
-  OnToolModified(state_, tool);
+  on_tool_modified(state_, tool);
   EXPECT_EQ(solids_on_turret(2), 0) << "without its file the model comes off the station";
 }
 
@@ -90,13 +90,13 @@ TEST_F(ToolEvents, ADeletedToolsModelComesOffWhateverItsTurret) {
   const auto tool = imported_tool(L"A#B#C");
   tool->TurretNumber(2);
   tool->StationNumber(4);
-  OnToolModified(state_, tool);
+  on_tool_modified(state_, tool);
   ASSERT_EQ(solids_on_turret(2), 1);
-  OnToolDeleted(state_, tool);
+  on_tool_deleted(state_, tool);
   EXPECT_EQ(solids_on_turret(2), 0);
-  EXPECT_FALSE(state_.ModifiedTool) << "the waiting tool is dropped";
+  EXPECT_FALSE(state_.modified_tool) << "the waiting tool is dropped";
   EXPECT_TRUE(state_.ToolModified) << "the flag stays until the next command-state call";
-  ApplyPendingToolUpdate(state_);
+  apply_pending_tool_update(state_);
   EXPECT_FALSE(state_.ToolModified);
 }
 

@@ -33,7 +33,7 @@ TEST(ToolFileLines, OnlyLinesThatCarryAToolAreRows) {
       {L"\t*", false},  // a tab before "*" is not a blank
       {L"1;155;Drill #1001;", false},
   };
-  for (const auto& [line, skipped] : lines) EXPECT_EQ(tool_file::IsSkippedLine(line), skipped) << line;
+  for (const auto& [line, skipped] : lines) EXPECT_EQ(tool_file::is_skipped_line(line), skipped) << line;
 }
 
 // Every column that holds a number, and only such a column, names a row whose field there does not
@@ -89,9 +89,9 @@ TEST(ToolFileLines, ANumberFieldThatDoesNotReadWholeIsNamed) {
 
 TEST(ToolFileLines, SplitAtEverySemicolonWithNothingTrimmed) {
   using fields = std::vector<std::wstring>;
-  EXPECT_EQ(tool_file::SplitLine(L"a; b ;\"c\";"), (fields{L"a", L" b ", L"\"c\"", L""}));
-  EXPECT_EQ(tool_file::SplitLine(L""), fields{L""});
-  EXPECT_EQ(tool_file::SplitLine(L";;"), (fields{L"", L"", L""}));
+  EXPECT_EQ(tool_file::split_line(L"a; b ;\"c\";"), (fields{L"a", L" b ", L"\"c\"", L""}));
+  EXPECT_EQ(tool_file::split_line(L""), fields{L""});
+  EXPECT_EQ(tool_file::split_line(L";;"), (fields{L"", L"", L""}));
 }
 
 std::vector<std::wstring> tool_ids(std::istream& in) {

@@ -78,14 +78,14 @@ TEST_F(ToolLookup, TheRunsIndexesAnswerAsTheWalkDoes) {
 
 TEST_F(ToolLookup, TheFreeNumberIsTheSmallestNoToolCarries) {
   kept_tools kept(tools());
-  EXPECT_EQ(kept.SmallestFreeNumber(), 1) << "an empty document";
+  EXPECT_EQ(kept.smallest_free_number(), 1) << "an empty document";
   for (long number : {1, 2, 4}) host_.add_tool(155, L"T #" + std::to_wstring(number), number);
   kept_tools numbered(tools());
-  EXPECT_EQ(numbered.SmallestFreeNumber(), 3);
+  EXPECT_EQ(numbered.smallest_free_number(), 3);
   const auto made = platform::com::create_instance<host::IToolFactory>(host::CLSID_ToolFactory)->CreateTool(155, 71);
   made->Number(3);
   numbered.Add(made);
-  EXPECT_EQ(numbered.SmallestFreeNumber(), 5);
+  EXPECT_EQ(numbered.smallest_free_number(), 5);
 }
 
 TEST(ZeroIfEmpty, OnlyTheEmptyTextBecomesZero) {

@@ -25,15 +25,15 @@ class ToolOrientation : public ::testing::Test, protected testing::import_enviro
                             long orientation) {
     const auto made = host_.add_tool(style, L"Tool #" + std::to_wstring(++tools_));
     const auto parameters = made->Parameters();
-    WriteParameter(*parameters, L"ToolStyle", _variant_t::of_i4(type));
-    WriteParameter(*parameters, L"CustomSetting6", _variant_t(custom_setting6));
-    WriteParameter(*parameters, L"LatheToolOrientation", _variant_t::of_i4(lathe_orientation));
-    WriteParameter(*parameters, L"Orientation", _variant_t::of_i4(orientation));
+    write_parameter(*parameters, L"ToolStyle", _variant_t::of_i4(type));
+    write_parameter(*parameters, L"CustomSetting6", _variant_t(custom_setting6));
+    write_parameter(*parameters, L"LatheToolOrientation", _variant_t::of_i4(lathe_orientation));
+    write_parameter(*parameters, L"Orientation", _variant_t::of_i4(orientation));
     made->TurretNumber(1);
     made->StationNumber(1);
-    WriteCustomProperty(made, L"ToolShiftXSave", host::property_double, 1.0);
-    WriteCustomProperty(made, L"ToolShiftYSave", host::property_double, 2.0);
-    WriteCustomProperty(made, L"ToolShiftZSave", host::property_double, 3.0);
+    write_custom_property(made, L"ToolShiftXSave", host::property_double, 1.0);
+    write_custom_property(made, L"ToolShiftYSave", host::property_double, 2.0);
+    write_custom_property(made, L"ToolShiftZSave", host::property_double, 3.0);
     made->ToolShiftX(7);
     made->ToolShiftY(8);
     made->ToolShiftZ(9);
@@ -88,10 +88,10 @@ TEST_F(ToolOrientation, MillingToolsTakeTheirShiftsByOrientation) {
 TEST_F(ToolOrientation, AnUnchangedOrientationLeavesTheShifts) {
   host_.new_document(host::unit_metric, host::machine_lathe);
   const auto turning = turning_tool(L"11", 11);
-  WriteCustomProperty(turning, L"OldLatheToolOrientation", host::property_long, _variant_t::of_i4(11));
+  write_custom_property(turning, L"OldLatheToolOrientation", host::property_long, _variant_t::of_i4(11));
   EXPECT_EQ(updated(turning), (shifts{7, 8, 9}));
   const auto milling = milling_tool(3);
-  WriteCustomProperty(milling, L"OldOrientation", host::property_long, _variant_t::of_i4(3));
+  write_custom_property(milling, L"OldOrientation", host::property_long, _variant_t::of_i4(3));
   EXPECT_EQ(updated(milling), (shifts{7, 8, 9}));
 }
 

@@ -48,19 +48,19 @@ class UserModels : public ::testing::Test, protected testing::import_environment
 
 TEST_F(UserModels, TheModelIsLookedForInTheUserModelsFolderOnly) {
   put_model(L"17.stl");
-  EXPECT_EQ(mQuillmark::ExistingUserModel(state_, L"17.stl"), models_folder_ / "17.stl");
-  EXPECT_FALSE(mQuillmark::ExistingUserModel(state_, L"18.stl"));
+  EXPECT_EQ(mQuillmark::existing_user_model(state_, L"17.stl"), models_folder_ / "17.stl");
+  EXPECT_FALSE(mQuillmark::existing_user_model(state_, L"18.stl"));
   // A ToolID never names a file outside the folder.
   testing::write_bytes(host_.folder() / "outside.stl", "solid\n");
-  EXPECT_FALSE(mQuillmark::ExistingUserModel(state_, L"../outside.stl"));
-  EXPECT_FALSE(mQuillmark::ExistingUserModel(state_, L"..\\outside.stl"));
+  EXPECT_FALSE(mQuillmark::existing_user_model(state_, L"../outside.stl"));
+  EXPECT_FALSE(mQuillmark::existing_user_model(state_, L"..\\outside.stl"));
   EXPECT_TRUE(boxes_.requests().empty());
   fs::remove_all(models_folder_);
-  EXPECT_FALSE(mQuillmark::ExistingUserModel(state_, L"17.stl")) << "a folder that is not there holds no model";
+  EXPECT_FALSE(mQuillmark::existing_user_model(state_, L"17.stl")) << "a folder that is not there holds no model";
   EXPECT_TRUE(boxes_.requests().empty());
 
   platform::process::test_support::environment_variable unset("QMEspritUserModelsPath", std::nullopt);
-  EXPECT_FALSE(mQuillmark::ExistingUserModel(state_, L"17.stl"));
+  EXPECT_FALSE(mQuillmark::existing_user_model(state_, L"17.stl"));
   EXPECT_EQ(testing::texts_of(boxes_),
             std::vector<std::wstring>{L"Enviorementvariable :QMEspritUserModelsPath not set!"});
 }

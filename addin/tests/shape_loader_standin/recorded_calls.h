@@ -15,9 +15,9 @@ struct IRecordedCalls : platform::com::IUnknown {
   // "ShankTransparency(<n>)", "KeepLoadedGeofiles(true|false)", "FileFormat(<n>)",
   // "ToolGeometries.RemoveAll", "LoadEspritToolShapes(<count>, messages|silent)",
   // "GetQuillmarkShapes(<count>, messages|silent)", "GetQuillmarkShape(<ToolID>, messages|silent)".
-  virtual std::vector<std::wstring> Calls() = 0;
-  virtual void ClearCalls() = 0;
-  virtual void SetShapesResult(long result) = 0;
+  virtual std::vector<std::wstring> calls() = 0;
+  virtual void clear_calls() = 0;
+  virtual void set_shapes_result(long result) = 0;
 };
 
 }  // namespace addin::testing

@@ -77,9 +77,9 @@ class standin final : public platform::com::object<standin, _QMEspGraphic, addin
   std::wstring TransferDirectory() override { return {}; }
   long RefreshQuillmarkShapes() override { return 0; }
 
-  std::vector<std::wstring> Calls() override { return log_; }
-  void ClearCalls() override { log_.clear(); }
-  void SetShapesResult(long result) override { shapes_result_ = result; }
+  std::vector<std::wstring> calls() override { return log_; }
+  void clear_calls() override { log_.clear(); }
+  void set_shapes_result(long result) override { shapes_result_ = result; }
 
  private:
   call_log log_;

@@ -139,12 +139,12 @@ TEST_F(RemovingATool, TakesThatToolObjectNotTheFirstOfItsToolId) {
   const auto second = host_.add_tool(155, L"End mill D6 Z3 #1004", 14);
   const auto other = host_.add_tool(155, L"Drill #1001", 12);
   const auto tools = host_.document()->Tools();
-  RemoveTool(*tools, second);
+  remove_tool(*tools, second);
   ASSERT_EQ(tools->Count(), 2);
   EXPECT_TRUE(platform::com::same_object(tools->Item(_variant_t::of_i4(1)), first));
   EXPECT_TRUE(platform::com::same_object(tools->Item(_variant_t::of_i4(2)), other));
 
-  RemoveTool(*tools, second);  // no longer there: nothing else goes
+  remove_tool(*tools, second);  // no longer there: nothing else goes
   EXPECT_EQ(tools->Count(), 2);
 }
 
