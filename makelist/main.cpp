@@ -15,13 +15,13 @@ int main(int argc, char** argv) {
   // Without a display (or with QM_HEADLESS) no window waits: quiet mode still imports.
   if (platform::window::choose_sink_kind() == platform::window::sink_kind::headless) {
     platform::window::headless_modal_kit windows = makelist::headless_windows();
-    makelist::RunMakeList(arguments, windows, setup);
+    makelist::run_make_list(arguments, windows, setup);
     return 0;
   }
   // The application gets no arguments of ours: Qt must not take a path for one of its options.
   platform::window::application_guard application;
   platform::window::qt_modal_kit windows;
   makelist::views::show_makelist_windows(windows);
-  makelist::RunMakeList(arguments, windows, setup);
+  makelist::run_make_list(arguments, windows, setup);
   return 0;
 }

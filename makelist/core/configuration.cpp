@@ -46,7 +46,7 @@ configuration parse_configuration(const std::vector<std::wstring>& lines, const 
 std::optional<configuration> ReadConfig(const std::filesystem::path& program_folder, const std::wstring& title) {
   const std::filesystem::path file = program_folder / configuration_file_name;
   try {
-    return parse_configuration(read_ansi_lines(file), QuillmarkAppPath());
+    return parse_configuration(read_ansi_lines(file), quillmark_app_path());
   } catch (const platform::run_time_exception& error) {
     if (error.is(platform::run_time_error::file_not_found))
       ShowIfMessages(platform::file::path_to_text(file) + cr + L"not found.", title);

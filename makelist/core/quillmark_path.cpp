@@ -4,7 +4,7 @@
 
 namespace makelist {
 
-std::wstring QuillmarkAppPath() {
+std::wstring quillmark_app_path() {
   return ucl::WLRegistry().getValue(ucl::hkey_current_user, L"Software\\Harlund\\Quillmark", L"QMAppPath").to_text();
 }
 

@@ -6,6 +6,6 @@ namespace makelist {
 
 // QMAppPath under Software\Harlund\Quillmark in HKEY_CURRENT_USER, read anew by a new WLRegistry
 // object: the database folder with its closing separator, or the empty text when it is missing.
-std::wstring QuillmarkAppPath();
+std::wstring quillmark_app_path();
 
 }  // namespace makelist

@@ -84,7 +84,7 @@ class program final : public reader_host {
 
   // Without the database the window cannot work either: the program ends after the message.
   void OpenToolDatabase() {
-    const std::wstring file = QuillmarkAppPath() + L"Quillmark.mde";
+    const std::wstring file = quillmark_app_path() + L"Quillmark.mde";
     std::error_code ignored;
     if (!std::filesystem::exists(platform::file::text_to_path(file), ignored)) {
       ShowIfMessages(L"Quillmark-Path " + file + L" not found.");
@@ -119,7 +119,8 @@ run_setup installed_setup() {
   return {.program_folder = platform::process::program_folder(), .version_label = major_minor(version ? version.text : "")};
 }
 
-void RunMakeList(std::span<const std::string> arguments, platform::window::modal_kit& windows, const run_setup& setup) {
+void run_make_list(std::span<const std::string> arguments, platform::window::modal_kit& windows,
+                   const run_setup& setup) {
   program(windows, setup).run(arguments);
 }
 

@@ -29,6 +29,7 @@ run_setup installed_setup();
 
 // `arguments` are the command line's arguments after the program's name. Every message is a box
 // through the window kit's current sink; the run reports nothing else.
-void RunMakeList(std::span<const std::string> arguments, platform::window::modal_kit& windows, const run_setup& setup);
+void run_make_list(std::span<const std::string> arguments, platform::window::modal_kit& windows,
+                   const run_setup& setup);
 
 }  // namespace makelist

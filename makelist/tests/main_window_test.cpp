@@ -33,7 +33,7 @@ class MainWindowView : public makelist_test {
     const fs::path file = exchange_file();
     write_lines(file, lines);
     const std::vector<std::string> arguments{file.string()};
-    RunMakeList(arguments, played_, setup_);
+    run_make_list(arguments, played_, setup_);
     return file;
   }
 
@@ -217,7 +217,7 @@ TEST_F(MainWindowView, TheFileDialogOffersToolListsInTheExchangeFolder) {
     QTest::keyClicks(name, QString::fromStdString(file.filename().string()));
     QTest::keyClick(name, Qt::Key_Return);
   });
-  RunMakeList(std::vector<std::string>{}, played_, setup_);
+  run_make_list(std::vector<std::string>{}, played_, setup_);
   EXPECT_EQ(played_.opened(), 1);
   EXPECT_EQ(list_rows(3), (std::vector<std::wstring>{L"1003/1/1003/NULL/NULL/NULL/NULL/NULL/NULL"}));
 }

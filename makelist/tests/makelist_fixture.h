@@ -112,7 +112,7 @@ class makelist_test : public data::testing::demo_database {
     run({file.string()});
     return file;
   }
-  void run(const std::vector<std::string>& arguments) { RunMakeList(arguments, kit_, setup_); }
+  void run(const std::vector<std::string>& arguments) { run_make_list(arguments, kit_, setup_); }
 
   // The texts of the boxes shown so far, CR as "\r".
   std::vector<std::wstring> box_texts() const {
