@@ -10,8 +10,9 @@ namespace bench {
 
 // `run(n)` prints its figures for n items and says whether its checks held. Exits with 0 when both
 // runs held, 1 when a check or a COM call failed, 2 for a count under 10.
-template <typename Run>
-int run_small_then_large(int argc, char** argv, const char* program, const char* items, int default_count, Run run) {
+template <typename run_type>
+int run_small_then_large(int argc, char** argv, const char* program, const char* items, int default_count,
+                         run_type run) {
   const int count = argc > 1 ? std::atoi(argv[1]) : default_count;
   if (count < 10) {
     std::fprintf(stderr, "usage: %s [%s, at least 10]\n", program, items);

@@ -23,15 +23,15 @@ namespace {
 
 // What a reader found: the number of lines and arcs, the number on the layer CUT and a sum of all
 // coordinates, which must agree between the readers.
-struct Tally {
+struct entity_tally {
   long lines = 0;
   long arcs = 0;
-  long onCut = 0;
-  double coordinateSum = 0;
+  long on_cut = 0;
+  double coordinate_sum = 0;
 };
 
 // dxflib's side: keeps every line and arc with its layer name, as a model of the file would.
-class CollectingAdapter : public DL_CreationAdapter {
+class collecting_adapter : public DL_CreationAdapter {
  public:
   struct line {
     std::string layer;
@@ -48,59 +48,59 @@ class CollectingAdapter : public DL_CreationAdapter {
   std::vector<arc> arcs;
 };
 
-Tally ReadWithDxflib(const std::filesystem::path& file) {
-  CollectingAdapter adapter;
+entity_tally read_with_dxflib(const std::filesystem::path& file) {
+  collecting_adapter adapter;
   DL_Dxf dxf;
   if (!dxf.in(file.string(), &adapter)) {
     std::fprintf(stderr, "dxflib could not read %s\n", file.c_str());
     std::exit(1);
   }
-  Tally tally;
+  entity_tally tally;
   for (const auto& line : adapter.lines) {
     ++tally.lines;
-    tally.onCut += line.layer == "CUT";
-    tally.coordinateSum += line.data.x1 + line.data.y1 + line.data.x2 + line.data.y2;
+    tally.on_cut += line.layer == "CUT";
+    tally.coordinate_sum += line.data.x1 + line.data.y1 + line.data.x2 + line.data.y2;
   }
   for (const auto& arc : adapter.arcs) {
     ++tally.arcs;
-    tally.onCut += arc.layer == "CUT";
-    tally.coordinateSum += arc.data.cx + arc.data.cy + arc.data.radius + arc.data.angle1 + arc.data.angle2;
+    tally.on_cut += arc.layer == "CUT";
+    tally.coordinate_sum += arc.data.cx + arc.data.cy + arc.data.radius + arc.data.angle1 + arc.data.angle2;
   }
   return tally;
 }
 
-Tally ReadWithShapeLoader(const std::filesystem::path& file) {
+entity_tally read_with_shape_loader(const std::filesystem::path& file) {
   shapeload::DxfFile dxf;
   dxf.OpenFile(file);
-  Tally tally;
+  entity_tally tally;
   for (const auto& entity : *dxf.Entities()) {
-    tally.onCut += entity->Layer() && entity->Layer()->Name() == L"CUT";
+    tally.on_cut += entity->Layer() && entity->Layer()->Name() == L"CUT";
     if (entity->EntityType() == shapeload::dxf_entity_type::line) {
       const auto& line = static_cast<const shapeload::DxfLine&>(*entity);
       ++tally.lines;
-      tally.coordinateSum +=
+      tally.coordinate_sum +=
           line.StartPoint()->X() + line.StartPoint()->Y() + line.EndPoint()->X() + line.EndPoint()->Y();
     } else if (entity->EntityType() == shapeload::dxf_entity_type::arc) {
       const auto& arc = static_cast<const shapeload::DxfArc&>(*entity);
       ++tally.arcs;
-      tally.coordinateSum += arc.CenterPoint()->X() + arc.CenterPoint()->Y() + arc.Radius() + arc.StartAngle() +
+      tally.coordinate_sum += arc.CenterPoint()->X() + arc.CenterPoint()->Y() + arc.Radius() + arc.StartAngle() +
                              arc.EndAngle();
     }
   }
   return tally;
 }
 
-template <class Read>
-double Seconds(Read read, const std::filesystem::path& file, Tally& tally) {
+template <class read_type>
+double seconds(read_type read, const std::filesystem::path& file, entity_tally& tally) {
   const auto start = std::chrono::steady_clock::now();
   tally = read(file);
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // A file in a temporary folder, removed at the end.
-class TemporaryFile {
+class temporary_file {
  public:
-  explicit TemporaryFile(const std::string& text) { std::ofstream(path_, std::ios::binary) << text; }
+  explicit temporary_file(const std::string& text) { std::ofstream(path_, std::ios::binary) << text; }
   const std::filesystem::path& path() const { return path_; }
 
  private:
@@ -111,29 +111,30 @@ class TemporaryFile {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int entityCount = argc > 1 ? std::atoi(argv[1]) : 200000;
+  const int entity_count = argc > 1 ? std::atoi(argv[1]) : 200000;
   const int rounds = argc > 2 ? std::atoi(argv[2]) : 5;
-  const TemporaryFile file(bench::GeneratedShapeDxf(entityCount));
-  std::printf("file: %d LINE and ARC entities, %.1f MB\n", entityCount,
+  const temporary_file file(bench::generated_shape_dxf(entity_count));
+  std::printf("file: %d LINE and ARC entities, %.1f MB\n", entity_count,
               std::filesystem::file_size(file.path()) / 1e6);
 
   double ours = 1e300, peer = 1e300;
-  Tally ourTally, peerTally;
+  entity_tally our_tally, peer_tally;
   for (int round = 0; round < rounds; ++round) {
-    ours = std::min(ours, Seconds(ReadWithShapeLoader, file.path(), ourTally));
-    peer = std::min(peer, Seconds(ReadWithDxflib, file.path(), peerTally));
+    ours = std::min(ours, seconds(read_with_shape_loader, file.path(), our_tally));
+    peer = std::min(peer, seconds(read_with_dxflib, file.path(), peer_tally));
   }
   std::printf("shape loader DxfFile: %8.1f ms\n", ours * 1e3);
   std::printf("dxflib DL_Dxf:        %8.1f ms\n", peer * 1e3);
   std::printf("ratio (DxfFile / dxflib): %.2f  (aim: at most 1.00)\n", ours / peer);
 
-  const bool same = ourTally.lines == peerTally.lines && ourTally.arcs == peerTally.arcs &&
-                    ourTally.onCut == peerTally.onCut &&
-                    std::abs(ourTally.coordinateSum - peerTally.coordinateSum) <= 1e-6 * std::abs(peerTally.coordinateSum);
-  if (!same || ourTally.lines + ourTally.arcs != entityCount) {
+  const bool same =
+      our_tally.lines == peer_tally.lines && our_tally.arcs == peer_tally.arcs &&
+      our_tally.on_cut == peer_tally.on_cut &&
+      std::abs(our_tally.coordinate_sum - peer_tally.coordinate_sum) <= 1e-6 * std::abs(peer_tally.coordinate_sum);
+  if (!same || our_tally.lines + our_tally.arcs != entity_count) {
     std::fprintf(stderr, "the readers disagree: lines %ld/%ld, arcs %ld/%ld, on CUT %ld/%ld, sum %.6f/%.6f\n",
-                 ourTally.lines, peerTally.lines, ourTally.arcs, peerTally.arcs, ourTally.onCut, peerTally.onCut,
-                 ourTally.coordinateSum, peerTally.coordinateSum);
+                 our_tally.lines, peer_tally.lines, our_tally.arcs, peer_tally.arcs, our_tally.on_cut,
+                 peer_tally.on_cut, our_tally.coordinate_sum, peer_tally.coordinate_sum);
     return 1;
   }
   return 0;

@@ -26,9 +26,9 @@ class DxfWriter {
 };
 
 const char* const layers[] = {"CUT", "SHANK", "NOCUT"};
-const char* const kColours[] = {" 2 ", " 170 ", " 7 "};
+const char* const colours[] = {" 2 ", " 170 ", " 7 "};
 
-void WriteHeaderAndTables(DxfWriter& out) {
+void write_header_and_tables(DxfWriter& out) {
   out.pair("  0", "SECTION");
   out.pair("  2", "HEADER");
   out.pair("  9", "$ACADVER");
@@ -58,18 +58,18 @@ void WriteHeaderAndTables(DxfWriter& out) {
 }
 
 // The groups every entity begins with: type, handle, subclass markers, layer, colour, linetype.
-void WriteEntityStart(DxfWriter& out, const char* type, const char* handle, const char* subclass, int layer) {
+void write_entity_start(DxfWriter& out, const char* type, const char* handle, const char* subclass, int layer) {
   out.pair("0", type);
   out.pair("5", handle);
   out.pair("100", "AcDbEntity");
   out.pair("8", layers[layer]);
   out.pair("100", subclass);
-  out.pair("62", kColours[layer]);
+  out.pair("62", colours[layer]);
   out.pair("6", "CONTINUOUS");
 }
 
-void WriteLine(DxfWriter& out, int layer, double x1, double y1, double x2, double y2) {
-  WriteEntityStart(out, "LINE", "21 A", "AcDbLine", layer);
+void write_line(DxfWriter& out, int layer, double x1, double y1, double x2, double y2) {
+  write_entity_start(out, "LINE", "21 A", "AcDbLine", layer);
   out.pair("10", DxfWriter::number(x1));
   out.pair("20", DxfWriter::number(y1));
   out.pair("30", "0.00000000");
@@ -78,8 +78,8 @@ void WriteLine(DxfWriter& out, int layer, double x1, double y1, double x2, doubl
   out.pair("31", "0.00000000");
 }
 
-void WriteArc(DxfWriter& out, int layer, double cx, double cy, double radius, double start, double end) {
-  WriteEntityStart(out, "ARC", "21 B", "AcDbCircle", layer);
+void write_arc(DxfWriter& out, int layer, double cx, double cy, double radius, double start, double end) {
+  write_entity_start(out, "ARC", "21 B", "AcDbCircle", layer);
   out.pair("10", DxfWriter::number(cx));
   out.pair("20", DxfWriter::number(cy));
   out.pair("30", "0.00000000");
@@ -92,7 +92,7 @@ void WriteArc(DxfWriter& out, int layer, double cx, double cy, double radius, do
   out.pair("51", DxfWriter::number(end));
 }
 
-void WriteTrailer(DxfWriter& out) {
+void write_trailer(DxfWriter& out) {
   out.pair("0", "ENDSEC");
   out.pair("  0", "SECTION");
   out.pair("  2", "OBJECTS");
@@ -104,18 +104,18 @@ void WriteTrailer(DxfWriter& out) {
 
 }  // namespace
 
-std::string GeneratedShapeDxf(int entityCount) {
+std::string generated_shape_dxf(int entity_count) {
   DxfWriter out;
-  WriteHeaderAndTables(out);
+  write_header_and_tables(out);
   out.pair("  0", "SECTION");
   out.pair("  2", "ENTITIES");
-  for (int i = 0; i < entityCount; ++i) {
+  for (int i = 0; i < entity_count; ++i) {
     const double x = -0.25 * i;
     const int layer = (i / 7) % 3;
-    if (i % 2 == 0) WriteLine(out, layer, x, 5.125 + i % 11, x - 0.25, 5.125 + (i + 1) % 11);
-    else WriteArc(out, layer, x, 3.5, 1.75 + i % 5, 90.0, 180.0 + i % 90);
+    if (i % 2 == 0) write_line(out, layer, x, 5.125 + i % 11, x - 0.25, 5.125 + (i + 1) % 11);
+    else write_arc(out, layer, x, 3.5, 1.75 + i % 5, 90.0, 180.0 + i % 90);
   }
-  WriteTrailer(out);
+  write_trailer(out);
   return out.take();
 }
 

@@ -6,7 +6,7 @@
 
 namespace bench {
 
-// `entityCount` entities, lines and arcs taking turns, spread over the three layers.
-std::string GeneratedShapeDxf(int entityCount);
+// `entity_count` entities, lines and arcs taking turns, spread over the three layers.
+std::string generated_shape_dxf(int entity_count);
 
 }  // namespace bench

@@ -40,10 +40,10 @@ namespace {
 namespace fs = std::filesystem;
 using platform::_variant_t;
 
-constexpr int kFirstTool = 100000;  // where qm-dbgen numbers its tools from
-constexpr int kToolList = 900;
-constexpr int kDemoTools[] = {1001, 1002, 1003, 1004, 2001, 2002, 2003, 2004, 2005};
-constexpr double kAimRatio = 2.0;
+constexpr int first_tool = 100000;  // where qm-dbgen numbers its tools from
+constexpr int tool_list = 900;
+constexpr int demo_tools[] = {1001, 1002, 1003, 1004, 2001, 2002, 2003, 2004, 2005};
+constexpr double aim_ratio = 2.0;
 
 using milliseconds = std::chrono::duration<double, std::milli>;
 
@@ -93,22 +93,22 @@ std::string SystemCallText(const std::optional<long>& calls) {
   return calls ? std::to_string(*calls) + " system calls" : "system calls not counted (no strace)";
 }
 
-double Median(std::vector<double> values) {
+double median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   const std::size_t middle = values.size() / 2;
   return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 // One tool list (machine 1) of all synthetic tools, in their order.
-void AddToolList(const fs::path& front_end, int tools) {
+void add_tool_list(const fs::path& front_end, int tools) {
   auto db = platform::dao::DBEngine().OpenDatabase(front_end);
   db->BeginTrans();
-  const _variant_t list = _variant_t::of_i4(kToolList);
+  const _variant_t list = _variant_t::of_i4(tool_list);
   db->Execute(L"INSERT INTO ToolLists (Nr, Ident, Descript, MachineNr) VALUES (?, 'BENCH', 'All synthetic tools', 1)",
               0, std::vector<_variant_t>{list});
   for (int i = 0; i < tools; ++i)
     db->Execute(L"INSERT INTO ToolList (ToolListNr, ToolNr, Pos, T) VALUES (?, ?, ?, ?)", 0,
-                std::vector<_variant_t>{list, _variant_t::of_i4(kFirstTool + i), _variant_t::of_i4(i + 1),
+                std::vector<_variant_t>{list, _variant_t::of_i4(first_tool + i), _variant_t::of_i4(i + 1),
                                         _variant_t::of_i4(i + 1)});
   db->CommitTrans();
 }
@@ -137,7 +137,7 @@ platform::process::start_options ProgramOptions(const fs::path& registry) {
 
 // Measurement 1, one set of rounds. Returns the median start of /bin/true in ms, or a negative value when a
 // shape is missing.
-double CompareStarts(const fs::path& registry, const fs::path& database, const fs::path& out, int rounds) {
+double compare_starts(const fs::path& registry, const fs::path& database, const fs::path& out, int rounds) {
   fs::remove_all(out);
   fs::create_directories(out);
   const auto options = ProgramOptions(registry);
@@ -150,26 +150,26 @@ double CompareStarts(const fs::path& registry, const fs::path& database, const f
     return platform::process::argument_vector{QM_SHAPE_GENERATOR, "/T", std::to_string(tool), "/P", out.string()};
   };
   std::vector<double> bare_ms, floor_ms, floor_to_bare, shape_to_bare, shape_to_floor;
-  std::vector<std::vector<double>> shape_ms(std::size(kDemoTools));
+  std::vector<std::vector<double>> shape_ms(std::size(demo_tools));
   long bare_faults = 0, floor_faults = 0, shape_faults = 0;
   for (int round = 0; round < rounds; ++round) {
     const RunCost bare_run = Measure(bare, options);
     const RunCost floor_run =
-        Measure(floor_of(kDemoTools[static_cast<std::size_t>(round) % std::size(kDemoTools)]), options);
+        Measure(floor_of(demo_tools[static_cast<std::size_t>(round) % std::size(demo_tools)]), options);
     bare_ms.push_back(bare_run.took.count());
     floor_ms.push_back(floor_run.took.count());
     floor_to_bare.push_back(floor_run.took / bare_run.took);
     bare_faults += bare_run.page_faults;
     floor_faults += floor_run.page_faults;
-    for (std::size_t i = 0; i < std::size(kDemoTools); ++i) {
-      const RunCost shape_run = Measure(shapes_of(kDemoTools[i]), options);
+    for (std::size_t i = 0; i < std::size(demo_tools); ++i) {
+      const RunCost shape_run = Measure(shapes_of(demo_tools[i]), options);
       shape_ms[i].push_back(shape_run.took.count());
       shape_to_bare.push_back(shape_run.took / bare_run.took);
       shape_to_floor.push_back(shape_run.took / floor_run.took);
       shape_faults += shape_run.page_faults;
     }
   }
-  for (const int tool : kDemoTools)
+  for (const int tool : demo_tools)
     if (!fs::exists(out / (std::to_string(tool) + ".dxf"))) {
       std::fprintf(stderr, "QMxTShape /T %d wrote no shape\n", tool);
       return -1;
@@ -177,31 +177,31 @@ double CompareStarts(const fs::path& registry, const fs::path& database, const f
   const auto per_run = [rounds](long total, std::size_t runs_per_round) {
     return static_cast<double>(total) / (rounds * static_cast<double>(runs_per_round));
   };
-  const double true_ms = Median(bare_ms);
+  const double true_ms = median(bare_ms);
   std::printf("  /bin/true         %.3f ms; %.0f page faults, %s per run\n", true_ms, per_run(bare_faults, 1),
               SystemCallText(SystemCalls(bare, options, out)).c_str());
   std::printf(
       "  database_floor    %.3f ms, %.2fx /bin/true; %.0f page faults, %s per run (SQLite alone reading a "
       "tool from the back-end)\n",
-      Median(floor_ms), Median(floor_to_bare), per_run(floor_faults, 1),
-      SystemCallText(SystemCalls(floor_of(kDemoTools[0]), options, out)).c_str());
-  for (std::size_t i = 0; i < std::size(kDemoTools); ++i)
-    std::printf("  QMxTShape /T %d  %.3f ms\n", kDemoTools[i], Median(shape_ms[i]));
-  const double ratio = Median(shape_to_bare);
+      median(floor_ms), median(floor_to_bare), per_run(floor_faults, 1),
+      SystemCallText(SystemCalls(floor_of(demo_tools[0]), options, out)).c_str());
+  for (std::size_t i = 0; i < std::size(demo_tools); ++i)
+    std::printf("  QMxTShape /T %d  %.3f ms\n", demo_tools[i], median(shape_ms[i]));
+  const double ratio = median(shape_to_bare);
   std::printf(
       "  QMxTShape on the demo tools: %.2fx /bin/true (aim: at most %.0f)%s, %.2fx the floor; %.0f page faults, "
       "%s per run\n",
-      ratio, kAimRatio, ratio <= kAimRatio ? "" : ", not met", Median(shape_to_floor),
-      per_run(shape_faults, std::size(kDemoTools)),
-      SystemCallText(SystemCalls(shapes_of(kDemoTools[1]), options, out)).c_str());
+      ratio, aim_ratio, ratio <= aim_ratio ? "" : ", not met", median(shape_to_floor),
+      per_run(shape_faults, std::size(demo_tools)),
+      SystemCallText(SystemCalls(shapes_of(demo_tools[1]), options, out)).c_str());
   return true_ms;
 }
 
 // Measurement 2. One /L call; returns the milliseconds per tool, or a negative value when files are missing.
-double TimeShapes(const fs::path& registry, const fs::path& out, int tools, bool geo) {
+double time_shapes(const fs::path& registry, const fs::path& out, int tools, bool geo) {
   fs::remove_all(out);
   fs::create_directories(out);
-  platform::process::argument_vector argv{QM_SHAPE_GENERATOR, "/L", std::to_string(kToolList), "/P", out.string()};
+  platform::process::argument_vector argv{QM_SHAPE_GENERATOR, "/L", std::to_string(tool_list), "/P", out.string()};
   if (geo) argv.push_back("/GEO");
   const milliseconds took = run(argv, ProgramOptions(registry));
   if (file_count(out) != static_cast<std::size_t>(tools)) {
@@ -213,11 +213,11 @@ double TimeShapes(const fs::path& registry, const fs::path& out, int tools, bool
 
 // Measurement 3. One "QM-Esprit-Interface /L <list>" run; returns the milliseconds per tool, or a negative
 // value when a tool file or, with shapes, a shape file is missing.
-double TimeExport(const fs::path& registry, const fs::path& out, int tools, bool shapes) {
+double time_export(const fs::path& registry, const fs::path& out, int tools, bool shapes) {
   fs::remove_all(out);
   const fs::path shape_dir = out / "shapes";
   fs::create_directories(shape_dir);
-  platform::process::argument_vector argv{QM_EXPORT_PROGRAM, "/L", std::to_string(kToolList), "/OutputPath",
+  platform::process::argument_vector argv{QM_EXPORT_PROGRAM, "/L", std::to_string(tool_list), "/OutputPath",
                                           out.string(), "/QuietMode", "/ShapeAppPath", QM_SHAPE_GENERATOR,
                                           "/QMEspritUserModelsPath", shape_dir.string()};
   if (!shapes) argv.push_back("/SkipShapeGen");
@@ -231,15 +231,15 @@ double TimeExport(const fs::path& registry, const fs::path& out, int tools, bool
   return took.count() / tools;
 }
 
-int NumberArgument(int argc, char** argv, int index, int fallback) {
+int number_argument(int argc, char** argv, int index, int fallback) {
   return argc > index ? std::atoi(argv[index]) : fallback;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int tools = NumberArgument(argc, argv, 1, 1000);
-  const int rounds = NumberArgument(argc, argv, 2, 21);
+  const int tools = number_argument(argc, argv, 1, 1000);
+  const int rounds = number_argument(argc, argv, 2, 21);
   if (tools <= 0 || rounds <= 0) {
     std::fprintf(stderr, "usage: shapegen_bench [tools, default 1000] [rounds, default 21]\n");
     return 2;
@@ -248,33 +248,33 @@ int main(int argc, char** argv) {
     platform::test_support::temp_folder folder;
     const fs::path database = folder.path() / "db";
     run({QM_DBGEN, database.string(), std::to_string(tools)});
-    AddToolList(database / "Quillmark.mde", tools);
+    add_tool_list(database / "Quillmark.mde", tools);
     const fs::path registry = folder.path() / "registry";
     set_app_path(registry, database);
 
     std::printf("One start, interleaved with /bin/true and the floor, medians of %d rounds:\n", rounds);
-    const double true_ms = CompareStarts(registry, database, folder.path() / "starts", rounds);
+    const double true_ms = compare_starts(registry, database, folder.path() / "starts", rounds);
     if (true_ms < 0) return 1;
     {
       // As while the export runs: another connection keeps the database open and has read it.
       const auto held = platform::dao::DBEngine().OpenDatabase(database / "Quillmark.mde");
       held->OpenRecordset(L"SELECT COUNT(*) AS n FROM Tools", platform::dao::dbOpenSnapshot);
       std::printf("The same with the database held open by another connection, as during an export:\n");
-      if (CompareStarts(registry, database, folder.path() / "starts-held", rounds) < 0) return 1;
+      if (compare_starts(registry, database, folder.path() / "starts-held", rounds) < 0) return 1;
     }
 
-    const double dxf = TimeShapes(registry, folder.path() / "dxf", tools, false);
-    const double geo = TimeShapes(registry, folder.path() / "geo", tools, true);
+    const double dxf = time_shapes(registry, folder.path() / "dxf", tools, false);
+    const double geo = time_shapes(registry, folder.path() / "geo", tools, true);
     if (dxf < 0 || geo < 0) return 1;
     std::printf("QMxTShape /L over %d tools: DXF %.3f ms per tool, .geo %.3f ms per tool\n", tools, dxf, geo);
 
-    const double with_shapes = TimeExport(registry, folder.path() / "export-shapes", tools, true);
-    const double without_shapes = TimeExport(registry, folder.path() / "export", tools, false);
+    const double with_shapes = time_export(registry, folder.path() / "export-shapes", tools, true);
+    const double without_shapes = time_export(registry, folder.path() / "export", tools, false);
     if (with_shapes < 0 || without_shapes < 0) return 1;
     const double step = with_shapes - without_shapes;
     std::printf("QM-Esprit-Interface /L over %d tools: %.3f ms per tool with shapes, %.3f without; "
                 "the shape step adds %.3f ms per tool, %.2fx /bin/true (aim: at most %.0f)\n",
-                tools, with_shapes, without_shapes, step, step / true_ms, kAimRatio);
+                tools, with_shapes, without_shapes, step, step / true_ms, aim_ratio);
     return 0;
   } catch (const platform::_com_error& e) {
     std::fprintf(stderr, "shapegen_bench: %s\n", platform::text::wide_to_utf8(e.Description().value_or(L"")).c_str());

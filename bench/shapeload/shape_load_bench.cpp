@@ -21,7 +21,7 @@ namespace {
 using shapeload::testing::demo_shapes;
 
 // Microseconds per tool over `rounds` loads of every demo tool; -1 when a load fails.
-double MicrosPerTool(host::testing::host_fixture& host, bool geo, int rounds) {
+double micros_per_tool(host::testing::host_fixture& host, bool geo, int rounds) {
   const auto transfer = host.folder() / (geo ? "geo" : "dxf");
   demo_shapes(host.folder() / (geo ? "demo-geo" : "demo-dxf"), QM_SHAPE_GENERATOR).write(transfer, geo);
   host.new_document();
@@ -54,8 +54,8 @@ int main(int argc, char** argv) {
   platform::window::scoped_message_sink scope(quiet);
   try {
     host::testing::host_fixture host;
-    const double dxf = MicrosPerTool(host, false, rounds);
-    const double geo = MicrosPerTool(host, true, rounds);
+    const double dxf = micros_per_tool(host, false, rounds);
+    const double geo = micros_per_tool(host, true, rounds);
     std::printf("%zu demo tools x %d rounds: DXF %.1f us per tool, .geo %.1f us per tool\n",
                 std::size(demo_shapes::tool_numbers), rounds, dxf, geo);
     if (dxf < 0 || geo < 0) {
