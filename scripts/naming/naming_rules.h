@@ -1,7 +1,7 @@
 #pragma once
 // The naming rule, checked: every name declared in the tree's C++ files is lower_snake_case (a
-// macro UPPER_CASE), unless it is a given name. A given name keeps the spelling that the system's
-// documents, the host's object model, Windows or a library give it; it is allowed where the list
+// macro UPPER_CASE), unless it is a given name. A given name keeps the spelling that the system
+// itself, the host's object model, Windows or a library give it; it is allowed where the list
 // of given names says (given_names.txt, grouped by where each name comes from and by the folders it
 // is declared in). Two libraries decide names by their own convention, which the check reads from
 // the code: GoogleTest's suite and test names (TEST, TEST_F, TEST_P, INSTANTIATE_TEST_SUITE_P) are
