@@ -109,7 +109,7 @@ TEST_F(MainWindowView, OnlyOkSavesAndEscapeCancelsWhereverTheFocusIs) {
   struct test_case {
     const char* what;
     std::optional<window_field> focus;  // none: the OK button
-    Qt::key_handle key;
+    Qt::Key key;
     ends end;
   };
   const test_case cases[] = {
