@@ -49,7 +49,7 @@ bool is_skipped_line(std::wstring_view line) {
   return line.front() == L'*' || line.starts_with(L"FileVersion:");
 }
 
-std::optional<unreadable_number> UnreadableNumber(const row& fields) {
+std::optional<unreadable_number> first_unreadable_number(const row& fields) {
   for (std::size_t column = 0; column < column_count && column < fields.size(); ++column) {
     if (std::find(std::begin(text_columns), std::end(text_columns), column) != std::end(text_columns)) continue;
     const std::wstring& field = fields[column];

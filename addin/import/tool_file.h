@@ -40,7 +40,7 @@ std::size_t value_count(std::wstring_view line, std::size_t fields);
 // custom settings, the comments, Orientation, HolderID, InsertID, MachineName, and the three
 // columns the import does not read) whose text holds no whole number. An empty or blank field is
 // no such field.
-std::optional<unreadable_number> UnreadableNumber(const row& fields);
+std::optional<unreadable_number> first_unreadable_number(const row& fields);
 
 // A row with fewer than 127 values: the file is not a tool file of this format, or it was cut off
 // (a row that lost its last value must not be taken for one whose last value is empty).

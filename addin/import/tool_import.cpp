@@ -38,14 +38,14 @@ tool_import::tool_import(module_state& state, com_ptr<host::IDocument> document,
 
 bool tool_import::read_rows(tool_file::reader& rows) {
   std::vector<std::wstring> passed_over;
-  const bool to_the_end = ImportRows(rows, passed_over);
-  ReportPassedOver(state_, L"ToolsPassedOver",
+  const bool to_the_end = import_rows(rows, passed_over);
+  report_passed_over(state_, L"ToolsPassedOver",
                    L"these tools were not imported: a number of theirs in the tool file does not read as one: ",
                    tool_file_, passed_over);
   return to_the_end;
 }
 
-bool tool_import::ImportRows(tool_file::reader& rows, std::vector<std::wstring>& passed_over) {
+bool tool_import::import_rows(tool_file::reader& rows, std::vector<std::wstring>& passed_over) {
   for (;;) {
     std::optional<tool_file::row> row;
     try {
@@ -59,7 +59,7 @@ bool tool_import::ImportRows(tool_file::reader& rows, std::vector<std::wstring>&
       return false;
     }
     if (!row) return true;
-    if (const auto unreadable = tool_file::UnreadableNumber(*row)) {
+    if (const auto unreadable = tool_file::first_unreadable_number(*row)) {
       passed_over.push_back(unreadable_number_line(L"ToolID \"" + (*row)[column::tool_id] + L"\"", *unreadable));
       continue;
     }

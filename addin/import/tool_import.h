@@ -30,7 +30,7 @@ class tool_import {
   void finish();
 
  private:
-  bool ImportRows(tool_file::reader& rows, std::vector<std::wstring>& passed_over);
+  bool import_rows(tool_file::reader& rows, std::vector<std::wstring>& passed_over);
   void import_row(const tool_file::row& row);
   com_ptr<host::ITool> make_tool(const tool_file::row& row);
   bool has_user_model(const std::wstring& model) noexcept;

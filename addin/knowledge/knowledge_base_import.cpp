@@ -99,7 +99,7 @@ void ImportKnowledgeBase(module_state& state) {
     failure = platform::com::failure_of(std::current_exception()).description;
   }
   skip_failure([&] {
-    ReportPassedOver(state, L"RecordsPassedOver",
+    report_passed_over(state, L"RecordsPassedOver",
                      L"these cutting-data records were not imported: a number of theirs does not read as one: ", file,
                      passed_over);
   });

@@ -3,7 +3,7 @@
 // number whole ("8.5", "-1", "1.23457e+006"), so a number field such as "116,5", "0,18", "1e309",
 // "NaN" or "inf" comes from a damaged or hand-edited file: the tool or record that holds it is
 // passed over rather than imported with a part of it or without it, and the user is told which
-// (ReportPassedOver).
+// (report_passed_over).
 #include <optional>
 #include <string>
 #include <string_view>

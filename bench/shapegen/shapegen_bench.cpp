@@ -47,13 +47,13 @@ constexpr double aim_ratio = 2.0;
 
 using milliseconds = std::chrono::duration<double, std::milli>;
 
-struct RunCost {
+struct run_cost {
   milliseconds took;  // wall clock, start to end
   long page_faults;   // of the program and whatever it started and waited for
 };
 
 // Runs the program and waits.
-RunCost Measure(const platform::process::argument_vector& argv, const platform::process::start_options& options = {}) {
+run_cost measure(const platform::process::argument_vector& argv, const platform::process::start_options& options = {}) {
   const long faults_before = platform::process::waited_page_faults();
   const auto started = std::chrono::steady_clock::now();
   const auto result = platform::process::run_and_wait(argv, options);
@@ -64,12 +64,12 @@ RunCost Measure(const platform::process::argument_vector& argv, const platform::
 }
 
 milliseconds run(const platform::process::argument_vector& argv, const platform::process::start_options& options = {}) {
-  return Measure(argv, options).took;
+  return measure(argv, options).took;
 }
 
 // The system calls of one run as strace counts them (with those of its children); nothing when
 // strace is not installed.
-std::optional<long> SystemCalls(const platform::process::argument_vector& argv,
+std::optional<long> system_calls(const platform::process::argument_vector& argv,
                                 const platform::process::start_options& options, const fs::path& scratch) {
   const auto strace = platform::process::find_program("strace");
   if (!strace) return std::nullopt;
@@ -89,7 +89,7 @@ std::optional<long> SystemCalls(const platform::process::argument_vector& argv,
   return calls;
 }
 
-std::string SystemCallText(const std::optional<long>& calls) {
+std::string system_call_text(const std::optional<long>& calls) {
   return calls ? std::to_string(*calls) + " system calls" : "system calls not counted (no strace)";
 }
 
@@ -153,16 +153,16 @@ double compare_starts(const fs::path& registry, const fs::path& database, const 
   std::vector<std::vector<double>> shape_ms(std::size(demo_tools));
   long bare_faults = 0, floor_faults = 0, shape_faults = 0;
   for (int round = 0; round < rounds; ++round) {
-    const RunCost bare_run = Measure(bare, options);
-    const RunCost floor_run =
-        Measure(floor_of(demo_tools[static_cast<std::size_t>(round) % std::size(demo_tools)]), options);
+    const run_cost bare_run = measure(bare, options);
+    const run_cost floor_run =
+        measure(floor_of(demo_tools[static_cast<std::size_t>(round) % std::size(demo_tools)]), options);
     bare_ms.push_back(bare_run.took.count());
     floor_ms.push_back(floor_run.took.count());
     floor_to_bare.push_back(floor_run.took / bare_run.took);
     bare_faults += bare_run.page_faults;
     floor_faults += floor_run.page_faults;
     for (std::size_t i = 0; i < std::size(demo_tools); ++i) {
-      const RunCost shape_run = Measure(shapes_of(demo_tools[i]), options);
+      const run_cost shape_run = measure(shapes_of(demo_tools[i]), options);
       shape_ms[i].push_back(shape_run.took.count());
       shape_to_bare.push_back(shape_run.took / bare_run.took);
       shape_to_floor.push_back(shape_run.took / floor_run.took);
@@ -179,12 +179,12 @@ double compare_starts(const fs::path& registry, const fs::path& database, const 
   };
   const double true_ms = median(bare_ms);
   std::printf("  /bin/true         %.3f ms; %.0f page faults, %s per run\n", true_ms, per_run(bare_faults, 1),
-              SystemCallText(SystemCalls(bare, options, out)).c_str());
+              system_call_text(system_calls(bare, options, out)).c_str());
   std::printf(
       "  database_floor    %.3f ms, %.2fx /bin/true; %.0f page faults, %s per run (SQLite alone reading a "
       "tool from the back-end)\n",
       median(floor_ms), median(floor_to_bare), per_run(floor_faults, 1),
-      SystemCallText(SystemCalls(floor_of(demo_tools[0]), options, out)).c_str());
+      system_call_text(system_calls(floor_of(demo_tools[0]), options, out)).c_str());
   for (std::size_t i = 0; i < std::size(demo_tools); ++i)
     std::printf("  QMxTShape /T %d  %.3f ms\n", demo_tools[i], median(shape_ms[i]));
   const double ratio = median(shape_to_bare);
@@ -193,7 +193,7 @@ double compare_starts(const fs::path& registry, const fs::path& database, const 
       "%s per run\n",
       ratio, aim_ratio, ratio <= aim_ratio ? "" : ", not met", median(shape_to_floor),
       per_run(shape_faults, std::size(demo_tools)),
-      SystemCallText(SystemCalls(shapes_of(demo_tools[1]), options, out)).c_str());
+      system_call_text(system_calls(shapes_of(demo_tools[1]), options, out)).c_str());
   return true_ms;
 }
 

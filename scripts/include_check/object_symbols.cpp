@@ -17,9 +17,9 @@ class object_file {
     if (!in_) fail("cannot be opened");
   }
 
-  template <class T>
-  T read_at(std::uint64_t offset) {
-    T value;
+  template <class scalar>
+  scalar read_at(std::uint64_t offset) {
+    scalar value;
     copy_bytes(offset, &value, sizeof value);
     return value;
   }

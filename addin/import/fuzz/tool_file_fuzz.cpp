@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       addin::LatheOrientationValue((*row)[column::custom_setting6], (*row)[column::lathe_tool_orientation]);
       for (const std::size_t c : {column::tool_shift_x, column::tool_shift_y, column::tool_shift_z})
         platform::text::leading_number((*row)[c]);
-      const auto unreadable = addin::tool_file::UnreadableNumber(*row);
+      const auto unreadable = addin::tool_file::first_unreadable_number(*row);
       if (unreadable && (unreadable->column.empty() || addin::is_blank_field(unreadable->text) ||
                          addin::whole_number(unreadable->text)))
         __builtin_trap();

@@ -73,7 +73,7 @@ TEST(ToolFileLines, ANumberFieldThatDoesNotReadWholeIsNamed) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.column) + " " + platform::text::wide_to_utf8(c.text));
-    const auto unreadable = tool_file::UnreadableNumber(tool_row::drill().set(c.column, c.text).fields());
+    const auto unreadable = tool_file::first_unreadable_number(tool_row::drill().set(c.column, c.text).fields());
     if (!c.named) {
       EXPECT_FALSE(unreadable);
       continue;
@@ -83,7 +83,7 @@ TEST(ToolFileLines, ANumberFieldThatDoesNotReadWholeIsNamed) {
     EXPECT_EQ(unreadable->text, c.text);
   }
   // The first of two is named.
-  EXPECT_EQ(tool_file::UnreadableNumber(tool_row::drill().set(23, L"a").set(21, L"b").fields())->column,
+  EXPECT_EQ(tool_file::first_unreadable_number(tool_row::drill().set(23, L"a").set(21, L"b").fields())->column,
             L"ToolDiameter");
 }
 
@@ -225,7 +225,7 @@ TEST(ToolFileReader, ReadsTheFilesTheExportProgramWrites) {
     std::vector<std::wstring> ids;
     while (const auto row = file.rows().next_row()) {
       ids.push_back((*row)[tool_file::column::tool_id]);
-      const auto unreadable = tool_file::UnreadableNumber(*row);
+      const auto unreadable = tool_file::first_unreadable_number(*row);
       EXPECT_FALSE(unreadable) << platform::text::wide_to_utf8(unreadable->column + L" " + unreadable->text);
       EXPECT_EQ((*row)[tool_file::column::machine_name], m.machine == 1 ? L"DMU 50" : L"Index G200");
     }

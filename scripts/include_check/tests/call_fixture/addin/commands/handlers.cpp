@@ -2,8 +2,8 @@
 // below calls, and a template instance, which every object that uses it defines weakly.
 namespace scripts::include_check::call_fixture {
 
-template <class T>
-T twice(T value) {
+template <class integer>
+integer twice(integer value) {
   return value + value;
 }
 template int twice<int>(int);
