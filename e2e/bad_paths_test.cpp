@@ -15,11 +15,11 @@ TEST(BadPaths, EveryProgramAnswersWithItsOwnMessage) {
   workstation w;
   const fs::path nowhere = w.root() / "nicht da" / "Fr\xE4ser";
   const std::string shown = (w.root() / "nicht da" / "Fr\xEF\xBF\xBDser").string();  // as UTF-8 text shows it
-  const std::string in_ansi = (w.root() / "nicht da" / "Fr?ser").string();  // as the ANSI code page holds it
+  const std::string in_ansi = (w.root() / "nicht da" / "Fr?ser").string();           // as the ANSI code page holds it
   // A registry whose database path leads nowhere, for the programs that open the database.
   const fs::path lost_registry = w.root() / "registry elsewhere";
-  for (const auto& [name, value] : variables{{"QMAppPath", nowhere.string() + "/"},
-                                             {"QMDataPath", (nowhere / "QMData.mdb").string()}}) {
+  for (const auto& [name, value] :
+       variables{{"QMAppPath", nowhere.string() + "/"}, {"QMDataPath", (nowhere / "QMData.mdb").string()}}) {
     const auto set = w.run_answered("qm-reg", {"set", "HKCU", "Software\\Harlund\\Quillmark", name, "REG_SZ", value},
                                     {{"QM_REGISTRY_DIR", lost_registry.string()}});
     ASSERT_EQ(set.exit_code, 0) << set.messages;

@@ -74,10 +74,10 @@ class BothRoads : public ::testing::Test {
 
   // "Tool from Quillmark" into a new document, checked where each program hands over to the next.
   void tool_from_quillmark() {
-    const auto run = w_.camhost(joined({{"--new", "mm", "mill"},
-                                        document_setup,
-                                        {"--connect", "--command", "Tool from Quillmark", "--simulate", "--save",
-                                         document().string()}}));
+    const auto run = w_.camhost(
+        joined({{"--new", "mm", "mill"},
+                document_setup,
+                {"--connect", "--command", "Tool from Quillmark", "--simulate", "--save", document().string()}}));
     ASSERT_EQ(run.exit_code, 0) << run.report;
 
     // The export program wrote one row per tool of machine 1 and the tools' cutting data.
@@ -89,7 +89,8 @@ class BothRoads : public ::testing::Test {
     EXPECT_GE(cutting_rows, 3u);
 
     // The shape generator drew the contours the loader reads (not for 1004, whose class says "/ES").
-    for (const char* shape : {"1001.dxf", "1002.dxf", "1003.dxf"}) EXPECT_TRUE(fs::exists(w_.shapes() / shape)) << shape;
+    for (const char* shape : {"1001.dxf", "1002.dxf", "1003.dxf"})
+      EXPECT_TRUE(fs::exists(w_.shapes() / shape)) << shape;
     EXPECT_FALSE(fs::exists(w_.shapes() / "1004.dxf"));
 
     // The add-in made the tools, the shape loader gave three of them their shapes, kept in their
@@ -141,11 +142,11 @@ TEST_F(BothRoads, ToolsComeInWithTheirShapesAndTheirListGoesBackThenAgainWithout
   const auto reopened = w_.camhost({"--open", document().string(), "--connect", "--simulate"});
   ASSERT_EQ(reopened.exit_code, 0) << reopened.report;
   EXPECT_TRUE(same_within(section(reopened.report, "Simulation:"), simulation_, 1e-7))
-      << section(reopened.report, "Simulation:") << "\n" << simulation_;
+      << section(reopened.report, "Simulation:") << "\n"
+      << simulation_;
 
-  const strings operations = {"--operation", "Drill",  demo_tool_ids[0], "2.5",
-                              "--operation", "Pocket", demo_tool_ids[1], "4",
-                              "--operation", "Thread", demo_tool_ids[2], "1.25"};
+  const strings operations = {"--operation",    "Drill", demo_tool_ids[0], "2.5",    "--operation",    "Pocket",
+                              demo_tool_ids[1], "4",     "--operation",    "Thread", demo_tool_ids[2], "1.25"};
   ASSERT_NO_FATAL_FAILURE(tool_list_to_quillmark(operations));
   EXPECT_EQ(list_header(), strings{"3|4711|Housing, operation 30|1|4711"});
   EXPECT_EQ(list_tools(), (strings{"1001|1|1001|12|2.5", "1002|2|1002|5|4.0", "1003|3|1003|7|1.25"}));
@@ -160,8 +161,8 @@ TEST_F(BothRoads, ToolsComeInWithTheirShapesAndTheirListGoesBackThenAgainWithout
 
   // Both roads again: the same document, knowledge base and list.
   const std::string document_before = read_file(document());
-  const auto again = w_.camhost({"--open", document().string(), "--connect", "--command", "Tool from Quillmark",
-                                 "--save", document().string()});
+  const auto again = w_.camhost(
+      {"--open", document().string(), "--connect", "--command", "Tool from Quillmark", "--save", document().string()});
   ASSERT_EQ(again.exit_code, 0) << again.report;
   EXPECT_EQ(read_file(document()), document_before);
   EXPECT_EQ(section(again.report, "Knowledge base"), knowledge_base_);

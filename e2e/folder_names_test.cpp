@@ -19,7 +19,9 @@ using platform::test_support::folder_name;
 using platform::test_support::folder_names;
 using strings = std::vector<std::string>;
 
-const std::string document_file = "Gr\xC3\xB6\xC3\x9F" "e \xC3\x98 12.json";
+const std::string document_file =
+    "Gr\xC3\xB6\xC3\x9F"
+    "e \xC3\x98 12.json";
 const std::string drill = "Drill D8.5 carbide #1001";
 
 strings with_setup(strings actions) {

@@ -34,8 +34,8 @@ class GermanInstallation : public ::testing::Test {
 TEST_F(GermanInstallation, EveryProgramWithGermanTextsSpeaksGerman) {
   // "Tool from Quillmark" with the host in German: the add-in's toolbar, run by its German screen
   // tip, and the result of the export program that the picker started.
-  const auto road = w_.camhost({"--language", "4", "--new", "mm", "mill", "--connect", "--command",
-                                "Werkzeug aus Quillmark", "--print"});
+  const auto road = w_.camhost(
+      {"--language", "4", "--new", "mm", "mill", "--connect", "--command", "Werkzeug aus Quillmark", "--print"});
   ASSERT_EQ(road.exit_code, 0) << road.messages;
   expect_in(road.report, {"tip \"Werkzeug aus Quillmark\"", "tip \"Werkzeugliste -> Quillmark\"", "Tools: 4"});
   expect_in(road.messages, {"| 4 Werkzeug(e) exportiert\n", "| Export erfolgreich abgeschlossen\n"});

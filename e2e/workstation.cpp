@@ -25,6 +25,7 @@ void write_text(const fs::path& file, const std::string& text) {
 
 }  // namespace
 
+// clang-format off
 const std::vector<std::string> document_setup = {"--setup",    "ProgramName",           "Housing, operation 30",
                                                   "--setup",    "ProgramNumber",         "4711",
                                                   "--setup",    "CustomSettingStr2",     "DMU 50",
@@ -33,6 +34,7 @@ const std::vector<std::string> document_setup = {"--setup",    "ProgramName",   
                                                   "--property", "KBM_StandardName",      "Quillmark CC",
                                                   "--property", "KBM_PartMaterialConditionName",
                                                   "hardened and tempered {1.7225}"};
+// clang-format on
 
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;
@@ -81,6 +83,7 @@ void workstation::put_registry() const {
 }
 
 platform::process::start_options workstation::options() const {
+  // clang-format off
   auto variables = std::vector<std::pair<std::string, std::string>>{
       {"QM_REGISTRY_DIR", (root() / "registry").string()},
       {"QM_HEADLESS", "1"},
@@ -88,6 +91,7 @@ platform::process::start_options workstation::options() const {
       {"QMEspritUserModelsPath", shapes().string()},
       {"QMEspritInstallPath", install().string() + "/"},
       {"QMMakeListPath", exchange().string()}};
+  // clang-format on
   variables.insert(variables.end(), variables_.begin(), variables_.end());  // later ones replace earlier ones
   return with_variables(std::move(variables));
 }
@@ -130,7 +134,8 @@ std::vector<std::string> workstation::quillmark_rows(const std::string& sql) con
   sqlite3* opened = nullptr;
   const int open = sqlite3_open_v2((database() / "QMData.mdb").c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
   db.reset(opened);
-  if (open != SQLITE_OK) throw std::runtime_error("cannot open the Quillmark back-end: " + std::string(sqlite3_errmsg(db.get())));
+  if (open != SQLITE_OK)
+    throw std::runtime_error("cannot open the Quillmark back-end: " + std::string(sqlite3_errmsg(db.get())));
   sqlite3_stmt* prepared = nullptr;
   if (sqlite3_prepare_v2(db.get(), sql.c_str(), -1, &prepared, nullptr) != SQLITE_OK)
     throw std::runtime_error(std::string(sqlite3_errmsg(db.get())) + ": " + sql);

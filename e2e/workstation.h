@@ -32,7 +32,9 @@ struct answered_run {
 class workstation {
  public:
   // The workstation in a folder of that name ("/" separates folders) below a temporary folder.
-  explicit workstation(std::string folder_name = "Werkstatt Fr\xC3\xA4ser Gr\xC3\xB6\xC3\x9F" "e \xC3\x98 12");
+  explicit workstation(std::string folder_name =
+                           "Werkstatt Fr\xC3\xA4ser Gr\xC3\xB6\xC3\x9F"
+                           "e \xC3\x98 12");
 
   // camhost of the installation with the actions, the knowledge base and --report.
   run_result camhost(std::vector<std::string> actions) const;

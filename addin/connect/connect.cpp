@@ -169,17 +169,10 @@ void Connect::OnCommand(long Cookie, long nCmdId) {
   const command_scope scope(state_, document_);
   if (nCmdId > 0) document_.bind(must(state_.Application).ActiveDocument());
   switch (nCmdId) {
-    case show_hide_toolbar:
-      toggle_toolbar();
-      break;
-    case tool_from_quillmark:
-      handlers_->ImportTools(state_);
-      break;
-    case tool_list_to_quillmark:
-      handlers_->ExportToolList(state_);
-      break;
-    default:
-      break;  // runs nothing
+    case show_hide_toolbar: toggle_toolbar(); break;
+    case tool_from_quillmark: handlers_->ImportTools(state_); break;
+    case tool_list_to_quillmark: handlers_->ExportToolList(state_); break;
+    default: break;  // runs nothing
   }
 }
 

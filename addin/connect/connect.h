@@ -39,7 +39,8 @@ class Connect final : public platform::com::object<Connect, host::IDTExtensibili
 
   // --- IDTExtensibility2 --------------------------------------------------------------------------
   void OnConnection(const com_ptr<platform::com::IDispatch>& CallingApplication, long ConnectMode,
-                    const com_ptr<platform::com::IDispatch>& AddInInst, std::vector<platform::_variant_t>& custom) override;
+                    const com_ptr<platform::com::IDispatch>& AddInInst,
+                    std::vector<platform::_variant_t>& custom) override;
   void OnDisconnection(long RemoveMode, std::vector<platform::_variant_t>& custom) override;
   void OnBeginShutdown(std::vector<platform::_variant_t>& custom) override;
   void OnStartupComplete(std::vector<platform::_variant_t>&) override {}

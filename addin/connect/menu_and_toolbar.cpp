@@ -61,16 +61,19 @@ com_ptr<IToolbar> build_toolbar(module_state& state, const command_ids& ids) {
   skip_failure([&] { ini.FileName(platform::file::path_to_text(global::GetLanguageFile(state))); });
   ini.SectionName(L"ToolBar");
   for (long n = 1; n <= 2; ++n)
-    skip_failure([&] { must(must(toolbar).Button(n)).ScreenTip(ini.GetString(buttons[n - 1].tip_key, buttons[n - 1].tip)); });
+    skip_failure(
+        [&] { must(must(toolbar).Button(n)).ScreenTip(ini.GetString(buttons[n - 1].tip_key, buttons[n - 1].tip)); });
   for (long n = 1; n <= 2; ++n)
-    skip_failure([&] { must(must(toolbar).Button(n)).HelpString(ini.GetString(buttons[n - 1].help_key, buttons[n - 1].help)); });
+    skip_failure(
+        [&] { must(must(toolbar).Button(n)).HelpString(ini.GetString(buttons[n - 1].help_key, buttons[n - 1].help)); });
   const std::filesystem::path bitmaps = state.addin_directory() / "Bitmaps";
   for (long n = 1; n <= 2; ++n) {
     const std::wstring number = std::to_wstring(n);
     skip_failure([&] {
-      must(must(toolbar).Button(n)).SetBitmaps(
-          platform::file::path_to_text(bitmaps / platform::file::text_to_path(name + L"16-" + number + L".bmp")),
-          platform::file::path_to_text(bitmaps / platform::file::text_to_path(name + L"32-" + number + L".bmp")));
+      must(must(toolbar).Button(n))
+          .SetBitmaps(
+              platform::file::path_to_text(bitmaps / platform::file::text_to_path(name + L"16-" + number + L".bmp")),
+              platform::file::path_to_text(bitmaps / platform::file::text_to_path(name + L"32-" + number + L".bmp")));
     });
     skip_failure([&] { must(must(toolbar).Button(n)).Visible(true); });
   }

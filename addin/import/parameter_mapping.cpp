@@ -159,22 +159,17 @@ std::optional<_variant_t> column_value(module_state& state, const parameter_colu
   const std::wstring& field = row[c.column];
   switch (c.how) {
     case source::text:
-    case source::text_then_redraw:
-      return _variant_t(field);
+    case source::text_then_redraw: return _variant_t(field);
     case source::cutter_material:
       if (!values.cutter_material) return std::nullopt;
       return _variant_t(*values.cutter_material);
-    case source::zero_if_empty:
-      return _variant_t(mQuillmark::ZeroIfEmpty(field));
-    case source::column_84:
-      return _variant_t(row[tool_file::column::lathe_tool_orientation]);
-    case source::lathe_orientation:
-      return values.lathe_orientation;
+    case source::zero_if_empty: return _variant_t(mQuillmark::ZeroIfEmpty(field));
+    case source::column_84: return _variant_t(row[tool_file::column::lathe_tool_orientation]);
+    case source::lathe_orientation: return values.lathe_orientation;
     case source::unless_empty:
       if (field.empty()) return std::nullopt;
       return _variant_t(field);
-    case source::or_configured:
-      return _variant_t(global::ValueOrCfg(state, _variant_t(field), c.parameter, L"1"));
+    case source::or_configured: return _variant_t(global::ValueOrCfg(state, _variant_t(field), c.parameter, L"1"));
   }
   return std::nullopt;
 }
@@ -211,8 +206,8 @@ class parameters_by_name {
 
 row_values read_row_values(const tool_file::row& row) {
   row_values values;
-  values.lathe_orientation = LatheOrientationValue(row[tool_file::column::custom_setting6],
-                                                   row[tool_file::column::lathe_tool_orientation]);
+  values.lathe_orientation =
+      LatheOrientationValue(row[tool_file::column::custom_setting6], row[tool_file::column::lathe_tool_orientation]);
   // A cutter material the knowledge base cannot give leaves the tool's ToolMaterial as it was.
   skip_failure([&] { values.cutter_material = kbm::GetCutterMaterialId(row[tool_file::column::tool_material]); });
   return values;
@@ -223,12 +218,12 @@ void write_parameter(host::IToolParameters& parameters, std::wstring_view name, 
 }
 
 void write_custom_property(const com_ptr<host::ITool>& tool, const std::wstring& name, long type,
-                         const _variant_t& value) noexcept {
+                           const _variant_t& value) noexcept {
   skip_failure([&] { must(global::EnsureCustomProperty(tool, name, type)).Value(value); });
 }
 
 void write_tool_parameters(module_state& state, const com_ptr<host::ITool>& tool, host::IToolParameters& parameters,
-                         const tool_file::row& row, const row_values& values, bool has_user_model) {
+                           const tool_file::row& row, const row_values& values, bool has_user_model) {
   write_custom_property(tool, L"OldLatheToolOrientation", host::property_long, _variant_t::of_i4(0));
   write_custom_property(tool, L"OldOrientation", host::property_long, _variant_t::of_i4(0));
   parameters_by_name by_name(parameters);

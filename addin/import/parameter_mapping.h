@@ -28,17 +28,17 @@ row_values read_row_values(const tool_file::row& row);
 // One parameter write of the error-tolerant sequence: a parameter the tool lacks or a value the
 // host refuses is passed over.
 void write_parameter(host::IToolParameters& parameters, std::wstring_view name,
-                    const platform::_variant_t& value) noexcept;
+                     const platform::_variant_t& value) noexcept;
 // The same for a custom property (made when missing, of the type asked for).
 void write_custom_property(const com_ptr<host::ITool>& tool, const std::wstring& name, long type,
-                         const platform::_variant_t& value) noexcept;
+                           const platform::_variant_t& value) noexcept;
 
 // After the identity and the placement: "OldLatheToolOrientation" and "OldOrientation" set to 0,
 // so the orientation update that follows takes the orientation as changed; the parameters of
 // columns 4 to 126 in column order, the host asked to draw the tool anew right after
 // ThreadPerUnit; for a tool with a user model, HolderDimensionA and HolderDimensionD 0.
 void write_tool_parameters(module_state& state, const com_ptr<host::ITool>& tool, host::IToolParameters& parameters,
-                         const tool_file::row& row, const row_values& values, bool has_user_model);
+                           const tool_file::row& row, const row_values& values, bool has_user_model);
 
 // Once the tool is in the document: the shifts as the tool file gave them ("ToolShiftXSave",
 // "ToolShiftYSave", "ToolShiftZSave"), the tool type ("ToolStyle") and "UserModelFlag".

@@ -57,7 +57,7 @@ double holder_base_length(long interface_size) {
 }
 
 void place_new_tool(module_state& state, kept_tools& tools, host::IDocument& document,
-                  host::IToolParameters& parameters, const tool_file::row& row, const row_values& values) {
+                    host::IToolParameters& parameters, const tool_file::row& row, const row_values& values) {
   namespace column = tool_file::column;
   std::optional<_variant_t> tool_number;
   skip_failure([&] {
@@ -66,17 +66,14 @@ void place_new_tool(module_state& state, kept_tools& tools, host::IDocument& doc
   });
   if (tool_number) write_parameter(parameters, L"ToolNumber", *tool_number);
 
-  skip_failure([&] {
-    write_parameter(parameters, L"TurretID", configured_number(state, row[column::turret_id], L"TurretID"));
-  });
+  skip_failure(
+      [&] { write_parameter(parameters, L"TurretID", configured_number(state, row[column::turret_id], L"TurretID")); });
 
   const std::wstring station = mQuillmark::ZeroIfEmpty(row[column::station_id]);
   if (!stations_follow_numbers(document))
     skip_failure([&] { write_parameter(parameters, L"StationID", configured_number(state, station, L"StationID")); });
-  else if (station != L"0")
-    write_parameter(parameters, L"StationID", _variant_t(station));
-  else if (tool_number)
-    write_parameter(parameters, L"StationID", *tool_number);
+  else if (station != L"0") write_parameter(parameters, L"StationID", _variant_t(station));
+  else if (tool_number) write_parameter(parameters, L"StationID", *tool_number);
 
   if (tool_number)
     skip_failure([&] {
@@ -85,7 +82,7 @@ void place_new_tool(module_state& state, kept_tools& tools, host::IDocument& doc
   write_parameter(parameters, L"LatheToolOrientation", values.lathe_orientation);
   skip_failure([&] {
     write_parameter(parameters, L"Orientation",
-                   _variant_t(global::ValueOrCfg(state, _variant_t(row[column::orientation]), L"Orientation", L"1")));
+                    _variant_t(global::ValueOrCfg(state, _variant_t(row[column::orientation]), L"Orientation", L"1")));
   });
 }
 

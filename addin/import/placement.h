@@ -18,7 +18,7 @@ double holder_base_length(long interface_size);
 // the row gives none. A value that cannot be made leaves its parameter as it is, and so do the
 // values made from it.
 void place_new_tool(module_state& state, kept_tools& tools, host::IDocument& document,
-                  host::IToolParameters& parameters, const tool_file::row& row, const row_values& values);
+                    host::IToolParameters& parameters, const tool_file::row& row, const row_values& values);
 
 // On a milling machine (machine type 2) every imported tool's ToolShiftZ: the holder base less the
 // station's offset when "IgnoreToolShiftForHolderBase" is 0 and the tool's station is a holder-base

@@ -57,7 +57,9 @@ unsigned turns_for(double custom_setting6, double difference) {
 class model_turner {
  public:
   model_turner(host::IDocument& document, host::ISimMachine& machine)
-      : document_(document), machine_(machine), tools_(document.Tools()),
+      : document_(document),
+        machine_(machine),
+        tools_(document.Tools()),
         turrets_(must(document.LatheSetup()).Turrets()) {
     must(tools_);
     must(turrets_);
@@ -121,8 +123,7 @@ class model_turner {
 }  // namespace
 
 void add_user_models_to_simulation(module_state& state, const com_ptr<host::ISimulation>& simulation) {
-  const long version =
-      platform::com::create_instance<host::IApplication>(host::CLSID_Application)->Version();
+  const long version = platform::com::create_instance<host::IApplication>(host::CLSID_Application)->Version();
   if (version <= last_version_without_turns) return;
   const com_ptr<host::ISimMachine> machine = must(simulation).Machine();
   const com_ptr<host::IDocument> document = must(state.Application).ActiveDocument();
@@ -143,8 +144,7 @@ void add_user_models_to_simulation(module_state& state, const com_ptr<host::ISim
         turner.turn(*solid, tool_id);
       } catch (const platform::_com_error& e) {
         failures += (failures.empty() ? L"" : L"\n") + std::wstring(L"The user model ") + model + L" of the tool \"" +
-                    tool_id + L"\" was not turned: " +
-                    platform::com::description_of(e);
+                    tool_id + L"\" was not turned: " + platform::com::description_of(e);
       }
     }
   }

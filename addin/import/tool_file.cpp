@@ -11,6 +11,7 @@ namespace addin::tool_file {
 namespace {
 
 // The columns by their names in the file's column-name line.
+// clang-format off
 constexpr std::array<std::wstring_view, column_count> column_names = {
     L"Tool Style", L"Operation", L"ToolID", L"ToolNumber", L"ToolUnit", L"ToolMaterial", L"SpindleDirection",
     L"Coolant", L"SimulationColor", L"NumberOfFlutes", L"CustomSetting1", L"CustomSetting2", L"CustomSetting3",
@@ -34,11 +35,12 @@ constexpr std::array<std::wstring_view, column_count> column_names = {
     L"InsertHeight", L"ICDiameter", L"DiamondAngle", L"BottomClearance", L"OrientationAngle", L"NumberOfInserts",
     L"CuttingLength", L"BoringBarType", L"ChamferShape", L"TipLength", L"ToolUpperDiameter", L"ThreadAngle",
     L"ThreadType"};
+// clang-format on
 
 // The columns that hold text (CustomSetting6 and Orientation may hold an orientation code such as
 // "2H" or "Z+"), and the three the import does not read (InsertEdgeLength,
 // LatheToolOrientationAngle, MountingOrientation); every other column holds a number.
-constexpr std::size_t text_columns[] = {2,  5,  10, 11, 12, 13, 14, 15, 16, 17, 18,
+constexpr std::size_t text_columns[] = {2,  5,  10, 11, 12, 13, 14, 15, 16, 17,  18,
                                         19, 20, 41, 42, 57, 58, 59, 69, 75, 101, 104};
 
 }  // namespace

@@ -62,9 +62,9 @@ class reader {
   bool next_line(std::wstring& line);
 
   std::istream& in_;
-  std::string bytes_;                     // the stream up to its next LF
+  std::string bytes_;                    // the stream up to its next LF
   std::vector<std::string_view> lines_;  // the lines of bytes_, more than one where CR alone ends one
-  std::size_t next_ = 0;                  // the first of lines_ not yet read
+  std::size_t next_ = 0;                 // the first of lines_ not yet read
 };
 
 // The tool file opened for reading, closed when its owner ends.

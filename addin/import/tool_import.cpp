@@ -40,8 +40,8 @@ bool tool_import::read_rows(tool_file::reader& rows) {
   std::vector<std::wstring> passed_over;
   const bool to_the_end = import_rows(rows, passed_over);
   report_passed_over(state_, L"ToolsPassedOver",
-                   L"these tools were not imported: a number of theirs in the tool file does not read as one: ",
-                   tool_file_, passed_over);
+                     L"these tools were not imported: a number of theirs in the tool file does not read as one: ",
+                     tool_file_, passed_over);
   return to_the_end;
 }
 

@@ -142,10 +142,8 @@ void ApplyToolShifts(const com_ptr<host::ITool>& tool) {
   host::ITool& t = must(tool);
   const saved_shifts shifts{saved_value(tool, L"ToolShiftXSave"), saved_value(tool, L"ToolShiftYSave"),
                             saved_value(tool, L"ToolShiftZSave")};
-  if (is_turning_type(t.ToolType()))
-    apply_turning_shifts(t, shifts);
-  else
-    apply_milling_shifts(t, shifts);
+  if (is_turning_type(t.ToolType())) apply_turning_shifts(t, shifts);
+  else apply_milling_shifts(t, shifts);
 }
 
 void UpdateToolOrientation(module_state& state, const com_ptr<host::ITool>& tool) {

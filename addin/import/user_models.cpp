@@ -123,10 +123,8 @@ void DetachUserModel(module_state& state, const std::wstring& name, long station
 bool place_user_model(module_state& state, const com_ptr<host::ITool>& tool, const std::wstring& name) {
   bool exists = false;
   skip_failure([&] { exists = existing_user_model(state, name).has_value(); });
-  if (exists)
-    skip_failure([&] { AttachUserModel(state, name, must(tool).StationNumber(), tool->TurretNumber()); });
-  else
-    skip_failure([&] { DetachUserModel(state, name, must(tool).StationNumber(), tool->TurretNumber()); });
+  if (exists) skip_failure([&] { AttachUserModel(state, name, must(tool).StationNumber(), tool->TurretNumber()); });
+  else skip_failure([&] { DetachUserModel(state, name, must(tool).StationNumber(), tool->TurretNumber()); });
   return exists;
 }
 

@@ -28,10 +28,8 @@ std::optional<std::wstring> first_value(IKnowledgeBase& kb, std::wstring_view sq
 template <class record_type>
 void find_or_add(IKnowledgeBase& kb, record_type& record, std::wstring_view select, std::vector<_variant_t> keys,
                  void (IKnowledgeBase::*add)(record_type&)) {
-  if (auto found = first_value(kb, select, std::move(keys)))
-    record.Identifier = std::move(*found);
-  else
-    (kb.*add)(record);
+  if (auto found = first_value(kb, select, std::move(keys))) record.Identifier = std::move(*found);
+  else (kb.*add)(record);
 }
 
 }  // namespace
@@ -66,13 +64,13 @@ void find_or_add_condition(IKnowledgeBase& kb, NamedItemRecord& condition) {
 }
 
 void find_or_add_group(IKnowledgeBase& kb, host::PartMaterialGroupRecord& group) {
-  find_or_add(kb, group,
-              L"select fldpkID_tblPartMaterialGroup from tblPartMaterialGroup "
-              L"where fldfkPartMaterialClassID_tblPartMaterialGroup=? "
-              L"and fldfkPartMaterialConditionID_tblPartMaterialGroup=? and fldStandard_tblPartMaterialGroup=?",
-              {_variant_t(group.ClassIdentifier), _variant_t(group.ConditionIdentifier),
-               _variant_t(group.StandardIdentifier)},
-              &IKnowledgeBase::AddPartMaterialGroup);
+  find_or_add(
+      kb, group,
+      L"select fldpkID_tblPartMaterialGroup from tblPartMaterialGroup "
+      L"where fldfkPartMaterialClassID_tblPartMaterialGroup=? "
+      L"and fldfkPartMaterialConditionID_tblPartMaterialGroup=? and fldStandard_tblPartMaterialGroup=?",
+      {_variant_t(group.ClassIdentifier), _variant_t(group.ConditionIdentifier), _variant_t(group.StandardIdentifier)},
+      &IKnowledgeBase::AddPartMaterialGroup);
 }
 
 void find_or_add_operation(IKnowledgeBase& kb, NamedItemRecord& operation) {
@@ -82,9 +80,10 @@ void find_or_add_operation(IKnowledgeBase& kb, NamedItemRecord& operation) {
 }
 
 void find_or_add_cutter_material(IKnowledgeBase& kb, NamedItemRecord& cutter_material) {
-  find_or_add(kb, cutter_material,
-              L"select fldpkNameIdentifierID_tblCutterMaterial from tblCutterMaterial where fldName_tblCutterMaterial=?",
-              {_variant_t(cutter_material.Name)}, &IKnowledgeBase::AddCutterMaterial);
+  find_or_add(
+      kb, cutter_material,
+      L"select fldpkNameIdentifierID_tblCutterMaterial from tblCutterMaterial where fldName_tblCutterMaterial=?",
+      {_variant_t(cutter_material.Name)}, &IKnowledgeBase::AddCutterMaterial);
 }
 
 void find_or_add_cutting_tool_group(IKnowledgeBase& kb, NamedItemRecord& group) {

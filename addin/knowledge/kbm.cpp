@@ -65,10 +65,8 @@ void AddToolToCuttingToolGroup(const com_ptr<host::ITool>& tool, const std::wstr
   std::vector<host::ToolParameterRecord> records;
   skip_failure([&] { records = parameter_records(*parameters, cutting_tool.Identifier); });
   skip_failure([&] {
-    if (kb->ParameterToolId(tool_id) == tool_id)
-      kb->UpdateToolParameters(records);
-    else
-      kb->AddToolParameters(records);
+    if (kb->ParameterToolId(tool_id) == tool_id) kb->UpdateToolParameters(records);
+    else kb->AddToolParameters(records);
   });
   skip_failure([&] { kb->AddToolToGroup(cutting_tool, group.Identifier); });
 }

@@ -75,9 +75,8 @@ bool reminder_wanted(module_state& state) {
 void remind_without_material(module_state& state, const com_ptr<host::ICustomProperties>& document_properties) {
   if (!reminder_wanted(state)) return;
   bool selected = false;
-  skip_failure([&] {
-    selected = document_properties->Item(_variant_t(L"KBM_StandardName"))->Value().to_text() != L"None";
-  });
+  skip_failure(
+      [&] { selected = document_properties->Item(_variant_t(L"KBM_StandardName"))->Value().to_text() != L"None"; });
   if (selected) return;
   skip_failure([&] {
     show_message(global::language_text(state, L"KBM", L"noMat", L"no material selected in the kbm setup!") + L"\r\n" +
@@ -100,8 +99,8 @@ void ImportKnowledgeBase(module_state& state) {
   }
   skip_failure([&] {
     report_passed_over(state, L"RecordsPassedOver",
-                     L"these cutting-data records were not imported: a number of theirs does not read as one: ", file,
-                     passed_over);
+                       L"these cutting-data records were not imported: a number of theirs does not read as one: ", file,
+                       passed_over);
   });
   if (failure) {
     show_message(*failure);

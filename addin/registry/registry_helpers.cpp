@@ -78,8 +78,8 @@ void CreateKey(std::int16_t root, const std::wstring& parent_path, const std::ws
   reg::create_key(parent, std::string_view(platform::text::wide_to_ansi(sub_key_name)), query_access, created);
 }  // both keys close here
 
-void SetValue(std::int16_t root, const std::wstring& key_path, const std::wstring& value_name,
-              std::uint32_t value_type, const std::wstring& data, std::uint32_t length) {
+void SetValue(std::int16_t root, const std::wstring& key_path, const std::wstring& value_name, std::uint32_t value_type,
+              const std::wstring& data, std::uint32_t length) {
   reg::key_handle key;
   if (!open(root, key_path, reg::KEY_SET_VALUE, key)) return;
   const std::string bytes = platform::text::wide_to_ansi(data);
@@ -101,14 +101,10 @@ std::wstring QueryValue(std::int16_t root, const std::wstring& key_path, const s
   switch (type) {
     case reg::REG_SZ:
     case reg::REG_EXPAND_SZ:
-    case reg::REG_MULTI_SZ:
-      return text_value(data);
-    case reg::REG_DWORD:
-      return dword_value(data);
-    case reg::REG_BINARY:
-      return binary_value(data);
-    default:
-      return {};
+    case reg::REG_MULTI_SZ: return text_value(data);
+    case reg::REG_DWORD: return dword_value(data);
+    case reg::REG_BINARY: return binary_value(data);
+    default: return {};
   }
 }
 

@@ -23,8 +23,8 @@ void CreateKeyPath(std::int16_t root, const std::wstring& key_path);
 // Creates (or opens) the sub-key below the parent, when the parent opens.
 void CreateKey(std::int16_t root, const std::wstring& parent_path, const std::wstring& sub_key_name);
 // Writes `length` bytes of the text's ANSI form as a value of that type, when the key opens.
-void SetValue(std::int16_t root, const std::wstring& key_path, const std::wstring& value_name,
-              std::uint32_t value_type, const std::wstring& data, std::uint32_t length);
+void SetValue(std::int16_t root, const std::wstring& key_path, const std::wstring& value_name, std::uint32_t value_type,
+              const std::wstring& data, std::uint32_t length);
 // The value as text: a string value up to its first NUL (a multi-string's first string, an
 // expandable one unexpanded), a DWORD as signed decimal, binary data as two upper-case hex digits
 // and a blank per byte; any other type, a missing value or a key that does not open for reading

@@ -50,9 +50,7 @@ std::wstring library_name(const std::filesystem::path& library_file) {
 }
 
 // Run-time error numbers of a failed file search, as its message shows them.
-long search_error_number(const std::error_code& error) {
-  return error == std::errc::permission_denied ? 70 : 52;
-}
+long search_error_number(const std::error_code& error) { return error == std::errc::permission_denied ? 70 : 52; }
 
 }  // namespace
 
@@ -169,8 +167,7 @@ void clsIniFile::DeleteStrEntry(const std::wstring& EntryName) { PutString(Entry
 void clsIniFile::DeleteNumEntry(const std::wstring& EntryName) {
   if (!registered_or_complain()) return;
   // WIN.INI's own call writes "0" where the private one removes the entry.
-  const std::optional<std::wstring_view> value =
-      use_win_ini_ ? std::optional<std::wstring_view>(L"0") : std::nullopt;
+  const std::optional<std::wstring_view> value = use_win_ini_ ? std::optional<std::wstring_view>(L"0") : std::nullopt;
   ini::write_private_profile_string(section_, std::wstring_view(EntryName), value, file());
 }
 
@@ -196,10 +193,8 @@ std::int16_t clsIniFile::GetSectEntriesEx(std::vector<ini_entry>& DataArry) {
   std::vector<ini_entry> found;
   for (const auto& entry : nul_list(entries)) {
     const auto equals = entry.find(L'=');
-    if (equals == std::wstring::npos)
-      found.push_back({L"", entry});
-    else
-      found.push_back({entry.substr(0, equals), entry.substr(equals + 1)});
+    if (equals == std::wstring::npos) found.push_back({L"", entry});
+    else found.push_back({entry.substr(0, equals), entry.substr(equals + 1)});
   }
   if (found.empty()) return 0;
   DataArry = std::move(found);
@@ -246,11 +241,12 @@ bool clsIniFile::SectExist(const std::wstring& SectionName) {
 // --- One entry anywhere -------------------------------------------------------------------------------
 
 std::wstring clsIniFile::IniRead(const std::wstring& SectionName, const std::wstring& EntryName,
-                                 std::int16_t DefaultInt, const std::wstring& DefaultStr, std::wstring,
-                                 bool ReadNumber, const std::wstring& FullPath) const {
+                                 std::int16_t DefaultInt, const std::wstring& DefaultStr, std::wstring, bool ReadNumber,
+                                 const std::wstring& FullPath) const {
   const std::filesystem::path file = use_win_ini_ ? ini::win_ini_file() : platform::file::text_to_path(FullPath);
   if (ReadNumber)
-    return std::to_wstring(static_cast<std::int32_t>(ini::get_private_profile_int(SectionName, EntryName, DefaultInt, file)));
+    return std::to_wstring(
+        static_cast<std::int32_t>(ini::get_private_profile_int(SectionName, EntryName, DefaultInt, file)));
   return ini::get_private_profile_string(SectionName, EntryName, DefaultStr, string_buffer, file);
 }
 

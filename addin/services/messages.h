@@ -19,6 +19,6 @@ int show_message(const std::wstring& text, platform::window::box_style style = p
 // language text of section "MSG", the file, then one line each. Nothing when there are none, so a
 // file with many such lines asks for one OK.
 void report_passed_over(module_state& state, const std::wstring& key, const std::wstring& english,
-                      const std::filesystem::path& file, const std::vector<std::wstring>& lines);
+                        const std::filesystem::path& file, const std::vector<std::wstring>& lines);
 
 }  // namespace addin

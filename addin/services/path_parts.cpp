@@ -31,10 +31,8 @@ std::wstring file_name(std::wstring_view path) {
 
 std::wstring folder(std::wstring_view path) {
   std::wstring result;
-  if (const auto at = last_separator(path); at != std::wstring_view::npos)
-    result = std::wstring(path.substr(0, at));
-  else
-    result = current_folder();  // a drive's own current folder is the process's here
+  if (const auto at = last_separator(path); at != std::wstring_view::npos) result = std::wstring(path.substr(0, at));
+  else result = current_folder();  // a drive's own current folder is the process's here
   if (!result.empty() && is_separator(result.back())) result.pop_back();
   return result;
 }

@@ -42,7 +42,7 @@ std::wstring config_value(module_state& state, const std::wstring& key, const st
 }
 
 std::wstring language_text(module_state& state, const std::wstring& section, const std::wstring& key,
-                          const std::wstring& english_default) {
+                           const std::wstring& english_default) {
   return point_language_ini(state, GetLanguageFile(state), section).GetString(key, english_default);
 }
 

@@ -30,7 +30,7 @@ clsIniFile& point_language_ini(module_state& state, const std::filesystem::path&
 
 std::wstring config_value(module_state& state, const std::wstring& key, const std::wstring& default_value);
 std::wstring language_text(module_state& state, const std::wstring& section, const std::wstring& key,
-                          const std::wstring& english_default);
+                           const std::wstring& english_default);
 
 // The value as text, unchanged, unless it is exactly "0" or empty or blank (an empty or null
 // value counts as empty); then the configuration value of the key. "0" is compared before

@@ -28,7 +28,8 @@ com_ptr<ICustomProperty> EnsureCustomProperty(const com_ptr<host::ITool>& tool, 
   const _variant_t initial = type == host::property_text ? _variant_t(L"") : _variant_t::of_i4(0);
   skip_failure([&] {
     property = variant_object<ICustomProperty>(
-        invoke(properties, L"Add", {_variant_t(name), _variant_t(name), _variant_t::of_i4(static_cast<std::int32_t>(type)), initial}));
+        invoke(properties, L"Add",
+               {_variant_t(name), _variant_t(name), _variant_t::of_i4(static_cast<std::int32_t>(type)), initial}));
   });
   return property;
 }

@@ -28,8 +28,8 @@ read_values read(host::IDocument& document, long setup_kind, IDispatch& setup, l
     values.whole = setup_kind == host::setup_lathe ? static_cast<std::int32_t>(must(program_entry()).Number())
                                                    : invoke(&setup, L"ProgramNumber").to_int();
   } else if (id == 462) {
-    values.text = setup_kind == host::setup_lathe ? must(program_entry()).Name()
-                                                  : invoke(&setup, L"ProgramName").to_text();
+    values.text =
+        setup_kind == host::setup_lathe ? must(program_entry()).Name() : invoke(&setup, L"ProgramName").to_text();
   } else if (in_range(id, 1561, 1580)) {
     values.real = invoke(&setup, L"CustomSetting" + std::to_wstring(id - 1560)).to_double();
   } else if (in_range(id, 1591, 1600)) {
@@ -65,20 +65,14 @@ _variant_t GetMachineSetupParameter(const com_ptr<host::IDocument>& document, lo
     host::IDocument& doc = must(document);
     const long setup_kind = doc.SetupKind();
     com_ptr<IDispatch> setup;
-    if (setup_kind == host::setup_mill)
-      setup = doc.MillSetup();
-    else if (setup_kind == host::setup_lathe)
-      setup = doc.LatheSetup();
-    else
-      return {};
+    if (setup_kind == host::setup_mill) setup = doc.MillSetup();
+    else if (setup_kind == host::setup_lathe) setup = doc.LatheSetup();
+    else return {};
     const read_values values = read(doc, setup_kind, must(setup), parameter_id, index);
     switch (global::ParameterType(parameter_id)) {
-      case host::property_long:
-        return _variant_t::of_i4(values.whole);
-      case host::property_double:
-        return _variant_t(values.real);
-      default:
-        return _variant_t(values.text);
+      case host::property_long: return _variant_t::of_i4(values.whole);
+      case host::property_double: return _variant_t(values.real);
+      default: return _variant_t(values.text);
     }
   } catch (...) {
     show_message(L"Error in GetMachineSetupParameter", platform::window::MB_OK | platform::window::MB_ICONWARNING);

@@ -47,10 +47,11 @@ TEST_F(AddInInCamhost, ConnectsWithItsMenuEntryToolbarAndCommands) {
   expect_in(run.report, {"Tools > Add-Ins: QMEsprit (command 1001), ----, Add-In Manager",
                          "\"QMEsprit\" shown, left 0, top 0, docking 0",
                          "\"QMEsprit1\" (command 1002), tip \"Tool from Quillmark\", help \"get Tool from Quillmark\", "
-                         "bitmaps \"" + bitmaps + "/QMEsprit16-1.bmp\" \"" + bitmaps + "/QMEsprit32-1.bmp\"",
+                         "bitmaps \"" +
+                             bitmaps + "/QMEsprit16-1.bmp\" \"" + bitmaps + "/QMEsprit32-1.bmp\"",
                          "\"QMEsprit2\" (command 1003), tip \"ToolList -> Quillmark\", help \"put the actuak Toollist "
-                         "to Quillmark\", bitmaps \"" + bitmaps + "/QMEsprit16-2.bmp\" \"" + bitmaps +
-                             "/QMEsprit32-2.bmp\""});
+                         "to Quillmark\", bitmaps \"" +
+                             bitmaps + "/QMEsprit16-2.bmp\" \"" + bitmaps + "/QMEsprit32-2.bmp\""});
 
   // The menu entry shows and hides the toolbar; the import needs a document.
   expect_in(camhost({"--connect", "--command", "QMEsprit"}).report, {"\"QMEsprit\" hidden"});
@@ -71,9 +72,9 @@ TEST_F(AddInInCamhost, TheToolbarComesBackWhereItWas) {
 }
 
 TEST_F(AddInInCamhost, SpeaksTheHostsLanguage) {
-  expect_in(camhost({"--language", "4", "--connect"}).report,
-            {"tip \"Werkzeug aus Quillmark\", help \"Werkzeug aus Quillmark holen\"",
-             "tip \"Werkzeugliste -> Quillmark\""});
+  expect_in(
+      camhost({"--language", "4", "--connect"}).report,
+      {"tip \"Werkzeug aus Quillmark\", help \"Werkzeug aus Quillmark holen\"", "tip \"Werkzeugliste -> Quillmark\""});
 }
 
 TEST_F(AddInInCamhost, DisconnectingTakesMenuEntryAndToolbarAway) {
@@ -88,10 +89,11 @@ TEST_F(AddInInCamhost, DisconnectingTakesMenuEntryAndToolbarAway) {
   host_.disconnect_add_ins();
   ASSERT_EQ(toolbars->Count(), 1);
   EXPECT_EQ(toolbars->Item(_variant_t::of_i4(1))->Name(), L"Standard");
-  const auto add_ins = platform::com::variant_object<host::IMenu>(platform::com::invoke(
-      platform::com::invoke(platform::com::invoke(host_.application()->MenuBar().get(), L"Item", {_variant_t::of_i4(3)}),
-                            L"Item", {_variant_t::of_i4(17)}),
-      L"SubMenu"));
+  const auto add_ins = platform::com::variant_object<host::IMenu>(
+      platform::com::invoke(platform::com::invoke(platform::com::invoke(host_.application()->MenuBar().get(), L"Item",
+                                                                        {_variant_t::of_i4(3)}),
+                                                  L"Item", {_variant_t::of_i4(17)}),
+                            L"SubMenu"));
   ASSERT_EQ(add_ins->Count(), 1);
   EXPECT_EQ(add_ins->Item(_variant_t::of_i4(1))->Caption(), L"Add-In Manager");
   EXPECT_EQ(Registry::QueryValue(1, toolbar_key, L"tbPosition"), L"0");

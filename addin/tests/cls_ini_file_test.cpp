@@ -110,12 +110,14 @@ TEST_F(IniFileTest, ANewObjectNeedsItsSectionBeforeItReads) {
 }
 
 TEST_F(IniFileTest, GetStringFollowsTheProfileRules) {
+  // clang-format off
   open(write("QMEsprit.cfg", "[Default]\r\n"
                              "Empty=\r\n"
                              "Blanks=   spaced out   \r\n"
                              "Quoted=\" keeps its blanks \"\r\n"
                              "Long=" + std::string(300, 'x') + "\r\n"
                              "Umlaut=Gr\xFC\xDF" "e\r\n"));
+  // clang-format on
   struct row {
     const wchar_t* key;
     const wchar_t* fallback;
@@ -138,8 +140,9 @@ TEST_F(IniFileTest, GetStringFollowsTheProfileRules) {
 }
 
 TEST_F(IniFileTest, NumbersAndFlags) {
-  open(write("QMEsprit.cfg", "[Default]\r\nTurret=42\r\nHuge=40000\r\n"
-                             "Yes= yes\r\nOui=Oui\r\nMinus=-1\r\nOff=OFF\r\nT=t\r\nEmpty=\r\n"));
+  open(write("QMEsprit.cfg",
+             "[Default]\r\nTurret=42\r\nHuge=40000\r\n"
+             "Yes= yes\r\nOui=Oui\r\nMinus=-1\r\nOff=OFF\r\nT=t\r\nEmpty=\r\n"));
   EXPECT_EQ(ini_.GetInt(L"Turret", 0), 42);
   EXPECT_EQ(ini_.GetInt(L"Missing", -7), -7);
   try {
@@ -153,9 +156,11 @@ TEST_F(IniFileTest, NumbersAndFlags) {
     std::int16_t fallback;
     bool expected;
   };
+  // clang-format off
   const row rows[] = {{L"Yes", 0, true},      {L"Oui", 1, false},    {L"Minus", 0, true}, {L"Off", 1, false},
                       {L"T", 0, true},        {L"Empty", 1, false},  {L"Missing", 1, true},
                       {L"Missing", 0, false}, {L"Turret", 1, false}};
+  // clang-format on
   for (const auto& r : rows) EXPECT_EQ(ini_.GetTF(r.key, r.fallback), r.expected) << r.key;
 }
 
@@ -181,11 +186,12 @@ TEST_F(IniFileTest, WritesChangeOnlyTheirEntries) {
 }
 
 TEST_F(IniFileTest, SectionsAreReadFromTheFileItself) {
-  open(write("QMEsprit.cfg", "[General] ; a comment after the header\r\n"
-                             "  [ Spaced ]  \r\n"
-                             "[Broken] x\r\n"
-                             "Key=[NotAHeader]\r\n"
-                             "[MSG]\n"));
+  open(write("QMEsprit.cfg",
+             "[General] ; a comment after the header\r\n"
+             "  [ Spaced ]  \r\n"
+             "[Broken] x\r\n"
+             "Key=[NotAHeader]\r\n"
+             "[MSG]\n"));
   EXPECT_EQ(ini_.GetSections(), std::wstring(L"General\0 Spaced \0MSG\0\0", 22));
   std::vector<std::wstring> names;
   EXPECT_EQ(ini_.GetSectionsEx(names), 3);
@@ -301,10 +307,12 @@ TEST_F(IniFileTest, ExistsSearchesOrdinaryFilesByWildcards) {
     const char* name;
     bool expected;
   };
+  // clang-format off
   const row rows[] = {
       {"tools", true},  {"TOOLS.CFG", true},  {"t?ols.c*", true}, {"plain", true},   {"*.cfg", true},
       {"tool", false},  {".hidden.cfg", false}, {"folder.d", false}, {"missing.*", false},
   };
+  // clang-format on
   for (const auto& r : rows) EXPECT_EQ(ini_.Exists(in_folder(r.name)), r.expected) << r.name;
   EXPECT_TRUE(ini_.Exists(platform::file::path_to_text(folder_ / "plain")))
       << "a name without a dot also matches itself";

@@ -127,11 +127,13 @@ class ConnectTest : public ::testing::Test {
   com_ptr<Connect> addin_;
 };
 
+// clang-format off
 const std::vector<std::wstring> loader_set_up = {
     L"EspritApplication(set)",       L"ShapeCreationProgram(/opt/quillmark/QMxTShape)",
     L"TransferDirectory(/srv/user models)", L"ShankColor(9868950)",
     L"ShankTransparency(0)",         L"KeepLoadedGeofiles(true)",
 };
+// clang-format on
 
 TEST_F(ConnectTest, ConnectionSetsUpLoaderCommandsMenuAndToolbar) {
   host_.new_document(host::unit_metric, host::machine_mill);
@@ -177,8 +179,9 @@ TEST_F(ConnectTest, UnsetVariablesAtConnectionAreShownAndLeaveEmptyPlaces) {
   env::unset_variable(std::wstring_view(L"QMEspritInstallPath"));
   env::set_variable(std::wstring_view(L"QMEspritUserModelsPath"), std::wstring_view(L""));
   connect();
-  EXPECT_EQ(testing::texts_of(boxes_), (std::vector<std::wstring>{L"Enviorementvariable :QMEspritInstallPath not set!",
-                                                                   L"Enviorementvariable :QMEspritUserModelsPath not set!"}));
+  EXPECT_EQ(testing::texts_of(boxes_),
+            (std::vector<std::wstring>{L"Enviorementvariable :QMEspritInstallPath not set!",
+                                       L"Enviorementvariable :QMEspritUserModelsPath not set!"}));
   const auto calls = loader_calls();
   EXPECT_EQ(calls.at(1), L"ShapeCreationProgram(QMxTShape)");
   EXPECT_EQ(calls.at(2), L"TransferDirectory()");
@@ -221,7 +224,8 @@ TEST_F(ConnectTest, CommandStatesNeedADocumentForCommandsOneAndTwo) {
   host_.run_command(L"QMEsprit");
   EXPECT_EQ(error_of([&] { host_.run_command(L"Tool from Quillmark"); }), platform::E_INVALIDARG);
   EXPECT_EQ(error_of([&] { host_.run_command(L"ToolList -> Quillmark"); }), platform::E_INVALIDARG);
-  EXPECT_EQ(take_handled(), (handler_log{L"ApplyPendingToolUpdate", L"ApplyPendingToolUpdate", L"ApplyPendingToolUpdate"}))
+  EXPECT_EQ(take_handled(),
+            (handler_log{L"ApplyPendingToolUpdate", L"ApplyPendingToolUpdate", L"ApplyPendingToolUpdate"}))
       << "every command-state call applies the pending tool update first";
 
   host_.new_document();
@@ -272,7 +276,8 @@ TEST_F(ConnectTest, AfterEveryCommandTheDocumentIsReleased) {
 
   // A new document binds it again, and its close is heard.
   host_.new_document();
-  EXPECT_EQ(loader_calls(), (std::vector<std::wstring>{L"ToolGeometries.RemoveAll", L"LoadEspritToolShapes(0, messages)"}));
+  EXPECT_EQ(loader_calls(),
+            (std::vector<std::wstring>{L"ToolGeometries.RemoveAll", L"LoadEspritToolShapes(0, messages)"}));
   host_.close_document();
   EXPECT_EQ(loader_calls(), std::vector<std::wstring>{L"ToolGeometries.RemoveAll"});
 }
@@ -304,12 +309,14 @@ TEST_F(ConnectTest, TheBoundDocumentsToolAndSimulationEventsReachTheHandlers) {
   connect();
   EXPECT_EQ(loader_calls(), loader_set_up) << "no document: nothing bound";
   host_.new_document(host::unit_metric, host::machine_lathe);
-  EXPECT_EQ(loader_calls(), (std::vector<std::wstring>{L"ToolGeometries.RemoveAll", L"LoadEspritToolShapes(0, messages)"}));
+  EXPECT_EQ(loader_calls(),
+            (std::vector<std::wstring>{L"ToolGeometries.RemoveAll", L"LoadEspritToolShapes(0, messages)"}));
   const auto tool = host_.add_tool(155, L"End mill #17");
   tool->ToolID(L"End mill #18");
   host_.run_simulation();
   host_.document()->Tools()->Remove(_variant_t(L"End mill #18"));
-  EXPECT_EQ(take_handled(), (handler_log{L"ToolModified End mill #18", L"SimulationBegan", L"ToolDeleted End mill #18"}));
+  EXPECT_EQ(take_handled(),
+            (handler_log{L"ToolModified End mill #18", L"SimulationBegan", L"ToolDeleted End mill #18"}));
 
   // Reopened, the document is bound again and its stored shapes reloaded.
   host_.add_tool(155, L"Drill #5");
@@ -332,9 +339,9 @@ TEST_F(ConnectTest, PublicMethods) {
   EXPECT_EQ(loader_calls(), std::vector<std::wstring>{L"GetQuillmarkShapes(1, messages)"});
   loader_->set_shapes_result(1);
   const com_ptr<platform::com::IDispatch> late = addin_.query<_Connect>();
-  EXPECT_EQ(platform::com::invoke(late.get(), L"RefreshQuillmarkShapes",
-                                  {platform::com::object_variant(host_.document())}),
-            _variant_t::of_i4(1));
+  EXPECT_EQ(
+      platform::com::invoke(late.get(), L"RefreshQuillmarkShapes", {platform::com::object_variant(host_.document())}),
+      _variant_t::of_i4(1));
   EXPECT_EQ(addin_->PI(), std::numbers::pi);
   EXPECT_EQ(platform::com::invoke(late.get(), L"pi"), _variant_t(std::numbers::pi));
   EXPECT_EQ(addin_->GetAppTextFile(), platform::file::path_to_text(folder_ / "QMEspritEng.txt"));

@@ -30,7 +30,7 @@ class MachineSetupParameter : public ::testing::Test, protected testing::addin_e
 };
 
 TEST_F(MachineSetupParameter, ParameterTypeByIdentifier) {
-  const std::pair<long, long> rows[] = {{155, 3},  {380, 3},  {381, 5},  {382, 5},  {385, 5}, {726, 5},
+  const std::pair<long, long> rows[] = {{155, 3},  {380, 3},  {381, 5},  {382, 5},  {385, 5},  {726, 5},
                                         {1453, 5}, {1561, 5}, {1580, 5}, {2505, 5}, {2507, 5}, {328, 8},
                                         {462, 8},  {1591, 8}, {1581, 8}, {2508, 8}, {0, 8}};
   for (const auto& [id, type] : rows) EXPECT_EQ(global::ParameterType(id), type) << id;
@@ -44,12 +44,14 @@ TEST_F(MachineSetupParameter, MillingDocumentsReadTheirMillingSetup) {
     long id;
     _variant_t expected;
   };
+  // clang-format off
   const row rows[] = {
       {155, _variant_t::of_i4(4711)},      {462, _variant_t(L"Housing OP30")}, {328, _variant_t(L"Untitled")},
       {1570, _variant_t(2.5)},             {1592, _variant_t(L"DMU 50")},      {1593, _variant_t(L"")},
       {2506, _variant_t(-12.25)},          {380, _variant_t::of_i4(0)},        {726, _variant_t(0.0)},
       {0, _variant_t(L"Untitled")},        {999, _variant_t(L"Untitled")},     {2508, _variant_t(L"Untitled")},
   };
+  // clang-format on
   for (const auto& r : rows) EXPECT_EQ(parameter(r.id), r.expected) << r.id;
   EXPECT_TRUE(boxes_.requests().empty());
 }

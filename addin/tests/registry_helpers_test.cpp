@@ -71,9 +71,9 @@ TEST_P(RegistryHelpers, SaveValueMakesEveryLevelAndOverwrites) {
 
 TEST_P(RegistryHelpers, RootNumbersNameThePredefinedRoots) {
   const std::pair<std::int16_t, reg::hive_id> roots[] = {{0, reg::hive_id::classes_root},
-                                                      {1, reg::hive_id::current_user},
-                                                      {2, reg::hive_id::local_machine},
-                                                      {3, reg::hive_id::users}};
+                                                         {1, reg::hive_id::current_user},
+                                                         {2, reg::hive_id::local_machine},
+                                                         {3, reg::hive_id::users}};
   for (const auto& [number, hive] : roots) {
     Registry::SaveValue(number, L"Root" + std::to_wstring(number), L"v", L"x");
     EXPECT_TRUE(key_exists(hive, L"Root" + std::to_wstring(number))) << number;

@@ -21,15 +21,13 @@ namespace env = platform::environment;
 
 class Services : public ::testing::Test, protected testing::addin_environment {
  protected:
-  void write_config(const std::string& bytes) {
-    std::ofstream(folder_ / "QMEsprit.cfg", std::ios::binary) << bytes;
-  }
+  void write_config(const std::string& bytes) { std::ofstream(folder_ / "QMEsprit.cfg", std::ios::binary) << bytes; }
 };
 
 TEST(LanguageCode, ByTheHostsLanguageNumber) {
-  const std::pair<long, const wchar_t*> rows[] = {
-      {1, L"Fre"}, {2, L"Ita"},  {3, L"Spa"},  {4, L"Ger"},  {5, L"Jap"},  {6, L"ChT"}, {7, L"ChP"},
-      {8, L"Tur"}, {9, L"Kor"}, {10, L"Pol"}, {11, L"Cze"}, {12, L"Swe"}, {0, L"Eng"}, {13, L"Eng"}, {-1, L"Eng"}};
+  const std::pair<long, const wchar_t*> rows[] = {{1, L"Fre"},  {2, L"Ita"},  {3, L"Spa"}, {4, L"Ger"},  {5, L"Jap"},
+                                                  {6, L"ChT"},  {7, L"ChP"},  {8, L"Tur"}, {9, L"Kor"},  {10, L"Pol"},
+                                                  {11, L"Cze"}, {12, L"Swe"}, {0, L"Eng"}, {13, L"Eng"}, {-1, L"Eng"}};
   for (const auto& [number, code] : rows) EXPECT_EQ(global::LanguageCode(number), code) << number;
 }
 
@@ -124,6 +122,7 @@ TEST_F(Services, ValueOrCfgTakesTheValueUnlessItIsZeroOrBlank) {
     const wchar_t* key;
     std::wstring expected;
   };
+  // clang-format off
   const row rows[] = {
       {_variant_t(L"12"), L"TurretID", L"12"},
       {_variant_t::of_i4(12), L"TurretID", L"12"},
@@ -136,6 +135,7 @@ TEST_F(Services, ValueOrCfgTakesTheValueUnlessItIsZeroOrBlank) {
       {_variant_t(L" 0"), L"TurretID", L" 0"},
       {_variant_t(L"0"), L"StationID", L"1"},
   };
+  // clang-format on
   for (const auto& r : rows)
     EXPECT_EQ(global::ValueOrCfg(state_, r.value, r.key, L"1"), r.expected)
         << platform::vartype_name(r.value.vt()) << " for " << std::string(r.expected.begin(), r.expected.end());
@@ -182,6 +182,7 @@ TEST_F(Services, EnsureCustomPropertyKeepsMakesOrRemakesTheProperty) {
     long type;
     _variant_t value;
   };
+  // clang-format off
   const row rows[] = {
       {L"Kept", host::property_long, _variant_t::of_i4(42)},
       {L"Retyped", host::property_double, _variant_t(0.0)},
@@ -189,6 +190,7 @@ TEST_F(Services, EnsureCustomPropertyKeepsMakesOrRemakesTheProperty) {
       {L"NewLong", host::property_long, _variant_t::of_i4(0)},
       {L"NewDouble", host::property_double, _variant_t(0.0)},
   };
+  // clang-format on
   for (const auto& r : rows) {
     const auto property = global::EnsureCustomProperty(tool, r.name, r.type);
     ASSERT_TRUE(property) << r.name;
@@ -203,8 +205,8 @@ TEST_F(Services, EnsureCustomPropertyKeepsMakesOrRemakesTheProperty) {
 TEST_F(Services, IsMillToolByTheToolType) {
   host_.new_document();
   const auto tool = host_.add_tool(155, L"Tool #1");
-  const std::pair<long, bool> rows[] = {{1, true},   {14, true},  {20, true},  {25, true},
-                                        {15, false}, {16, false}, {21, false}, {22, false}, {26, false}};
+  const std::pair<long, bool> rows[] = {{1, true},   {14, true},  {20, true},  {25, true}, {15, false},
+                                        {16, false}, {21, false}, {22, false}, {26, false}};
   for (const auto& [type, mill] : rows) {
     tool->Parameters()->Item(_variant_t(L"ToolStyle"))->Value(_variant_t::of_i4(type));
     EXPECT_EQ(global::IsMillTool(tool), mill) << type;

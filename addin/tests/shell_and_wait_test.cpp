@@ -45,8 +45,10 @@ class ShellAndWait : public ::testing::Test {
 TEST_F(ShellAndWait, PassesEachPieceAsItIs) {
   global::ShellAndWait({platform::file::path_to_text(program_), L"/srv/make list/QMEspritList.tls", L"",
                         L"\"quoted\" & $HOME;", L"Gr\u00FC\u00DFe"});
-  EXPECT_EQ(recorded_arguments(), (std::vector<std::string>{"/srv/make list/QMEspritList.tls", "", "\"quoted\" & $HOME;",
-                                                            "Gr\xC3\xBC\xC3\x9F" "e"}));
+  EXPECT_EQ(recorded_arguments(),
+            (std::vector<std::string>{"/srv/make list/QMEspritList.tls", "", "\"quoted\" & $HOME;",
+                                      "Gr\xC3\xBC\xC3\x9F"
+                                      "e"}));
 }
 
 TEST_F(ShellAndWait, ReturnsOnlyWhenTheChildHasEnded) {

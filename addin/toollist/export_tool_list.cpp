@@ -64,7 +64,7 @@ std::filesystem::path turn_file(const std::filesystem::path& list) {
 // The import program in the folder QMEspritInstallPath names, started on the list with the folder's
 // turn and waited for; a missing program is shown and nothing is started.
 void start_tool_list_import(module_state& state, const std::wstring& install_folder, const std::filesystem::path& list,
-                         const platform::file::file_lock& turn) {
+                            const platform::file::file_lock& turn) {
   const std::wstring program = install_folder + L"QMMakeList";
   if (!global::FileExists(platform::file::text_to_path(program))) {
     show_message(global::language_text(state, L"MSG", L"FileExist", L"the following file/folder does not exist: ") +
@@ -92,8 +92,8 @@ void ExportToolList(module_state& state, const com_ptr<host::IDocument>& documen
   const platform::file::file_lock turn(turn_file(list), tool_list_wait(state), platform::file::lock_file_end::remove);
   if (turn.error() == platform::win32::sharing_violation) {
     show_message(global::language_text(state, L"MSG", L"ListBusy",
-                                      L"another tool list was still being imported from this folder; this one was "
-                                      L"not sent: ") +
+                                       L"another tool list was still being imported from this folder; this one was "
+                                       L"not sent: ") +
                  *exchange_folder);
     return;
   }

@@ -49,7 +49,7 @@ std::optional<header_parameters> read_header_parameters(module_state& state) {
     const auto number = whole_number(text);
     if (!number) {
       show_message(global::language_text(state, L"MSG", L"NotANumber",
-                                        L"the following setting in QMEsprit.cfg is not a whole number: ") +
+                                         L"the following setting in QMEsprit.cfg is not a whole number: ") +
                    entry.key + L"=" + text);
       return std::nullopt;
     }

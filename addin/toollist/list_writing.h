@@ -21,10 +21,8 @@ class step_policy {
 
   template <class step_type>
   void run(step_type&& step) {
-    if (skip_)
-      skip_failure(std::forward<step_type>(step));
-    else
-      step();
+    if (skip_) skip_failure(std::forward<step_type>(step));
+    else step();
   }
 
  private:

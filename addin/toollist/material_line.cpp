@@ -24,10 +24,11 @@ std::wstring MaterialCodeFromCondition(module_state& state, const std::wstring& 
   const long o = open == std::wstring::npos ? 0 : static_cast<long>(open) + 1;
   const long c = close == std::wstring::npos ? 0 : static_cast<long>(close) + 1;
   const long length = c - o - 1;
-  std::wstring code = length >= 0 ? condition.substr(static_cast<std::size_t>(o), static_cast<std::size_t>(length)) : L"";
+  std::wstring code =
+      length >= 0 ? condition.substr(static_cast<std::size_t>(o), static_cast<std::size_t>(length)) : L"";
   if (!reads_as_number(code))
     show_message(global::language_text(state, L"MSG", L"noHarlundMaterialCode",
-                                      L"not the right HarlundMaterialCode in the interfacefile!"));
+                                       L"not the right HarlundMaterialCode in the interfacefile!"));
   return code;
 }
 

@@ -48,7 +48,8 @@ void write_by_stations(list_writing& writing) {
   writing.policy.run([&] { tools = must(document.Tools()).Items(); });
   for (long turret = 1; turret <= turret_count; ++turret) {
     long station_count = 0;
-    writing.policy.run([&] { station_count = must(must(turrets->Item(_variant_t::of_i4(turret))).Stations()).Count(); });
+    writing.policy.run(
+        [&] { station_count = must(must(turrets->Item(_variant_t::of_i4(turret))).Stations()).Count(); });
     for (long station = 1; station <= station_count; ++station)
       for (const auto& tool : tools)
         writing.policy.run([&] {
@@ -72,10 +73,8 @@ void write_by_document(list_writing& writing) {
       const bool used = document.IsToolUsed(tool);
       const bool remove_unused = switched_on(writing.state, L"DeleteUnusedTools");
       const bool write_unused = switched_on(writing.state, L"ExportUnusedTools");
-      if (remove_unused && !used)
-        remove_tool(*collection, tool);
-      else if (write_unused || used)
-        WriteToolLine(writing, tool);
+      if (remove_unused && !used) remove_tool(*collection, tool);
+      else if (write_unused || used) WriteToolLine(writing, tool);
     });
   }
 }

@@ -33,7 +33,8 @@ std::string tool_file(int tools, bool numbered) {
   std::vector<addin::testing::tool_row> rows;
   rows.reserve(tools);
   for (int i = 0; i < tools; ++i)
-    rows.push_back(addin::testing::tool_row::drill().set(2, tool_id(i)).set(3, numbered ? std::to_wstring(i + 1) : L"0"));
+    rows.push_back(
+        addin::testing::tool_row::drill().set(2, tool_id(i)).set(3, numbered ? std::to_wstring(i + 1) : L"0"));
   return addin::testing::tool_file_bytes(rows);
 }
 

@@ -83,8 +83,8 @@ entity_tally read_with_shape_loader(const std::filesystem::path& file) {
     } else if (entity->EntityType() == shapeload::dxf_entity_type::arc) {
       const auto& arc = static_cast<const shapeload::DxfArc&>(*entity);
       ++tally.arcs;
-      tally.coordinate_sum += arc.CenterPoint()->X() + arc.CenterPoint()->Y() + arc.Radius() + arc.StartAngle() +
-                             arc.EndAngle();
+      tally.coordinate_sum +=
+          arc.CenterPoint()->X() + arc.CenterPoint()->Y() + arc.Radius() + arc.StartAngle() + arc.EndAngle();
     }
   }
   return tally;
@@ -114,8 +114,7 @@ int main(int argc, char** argv) {
   const int entity_count = argc > 1 ? std::atoi(argv[1]) : 200000;
   const int rounds = argc > 2 ? std::atoi(argv[2]) : 5;
   const temporary_file file(bench::generated_shape_dxf(entity_count));
-  std::printf("file: %d LINE and ARC entities, %.1f MB\n", entity_count,
-              std::filesystem::file_size(file.path()) / 1e6);
+  std::printf("file: %d LINE and ARC entities, %.1f MB\n", entity_count, std::filesystem::file_size(file.path()) / 1e6);
 
   double ours = 1e300, peer = 1e300;
   entity_tally our_tally, peer_tally;

@@ -70,7 +70,7 @@ milliseconds run(const platform::process::argument_vector& argv, const platform:
 // The system calls of one run as strace counts them (with those of its children); nothing when
 // strace is not installed.
 std::optional<long> system_calls(const platform::process::argument_vector& argv,
-                                const platform::process::start_options& options, const fs::path& scratch) {
+                                 const platform::process::start_options& options, const fs::path& scratch) {
   const auto strace = platform::process::find_program("strace");
   if (!strace) return std::nullopt;
   const fs::path counts = scratch / "strace.txt";
@@ -217,9 +217,16 @@ double time_export(const fs::path& registry, const fs::path& out, int tools, boo
   fs::remove_all(out);
   const fs::path shape_dir = out / "shapes";
   fs::create_directories(shape_dir);
-  platform::process::argument_vector argv{QM_EXPORT_PROGRAM, "/L", std::to_string(tool_list), "/OutputPath",
-                                          out.string(), "/QuietMode", "/ShapeAppPath", QM_SHAPE_GENERATOR,
-                                          "/QMEspritUserModelsPath", shape_dir.string()};
+  platform::process::argument_vector argv{QM_EXPORT_PROGRAM,
+                                          "/L",
+                                          std::to_string(tool_list),
+                                          "/OutputPath",
+                                          out.string(),
+                                          "/QuietMode",
+                                          "/ShapeAppPath",
+                                          QM_SHAPE_GENERATOR,
+                                          "/QMEspritUserModelsPath",
+                                          shape_dir.string()};
   if (!shapes) argv.push_back("/SkipShapeGen");
   const milliseconds took = run(argv, ProgramOptions(registry));
   const std::size_t expected_shapes = shapes ? static_cast<std::size_t>(tools) : 0;
@@ -272,9 +279,10 @@ int main(int argc, char** argv) {
     const double without_shapes = time_export(registry, folder.path() / "export", tools, false);
     if (with_shapes < 0 || without_shapes < 0) return 1;
     const double step = with_shapes - without_shapes;
-    std::printf("QM-Esprit-Interface /L over %d tools: %.3f ms per tool with shapes, %.3f without; "
-                "the shape step adds %.3f ms per tool, %.2fx /bin/true (aim: at most %.0f)\n",
-                tools, with_shapes, without_shapes, step, step / true_ms, aim_ratio);
+    std::printf(
+        "QM-Esprit-Interface /L over %d tools: %.3f ms per tool with shapes, %.3f without; "
+        "the shape step adds %.3f ms per tool, %.2fx /bin/true (aim: at most %.0f)\n",
+        tools, with_shapes, without_shapes, step, step / true_ms, aim_ratio);
     return 0;
   } catch (const platform::_com_error& e) {
     std::fprintf(stderr, "shapegen_bench: %s\n", platform::text::wide_to_utf8(e.Description().value_or(L"")).c_str());

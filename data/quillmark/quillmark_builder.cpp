@@ -52,7 +52,8 @@ std::vector<std::wstring> back_end_tables(const fs::path& back_end) {
   sqlite_statement statement(statement_raw);
   std::vector<std::wstring> names;
   while (statement && sqlite3_step(statement.get()) == SQLITE_ROW)
-    names.push_back(platform::text::utf8_to_wide(reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0))));
+    names.push_back(
+        platform::text::utf8_to_wide(reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0))));
   if (names.empty()) throw std::runtime_error("the back-end has no tables: " + back_end.string());
   return names;
 }
@@ -136,9 +137,15 @@ void add_synthetic_tools(const fs::path& back_end, int tools, int first_tool) {
                        _variant_t(drill ? 140.0 : 0.0), _variant_t(100 + cutting_length), _variant_t(teeth),
                        _variant_t(100 + cutting_length), _variant_t(i % 99 + 1)});
       // Holder, extension and the cutting part that names the tool.
-      const struct { short mask; bool cutting; double dmc; double length; int interface_code; } parts[] = {
-          {9, false, 63.0, 80.0, 65537}, {8, false, 40.0, 60.0, 0}, {drill ? short(1) : short(5), true, diameter,
-                                                                     cutting_length + 20, 0}};
+      const struct {
+        short mask;
+        bool cutting;
+        double dmc;
+        double length;
+        int interface_code;
+      } parts[] = {{9, false, 63.0, 80.0, 65537},
+                   {8, false, 40.0, 60.0, 0},
+                   {drill ? short(1) : short(5), true, diameter, cutting_length + 20, 0}};
       for (short pos = 1; pos <= 3; ++pos) {
         const auto& p = parts[pos - 1];
         const long long id = next_part++;
@@ -152,9 +159,10 @@ void add_synthetic_tools(const fs::path& back_end, int tools, int first_tool) {
                               _variant_t(pos == 3 ? 30.0 : 0.0)});
       }
       for (int material = 1; material <= 4; ++material)
-        run(cut_data.get(), {_variant_t(nr), _variant_t(material), _variant_t(material), _variant_t(diameter),
-                             _variant_t(drill ? diameter : diameter / 2), _variant_t(drill ? cutting_length : diameter),
-                             _variant_t(teeth), _variant_t(60.0 + 40 * material), _variant_t(0.02 * material + 0.01 * diameter)});
+        run(cut_data.get(),
+            {_variant_t(nr), _variant_t(material), _variant_t(material), _variant_t(diameter),
+             _variant_t(drill ? diameter : diameter / 2), _variant_t(drill ? cutting_length : diameter),
+             _variant_t(teeth), _variant_t(60.0 + 40 * material), _variant_t(0.02 * material + 0.01 * diameter)});
     }
     db->commit_transaction();
   } catch (...) {

@@ -24,11 +24,12 @@ app_settings*& settings_in_force() {
 void read_database_path(app_settings& settings) {
   try {
     std::string text;
-    if (ucl::utils::read_registry_string("QMAppPath", text, quillmark_key)) settings.database_path = path_from_ansi(text);
+    if (ucl::utils::read_registry_string("QMAppPath", text, quillmark_key))
+      settings.database_path = path_from_ansi(text);
   } catch (const ucl::win32_retcode& failure) {
     if (auto line = app_log().line())
-      line << "Warning: cannot read registry key or value at " << quillmark_key << "\\QMAppPath: "
-           << ucl::errors::last_error_text(failure.code());
+      line << "Warning: cannot read registry key or value at " << quillmark_key
+           << "\\QMAppPath: " << ucl::errors::last_error_text(failure.code());
   }
 }
 

@@ -65,7 +65,9 @@ void app_settings::complete_paths() {
 
   if (auto line = debug_log().line()) line << "Integr output file: " << kb_file_path.string();
   if (auto line = debug_log().line()) line << "Shape output path: " << shape_dir.string();
-  if (auto line = app_log().line()) line << "Path to the QMXTShape application" << " = " << shown(shape_app_path);
+  if (auto line = app_log().line())
+    line << "Path to the QMXTShape application"
+         << " = " << shown(shape_app_path);
 }
 
 std::filesystem::path shape_app_path_from_registry() {

@@ -87,10 +87,8 @@ void connect_database(db_connection& holder, app_settings& settings) {
 
 platform::ado::ConnectionPtr connect_backend_again(const db_connection& first, const app_settings& settings) {
   auto connection = platform::ado::Connection::create();
-  if (first.backend_link.empty())
-    open_frontend(*connection, connection_string_text(settings), settings);
-  else
-    connection->Open(first.backend_link, L"", L"", 0);
+  if (first.backend_link.empty()) open_frontend(*connection, connection_string_text(settings), settings);
+  else connection->Open(first.backend_link, L"", L"", 0);
   return connection;
 }
 

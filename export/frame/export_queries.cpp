@@ -221,12 +221,9 @@ void append_select_list(std::wstring& sql, std::span<const column> columns, bool
 
 const wchar_t* where_line(int mode) {
   switch (mode) {
-    case mode_tool_list:
-      return L"WHERE (ToolLists.Nr = ?)";
-    case mode_machine:
-      return L"WHERE (Machines.Nr = ?)";
-    default:
-      return L"WHERE (Tools.Nr = ?)";
+    case mode_tool_list: return L"WHERE (ToolLists.Nr = ?)";
+    case mode_machine: return L"WHERE (Machines.Nr = ?)";
+    default: return L"WHERE (Tools.Nr = ?)";
   }
 }
 
@@ -244,8 +241,7 @@ void append_tools_source(std::wstring& sql, int mode, int parentheses) {
       sql += L"FROM (" + open + L"Tools\n";
       sql += L" INNER JOIN Machines ON Machines.Nr = Tools.MachineNr)\n";
       break;
-    default:
-      sql += L"FROM " + open + L"Tools\n";
+    default: sql += L"FROM " + open + L"Tools\n";
   }
 }
 
@@ -268,11 +264,8 @@ std::wstring tool_query_sql(const app_settings& settings) {
       if (frontend_newer) append_lines(sql, tool_list_newer_columns);
       append_lines(sql, tools_of_tool_list);
       break;
-    case mode_machine:
-      append_lines(sql, tools_of_machine);
-      break;
-    default:
-      append_lines(sql, tools_of_tool);
+    case mode_machine: append_lines(sql, tools_of_machine); break;
+    default: append_lines(sql, tools_of_tool);
   }
   append_lines(sql, tool_joins);
   if (frontend_extras) append_lines(sql, transfer_mark_join);

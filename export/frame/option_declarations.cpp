@@ -34,13 +34,15 @@ struct command_spelling {
   const char* config_file;
   const char* help;
 };
-constexpr command_spelling capitalised{"Tool,T", "List,L", "Machine,M", "MatClass,W", "Config,C", "ConfigFile", "Help,?"};
+constexpr command_spelling capitalised{"Tool,T",   "List,L",     "Machine,M", "MatClass,W",
+                                       "Config,C", "ConfigFile", "Help,?"};
 constexpr command_spelling lower{"tool,t", "list,l", "machine,m", "matclass,w", "config,c", "configfile", "help"};
 
 void declare_commands(po::options_description& group, const command_spelling& names, bool with_help,
                       app_settings& settings) {
   auto help = [with_help](const char* text) { return with_help ? text : ""; };
   auto number = [&settings] { return po::value<long>(&settings.number); };
+  // clang-format off
   group.add_options()
       (names.tool, number(), help("export single assembled tool"))
       (names.list, number(), help("export tool list"))
@@ -49,6 +51,7 @@ void declare_commands(po::options_description& group, const command_spelling& na
       (names.config, help("configure application"))
       (names.config_file, po::value<std::string>(), help("config file directory or path"))
       (names.help, help("show usage help"));
+  // clang-format on
 }
 
 }  // namespace
@@ -56,6 +59,7 @@ void declare_commands(po::options_description& group, const command_spelling& na
 option_declarations::option_declarations(app_settings& s) {
   declare_commands(command_line, capitalised, true, s);
   declare_commands(lower_case, lower, false, s);
+  // clang-format off
   configuration.add_options()
       ("OutputPath", path_into(s.export_file_path), "directory or path to output file(s)")
       ("ShapeAppPath", path_into(s.shape_app_path), "directory or path to qmxtshape.exe")
@@ -81,6 +85,7 @@ option_declarations::option_declarations(app_settings& s) {
       ("log", po::bool_switch(), "log to default log file (QM-Esprit-Interface.log)")
       ("debuglog,d", po::bool_switch(), "extended debug information logging (could be used instead of log)")
       ("DefaultToolType", po::value<int>(&s.default_tool_type), "default tool type");
+  // clang-format on
   all.add(command_line).add(lower_case).add(configuration);
 }
 

@@ -20,7 +20,9 @@ struct option_declarations {
 };
 
 // The ten command options, long names as they appear in a variables map.
+// clang-format off
 inline constexpr const char* command_option_names[] = {"Tool", "List",    "Machine", "Config", "Help",
                                                        "tool", "list",    "machine", "config", "help"};
+// clang-format on
 
 }  // namespace qmesprit::details

@@ -54,7 +54,8 @@ void parse_options(const std::vector<std::string>& arguments, app_settings& sett
   log_application_version(started.program_file);
 
   const details::option_declarations options(settings);
-  const po::variables_map given = ucl::program::read_options(started, files_beside_program, options.all, options.configuration);
+  const po::variables_map given =
+      ucl::program::read_options(started, files_beside_program, options.all, options.configuration);
 
   settings.mode = chosen_mode(given);
   settings.complete_paths();

@@ -15,23 +15,17 @@ bool completed(const app_settings& settings) {
 
 std::wstring status_text(const app_settings& settings) {
   switch (settings.export_status) {
-    case status_completed:
-      return frame_text("res_export_ok");
-    case status_warnings:
-      return frame_text("res_export_warn") + settings.warnings.str();
-    default:
-      return frame_text("res_export_errmsg") + settings.warnings.str() + settings.error_text;
+    case status_completed: return frame_text("res_export_ok");
+    case status_warnings: return frame_text("res_export_warn") + settings.warnings.str();
+    default: return frame_text("res_export_errmsg") + settings.warnings.str() + settings.error_text;
   }
 }
 
 std::wstring result_caption(const app_settings& settings) {
   switch (settings.export_status) {
-    case status_completed:
-      return frame_text("title");
-    case status_warnings:
-      return frame_text("warning");
-    default:
-      return frame_text("error");
+    case status_completed: return frame_text("title");
+    case status_warnings: return frame_text("warning");
+    default: return frame_text("error");
   }
 }
 

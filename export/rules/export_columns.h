@@ -6,6 +6,7 @@
 
 namespace qmesprit {
 
+// clang-format off
 inline constexpr std::array<std::string_view, 127> tool_file_columns{
     "Tool Style", "Operation", "ToolID", "ToolNumber", "ToolUnit", "ToolMaterial",
     "SpindleDirection", "Coolant", "SimulationColor", "NumberOfFlutes", "CustomSetting1", "CustomSetting2",
@@ -30,11 +31,14 @@ inline constexpr std::array<std::string_view, 127> tool_file_columns{
     "CuttingLength", "BoringBarType", "ChamferShape", "TipLength", "ToolUpperDiameter", "ThreadAngle",
     "ThreadType",
 };
+// clang-format on
 
+// clang-format off
 inline constexpr std::array<std::string_view, 18> kb_integration_columns{
     "Standard", "Esprit-Class", "Esprit-Condition", "Esprit-Operation", "Tool", "Esprit-Mat1",
     "Esprit-Mat2", "Esprit-Mat3", "units", "CalcStyle", "Diam.", "ae",
     "ZDepth", "Flutes", "pitch", "Vc", "Feed/fl.", "Comment",
 };
+// clang-format on
 
 }  // namespace qmesprit

@@ -76,10 +76,12 @@ bool export_field::prepare(int tool_type, const current_record& record, platform
   }
   if (due) {
     if (auto line = debug_log.line()) {
+      // clang-format off
       if (ready)
         line << "    Prepared node " << name_ << ": " << variant_text_of{definition.value()};
       else
         line << "    Node " << name_ << " not prepared this time";
+      // clang-format on
     }
   }
   return ready;

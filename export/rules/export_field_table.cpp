@@ -8,7 +8,8 @@
 namespace qmesprit {
 
 export_field& export_field_table::insert(export_field field) {
-  if (index_.contains(field.name())) throw std::invalid_argument("the export field " + field.name() + " is defined twice");
+  if (index_.contains(field.name()))
+    throw std::invalid_argument("the export field " + field.name() + " is defined twice");
   index_.emplace(field.name(), fields_.size());
   return fields_.emplace_back(std::move(field));
 }

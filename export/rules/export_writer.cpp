@@ -32,14 +32,15 @@ void append_header(const export_definitions& definitions, const export_file_tabl
 // The user hears of every character the file could not hold, rather than finding a "?" in ESPRIT.
 void report_lost_characters(const export_definitions& definitions, const export_field& field,
                             const platform::_variant_t& value, const std::wstring& lost) {
-  const std::wstring message = format_rule_message(
-      "warn_lost_characters", {platform::text::utf8_to_wide(field.name()), value.to_text(), lost});
+  const std::wstring message =
+      format_rule_message("warn_lost_characters", {platform::text::utf8_to_wide(field.name()), value.to_text(), lost});
   const rule_services& services = definitions.services();
   if (auto line = services.app_log.line()) line << "tool warning: " << platform::logging::utf8{message};
   services.warnings.record_tool_warning(message);
 }
 
-std::string field_text(const export_definitions& definitions, const export_file_table& table, const export_field& field) {
+std::string field_text(const export_definitions& definitions, const export_file_table& table,
+                       const export_field& field) {
   try {
     const platform::_variant_t& value = checked_field_value(field, definitions.tool_type(), table.debug_log());
     std::wstring lost;
@@ -67,7 +68,8 @@ std::string export_value_text(const platform::_variant_t& value) {
 
 std::string export_value_text(const platform::_variant_t& value, std::wstring& lost) {
   std::string text = variant_text(value, lost);
-  std::replace_if(text.begin(), text.end(), [](char c) { return c == ';' || c == '\r' || c == '\n'; }, ' ');
+  std::replace_if(
+      text.begin(), text.end(), [](char c) { return c == ';' || c == '\r' || c == '\n'; }, ' ');
   return text;
 }
 

@@ -30,8 +30,7 @@ std::string ascii_upper(std::string text) {
 
 bool insert_shape_check(double a, double b, platform::logging::log& debug_log) {
   const double d = std::fabs(std::sqrt(3.0) * b * 0.5 - a * 0.5) - std::sqrt(a * a * 0.5 * 0.5 + b * b * 0.5 * 0.5);
-  if (auto line = debug_log.line())
-    line << "InsertShape check 1: " << double_text(d) << " < 0.05 * " << double_text(b);
+  if (auto line = debug_log.line()) line << "InsertShape check 1: " << double_text(d) << " < 0.05 * " << double_text(b);
   return 0.05 * b > d;
 }
 

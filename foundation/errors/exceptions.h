@@ -74,8 +74,7 @@ class i18n_msg_exception : public format_exception {
 
  protected:
   // A message the thrower composed: `wide` for the user, `narrow` for what().
-  i18n_msg_exception(std::wstring wide, std::string narrow)
-      : format_exception(std::move(narrow), std::move(wide)) {}
+  i18n_msg_exception(std::wstring wide, std::string narrow) : format_exception(std::move(narrow), std::move(wide)) {}
 
  private:
   std::string key_;

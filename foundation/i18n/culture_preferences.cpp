@@ -55,8 +55,7 @@ std::optional<std::size_t> culture_preferences::rank_by_language(std::string_vie
   const std::string_view language = language_part(culture);
   std::optional<std::size_t> first;
   for (std::size_t i = 0; i < list_.size(); ++i)
-    if (language_part(list_[i].name) == language && (!first || list_[i].inserted < list_[*first].inserted))
-      first = i;
+    if (language_part(list_[i].name) == language && (!first || list_[i].inserted < list_[*first].inserted)) first = i;
   return first;
 }
 

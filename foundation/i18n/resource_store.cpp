@@ -42,9 +42,7 @@ void resource_store::set_file(std::filesystem::path file) {
 
 void resource_store::prefer_culture(std::string_view culture) { cultures_.put_first(normalize_culture(culture)); }
 
-void resource_store::add_fallback_culture(std::string_view culture) {
-  cultures_.append(normalize_culture(culture));
-}
+void resource_store::add_fallback_culture(std::string_view culture) { cultures_.append(normalize_culture(culture)); }
 
 void resource_store::store(resource_entry entry) {
   auto found = entries_.find(entry.id);

@@ -46,8 +46,9 @@ po::variables_map read_options(const invocation& started, const program_files& f
 
   po::variables_map values;
   store_command_line(started.arguments, command_line, values);
-  store_configuration_file(locate(started, files.configuration, given_path(values, files, {"ConfigFile", "configfile"})),
-                           configuration, values);
+  store_configuration_file(
+      locate(started, files.configuration, given_path(values, files, {"ConfigFile", "configfile"})), configuration,
+      values);
   po::notify(values);
 
   if (was_given(values, "ResourceFile") || was_given(values, "ResourceCulture"))

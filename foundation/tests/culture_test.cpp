@@ -75,6 +75,7 @@ TEST(CulturePreferences, RankingTable) {
     const char* b;
     bool a_is_better;
   };
+  // clang-format off
   const test_case cases[] = {
       {{"de", "en"}, "de", "en", true},
       {{"de", "en"}, "en", "de", false},
@@ -89,6 +90,7 @@ TEST(CulturePreferences, RankingTable) {
       {{"de-ch", "de-at"}, "de", "de-de", false},
       {{"en", "de-ch"}, "de-ch", "de-at", true},
   };
+  // clang-format on
   for (const test_case& c : cases) {
     culture_preferences list;
     for (const char* name : c.list) list.append(name);

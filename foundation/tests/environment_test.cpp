@@ -32,7 +32,7 @@ class EnvironmentTest : public ::testing::Test {
 
 TEST_F(EnvironmentTest, GetEnvVarGivesOnlyValuesThatAreSetAndNotEmpty) {
   struct test_case {
-    const char* set_as;    // nullptr: not set
+    const char* set_as;  // nullptr: not set
     const char* value;
     bool found;
     const char* text;

@@ -37,8 +37,8 @@ TEST_F(ErrorTextTest, LastErrorTextKeepsTheSystemLineBreakOrSaysWhyThereIsNoText
     const char* text;
   };
   for (const test_case c : {test_case{2, "LastError: [2] The system cannot find the file specified.\r\n"},
-                       test_case{87, "LastError: [57] The parameter is incorrect.\r\n"},
-                       test_case{0xDEADu, "LastError: [dead] [Unable to retrieve error message]"}}) {
+                            test_case{87, "LastError: [57] The parameter is incorrect.\r\n"},
+                            test_case{0xDEADu, "LastError: [dead] [Unable to retrieve error message]"}}) {
     EXPECT_EQ(last_error_text(c.code), c.text);
     EXPECT_EQ(last_error_text(c.code, L""), platform::text::ansi_to_wide(c.text));
   }
@@ -49,8 +49,9 @@ TEST_F(ErrorTextTest, LastErrorTextKeepsTheSystemLineBreakOrSaysWhyThereIsNoText
 TEST_F(ErrorTextTest, ComErrorTextWithAndWithoutErrorInformation) {
   const _com_error full(platform::make_hresult(0x80040E4Du), L"Microsoft JET Database Engine",
                         L"Not a valid password: \u00AB\u0416\u00BB");
-  EXPECT_EQ(com_error_text(full),
-            "COM Error [80040e4d] Microsoft JET Database Engine: Unknown error 0x80040E4D - Not a valid password: \xAB?\xBB");
+  EXPECT_EQ(
+      com_error_text(full),
+      "COM Error [80040e4d] Microsoft JET Database Engine: Unknown error 0x80040E4D - Not a valid password: \xAB?\xBB");
   EXPECT_EQ(com_error_text(full, L""),
             L"COM Error [80040e4d] Microsoft JET Database Engine: Unknown error 0x80040E4D - Not a valid password: "
             L"\u00AB\u0416\u00BB");

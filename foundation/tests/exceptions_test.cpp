@@ -22,7 +22,9 @@ TEST_F(WexceptionTest, NarrowMessageIsDecodedFromTheAnsiCodePage) {
 TEST_F(WexceptionTest, WideMessageIsEncodedWithQuestionMarksForWhatTheCodePageLacks) {
   const wexception error(std::wstring(L"Gr\u00FC\u00DFe \u0416"));
   EXPECT_STREQ(error.wwhat(), L"Gr\u00FC\u00DFe \u0416");
-  EXPECT_EQ(error.narrow_message(), "Gr\xFC\xDF" "e ?");
+  EXPECT_EQ(error.narrow_message(),
+            "Gr\xFC\xDF"
+            "e ?");
 }
 
 TEST_F(WexceptionTest, EmbeddedNulKeepsTheGivenFieldWholeAndEndsTheConvertedOne) {

@@ -61,10 +61,12 @@ TEST(PatternFits, CountsTheArgumentsOfAPattern) {
     int arguments;
     bool fits;
   };
+  // clang-format off
   const test_case cases[] = {
       {L"plain", 0, true},   {L"%1% and %2%", 2, true}, {L"%s/%s", 2, true},   {L"%i tool(s)", 1, true},
       {L"%1% and %2%", 1, false}, {L"100%", 0, false},  {L"%1", 1, false}, {L"100%%", 0, true},
   };
+  // clang-format on
   for (const test_case& c : cases) EXPECT_EQ(pattern_fits(c.pattern, c.arguments), c.fits) << c.pattern;
 }
 

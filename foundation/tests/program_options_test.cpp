@@ -21,6 +21,7 @@ class ProgramOptions : public ::testing::Test {
  protected:
   ProgramOptions() {
     command_line_.add_options()("Help,?", "show usage help");
+    // clang-format off
     configuration_.add_options()
         ("Name", po::value<std::string>())
         ("ConfigFile", po::value<std::string>())
@@ -29,6 +30,7 @@ class ProgramOptions : public ::testing::Test {
         ("LogFile", po::value<std::string>())
         ("log", po::bool_switch())
         ("debuglog,d", po::bool_switch());
+    // clang-format on
     all_.add(command_line_).add(configuration_);
   }
   ~ProgramOptions() override { use_resources(""); }

@@ -111,14 +111,17 @@ TEST_F(RegistryTest, FlagsChooseTheHiveAndTheAccess) {
   EXPECT_EQ(set_value(reading.handle(), L"QMAppPath", REG_SZ, string_data(L"refused")), 5u);
 
   store_->deny(hive_id::local_machine, quillmark_key, KEY_SET_VALUE);
-  EXPECT_EQ(raised([] { open_registry_key("Software\\Harlund\\Quillmark", registry_flags::local_machine |
-                                                                            registry_flags::read_write); }),
+  EXPECT_EQ(raised([] {
+              open_registry_key("Software\\Harlund\\Quillmark",
+                                registry_flags::local_machine | registry_flags::read_write);
+            }),
             5u);
 }
 
 TEST_F(RegistryTest, CopiesOfAKeyKeepItOpen) {
   put(hive_id::current_user, L"QMAppPath", sz(L"user"));
-  std::optional<registry_key> original = open_registry_key("Software\\Harlund\\Quillmark", registry_flags::current_user);
+  std::optional<registry_key> original =
+      open_registry_key("Software\\Harlund\\Quillmark", registry_flags::current_user);
   const registry_key copy = *original;
   original.reset();
   std::string text;

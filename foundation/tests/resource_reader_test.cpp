@@ -20,23 +20,24 @@ TEST(CharacterData, ChunkRules) {
   const test_case cases[] = {
       {L"line one", L"line one"},
       {L"x", L"x"},
-      {L" ", L" "},                     // one character stays, even a blank
+      {L" ", L" "},  // one character stays, even a blank
       {L"ab", L"ab"},
-      {L" a", L"a"},                    // two characters are trimmed
+      {L" a", L"a"},  // two characters are trimmed
       {L"a\t", L"a"},
-      {L"    indented", L"indented"},   // longer, starting with a blank: trimmed
+      {L"    indented", L"indented"},  // longer, starting with a blank: trimmed
       {L"kept blanks   ", L"kept blanks   "},
-      {L"\tTab first", L"\tTab first"}, // only a leading blank counts
+      {L"\tTab first", L"\tTab first"},  // only a leading blank counts
       {L"", L""},
       {L"\n", L" "},
-      {L"\r\n", L"  "},                 // two separators, three empty pieces
+      {L"\r\n", L"  "},  // two separators, three empty pieces
       {L"line one\n    line two", L"line one line two"},
       {L"a\n  \nb", L"a  b"},
   };
   for (const test_case& c : cases) {
     std::wstring text = L"[";
     details::append_character_data(text, c.chunk);
-    EXPECT_EQ(text, L"[" + std::wstring(c.appended)) << "chunk \"" << ::testing::PrintToString(std::wstring(c.chunk)) << "\"";
+    EXPECT_EQ(text, L"[" + std::wstring(c.appended))
+        << "chunk \"" << ::testing::PrintToString(std::wstring(c.chunk)) << "\"";
   }
 }
 

@@ -51,7 +51,10 @@ TEST_F(ResourcesTest, EveryFormOfTheLookUp) {
       {resource_string("missing", nullptr), L""},
       {resource_string("missing", L"%s/%s"), L"%s/%s"},
       {resource_string("missing", static_cast<const wchar_t*>(nullptr)), L""},
-      {resource_string("missing", std::string("Gr\xFC\xDF" "e")), L"Gr\u00FC\u00DF" L"e"},
+      {resource_string("missing", std::string("Gr\xFC\xDF"
+                                              "e")),
+       L"Gr\u00FC\u00DF"
+       L"e"},
       {resource_string("missing", "Caf\xE9"), L"Caf\u00E9"},
       {resource_string("missing", static_cast<const char*>(nullptr)), L""},
       {resource_string("missing", std::string()), L""},
@@ -65,10 +68,10 @@ TEST_F(ResourcesTest, PreferredCultureChoosesAmongTranslations) {
     const wchar_t* title;
   };
   const test_case cases[] = {
-      {nullptr, L"Tool export"},           // the file's own choice
-      {"de", L"Werkzeugexport"},           // de-at ranks with de, but de was read first
+      {nullptr, L"Tool export"},  // the file's own choice
+      {"de", L"Werkzeugexport"},  // de-at ranks with de, but de was read first
       {"DE-AT", L"Werkzeugexport (AT)"},
-      {"de-ch", L"Tool export"},           // de ranks only through de-ch while en ranks directly
+      {"de-ch", L"Tool export"},  // de ranks only through de-ch while en ranks directly
       {"fr", L"Tool export"},
   };
   const std::string file = write_file(two_cultures).string();
@@ -82,8 +85,10 @@ TEST_F(ResourcesTest, PreferredCultureChoosesAmongTranslations) {
 }
 
 TEST_F(ResourcesTest, SystemCultureStandsForTheUsersCulture) {
-  const std::string document = "<r><choose lang=\"xx\"/><resource lang=\"xx\"><string id=\"k\">other</string></resource>"
-                               "<resource lang=\"" + system_culture() + "\"><string id=\"k\">user's</string></resource></r>";
+  const std::string document =
+      "<r><choose lang=\"xx\"/><resource lang=\"xx\"><string id=\"k\">other</string></resource>"
+      "<resource lang=\"" +
+      system_culture() + "\"><string id=\"k\">user's</string></resource></r>";
   set_resource_file(write_file(document).string());
   set_resource_culture("SYSTEM");
   EXPECT_EQ(resource_store::instance().cultures().names().front(), system_culture());
@@ -92,7 +97,8 @@ TEST_F(ResourcesTest, SystemCultureStandsForTheUsersCulture) {
 
 TEST_F(ResourcesTest, TwoTranslationsInOneCultureKeepTheFirst) {
   set_resource_file(
-      write_file("<r><resource lang=\"en\"><string id=\"k\">first</string><string id=\"K\">second</string></resource></r>")
+      write_file(
+          "<r><resource lang=\"en\"><string id=\"k\">first</string><string id=\"K\">second</string></resource></r>")
           .string());
   EXPECT_EQ(resource_string("k"), L"first");
 }

@@ -77,8 +77,7 @@ int nt_edition(const os_version_record& r) {
 
 platform_info::platform_info() : platform_info(read_os_version()) {}
 
-platform_info::platform_info(const os_version_record& record)
-    : system_name(record.system_name), kernel(record.kernel) {
+platform_info::platform_info(const os_version_record& record) : system_name(record.system_name), kernel(record.kernel) {
   if (record.platform_id == os_platform::windows_9x) {
     product = windows_9x_product(record);
   } else if (record.platform_id == os_platform::windows_nt) {

@@ -101,7 +101,8 @@ windows_9x_release windows_9x_release_of(const os_version_record& record) {
   if (record.platform_id != os_platform::windows_9x || record.major != 4) return windows_9x_release::none;
   const char second = record.service_pack.size() > 1 ? record.service_pack[1] : '\0';
   switch (record.minor) {
-    case 0: return second == 'C' || second == 'B' ? windows_9x_release::windows_95_osr2 : windows_9x_release::windows_95;
+    case 0:
+      return second == 'C' || second == 'B' ? windows_9x_release::windows_95_osr2 : windows_9x_release::windows_95;
     case 10: return second == 'A' ? windows_9x_release::windows_98_se : windows_9x_release::windows_98;
     case 90: return windows_9x_release::millennium;
     default: return windows_9x_release::none;

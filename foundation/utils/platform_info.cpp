@@ -76,10 +76,12 @@ struct product_type_row {
   std::uint32_t product_type;
   int edition;
 };
+// clang-format off
 constexpr product_type_row version_6_editions[] = {
     {1, 4},   {2, 6},   {3, 5},   {4, 9},   {6, 19},  {7, 13},  {8, 7},   {9, 21}, {10, 10},
     {11, 20}, {12, 8},  {13, 14}, {14, 11}, {15, 10}, {17, 12}, {18, 18}, {25, 22},
 };
+// clang-format on
 constexpr std::uint32_t enterprise_server_ia64 = 15;
 
 int architecture_of(std::uint16_t processor) {
@@ -103,7 +105,8 @@ void detect_nt(const os_version_record& r, platform_info& info) {
   if (r.major == 4) {
     info.product = nt4;
     if (is_workstation) info.edition = workstation;
-    else if (r.product_type == os_product_type::server) info.edition = has(os_suite::enterprise) ? enterprise : standard;
+    else if (r.product_type == os_product_type::server)
+      info.edition = has(os_suite::enterprise) ? enterprise : standard;
   } else if (r.major == 5 && r.minor == 0) {
     info.product = windows_2000;
     if (is_workstation) info.edition = professional;

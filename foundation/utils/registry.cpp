@@ -71,8 +71,7 @@ bool read_registry_value(registry_key key, std::wstring_view value_name, std::ws
 
 bool read_registry_string(std::string_view value_name, std::string& text, std::string_view key_path) {
   try {
-    if (read_registry_value(open_registry_key(key_path, registry_flags::current_user), value_name, text))
-      return true;
+    if (read_registry_value(open_registry_key(key_path, registry_flags::current_user), value_name, text)) return true;
   } catch (const win32_retcode& failure) {
     // Only a key or value the user lacks sends the read on to the machine; a refusal is the answer.
     if (failure.code() != platform::win32::file_not_found) throw;

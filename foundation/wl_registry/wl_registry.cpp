@@ -32,7 +32,7 @@ std::optional<reg::key_handle> open_key(std::int32_t reg_root, const std::wstrin
 // The value as text; none when the buffer holds no NUL: a value too long to be read whole is an
 // error, which getValue answers with an empty value.
 std::optional<std::wstring> query_key_value(std::int32_t reg_root, const std::wstring& str_tree,
-                                          const std::wstring& sub_key_name) {
+                                            const std::wstring& sub_key_name) {
   const auto key = open_key(reg_root, str_tree, false);
   if (!key) return std::wstring();
   std::array<std::uint8_t, value_buffer_size> buffer{};
@@ -46,17 +46,15 @@ std::optional<std::wstring> query_key_value(std::int32_t reg_root, const std::ws
   switch (type) {
     case reg::REG_SZ:
     case reg::REG_EXPAND_SZ:
-      return platform::text::ansi_to_wide(
-          std::string_view(reinterpret_cast<const char*>(buffer.data()), static_cast<std::size_t>(nul - buffer.begin())));
-    case reg::REG_DWORD:
-      return std::to_wstring(static_cast<std::int32_t>(reg::dword_of(buffer)));
-    default:
-      return std::wstring();
+      return platform::text::ansi_to_wide(std::string_view(reinterpret_cast<const char*>(buffer.data()),
+                                                           static_cast<std::size_t>(nul - buffer.begin())));
+    case reg::REG_DWORD: return std::to_wstring(static_cast<std::int32_t>(reg::dword_of(buffer)));
+    default: return std::wstring();
   }
 }
 
 bool set_key_value(std::int32_t reg_root, const std::wstring& str_tree, const std::wstring& sub_key_name,
-                 reg::data_type type, const _variant_t& value) {
+                   reg::data_type type, const _variant_t& value) {
   // Converted before the key is touched, so a value that cannot be converted creates nothing.
   std::vector<std::uint8_t> data;
   if (type == reg::REG_DWORD) {

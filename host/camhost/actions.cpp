@@ -12,6 +12,7 @@ struct switch_row {
 };
 
 // One row per switch: its name, its action and how many values follow it.
+// clang-format off
 constexpr switch_row switches[] = {
     {"--kb", action::kind::knowledge_base, 1},   {"--language", action::kind::language, 1},
     {"--version", action::kind::version, 1},     {"--new", action::kind::new_document, 2},
@@ -23,6 +24,7 @@ constexpr switch_row switches[] = {
     {"--save", action::kind::save, 1},           {"--print", action::kind::print, 0},
     {"--report", action::kind::report, 1},       {"--close", action::kind::close, 0},
 };
+// clang-format on
 
 }  // namespace
 

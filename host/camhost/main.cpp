@@ -72,30 +72,16 @@ void draw_tool(IApplication& application, const std::wstring& tool_id, const std
 void run(IHostApplication& host, IApplication& application, const action& next) {
   const auto& v = next.values;
   switch (next.what) {
-    case action::kind::knowledge_base:
-      host.set_knowledge_base_file(platform::file::text_to_path(v[0]));
-      break;
-    case action::kind::language:
-      host.set_language(whole_number(v[0]));
-      break;
-    case action::kind::version:
-      host.set_version(whole_number(v[0]));
-      break;
-    case action::kind::new_document:
-      new_document(host, v);
-      break;
-    case action::kind::open:
-      host.open_document(platform::file::text_to_path(v[0]));
-      break;
-    case action::kind::open_template:
-      host.open_template(platform::file::text_to_path(v[0]));
-      break;
+    case action::kind::knowledge_base: host.set_knowledge_base_file(platform::file::text_to_path(v[0])); break;
+    case action::kind::language: host.set_language(whole_number(v[0])); break;
+    case action::kind::version: host.set_version(whole_number(v[0])); break;
+    case action::kind::new_document: new_document(host, v); break;
+    case action::kind::open: host.open_document(platform::file::text_to_path(v[0])); break;
+    case action::kind::open_template: host.open_template(platform::file::text_to_path(v[0])); break;
     case action::kind::connect:
       for (const auto& line : host.connect_add_ins()) say(L"add-in " + line);
       break;
-    case action::kind::command:
-      host.run_command(v[0]);
-      break;
+    case action::kind::command: host.run_command(v[0]); break;
     case action::kind::operation: {
       const auto document = open_document(application);
       const auto minutes = platform::text::parse_double(wide_to_utf8(v[2]));
@@ -117,21 +103,13 @@ void run(IHostApplication& host, IApplication& application, const action& next) 
       com_ptr<ICustomProperty> property;
       for (long i = 1; i <= properties->Count() && !property; ++i)
         if (platform::text::iequals(properties->Item(i)->Name(), v[0])) property = properties->Item(i);
-      if (property)
-        property->Value(_variant_t(v[1]));
-      else
-        properties->Add(v[0], v[0], property_text, _variant_t(v[1]));
+      if (property) property->Value(_variant_t(v[1]));
+      else properties->Add(v[0], v[0], property_text, _variant_t(v[1]));
       break;
     }
-    case action::kind::simulate:
-      host.run_simulation();
-      break;
-    case action::kind::picture:
-      draw_tool(application, v[0], platform::file::text_to_path(v[1]));
-      break;
-    case action::kind::save:
-      host.save_document(platform::file::text_to_path(v[0]));
-      break;
+    case action::kind::simulate: host.run_simulation(); break;
+    case action::kind::picture: draw_tool(application, v[0], platform::file::text_to_path(v[1])); break;
+    case action::kind::save: host.save_document(platform::file::text_to_path(v[0])); break;
     case action::kind::print:
       std::cout << wide_to_utf8(camhost::report(application, host.knowledge_base_file()));
       break;
@@ -139,9 +117,7 @@ void run(IHostApplication& host, IApplication& application, const action& next) 
       write_output(platform::file::text_to_path(v[0]),
                    wide_to_utf8(camhost::report(application, host.knowledge_base_file())), L"The report");
       break;
-    case action::kind::close:
-      host.close_document();
-      break;
+    case action::kind::close: host.close_document(); break;
   }
 }
 

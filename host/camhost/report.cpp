@@ -22,15 +22,11 @@ std::wstring quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
 
 std::wstring value_text(const _variant_t& value) {
   switch (value.vt()) {
-    case platform::VT_EMPTY:
-      return L"(empty)";
-    case platform::VT_BSTR:
-      return quoted(value.text());
+    case platform::VT_EMPTY: return L"(empty)";
+    case platform::VT_BSTR: return quoted(value.text());
     case platform::VT_R8:
-    case platform::VT_R4:
-      return number(value.to_double());
-    default:
-      return value.to_text();
+    case platform::VT_R4: return number(value.to_double());
+    default: return value.to_text();
   }
 }
 
@@ -167,10 +163,8 @@ void print_menu(std::wostream& out, IMenu& menu, const std::wstring& path) {
   for (long i = 1; i <= menu.Count(); ++i) {
     const auto entry = menu.Item(i);
     out << (i == 1 ? L" " : L", ");
-    if (entry->Kind() == menu_separator)
-      out << L"----";
-    else
-      out << entry->Caption();
+    if (entry->Kind() == menu_separator) out << L"----";
+    else out << entry->Caption();
     if (entry->CommandId() >= 1000) out << L" (command " << entry->CommandId() << L")";
   }
   out << L"\n";

@@ -110,8 +110,9 @@ std::string profile_path(ISimProfile& profile, bounds& box) {
       const bool increasing = turn_from(a_start, angle_of(m, c)) < ahead;
       const double sweep = increasing ? ahead : 2 * std::numbers::pi - ahead;
       move_to(s);
-      add(path, 'A', {number(r) + ',' + number(r), "0", std::string(sweep > std::numbers::pi ? "1" : "0") + ',' +
-                      (increasing ? "1" : "0"), xy(e)});
+      add(path, 'A',
+          {number(r) + ',' + number(r), "0",
+           std::string(sweep > std::numbers::pi ? "1" : "0") + ',' + (increasing ? "1" : "0"), xy(e)});
       box.take(s);
       box.take(e);
       box.take(m);
@@ -173,7 +174,8 @@ std::string tool_picture(ISimTool& tool) {
       << "  <text x=\"" << number(x0 + margin / 2) << "\" y=\"" << number(y0 + 1.2 * text_size)
       << "\" font-family=\"sans-serif\" font-size=\"" << number(text_size) << "\">" << title << "</text>\n"
       << "  <g transform=\"scale(1,-1)\">\n"
-      << "  <line x1=\"0\" y1=\"" << number(box.top - margin / 2) << "\" x2=\"0\" y2=\"" << number(box.bottom + margin / 2)
+      << "  <line x1=\"0\" y1=\"" << number(box.top - margin / 2) << "\" x2=\"0\" y2=\""
+      << number(box.bottom + margin / 2)
       << "\" stroke=\"#999999\" stroke-dasharray=\"4 3\" vector-effect=\"non-scaling-stroke\"/>\n";
   for (const auto& profile : drawn) {
     svg << "  <g fill=\"none\" stroke=\"" << profile.stroke

@@ -36,11 +36,13 @@ namespace host {
 
 // Every table a knowledge-base file has: the identifier counter (tblIdentifierSequence), then the
 // tables above.
+// clang-format off
 inline constexpr std::wstring_view knowledge_base_tables[] = {
     L"tblIdentifierSequence",    L"tblPartMaterialStandard", L"tblPartMaterial",      L"tblPartMaterialClass",
     L"tblPartMaterialCondition", L"tblPartMaterialGroup",    L"tblPartMaterialIndex", L"tblOperation",
     L"tblCutterMaterial",        L"tblSpeedFeedData",        L"tblCuttingToolGroup",  L"tblCuttingTool",
     L"tblCuttingToolParameter",  L"tblCuttingToolGroupMember"};
+// clang-format on
 
 struct StandardRecord {
   std::wstring Name;

@@ -14,14 +14,10 @@ using platform::com::object_variant;
 
 platform::VARTYPE vartype_of(long type) {
   switch (type) {
-    case property_long:
-      return platform::VT_I4;
-    case property_double:
-      return platform::VT_R8;
-    case property_text:
-      return platform::VT_BSTR;
-    default:
-      return platform::VT_EMPTY;
+    case property_long: return platform::VT_I4;
+    case property_double: return platform::VT_R8;
+    case property_text: return platform::VT_BSTR;
+    default: return platform::VT_EMPTY;
   }
 }
 

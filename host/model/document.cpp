@@ -29,10 +29,8 @@ document::document(long unit_code, long machine_type, std::shared_ptr<failure_lo
 
 com_ptr<document> document::make_new(long unit_code, long machine_type, std::shared_ptr<failure_log> log) {
   const auto made = make_object<document>(unit_code, machine_type, std::move(log));
-  if (machine_type == machine_lathe)
-    fill_new_lathe(*made->lathe);
-  else
-    fill_new_mill(*made->mill);
+  if (machine_type == machine_lathe) fill_new_lathe(*made->lathe);
+  else fill_new_mill(*made->mill);
   return made;
 }
 

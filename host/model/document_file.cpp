@@ -27,14 +27,10 @@ json xyz(double x, double y, double z) { return json::array({x, y, z}); }
 
 json property_value(const _variant_t& value) {
   switch (value.vt()) {
-    case platform::VT_BSTR:
-      return wide_to_utf8(value.text());
-    case platform::VT_EMPTY:
-      return nullptr;
-    case platform::VT_R8:
-      return value.real();
-    default:
-      return value.to_i8();
+    case platform::VT_BSTR: return wide_to_utf8(value.text());
+    case platform::VT_EMPTY: return nullptr;
+    case platform::VT_R8: return value.real();
+    default: return value.to_i8();
   }
 }
 
@@ -46,10 +42,8 @@ json properties_json(const property_list& list) {
                   {"caption", wide_to_utf8(p.Caption())},
                   {"type", p.Type()},
                   {"visible", p.Visible()}};
-    if (p.Type() == property_group)
-      entry["properties"] = properties_json(p.children());
-    else
-      entry["value"] = property_value(p.Value());
+    if (p.Type() == property_group) entry["properties"] = properties_json(p.children());
+    else entry["value"] = property_value(p.Value());
     out.push_back(std::move(entry));
   }
   return out;
@@ -476,9 +470,8 @@ com_ptr<document> read_document(const std::filesystem::path& file, std::shared_p
 void write_document(document& saved, const std::filesystem::path& file) {
   // A reader, or a crash while saving, finds the old document or the new one, never a part.
   if (const platform::win32_error code = platform::file::replace_file(file, document_json(saved))) {
-    fail(platform::E_FAIL,
-         L"The file " + platform::file::path_to_text(std::filesystem::absolute(file)) + L" cannot be saved: " +
-             platform::text::utf8_to_wide(platform::system_reason(code)));
+    fail(platform::E_FAIL, L"The file " + platform::file::path_to_text(std::filesystem::absolute(file)) +
+                               L" cannot be saved: " + platform::text::utf8_to_wide(platform::system_reason(code)));
   }
 }
 

@@ -27,8 +27,9 @@ ConnectionPtr connect(const std::filesystem::path& file) {
 bool lacks_a_table(Connection& connection) {
   std::set<std::wstring> present;
   for (const auto& entry : connection.open_session()->catalog()) present.insert(platform::text::fold_case(entry.name));
-  return !std::ranges::all_of(knowledge_base_tables,
-                              [&](std::wstring_view table) { return present.contains(platform::text::fold_case(table)); });
+  return !std::ranges::all_of(knowledge_base_tables, [&](std::wstring_view table) {
+    return present.contains(platform::text::fold_case(table));
+  });
 }
 
 }  // namespace

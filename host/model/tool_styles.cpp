@@ -147,6 +147,7 @@ struct style_row {
   parameter_definition::carried_by family;
 };
 
+// clang-format off
 constexpr style_row style_table[] = {
     {137, turning}, {155, milling}, {156, milling},
     {157, turning}, {159, milling}, {160, milling},
@@ -156,6 +157,7 @@ constexpr style_row style_table[] = {
     {266, milling}, {267, milling}, {268, milling},
     {269, milling}, {393, milling},
 };
+// clang-format on
 
 bool carries(parameter_definition::carried_by family, parameter_definition::carried_by carriers) {
   return carriers == every_style || carriers == family;

@@ -104,12 +104,9 @@ std::size_t tool::place_of(std::wstring_view name) const {
 _variant_t tool::value(std::size_t parameter) const {
   const auto& entry = style_->parameters.at(parameter);
   switch (entry.definition->type) {
-    case platform::VT_I4:
-      return _variant_t::of_i4(static_cast<std::int32_t>(numbers_[entry.slot]));
-    case platform::VT_R8:
-      return _variant_t(numbers_[entry.slot]);
-    default:
-      return _variant_t(texts_[entry.slot]);
+    case platform::VT_I4: return _variant_t::of_i4(static_cast<std::int32_t>(numbers_[entry.slot]));
+    case platform::VT_R8: return _variant_t(numbers_[entry.slot]);
+    default: return _variant_t(texts_[entry.slot]);
   }
 }
 
@@ -128,8 +125,7 @@ _variant_t tool::converted(std::size_t parameter, const _variant_t& value) const
 
 void tool::store(std::size_t parameter, const _variant_t& value) {
   const auto& entry = style_->parameters[parameter];
-  if (entry.definition->type == platform::VT_BSTR)
-    texts_[entry.slot] = value.text();
+  if (entry.definition->type == platform::VT_BSTR) texts_[entry.slot] = value.text();
   else
     numbers_[entry.slot] =
         entry.definition->type == platform::VT_I4 ? static_cast<double>(value.integer()) : value.real();

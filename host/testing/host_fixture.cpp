@@ -36,10 +36,8 @@ host_fixture::~host_fixture() {
   state_->control.reset();
   application_.reset();
   namespace env = platform::environment;
-  if (state_->previous_registry)
-    env::set_variable(std::wstring_view(L"QM_REGISTRY_DIR"), *state_->previous_registry);
-  else
-    env::unset_variable(std::wstring_view(L"QM_REGISTRY_DIR"));
+  if (state_->previous_registry) env::set_variable(std::wstring_view(L"QM_REGISTRY_DIR"), *state_->previous_registry);
+  else env::unset_variable(std::wstring_view(L"QM_REGISTRY_DIR"));
 }
 
 const std::filesystem::path& host_fixture::folder() const { return state_->folder.path(); }

@@ -107,9 +107,9 @@ TEST(Camhost, WritesTheReportOrFailsTheRun) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out), {}), 1) << "no temporary file is left";
   EXPECT_EQ(run({"--new", "mm", "lathe", "--report", (out / "none" / "report.txt").string()}), 1);
   for (const auto& action : std::vector<std::vector<std::string>>{{"--svg", "T1", (out / "t.svg").string()},
-                                                                    {"--operation", "Rough", "T1", "1"},
-                                                                    {"--setup", "ProgramName", "x"},
-                                                                    {"--property", "Material", "x"}})
+                                                                  {"--operation", "Rough", "T1", "1"},
+                                                                  {"--setup", "ProgramName", "x"},
+                                                                  {"--property", "Material", "x"}})
     EXPECT_EQ(run(action), 1) << action[0] << " without a document";
 }
 

@@ -98,8 +98,8 @@ TEST_F(DocumentFileTest, SavingReplacesTheFileAndLeavesNoTemporaryFileBehind) {
 // The document's text with `levels` custom-property groups, one inside the other, before the
 // document's own custom properties.
 std::string with_nested_groups(const std::string& saved, int levels) {
-  const std::string group =
-      "{\"name\": \"G\", \"caption\": \"\", \"type\": " + std::to_string(property_group) + ", \"visible\": true, \"properties\": [";
+  const std::string group = "{\"name\": \"G\", \"caption\": \"\", \"type\": " + std::to_string(property_group) +
+                            ", \"visible\": true, \"properties\": [";
   std::string nested;
   for (int level = 0; level < levels; ++level) nested += group;
   for (int level = 0; level < levels; ++level) nested += "]}";

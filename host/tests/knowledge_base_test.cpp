@@ -128,7 +128,8 @@ TEST_F(KnowledgeBaseTest, LookUpsByNameAndByKeySearchAnIndex) {
     sqlite3_stmt* plan = nullptr;
     ASSERT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &plan, nullptr), SQLITE_OK) << sql;
     std::string steps;
-    while (sqlite3_step(plan) == SQLITE_ROW) steps += reinterpret_cast<const char*>(sqlite3_column_text(plan, 3)) + std::string("; ");
+    while (sqlite3_step(plan) == SQLITE_ROW)
+      steps += reinterpret_cast<const char*>(sqlite3_column_text(plan, 3)) + std::string("; ");
     sqlite3_finalize(plan);
     EXPECT_NE(steps.find("SEARCH"), std::string::npos) << look_up << ": " << steps;
     EXPECT_EQ(steps.find("SCAN"), std::string::npos) << look_up << ": " << steps;
@@ -151,7 +152,8 @@ TEST_F(KnowledgeBaseTest, AFileThatLacksTablesIsCompletedAndKeepsWhatItHolds) {
        "CREATE TABLE tblPartMaterialStandard (fldNameIdentifierId_tblPartMaterialStandard TEXT(40) NOT NULL PRIMARY KEY,"
        " fldName_tblPartMaterialStandard TEXT(255) NOT NULL COLLATE NOCASE);"
        "INSERT INTO tblPartMaterialStandard VALUES ('41', 'Kept CC');",
-       L"42", {L"41|Kept CC"}},
+       L"42",
+       {L"41|Kept CC"}},
       {"one table of its own shape", "CREATE TABLE tblOperation (fldName_tblOperation TEXT(255));", L"1", {}},
   };
   for (const auto& c : cases) {
@@ -198,7 +200,8 @@ TEST_F(KnowledgeBaseTest, TheSchemaRunOverAFilledKnowledgeBaseChangesNothing) {
                            std::string(std::istreambuf_iterator<char>(schema), std::istreambuf_iterator<char>()));
   EXPECT_EQ(rows(L"select * from tblPartMaterialStandard"),
             (std::vector<std::wstring>{standard.Identifier + L"|Quillmark CC"}));
-  EXPECT_EQ(rows(L"select * from tblIdentifierSequence"), (std::vector<std::wstring>{std::to_wstring(std::stol(next) + 1)}));
+  EXPECT_EQ(rows(L"select * from tblIdentifierSequence"),
+            (std::vector<std::wstring>{std::to_wstring(std::stol(next) + 1)}));
 }
 
 TEST_F(KnowledgeBaseTest, WithoutAFileEveryUseSaysSo) {

@@ -39,7 +39,8 @@ configuration parse_configuration(const std::vector<std::wstring>& lines, const 
   }
   config.quiet_mode = platform::text::to_upper(config.quiet_mode);
   std::wstring& workgroup = config.workgroup_file;
-  if (workgroup.starts_with(L'"')) workgroup = workgroup.size() < 2 ? std::wstring() : workgroup.substr(1, workgroup.size() - 2);
+  if (workgroup.starts_with(L'"'))
+    workgroup = workgroup.size() < 2 ? std::wstring() : workgroup.substr(1, workgroup.size() - 2);
   return config;
 }
 
@@ -50,8 +51,7 @@ std::optional<configuration> ReadConfig(const std::filesystem::path& program_fol
   } catch (const platform::run_time_exception& error) {
     if (error.is(platform::run_time_error::file_not_found))
       ShowIfMessages(platform::file::path_to_text(file) + cr + L"not found.", title);
-    else
-      show_error({error.number(), error.description()});
+    else show_error({error.number(), error.description()});
   }
   return std::nullopt;
 }

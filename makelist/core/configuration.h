@@ -16,7 +16,7 @@ namespace makelist {
 inline constexpr std::string_view configuration_file_name = "QM-MakeList.cfg";
 
 struct configuration {
-  std::wstring workgroup_file{};       // the workgroup (system database) file itself
+  std::wstring workgroup_file{};  // the workgroup (system database) file itself
   std::wstring user = L"admin";
   std::wstring password{};
   std::wstring tool_prefix{};          // removed from the front of tool idents

@@ -6,13 +6,13 @@
 namespace makelist {
 
 struct list_header {
-  std::wstring list_ident{};        // ToolListsIdent: finds the list in ToolLists
-  std::wstring description{};       // ToolListsDescript
-  std::wstring material_code{};     // HARLUNDMaterialCode: a material-class code (dmc)
-  std::wstring machine_name{};      // MachineName
-  std::wstring machine_number{};    // MachineNr: also the machine of the tool lines' T relation
-  std::wstring user{};              // ToolListsWho
-  std::wstring nc_program{};        // ToolListsNCP
+  std::wstring list_ident{};      // ToolListsIdent: finds the list in ToolLists
+  std::wstring description{};     // ToolListsDescript
+  std::wstring material_code{};   // HARLUNDMaterialCode: a material-class code (dmc)
+  std::wstring machine_name{};    // MachineName
+  std::wstring machine_number{};  // MachineNr: also the machine of the tool lines' T relation
+  std::wstring user{};            // ToolListsWho
+  std::wstring nc_program{};      // ToolListsNCP
   // "FALSE", "TRUE", "OVERWRITE", "APPEND" or any other text: from the configuration, replaced by
   // the file's QuietMode as written.
   std::wstring quiet_mode{};

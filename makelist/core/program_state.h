@@ -19,9 +19,9 @@ namespace makelist {
 struct program_end {};
 
 struct program_state {
-  std::wstring version_label;  // the program's major and minor version, "1.0"
+  std::wstring version_label;            // the program's major and minor version, "1.0"
   std::filesystem::path program_folder;  // where QM-MakeList.cfg and QM-MakeList.res lie
-  std::wstring exchange_directory;  // the file dialog's first folder
+  std::wstring exchange_directory;       // the file dialog's first folder
   language_table language;
   configuration config;
   platform::dao::DatabasePtr database;

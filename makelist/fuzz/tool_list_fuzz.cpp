@@ -28,9 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   makelist::list_header header;
   const makelist::file_head head = makelist::read_file_head(lines, header);
-  for (const std::wstring* value : {&header.list_ident, &header.description, &header.material_code,
-                                    &header.machine_name, &header.machine_number, &header.user, &header.nc_program,
-                                    &header.quiet_mode})
+  for (const std::wstring* value :
+       {&header.list_ident, &header.description, &header.material_code, &header.machine_name, &header.machine_number,
+        &header.user, &header.nc_program, &header.quiet_mode})
     if (holds(*value, L"\"")) __builtin_trap();
 
   switch (head.state) {
@@ -48,8 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           if (holds(*field, L";")) __builtin_trap();
       }
       break;
-    case makelist::file_head_state::incomplete:
-      break;
+    case makelist::file_head_state::incomplete: break;
   }
   return 0;
 }

@@ -11,6 +11,7 @@ struct header_key {
   std::wstring list_header::*value;
 };
 
+// clang-format off
 constexpr header_key header_keys[] = {
     {L"TOOLLISTSIDENT", &list_header::list_ident},
     {L"TOOLLISTSDESCRIPT", &list_header::description},
@@ -21,6 +22,7 @@ constexpr header_key header_keys[] = {
     {L"TOOLLISTSNCP", &list_header::nc_program},
     {L"QUIETMODE", &list_header::quiet_mode},
 };
+// clang-format on
 
 }  // namespace
 
@@ -63,7 +65,8 @@ std::wstring GetField(std::wstring_view line, int number) {
 tool_line read_tool_line(std::wstring_view line, std::wstring_view tool_prefix) {
   tool_line fields;
   fields.tool_ident = platform::text::trim_spaces(GetField(line, 1));
-  if (!tool_prefix.empty() && fields.tool_ident.starts_with(tool_prefix)) fields.tool_ident.erase(0, tool_prefix.size());
+  if (!tool_prefix.empty() && fields.tool_ident.starts_with(tool_prefix))
+    fields.tool_ident.erase(0, tool_prefix.size());
   fields.t = GetField(line, 3);
   fields.d = GetField(line, 4);
   fields.h = GetField(line, 5);

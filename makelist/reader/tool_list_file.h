@@ -42,14 +42,14 @@ header_line read_header_line(std::wstring_view line, list_header& header);
 std::wstring GetField(std::wstring_view line, int number);
 
 struct tool_line {
-  std::wstring tool_ident;  // field 1 trimmed, the tool prefix removed: Tools.Nr
-  std::wstring t;           // 3: the tool number on the machine
-  std::wstring d;           // 4: length-compensation register
-  std::wstring h;           // 5
-  std::wstring turret;      // 6: column Revolver
+  std::wstring tool_ident;      // field 1 trimmed, the tool prefix removed: Tools.Nr
+  std::wstring t;               // 3: the tool number on the machine
+  std::wstring d;               // 4: length-compensation register
+  std::wstring h;               // 5
+  std::wstring turret;          // 6: column Revolver
   std::wstring operating_time;  // 7
-  std::wstring station;     // 8
-  std::wstring orientation;  // 9
+  std::wstring station;         // 8
+  std::wstring orientation;     // 9
 };
 
 // The fields of a tool line; a prefix at the front of the ident (with regard to case) is removed.

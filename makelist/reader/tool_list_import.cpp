@@ -142,8 +142,7 @@ void ImportToolListFile(program_state& state, const std::filesystem::path& path,
       show_message(state.line(line_wrong_version_before) + head.version + state.line(line_wrong_version_after),
                    program_title);
       return;
-    case file_head_state::complete:
-      break;
+    case file_head_state::complete: break;
   }
   host.show_main_window();
   try {

@@ -116,7 +116,8 @@ std::wstring major_minor(const std::string& version) {
 run_setup installed_setup() {
   const platform::version::version_value version =
       platform::version::query_version_value(platform::process::program_path(), platform::version::file_version_query);
-  return {.program_folder = platform::process::program_folder(), .version_label = major_minor(version ? version.text : "")};
+  return {.program_folder = platform::process::program_folder(),
+          .version_label = major_minor(version ? version.text : "")};
 }
 
 void run_make_list(std::span<const std::string> arguments, platform::window::modal_kit& windows,

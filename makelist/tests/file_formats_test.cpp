@@ -122,8 +122,8 @@ TEST(LanguageTable, ShippedFilesHoldEveryText) {
       {line_file_not_opened, L"The tool-list file cannot be opened"},
       {line_file_incomplete, L"The tool-list file ends before its"},
   };
-  const wchar_t* keys[] = {L"listname", L"machtype", L"desc",      L"user",      L"ncp",   L"mat",
-                           L"listlocked", L"toollistexists", L"overwrite", L"add", L"cancel"};
+  const wchar_t* keys[] = {L"listname",   L"machtype",       L"desc",      L"user", L"ncp",   L"mat",
+                           L"listlocked", L"toollistexists", L"overwrite", L"add",  L"cancel"};
   for (const char* language : {"Eng", "Ger"}) {
     SCOPED_TRACE(language);
     platform::window::recording_sink boxes;
@@ -162,8 +162,10 @@ TEST(LanguageTable, AMissingFileIsReportedAndGivesNoTexts) {
 TEST(TextFile, LinesEndWithCrLfLfOrCrAndAreAnsi) {
   temp_folder folder;
   const fs::path file = folder / "lines.txt";
-  std::ofstream(file, std::ios::binary) << "one\r\ntwo\nthree\rfour\r\n\r\nGr\xF6\xDF" "e";
-  EXPECT_EQ(read_ansi_lines(file), (std::vector<std::wstring>{L"one", L"two", L"three", L"four", L"", L"Gr\u00F6\u00DFe"}));
+  std::ofstream(file, std::ios::binary) << "one\r\ntwo\nthree\rfour\r\n\r\nGr\xF6\xDF"
+                                           "e";
+  EXPECT_EQ(read_ansi_lines(file),
+            (std::vector<std::wstring>{L"one", L"two", L"three", L"four", L"", L"Gr\u00F6\u00DFe"}));
   std::ofstream(file, std::ios::binary | std::ios::trunc) << "";
   EXPECT_TRUE(read_ansi_lines(file).empty());
 
@@ -189,8 +191,8 @@ TEST(ToolListFile, HeaderLinesByUpperCasedKey) {
       {L"ToolListsIdent:\"4711\"", header_line::value, L"4711"},
       {L"toollistsident:\"4711\"", header_line::value, L"4711"},
       {L"ToolListsIdent :\"4711\"", header_line::ignored, L"old"},  // a blank before the separator
-      {L"ToolListsIdent:4711", header_line::value, L""},             // unquoted reads as empty
-      {L"ToolListsIdent:\"a=b\"", header_line::ignored, L"old"},     // "=" becomes the separator
+      {L"ToolListsIdent:4711", header_line::value, L""},            // unquoted reads as empty
+      {L"ToolListsIdent:\"a=b\"", header_line::ignored, L"old"},    // "=" becomes the separator
       {L"ToolListsIdent=\"a=b\"", header_line::value, L"a=b"},
       {L"ToolListVersion:", header_line::ignored, L"old"},
       {L"Tools:", header_line::tools, L"old"},
@@ -231,11 +233,13 @@ TEST(FileChoice, OnlyTlsNamesInAnyCase) {
     const char* path;
     bool accepted;
   };
+  // clang-format off
   const test_case cases[] = {
       {"/x/QMEspritList.tls", true}, {"/x/list.TLS", true},   {"/x/list.tls  ", true},
       {"/x/list.tls.txt", false},    {"/x/tls", true},         {"/x/TLS", true},
       {"/x/list", false},            {"/x.tls/list.csv", false},
   };
+  // clang-format on
   for (const test_case& c : cases) EXPECT_EQ(is_tool_list_file_name(c.path), c.accepted) << c.path;
 }
 

@@ -14,7 +14,8 @@ using platform::window::MB_ICONMASK;
 class Import : public makelist_test {};
 
 TEST_F(Import, AWriterFileBecomesANewListAndIsDeleted) {
-  const fs::path file = import(writer_lines({}, {"1001;;12;12;;1;2.5;3;1", "1002;;5;5;;1;0.12;4;2", "1003;;7;;;2;0;;"}));
+  const fs::path file =
+      import(writer_lines({}, {"1001;;12;12;;1;2.5;3;1", "1002;;5;5;;1;0.12;4;2", "1003;;7;;;2;0;;"}));
 
   EXPECT_TRUE(box_texts().empty());
   EXPECT_FALSE(fs::exists(file));
@@ -35,8 +36,7 @@ TEST_F(Import, AWriterFileBecomesANewListAndIsDeleted) {
   EXPECT_EQ(header_value(L"4711", L"NCP"), L"O4711");
   EXPECT_EQ(header_value(L"4711", L"MDate"), L"2024-04-18 12:00:00");
   // DMU 50 numbers its tools by their idents (TRelation is set); the columns take the texts.
-  EXPECT_EQ(list_rows(3), (std::vector<std::wstring>{L"1001/1/1001/12/NULL/1/2.5/3/1",
-                                                     L"1002/2/1002/5/NULL/1/0.12/4/2",
+  EXPECT_EQ(list_rows(3), (std::vector<std::wstring>{L"1001/1/1001/12/NULL/1/2.5/3/1", L"1002/2/1002/5/NULL/1/0.12/4/2",
                                                      L"1003/3/1003/NULL/NULL/2/0/NULL/NULL"}));
 }
 
@@ -192,7 +192,8 @@ TEST_F(Import, StationAndOrientationNeedVersionFiveEightCountedAsTwoNumbers) {
                             test_case{5, 7, false}, test_case{4, 18, false}}) {
     SCOPED_TRACE(std::to_string(c.main) + "." + std::to_string(c.minor));
     data::build_quillmark(folder_);
-    execute(L"UPDATE Quillmark SET MainVersion = " + std::to_wstring(c.main) + L", Version = " + std::to_wstring(c.minor));
+    execute(L"UPDATE Quillmark SET MainVersion = " + std::to_wstring(c.main) + L", Version = " +
+            std::to_wstring(c.minor));
     import(writer_lines({}, {"1001;;12;12;;1;2.5;3;1v", "1002;;5;5;;1;1"}));
     EXPECT_EQ(list_rows(3), (std::vector<std::wstring>{c.kept ? L"1001/1/1001/12/NULL/1/2.5/3/1v"
                                                               : L"1001/1/1001/12/NULL/1/2.5/NULL/NULL",
@@ -201,6 +202,7 @@ TEST_F(Import, StationAndOrientationNeedVersionFiveEightCountedAsTwoNumbers) {
 }
 
 TEST_F(Import, AnotherFileVersionIsNotReadAndTheWindowFollowsEmpty) {
+  // clang-format off
   const std::vector<std::string> first_lines[] = {
       {"* comment", "FileVersion:\"1.0\""},
       {"FileVersion:2.0"},                // unquoted: reads as empty
@@ -208,6 +210,7 @@ TEST_F(Import, AnotherFileVersionIsNotReadAndTheWindowFollowsEmpty) {
       {"fileversion:\"2.0\""},            // the version key is case-sensitive
       {"PK\x03\x04 no tool list at all"},
   };
+  // clang-format on
   const std::wstring versions[] = {L"1.0", L"", L"", L"", L""};
   for (std::size_t i = 0; i < std::size(first_lines); ++i) {
     SCOPED_TRACE(i);
@@ -330,7 +333,8 @@ TEST_F(Import, AFileThatCannotBeReadStays) {
   fs::create_directories(folder);
   kit_.then([](main_presenter& presenter, recording_main_view&) { presenter.on_cancel(); });
   run({folder.string()});
-  EXPECT_EQ(box(0).text, platform::text::utf8_to_wide(folder.string()) + L"\rThe tool-list file cannot be opened or deleted.");
+  EXPECT_EQ(box(0).text,
+            platform::text::utf8_to_wide(folder.string()) + L"\rThe tool-list file cannot be opened or deleted.");
   EXPECT_TRUE(fs::exists(folder));
   EXPECT_EQ(list_count(), 2);
 }

@@ -14,8 +14,13 @@ class MainPresenter : public makelist_test {
     state_.database = engine.OpenDatabase(files_.front_end);
     state_.language.assign(read_ansi_lines(shipped("QM-MakeList.Eng.res")));
     state_.version_label = L"3.5";
-    state_.header = {.list_ident = L"4711", .description = L"Housing", .material_code = L"1.7225",
-                     .machine_name = L"DMU 50", .machine_number = L"1", .user = L"maria", .nc_program = L"O4711",
+    state_.header = {.list_ident = L"4711",
+                     .description = L"Housing",
+                     .material_code = L"1.7225",
+                     .machine_name = L"DMU 50",
+                     .machine_number = L"1",
+                     .user = L"maria",
+                     .nc_program = L"O4711",
                      .quiet_mode = L"FALSE"};
   }
 
@@ -35,8 +40,10 @@ TEST_F(MainPresenter, ShowsTheHeaderWithItsLabelsAndLists) {
   open();
   EXPECT_EQ(view_.labels[window_field::ident], L"List name:");
   EXPECT_EQ(view_.labels[window_field::material], L"Material:");
-  EXPECT_EQ(view_.entries[window_field::machine], (std::vector<std::wstring>{L"(no machine)", L"DMU 50", L"Index G200"}));
-  EXPECT_EQ(view_.entries[window_field::material], (std::vector<std::wstring>{L"1.0503", L"1.4301", L"1.7225", L"3.3547"}));
+  EXPECT_EQ(view_.entries[window_field::machine],
+            (std::vector<std::wstring>{L"(no machine)", L"DMU 50", L"Index G200"}));
+  EXPECT_EQ(view_.entries[window_field::material],
+            (std::vector<std::wstring>{L"1.0503", L"1.4301", L"1.7225", L"3.3547"}));
   EXPECT_EQ(view_.texts[window_field::ident], L"4711");
   EXPECT_EQ(view_.texts[window_field::machine], L"DMU 50");
   EXPECT_EQ(view_.texts[window_field::material], L"1.7225");
@@ -57,8 +64,8 @@ TEST_F(MainPresenter, TheFilesMachineByNumberElseByNameElseTheFirstByName) {
   const test_case cases[] = {
       {L"2", L"DMU 50", L"Index G200"},  // the number wins over another machine's name
       {L"", L"Index G200", L"Index G200"},
-      {L"", L"index g200", L"DMU 50"},   // names compare with regard to case
-      {L"3", L"", L"DMU 50"},            // a machine that takes no lists is not offered
+      {L"", L"index g200", L"DMU 50"},  // names compare with regard to case
+      {L"3", L"", L"DMU 50"},           // a machine that takes no lists is not offered
       {L"", L"", L"DMU 50"},
   };
   for (const test_case& c : cases) {
@@ -83,7 +90,7 @@ TEST_F(MainPresenter, QuietModeTruePressesOkOnlyWithEveryFieldFilled) {
   };
   const test_case cases[] = {
       {L"TRUE", L"1.7225", true},
-      {L"TRUE", L"X9", false},  // no such material class: its field stays empty
+      {L"TRUE", L"X9", false},      // no such material class: its field stays empty
       {L"true", L"1.7225", false},  // only the upper-case word presses OK
       {L"FALSE", L"1.7225", false},
   };

@@ -31,7 +31,8 @@ inline fs::path shipped(const std::string& name) {
 // Writes the lines as the add-in does: ANSI text, every line ended by CR LF.
 inline void write_lines(const fs::path& file, const std::vector<std::string>& lines) {
   std::ofstream out(file, std::ios::binary);
-  for (const std::string& line : lines) out << platform::text::wide_to_ansi(platform::text::utf8_to_wide(line)) << "\r\n";
+  for (const std::string& line : lines)
+    out << platform::text::wide_to_ansi(platform::text::utf8_to_wide(line)) << "\r\n";
 }
 
 // The header values of a tool-list file; QuietMode is no line of the writer's and is added only
@@ -125,9 +126,9 @@ class makelist_test : public data::testing::demo_database {
   // The rows of a list as "ToolNr/Pos/T/D/H/Revolver/OperatingTime/Station/Orientation", by position.
   std::vector<std::wstring> list_rows(int list_nr) const {
     std::vector<std::wstring> out;
-    for (const auto& row : rows(connect(),
-                                L"SELECT * FROM ToolList WHERE ToolListNr = " + std::to_wstring(list_nr) + L" ORDER BY Pos",
-                                {L"ToolNr", L"Pos", L"T", L"D", L"H", L"Revolver", L"OperatingTime", L"Station", L"Orientation"})) {
+    for (const auto& row :
+         rows(connect(), L"SELECT * FROM ToolList WHERE ToolListNr = " + std::to_wstring(list_nr) + L" ORDER BY Pos",
+              {L"ToolNr", L"Pos", L"T", L"D", L"H", L"Revolver", L"OperatingTime", L"Station", L"Orientation"})) {
       std::wstring line;
       for (const auto& value : row) line += (line.empty() ? L"" : L"/") + shown(value);
       out.push_back(line);

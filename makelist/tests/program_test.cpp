@@ -42,7 +42,8 @@ TEST_F(Program, AQuietFileIsImportedAndTheListExportsItsTools) {
   ASSERT_TRUE(imported.started) << imported.error_text;
   EXPECT_EQ(imported.exit_code, 0);
   EXPECT_FALSE(fs::exists(file));
-  EXPECT_EQ(list_rows(3), (std::vector<std::wstring>{L"1001/1/1001/12/NULL/1/2.5/1/1", L"1004/2/1004/4/NULL/1/1.25/2/1"}));
+  EXPECT_EQ(list_rows(3),
+            (std::vector<std::wstring>{L"1001/1/1001/12/NULL/1/2.5/1/1", L"1004/2/1004/4/NULL/1/1.25/2/1"}));
 
   fs::create_directories(exported());
   const process::start_result picked = start("QM-ToolExport", {"/L", "3"});

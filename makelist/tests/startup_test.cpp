@@ -13,7 +13,8 @@ class StartUp : public makelist_test {
  protected:
   bool any_box_contains(const std::wstring& text) const {
     const auto texts = box_texts();
-    return std::any_of(texts.begin(), texts.end(), [&](const std::wstring& t) { return t.find(text) != std::wstring::npos; });
+    return std::any_of(texts.begin(), texts.end(),
+                       [&](const std::wstring& t) { return t.find(text) != std::wstring::npos; });
   }
 };
 
@@ -22,8 +23,9 @@ TEST_F(StartUp, WithoutConfigurationTheProgramEndsAtOnce) {
   const fs::path file = exchange_file();
   write_lines(file, writer_lines({}, {"1001"}));
   run({file.string()});
-  EXPECT_EQ(box_texts(), (std::vector<std::wstring>{
-                             platform::text::utf8_to_wide((program_folder() / "QM-MakeList.cfg").string()) + L"\rnot found."}));
+  EXPECT_EQ(box_texts(),
+            (std::vector<std::wstring>{platform::text::utf8_to_wide((program_folder() / "QM-MakeList.cfg").string()) +
+                                       L"\rnot found."}));
   EXPECT_EQ(box(0).caption, L"QM-MakeList ");
   EXPECT_TRUE(kit_.windows.empty());
   EXPECT_TRUE(fs::exists(file));
@@ -48,12 +50,12 @@ TEST_F(StartUp, WithoutLanguageFileEveryKeyedTextIsReportedOnce) {
   });
   kit_.answer_dialog(exchange_file("list.txt"));  // refused, so the window follows
   run({});
-  EXPECT_EQ(box_texts(), (std::vector<std::wstring>{L"No Languagefile found in\r" +
-                                                        platform::text::utf8_to_wide(program_folder().string()),
-                                                    L"Unsupported file type", L"Error retrieving string listname.",
-                                                    L"Error retrieving string machtype.", L"Error retrieving string desc.",
-                                                    L"Error retrieving string user.", L"Error retrieving string ncp.",
-                                                    L"Error retrieving string mat."}));
+  EXPECT_EQ(box_texts(),
+            (std::vector<std::wstring>{
+                L"No Languagefile found in\r" + platform::text::utf8_to_wide(program_folder().string()),
+                L"Unsupported file type", L"Error retrieving string listname.", L"Error retrieving string machtype.",
+                L"Error retrieving string desc.", L"Error retrieving string user.", L"Error retrieving string ncp.",
+                L"Error retrieving string mat."}));
   EXPECT_EQ(box(1).caption, L"QMMakeList");
 }
 
@@ -82,8 +84,9 @@ TEST_F(StartUp, APathIsTakenWholeWithItsCaseAndBlanks) {
 TEST_F(StartUp, AMissingDatabaseIsReportedAndNothingIsRead) {
   set_app_path(folder_.string() + "/elsewhere/");
   const fs::path file = import(writer_lines({}, {"1001"}));
-  EXPECT_EQ(box_texts(), (std::vector<std::wstring>{L"Quillmark-Path " + platform::text::utf8_to_wide(folder_.string()) +
-                                                    L"/elsewhere/Quillmark.mde not found."}));
+  EXPECT_EQ(box_texts(),
+            (std::vector<std::wstring>{L"Quillmark-Path " + platform::text::utf8_to_wide(folder_.string()) +
+                                       L"/elsewhere/Quillmark.mde not found."}));
   EXPECT_TRUE(kit_.windows.empty());
   EXPECT_TRUE(kit_.dialogs.empty());
   EXPECT_TRUE(fs::exists(file));
@@ -154,8 +157,9 @@ TEST_F(StartUp, ADatabaseSecuredByAnotherWorkgroupIsRefused) {
   configure({"QuillmarkSystemdb=" + other.string()});
   const fs::path file = import(writer_lines({.quiet_mode = "TRUE"}, {"1001"}));
   ASSERT_EQ(box_texts().size(), 1u);
-  EXPECT_TRUE(box(0).text.starts_with(L"Error:\rError Nr. 3033\rYou do not have the necessary permissions to use the '" +
-                                      platform::text::utf8_to_wide(files_.front_end.string()) + L"' object."))
+  EXPECT_TRUE(
+      box(0).text.starts_with(L"Error:\rError Nr. 3033\rYou do not have the necessary permissions to use the '" +
+                              platform::text::utf8_to_wide(files_.front_end.string()) + L"' object."))
       << box(0).text;
   EXPECT_TRUE(fs::exists(file));
 

@@ -16,8 +16,8 @@ namespace {
 
 struct field_row {
   window_field field;
-  bool combo;  // a list with editable text, else a text box
-  bool blue;   // the label of the list's name and NC program stands out in blue
+  bool combo;       // a list with editable text, else a text box
+  bool blue;        // the label of the list's name and NC program stands out in blue
   int row, column;  // in the grid of labels and fields: column 0 holds the left pair, 1 the right
   int characters;   // how many characters the field shows at least
 };
@@ -33,7 +33,9 @@ constexpr field_row field_rows[] = {
 // The description and the user grow with what they hold, up to this many characters.
 constexpr int widest_field_characters = 100;
 
-QString qt(const std::wstring& text) { return QString::fromStdWString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')); }
+QString qt(const std::wstring& text) {
+  return QString::fromStdWString(text).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
 
 QLabel* bold_label(Qt::Alignment alignment) {
   auto* label = new QLabel;
@@ -147,7 +149,8 @@ main_window::main_window(main_presenter& presenter) : presenter_(presenter) {
 
   connect(ok_, &QPushButton::clicked, this, [this] { presenter_.on_ok(); });
   connect(cancel_, &QPushButton::clicked, this, [this] { presenter_.on_cancel(); });
-  connect(combo(window_field::material), &QComboBox::editTextChanged, this, [this] { presenter_.on_material_changed(); });
+  connect(combo(window_field::material), &QComboBox::editTextChanged, this,
+          [this] { presenter_.on_material_changed(); });
 }
 
 QLineEdit* main_window::edit(window_field field) const { return qobject_cast<QLineEdit*>(fields_.at(field)); }

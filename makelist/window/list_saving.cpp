@@ -21,7 +21,8 @@ decision ask_about_existing_list(const program_state& state) {
   if (state.header.quiet_mode == L"APPEND") return {.choice = list_choice::add};
   const language_table& texts = state.language;
   const std::wstring prompt = GetText(texts, L"toollistexists");
-  const std::vector<std::wstring> captions{GetText(texts, L"overwrite"), GetText(texts, L"add"), GetText(texts, L"cancel")};
+  const std::vector<std::wstring> captions{GetText(texts, L"overwrite"), GetText(texts, L"add"),
+                                           GetText(texts, L"cancel")};
   switch (CustomMsgBox(prompt, program_title, captions)) {
     case 0: return {.choice = list_choice::overwrite};
     case 1: return {.choice = list_choice::add};

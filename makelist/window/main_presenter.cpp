@@ -28,7 +28,9 @@ main_presenter::main_presenter(program_state& state, clock now, user_name_source
 
 std::wstring main_presenter::GetWindowsUserName() { return platform::text::utf8_to_wide(platform::login_name()); }
 
-main_presenter::clock main_presenter::default_clock() { return [] { return platform::ole_date_now(); }; }
+main_presenter::clock main_presenter::default_clock() {
+  return [] { return platform::ole_date_now(); };
+}
 
 void main_presenter::activate() {
   end_.reset();

@@ -45,8 +45,7 @@ constexpr ucl::i18n::message messages[] = {
     {"machines_search_btn", 0, L"Execute Search"},
     {"tl_query_err_title", 0, L"Search failed"},
     {"tl_update_err_title", 0, L"Choice not recorded"},
-    {"tl_update_err_no_user", 0,
-     L"The database has no settings row for this user, so the choice cannot be recorded."},
+    {"tl_update_err_no_user", 0, L"The database has no settings row for this user, so the choice cannot be recorded."},
     // Tool search.
     {"ta_title", 0, L"Tool Assembly by Class Selector"},
     {"ta_all_classes", 0, L"All"},

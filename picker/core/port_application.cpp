@@ -21,11 +21,10 @@ bool ExecutePortApplication(const std::string& port_name, wchar_t letter, std::i
   }
   if (auto line = AppLog().line()) line << "Failed to execute port application. Error: " << result.error;
   namespace window = platform::window;
-  window::show_message_box(
-      {.text = picker_text("err_postprocess_create", {option_text(command_line)}),
-       .caption = picker_text("err_postprocess_create_title"),
-       .style = window::MB_OK | window::MB_ICONERROR,
-       .owner = owner});
+  window::show_message_box({.text = picker_text("err_postprocess_create", {option_text(command_line)}),
+                            .caption = picker_text("err_postprocess_create_title"),
+                            .style = window::MB_OK | window::MB_ICONERROR,
+                            .owner = owner});
   return false;
 }
 

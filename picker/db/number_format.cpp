@@ -37,12 +37,13 @@ std::wstring grouped(std::wstring digits, const number_format& format) {
 }  // namespace
 
 std::wstring format_number(double value, const number_format& format) {
-  const std::wstring plain = platform::text::ansi_to_wide(platform::text::format_double(value, std::chars_format::general, 6));
+  const std::wstring plain =
+      platform::text::ansi_to_wide(platform::text::format_double(value, std::chars_format::general, 6));
   const std::size_t digits_start = plain.find_first_of(L"0123456789");
   if (digits_start == std::wstring::npos) return plain;  // inf, nan
   const std::size_t digits_end = plain.find_first_not_of(L"0123456789", digits_start);
-  std::wstring text = plain.substr(0, digits_start) +
-                      grouped(plain.substr(digits_start, digits_end - digits_start), format);
+  std::wstring text =
+      plain.substr(0, digits_start) + grouped(plain.substr(digits_start, digits_end - digits_start), format);
   if (digits_end != std::wstring::npos) {
     std::wstring rest = plain.substr(digits_end);
     if (rest.front() == L'.') rest.front() = format.decimal_point;

@@ -25,9 +25,9 @@ bool exists(const database& db, const wchar_t* table, std::int32_t nr, std::stri
 
 void set_active(const database& db, const wchar_t* column, std::int32_t nr) {
   const std::wstring name(column);
-  const query statement = logged(
-      {L"SELECT UserSettings." + name + L" FROM UserSettings WHERE UserSettings.UserID = ?", {_variant_t(db.user_id())}},
-      "Update Query: ");
+  const query statement = logged({L"SELECT UserSettings." + name + L" FROM UserSettings WHERE UserSettings.UserID = ?",
+                                  {_variant_t(db.user_id())}},
+                                 "Update Query: ");
   auto records = platform::ado::Recordset::create();
   records->Open(statement.sql, db.OpenConnection(), platform::ado::adOpenDynamic, platform::ado::adLockOptimistic,
                 platform::ado::adCmdText, statement.parameters);

@@ -43,10 +43,11 @@ query ToolQuerySql(const tool_query_request& request, const number_format& forma
 
   const wchar_t* restriction =
       request.with_cut_data ? L", (SELECT CutData.ToolNr FROM CutData GROUP BY CutData.ToolNr)" : L"";
-  query statement{L"SELECT Tools.Nr, Tools.DMC, Tools.CLength, Tools.CRadius, Tools.CArc, Tools.Descript, "
-                  L"Tools.Design, Tools.Drawing FROM Tools " +
-                      std::wstring(restriction) + conditions.where_clause() + order.order_by_clause(),
-                  conditions.parameters()};
+  query statement{
+      L"SELECT Tools.Nr, Tools.DMC, Tools.CLength, Tools.CRadius, Tools.CArc, Tools.Descript, "
+      L"Tools.Design, Tools.Drawing FROM Tools " +
+          std::wstring(restriction) + conditions.where_clause() + order.order_by_clause(),
+      conditions.parameters()};
   if (auto line = qmte::AppLog().line()) line << "tool_query: " << describe(statement);
   return statement;
 }

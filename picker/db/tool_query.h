@@ -16,10 +16,10 @@ struct tool_query_request {
   std::wstring arc{};
   std::wstring nr{};
   bool preferred_only = false;
-  std::int32_t machine = -1;     // -1: every machine
-  bool with_cut_data = false;    // only tools with cutting data
-  std::int32_t class_nr = -1;    // -1: every class
-  int sort_column = 0;           // 0 DMC ... 6 Design; the other columns follow in turn
+  std::int32_t machine = -1;   // -1: every machine
+  bool with_cut_data = false;  // only tools with cutting data
+  std::int32_t class_nr = -1;  // -1: every class
+  int sort_column = 0;         // 0 DMC ... 6 Design; the other columns follow in turn
   bool descending = false;
 };
 
@@ -28,8 +28,10 @@ struct tool_query_request {
 query ToolQuerySql(const tool_query_request& request, const number_format& format);
 
 // The sort columns, by index 0 to 6.
+// clang-format off
 inline constexpr const wchar_t* tool_sort_columns[] = {L"Tools.DMC",   L"Tools.CLength",  L"Tools.CRadius",
                                                        L"Tools.CArc",  L"Tools.Nr",       L"Tools.Descript",
                                                        L"Tools.Design"};
+// clang-format on
 
 }  // namespace qmdb

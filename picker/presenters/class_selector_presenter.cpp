@@ -59,8 +59,7 @@ bool class_selector_presenter::start() {
 
 void class_selector_presenter::initialize() {
   chosen_ = -1;
-  view_->set_texts(picker_text("cs_title"), picker_text("cs_tree_title"),
-                   picker_text("cs_mru_title"));
+  view_->set_texts(picker_text("cs_title"), picker_text("cs_tree_title"), picker_text("cs_mru_title"));
   tree_ = build_class_tree(all_rows<qmdb::class_row>(db_, qmdb::class_groups_1_sql()),
                            all_rows<qmdb::class_row>(db_, qmdb::class_groups_2_sql()), classes_);
   view_->set_tree(tree_);

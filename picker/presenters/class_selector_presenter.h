@@ -54,8 +54,7 @@ class class_selector_view {
 class class_selector_presenter final : public platform::window::modal_presenter {
  public:
   // The class rows are the tool search's (Nr, Name, ParentId); the database gives the groups.
-  class_selector_presenter(const std::vector<qmdb::class_row>& classes, const qmdb::database& db,
-                           RecentClasses& recent)
+  class_selector_presenter(const std::vector<qmdb::class_row>& classes, const qmdb::database& db, RecentClasses& recent)
       : classes_(classes), db_(db), recent_(recent) {}
 
   void attach(class_selector_view& view) { view_ = &view; }

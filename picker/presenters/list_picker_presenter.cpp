@@ -14,7 +14,8 @@ namespace {
 namespace window = platform::window;
 
 void show_error(const std::wstring& text, const std::wstring& caption, QWidget* owner) {
-  window::show_message_box({.text = text, .caption = caption, .style = window::MB_OK | window::MB_ICONERROR, .owner = owner});
+  window::show_message_box(
+      {.text = text, .caption = caption, .style = window::MB_OK | window::MB_ICONERROR, .owner = owner});
 }
 
 }  // namespace
@@ -30,8 +31,8 @@ std::string list_picker_presenter::window_name() const {
 void list_picker_presenter::initialize() {
   if (kind_ == list_kind::tool_lists) {
     view_->set_texts(L"Search for Tool Lists", L"List Name", L"Execute Search");
-    view_->set_columns({picker_text("tl_col1"), picker_text("tl_col2"), picker_text("tl_col3"),
-                        picker_text("tl_col4")});
+    view_->set_columns(
+        {picker_text("tl_col1"), picker_text("tl_col2"), picker_text("tl_col3"), picker_text("tl_col4")});
   } else {
     view_->set_texts(picker_text("machines_title"), picker_text("machines_filter_title"),
                      picker_text("machines_search_btn"));

@@ -56,8 +56,7 @@ main_presenter::main_presenter(ProgramSettings& settings, const qmdb::database& 
 
 void main_presenter::initialize() {
   for (const group_row& row : group_table)
-    view_->set_group_texts(row.group, picker_text(row.caption_key),
-                           picker_text(row.label_key));
+    view_->set_group_texts(row.group, picker_text(row.caption_key), picker_text(row.label_key));
   if (settings_.mode != picker_mode::none) {
     for (const group_row& row : group_table) {
       if (row.mode != settings_.mode) continue;
@@ -86,10 +85,11 @@ void main_presenter::on_button(action_group group) {
     } catch (const platform::_com_error& error) {
       // A database failure that the picker did not report itself.
       namespace window = platform::window;
-      window::show_message_box({.text = (boost::wformat(L"Error 0x%X") % static_cast<std::uint32_t>(error.Error())).str(),
-                                .caption = L"Error",
-                                .style = window::MB_OK | window::MB_ICONERROR,
-                                .owner = view_->box_owner()});
+      window::show_message_box(
+          {.text = (boost::wformat(L"Error 0x%X") % static_cast<std::uint32_t>(error.Error())).str(),
+           .caption = L"Error",
+           .style = window::MB_OK | window::MB_ICONERROR,
+           .owner = view_->box_owner()});
     }
   }
   finish_action(stay);

@@ -36,9 +36,8 @@ bool edit_takes_char(std::wstring_view allowed, wchar_t c, bool ctrl_or_alt) {
 }
 
 bool edit_takes_text(std::wstring_view allowed, std::wstring_view text) {
-  return allowed.empty() || std::all_of(text.begin(), text.end(), [&](wchar_t c) {
-           return allowed.find(c) != std::wstring_view::npos;
-         });
+  return allowed.empty() ||
+         std::all_of(text.begin(), text.end(), [&](wchar_t c) { return allowed.find(c) != std::wstring_view::npos; });
 }
 
 std::vector<int> tool_list_column_widths(const std::vector<int>& filter_edit_widths, int client_width,

@@ -68,9 +68,8 @@ void tool_search_presenter::initialize() {
                     .all_machines = picker_text("ta_all_machines"),
                     .preferred_only = picker_text("ta_preferred_only"),
                     .nonempty_tools = picker_text("ta_nonempty_tools"),
-                    .columns = {picker_text("ta_col_dmc"), picker_text("ta_col_length"),
-                                picker_text("ta_col_radius"), picker_text("ta_col_arc"),
-                                picker_text("ta_col_nr"), picker_text("ta_col_descript"),
+                    .columns = {picker_text("ta_col_dmc"), picker_text("ta_col_length"), picker_text("ta_col_radius"),
+                                picker_text("ta_col_arc"), picker_text("ta_col_nr"), picker_text("ta_col_descript"),
                                 picker_text("ta_col_design")}});
   try {
     state_ = read_tool_search_state(registry(hive_id::current_user, tool_search_key));
@@ -80,8 +79,8 @@ void tool_search_presenter::initialize() {
 
   fill_machines();
   view_->enable_machines(!state_.show_all_machines);
-  view_->write_filters({state_.show_all_classes, state_.show_all_machines, state_.preferred_only,
-                        state_.with_cut_data, dmc_, length_, radius_, arc_, nr_});
+  view_->write_filters({state_.show_all_classes, state_.show_all_machines, state_.preferred_only, state_.with_cut_data,
+                        dmc_, length_, radius_, arc_, nr_});
   view_->enable_classes(!state_.show_all_classes);
   fill_classes();
   refresh_list();
@@ -197,7 +196,8 @@ void tool_search_presenter::refresh_list() {
   update_ok_button();
   set_search_button_state(false);
   update_found_count();
-  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+  const auto elapsed =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
   if (auto line = AppLog().line()) line << "Update finished. Elapsed time: " << elapsed.count();
 }
 

@@ -19,10 +19,10 @@ namespace fs = std::filesystem;
 // The files beside the program; a folder named for one of them holds the file of the usual name.
 // Only the application log's lines carry the time prefix.
 constexpr ucl::program::program_files files_beside_program{.configuration = {"QM-ToolExport.cfg", true},
-                                                    .resources = {"QM-ToolExport.res.xml", true},
-                                                    .log = {"QM-ToolExport.log", true},
-                                                    .timed = ucl::logs::timed_logs::application_log,
-                                                    .path_of = UnquotePath};
+                                                           .resources = {"QM-ToolExport.res.xml", true},
+                                                           .log = {"QM-ToolExport.log", true},
+                                                           .timed = ucl::logs::timed_logs::application_log,
+                                                           .path_of = UnquotePath};
 
 constexpr unsigned help_line_length = 80;
 
@@ -35,6 +35,7 @@ po::options_description command_line_options() {
 po::options_description configuration_options() {
   po::options_description group("Configuration options (valid for both command line and config file)",
                                 help_line_length);
+  // clang-format off
   group.add_options()
       ("PortName,P", po::value<std::string>(), "Name of the application to be launched after collecting tools")
       ("StartMode,S", po::value<std::string>(), "Defines which buttons to be shown after startup (T,L,M)")
@@ -52,6 +53,7 @@ po::options_description configuration_options() {
       ("LogFile", po::value<std::string>(), "log to specific file")
       ("log", "log to default log file (QM-ToolExport.log)")
       ("debuglog,d", "extended debug information logging (could be used instead of log)");
+  // clang-format on
   return group;
 }
 

@@ -25,11 +25,11 @@ struct ProgramSettings {
   ProgramSettings();
 
   picker_mode mode = picker_mode::none;
-  std::string PortName{};             // after ResolvePaths the program's full path
-  std::int32_t number = 0;          // the number given with Tool, List or Machine
-  std::string program_path{};         // the first argument
+  std::string PortName{};                // after ResolvePaths the program's full path
+  std::int32_t number = 0;               // the number given with Tool, List or Machine
+  std::string program_path{};            // the first argument
   std::filesystem::path program_folder;  // the folder of the running program
-  std::string StartMode{};            // letters of the action groups to show (T, L, M)
+  std::string StartMode{};               // letters of the action groups to show (T, L, M)
   std::filesystem::path QuillmarkAppPath;
   std::filesystem::path QuillmarkSystemdb;
   std::string QuillmarkUserName{};

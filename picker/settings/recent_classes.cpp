@@ -38,7 +38,8 @@ void RecentClasses::Load(platform::registry::hive_id root, std::wstring_view key
     }
   } catch (const ucl::win32_retcode& failure) {
     if (auto line = AppLog().line())
-      line << "Can't read MRU classes from registry. Error: " << without_line_end(ucl::errors::last_error_text(failure.code()));
+      line << "Can't read MRU classes from registry. Error: "
+           << without_line_end(ucl::errors::last_error_text(failure.code()));
   }
 }
 
@@ -51,7 +52,8 @@ void RecentClasses::Save(platform::registry::hive_id root, std::wstring_view key
     }
   } catch (const ucl::win32_retcode& failure) {
     if (auto line = AppLog().line())
-      line << "Can't write MRU classes to registry. Error: " << without_line_end(ucl::errors::last_error_text(failure.code()));
+      line << "Can't write MRU classes to registry. Error: "
+           << without_line_end(ucl::errors::last_error_text(failure.code()));
   }
 }
 

@@ -68,8 +68,9 @@ void ResolvePaths(ProgramSettings& settings) {
   if (settings.StartMode.empty()) {
     settings.StartMode = "TLM";
   } else {
-    std::transform(settings.StartMode.begin(), settings.StartMode.end(), settings.StartMode.begin(),
-                   [](unsigned char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : static_cast<char>(c); });
+    std::transform(
+        settings.StartMode.begin(), settings.StartMode.end(), settings.StartMode.begin(),
+        [](unsigned char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : static_cast<char>(c); });
   }
 }
 

@@ -14,12 +14,14 @@ using qmdb::class_row;
 TEST(ClassTreeTest, ThreeLevelsSortedByName) {
   const std::vector<class_row> tops{{2, L"Milling", -1}, {1, L"drilling", -1}};
   const std::vector<class_row> groups{{3, L"Thread mills", 2}, {2, L"End mills", 2}, {6, L"Empty", 2}, {9, L"Lost", 7}};
-  const std::vector<class_row> classes{{5, L"thread mill", 3}, {2, L"End mill", 2}, {4, L"Ball mill", 2},
-                                       {8, L"Orphan", 42}};
+  const std::vector<class_row> classes{
+      {5, L"thread mill", 3}, {2, L"End mill", 2}, {4, L"Ball mill", 2}, {8, L"Orphan", 42}};
   const std::vector<class_tree_node> expected{
       {1, L"drilling", {}},
-      {2, L"Milling",
-       {{6, L"Empty", {}}, {2, L"End mills", {{4, L"Ball mill", {}}, {2, L"End mill", {}}}},
+      {2,
+       L"Milling",
+       {{6, L"Empty", {}},
+        {2, L"End mills", {{4, L"Ball mill", {}}, {2, L"End mill", {}}}},
         {3, L"Thread mills", {{5, L"thread mill", {}}}}}},
   };
   EXPECT_EQ(build_class_tree(tops, groups, classes), expected);

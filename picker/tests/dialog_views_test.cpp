@@ -38,7 +38,8 @@ dialog_type& as(QDialog& dialog) {
 class ListPickerView : public view_test {
  protected:
   std::vector<_variant_t> active() {
-    return rows(connect(), L"SELECT * FROM UserSettings WHERE UserID = 'Admin'", {L"ActiveToolListNr", L"ActiveMachineNr"})[0];
+    return rows(connect(), L"SELECT * FROM UserSettings WHERE UserID = 'Admin'",
+                {L"ActiveToolListNr", L"ActiveMachineNr"})[0];
   }
 };
 
@@ -100,8 +101,7 @@ std::string cut_texts(const QAbstractItemView& list, const QHeaderView& header, 
   if (total < list.viewport()->width() - header.count()) cut += "columns narrower than the list; ";
   if (total > list.viewport()->width()) cut += "columns hidden behind the scroll bar; ";
   for (int column = first_column; column < header.count(); ++column) {
-    if (header.sectionSize(column) < header.sectionSizeHint(column))
-      cut += "header " + std::to_string(column) + "; ";
+    if (header.sectionSize(column) < header.sectionSizeHint(column)) cut += "header " + std::to_string(column) + "; ";
     for (int row = 0; row < list.model()->rowCount(); ++row) {
       const QModelIndex index = list.model()->index(row, column);
       if (!list.viewport()->rect().intersects(list.visualRect(index))) continue;  // not on screen

@@ -17,7 +17,9 @@ TEST(GuardedHandlerTest, AFailureIsLoggedAndShownNeverPassedOn) {
     std::wstring text;
   };
   const test_case cases[] = {
-      {[] { throw platform::_com_error(platform::make_hresult(0x80004005u), L"Provider", L"Table 'Tools' is locked."); },
+      {[] {
+         throw platform::_com_error(platform::make_hresult(0x80004005u), L"Provider", L"Table 'Tools' is locked.");
+       },
        L"Table 'Tools' is locked."},
       {[] { throw msg_exception(L"The choice cannot be recorded.", "narrow"); }, L"The choice cannot be recorded."},
       {[] { throw std::runtime_error("index out of range"); }, L"index out of range"},

@@ -18,7 +18,8 @@ class ListPicker : public picker_database {
     picker_->initialize();
   }
   std::vector<_variant_t> active() {
-    return rows(connect(), L"SELECT * FROM UserSettings WHERE UserID = 'Admin'", {L"ActiveToolListNr", L"ActiveMachineNr"})[0];
+    return rows(connect(), L"SELECT * FROM UserSettings WHERE UserID = 'Admin'",
+                {L"ActiveToolListNr", L"ActiveMachineNr"})[0];
   }
 
   window::recording_sink boxes_;

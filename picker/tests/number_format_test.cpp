@@ -19,11 +19,13 @@ TEST(NumberFormatTest, ValuesInTheUsersFormat) {
     const number_format* format;
     const wchar_t* text;
   };
+  // clang-format off
   const test_case cases[] = {
       {10.5, &plain, L"10.5"},        {10.5, &german, L"10,5"},        {1234.5, &german, L"1.234,5"},
       {-1234.5, &german, L"-1.234,5"}, {1234567, &german, L"1,23457e+06"}, {123456, &german, L"123.456"},
       {12345678.0 / 100, &indian, L"1,23,457"}, {0.05, &german, L"0,05"},   {7, &plain, L"7"},
   };
+  // clang-format on
   for (const test_case& c : cases) EXPECT_EQ(format_number(c.value, *c.format), c.text) << c.value;
 }
 
@@ -54,7 +56,9 @@ TEST(FieldTextTest, LogTextOfValues) {
   write_variant(out, _variant_t(2.5));
   out << "|";
   write_variant(out, _variant_t(L"Grüße"));
-  EXPECT_EQ(out.str(), "|2.5|Gr\xC3\xBC\xC3\x9F" "e");
+  EXPECT_EQ(out.str(),
+            "|2.5|Gr\xC3\xBC\xC3\x9F"
+            "e");
 }
 
 }  // namespace

@@ -35,9 +35,7 @@ bool has_timed_line(const std::string& text, const std::string& message) {
 // A program folder holding the shipped resource file and whatever configuration a test writes.
 class Options : public ::testing::Test {
  protected:
-  Options() {
-    fs::copy_file(shipped_resources::file(), folder_ / "QM-ToolExport.res.xml");
-  }
+  Options() { fs::copy_file(shipped_resources::file(), folder_ / "QM-ToolExport.res.xml"); }
   ~Options() override { ucl::program::use_resources(""); }
 
   void write(const std::string& name, const std::string& text) { std::ofstream(folder_ / name) << text; }

@@ -52,7 +52,8 @@ class log_lines {
     return {all.begin() + static_cast<std::ptrdiff_t>(std::min(start, all.size())), all.end()};
   }
   static bool contains(const std::vector<std::string>& lines, std::string_view text) {
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& line) { return line.find(text) != std::string::npos; });
   }
 
   std::size_t app_start_;
@@ -91,8 +92,9 @@ class registry_scope {
                        std::wstring_view text) {
     platform::registry::key_handle key;
     ASSERT_EQ(platform::registry::create_key(hive, key_path, platform::registry::KEY_ALL_ACCESS, key), 0u);
-    ASSERT_EQ(platform::registry::set_value(key, name, platform::registry::REG_SZ, platform::registry::string_data(text)),
-              0u);
+    ASSERT_EQ(
+        platform::registry::set_value(key, name, platform::registry::REG_SZ, platform::registry::string_data(text)),
+        0u);
   }
 
  private:

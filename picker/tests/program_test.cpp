@@ -86,10 +86,10 @@ class EndToEnd : public ::testing::Test {
   // of the export's files.
   void pick(std::vector<std::string> choice) {
     choice.insert(choice.begin(), {QM_BIN_DIR "/QM-ToolExport", "--LogFile", log_file().string()});
-    const process::start_result result = process::run_and_wait(
-        choice, with_variables({{"QM_REGISTRY_DIR", registry_.path()},
-                                {"QM_HEADLESS", "1"},
-                                {"QMESPRITExportPath", exported().string()}}));
+    const process::start_result result =
+        process::run_and_wait(choice, with_variables({{"QM_REGISTRY_DIR", registry_.path()},
+                                                      {"QM_HEADLESS", "1"},
+                                                      {"QMESPRITExportPath", exported().string()}}));
     ASSERT_TRUE(result.started) << result.error_text;
   }
   fs::path exported() const { return folder_ / "export"; }
@@ -134,9 +134,9 @@ TEST_F(EndToEnd, TheChoiceReachesTheExportWhichWritesItsFilesAndShapes) {
     EXPECT_EQ(rows(exported() / "QM-Esprit-KB-Integration.csv", 1), c.cutting_data);
     EXPECT_EQ(shapes(), c.shapes);
     const std::string log = read_file(log_file());
-    EXPECT_NE(log.find("Executing port application " QM_BIN_DIR "/QM-Esprit-Interface " + c.choice[0] + " " +
-                       c.choice[1]),
-              std::string::npos)
+    EXPECT_NE(
+        log.find("Executing port application " QM_BIN_DIR "/QM-Esprit-Interface " + c.choice[0] + " " + c.choice[1]),
+        std::string::npos)
         << log;
   }
 }

@@ -114,7 +114,7 @@ TEST_F(Queries, CountsDrawingsAndExistenceChecks) {
   EXPECT_TRUE(ReadToolDrawing(db_, 1004).is_empty());  // NULL
   const std::vector<std::uint8_t> png_signature{0x89, 'P', 'N', 'G'};
   EXPECT_TRUE(std::ranges::equal(ReadToolDrawing(db_, 1001).bytes() | std::views::take(4), png_signature));
-  EXPECT_TRUE(ReadToolDrawing(db_, 77).is_empty());    // no such tool
+  EXPECT_TRUE(ReadToolDrawing(db_, 77).is_empty());  // no such tool
   connect()->Execute(L"UPDATE Tools SET Drawing = ? WHERE Nr = 1002", platform::ado::adCmdText,
                      std::vector<_variant_t>{_variant_t(std::vector<std::uint8_t>{1, 2})});
   EXPECT_EQ(ReadToolDrawing(db_, 1002).bytes(), (std::vector<std::uint8_t>{1, 2}));
@@ -132,11 +132,12 @@ TEST_F(Queries, CountsDrawingsAndExistenceChecks) {
 TEST_F(Queries, ActiveToolListAndMachineOfTheConnectingUser) {
   SetActiveToolListNr(db_, 2);
   SetActiveMachineNr(db_, 3);
-  const auto row = rows(connect(), L"SELECT * FROM UserSettings WHERE UserID = 'Admin'",
-                        {L"ActiveToolListNr", L"ActiveMachineNr"});
+  const auto row =
+      rows(connect(), L"SELECT * FROM UserSettings WHERE UserID = 'Admin'", {L"ActiveToolListNr", L"ActiveMachineNr"});
   EXPECT_EQ(row[0], (std::vector<_variant_t>{_variant_t::of_i4(2), _variant_t::of_i4(3)}));
-  EXPECT_TRUE(logs_.app_has("Update Query: SELECT UserSettings.ActiveMachineNr FROM UserSettings WHERE "
-                            "UserSettings.UserID = ? [Admin]"));
+  EXPECT_TRUE(
+      logs_.app_has("Update Query: SELECT UserSettings.ActiveMachineNr FROM UserSettings WHERE "
+                    "UserSettings.UserID = ? [Admin]"));
 
   execute(L"DELETE FROM UserSettings");
   EXPECT_EQ(refusal([&] { SetActiveToolListNr(db_, 1); }),
@@ -164,10 +165,11 @@ class ToolQuery : public picker_database {
 
 TEST_F(ToolQuery, WithoutFiltersEverythingInSortOrder) {
   const query all_tools = ToolQuerySql({}, {});
-  EXPECT_EQ(all_tools.sql,
-            L"SELECT Tools.Nr, Tools.DMC, Tools.CLength, Tools.CRadius, Tools.CArc, Tools.Descript, Tools.Design, "
-            L"Tools.Drawing FROM Tools  ORDER BY Tools.DMC ASC , Tools.CLength ASC , Tools.CRadius ASC , Tools.CArc ASC "
-            L", Tools.Nr ASC , Tools.Descript ASC , Tools.Design ASC");
+  EXPECT_EQ(
+      all_tools.sql,
+      L"SELECT Tools.Nr, Tools.DMC, Tools.CLength, Tools.CRadius, Tools.CArc, Tools.Descript, Tools.Design, "
+      L"Tools.Drawing FROM Tools  ORDER BY Tools.DMC ASC , Tools.CLength ASC , Tools.CRadius ASC , Tools.CArc ASC "
+      L", Tools.Nr ASC , Tools.Descript ASC , Tools.Design ASC");
   EXPECT_TRUE(all_tools.parameters.empty());
   EXPECT_EQ(found({}), (std::vector<std::int32_t>{2002, 2001, 2004, 1004, 1003, 1001, 1002, 2005, 2003}));
   EXPECT_TRUE(logs_.app_has("tool_query: SELECT Tools.Nr"));
@@ -183,8 +185,8 @@ TEST_F(ToolQuery, SortStartsAtTheChosenColumnAndGoesRound) {
 }
 
 TEST_F(ToolQuery, FiltersAndTheCuttingDataRestrictionShareOneWhereClause) {
-  const tool_query_request request{.dmc = L"8", .preferred_only = true, .machine = 1, .with_cut_data = true,
-                                   .descending = true};
+  const tool_query_request request{
+      .dmc = L"8", .preferred_only = true, .machine = 1, .with_cut_data = true, .descending = true};
   const query statement = ToolQuerySql(request, {});
   EXPECT_NE(statement.sql.find(L"FROM Tools , (SELECT CutData.ToolNr FROM CutData GROUP BY CutData.ToolNr) WHERE ( "
                                L"Tools.Nr = CutData.ToolNr AND Tools.DMC >= ? AND Tools.Preferred Like ? AND "

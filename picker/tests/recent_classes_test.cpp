@@ -60,8 +60,7 @@ TEST_F(RecentClassesTest, MostRecentFirstWithoutDuplicatesUpToTheLimit) {
 }
 
 TEST_F(RecentClassesTest, SavedAndLoadedInTheirOrder) {
-  for (int position = 0; position < 5; ++position)
-    key_.WriteDWORD(L"mru_" + std::to_wstring(position), 9);
+  for (int position = 0; position < 5; ++position) key_.WriteDWORD(L"mru_" + std::to_wstring(position), 9);
   recent_.Add(3, names_);
   recent_.Add(7, names_);
   recent_.Save(hive_id::current_user, recent_classes_key);

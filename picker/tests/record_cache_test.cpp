@@ -93,8 +93,8 @@ TEST(ToolAssemblyItemTest, ComparesDimensionsColumnFirstThenTheOthers) {
   const test_case cases[] = {
       {item(L"8.5", L"43", L"0", L"140"), item(L"12", L"26", L"0.5", L"0"), 0, -1},
       {item(L"8.5", L"43", L"0", L"140"), item(L"12", L"26", L"0.5", L"0"), 1, 1},
-      {item(L"8.5", L"26", L"0", L"140"), item(L"12", L"26", L"0.5", L"0"), 1, -1},   // equal length: DMC
-      {item(L"12", L"26", L"0.5", L"140"), item(L"12", L"26", L"0.5", L"0"), 1, 1},   // then radius, then arc
+      {item(L"8.5", L"26", L"0", L"140"), item(L"12", L"26", L"0.5", L"0"), 1, -1},  // equal length: DMC
+      {item(L"12", L"26", L"0.5", L"140"), item(L"12", L"26", L"0.5", L"0"), 1, 1},  // then radius, then arc
       {item(L"12", L"26", L"0.5", L"0"), item(L"12", L"26", L"0.5", L"0"), 3, 0},
       {item(L"1", L"2", L"3", L"4"), item(L"9", L"9", L"9", L"9"), 5, 0},
       {item(L"1", L"2", L"3", L"4"), item(L"9", L"9", L"9", L"9"), 6, 0},

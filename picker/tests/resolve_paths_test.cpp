@@ -126,7 +126,8 @@ TEST(ProgramSettingsTest, DatabaseLocationFromTheRegistry) {
   // The value comes in the ANSI code page; the folder's name on the disk is UTF-8.
   registry_scope::put_text(hive_id::current_user, quillmark, L"QMAppPath",
                            L"/srv/Fr\u00E4ser/Gr\u00F6\u00DFe \u00D8 12/");
-  EXPECT_EQ(ProgramSettings().QuillmarkAppPath, fs::path("/srv/Fr\xC3\xA4ser/Gr\xC3\xB6\xC3\x9F" "e \xC3\x98 12/"));
+  EXPECT_EQ(ProgramSettings().QuillmarkAppPath, fs::path("/srv/Fr\xC3\xA4ser/Gr\xC3\xB6\xC3\x9F"
+                                                         "e \xC3\x98 12/"));
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ class RunTest : public picker_database {
   }
 
   int run(std::vector<std::string> arguments, platform::window::modal_kit& dialogs) {
-    arguments.insert(arguments.begin(), {"QM-ToolExport", "--QuillmarkAppPath", folder_.string(), "--PortName", "port"});
+    arguments.insert(arguments.begin(),
+                     {"QM-ToolExport", "--QuillmarkAppPath", folder_.string(), "--PortName", "port"});
     ProgramSettings settings;
     return qmte::Run({arguments, program_ / "QM-ToolExport"}, settings, dialogs);
   }
@@ -63,8 +64,9 @@ TEST_F(RunTest, WithAModeTheExportRunsWithoutAWindow) {
 
 TEST_F(RunTest, WithoutAModeAndWithoutWindowsItEndsWithAMessage) {
   EXPECT_EQ(run({}), 0);
-  EXPECT_EQ(box(), L"The tool picker cannot show its dialogs here. Start it with Tool, List or Machine and a number "
-                   L"to export without them.");
+  EXPECT_EQ(box(),
+            L"The tool picker cannot show its dialogs here. Start it with Tool, List or Machine and a number "
+            L"to export without them.");
   EXPECT_TRUE(runner_.requests().empty());
 }
 

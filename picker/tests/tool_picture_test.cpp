@@ -55,8 +55,9 @@ TEST(ToolPictureTest, WithoutAReadableDrawingThePictureIsBlack) {
   }
   // Only the drawing that is there but unreadable is worth a log line.
   const std::vector<std::string> lines = logs.app();
-  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                          [](const std::string& line) { return line.find("Can not create tool bitmap.") != std::string::npos; }),
+  EXPECT_EQ(std::count_if(
+                lines.begin(), lines.end(),
+                [](const std::string& line) { return line.find("Can not create tool bitmap.") != std::string::npos; }),
             1);
 }
 

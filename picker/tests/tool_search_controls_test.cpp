@@ -12,9 +12,9 @@ TEST(DimensionEditTest, TakesTheCharactersOfANumber) {
   EXPECT_EQ(allowed, L"0123456789.,");
   for (const wchar_t c : std::wstring(L"0123456789.,")) EXPECT_TRUE(edit_takes_char(allowed, c)) << static_cast<int>(c);
   for (const wchar_t c : std::wstring(L"a -+e")) EXPECT_FALSE(edit_takes_char(allowed, c)) << static_cast<int>(c);
-  EXPECT_TRUE(edit_takes_char(allowed, L'\b'));         // backspace and other control characters
-  EXPECT_TRUE(edit_takes_char(allowed, L'c', true));    // Ctrl+C
-  EXPECT_TRUE(edit_takes_char(L"", L'x'));              // no set: an ordinary edit
+  EXPECT_TRUE(edit_takes_char(allowed, L'\b'));       // backspace and other control characters
+  EXPECT_TRUE(edit_takes_char(allowed, L'c', true));  // Ctrl+C
+  EXPECT_TRUE(edit_takes_char(L"", L'x'));            // no set: an ordinary edit
 
   EXPECT_TRUE(edit_takes_text(allowed, L"10,5"));
   EXPECT_TRUE(edit_takes_text(allowed, L""));
@@ -37,6 +37,7 @@ TEST(ColumnWidthsTest, EveryTextWholeAndTheRestShared) {
     int client_width;
     std::vector<int> widths;
   };
+  // clang-format off
   const test_case cases[] = {
       {{0, 0, 0, 0}, 402, {100, 100, 100, 100}},   // nothing measured: equal widths
       {{100, 200, 50}, 500, {150, 250, 100}},       // each its text and a third of the rest
@@ -45,6 +46,7 @@ TEST(ColumnWidthsTest, EveryTextWholeAndTheRestShared) {
       {{-5, 10}, 5, {0, 10}},                       // no negative width
       {{}, 400, {}},
   };
+  // clang-format on
   for (const test_case& c : cases)
     EXPECT_EQ(columns_fitting_content(c.contents, c.client_width), c.widths) << ::testing::PrintToString(c.contents);
 }

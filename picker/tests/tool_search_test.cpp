@@ -28,7 +28,8 @@ class ToolSearch : public picker_database {
   std::vector<std::wstring> shown_numbers() {
     presenter_->on_cache_hint(0, view_->rows - 1);
     std::vector<std::wstring> numbers;
-    for (std::int32_t row = 0; row < view_->rows; ++row) numbers.push_back(presenter_->cell_text(row, 4).value_or(L"?"));
+    for (std::int32_t row = 0; row < view_->rows; ++row)
+      numbers.push_back(presenter_->cell_text(row, 4).value_or(L"?"));
     return numbers;
   }
 

@@ -66,7 +66,8 @@ int main(int argc, char** argv) {
   }
   const fs::path demo = argv[1];
   const fs::path output = argv[3];
-  if (!platform::environment::get_variable("QT_QPA_PLATFORM")) platform::environment::set_variable("QT_QPA_PLATFORM", "offscreen");
+  if (!platform::environment::get_variable("QT_QPA_PLATFORM"))
+    platform::environment::set_variable("QT_QPA_PLATFORM", "offscreen");
   try {
     fs::create_directories(output);
     platform::registry::store_override own_registry(std::make_shared<platform::registry::memory_store>());

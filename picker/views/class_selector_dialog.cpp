@@ -111,7 +111,8 @@ QTreeWidgetItem* class_selector_dialog::class_item(std::int32_t nr) const {
 void class_selector_dialog::select_tree_class(std::int32_t nr) {
   QTreeWidgetItem* item = class_item(nr);
   if (item == nullptr) return;
-  for (QTreeWidgetItem* parent = item->parent(); parent != nullptr; parent = parent->parent()) parent->setExpanded(true);
+  for (QTreeWidgetItem* parent = item->parent(); parent != nullptr; parent = parent->parent())
+    parent->setExpanded(true);
   tree_->scrollToItem(item);
   tree_->setCurrentItem(item);
 }

@@ -17,7 +17,8 @@ class class_selector_dialog final : public QDialog, public class_selector_view {
  public:
   class_selector_dialog(class_selector_presenter& presenter, QWidget* parent);
 
-  void set_texts(const std::wstring& caption, const std::wstring& tree_title, const std::wstring& recent_title) override;
+  void set_texts(const std::wstring& caption, const std::wstring& tree_title,
+                 const std::wstring& recent_title) override;
   void set_tree(const std::vector<class_tree_node>& tree) override;
   void set_recent(const std::vector<std::wstring>& names) override;
   void select_recent_row(std::size_t row) override;

@@ -17,8 +17,6 @@ int average_char_width(const QWidget& widget) {
 
 int dialog_units_x(const QWidget& widget, int units) { return (units * average_char_width(widget) + 2) / 4; }
 
-int dialog_units_y(const QWidget& widget, int units) {
-  return (units * QFontMetrics(widget.font()).height() + 4) / 8;
-}
+int dialog_units_y(const QWidget& widget, int units) { return (units * QFontMetrics(widget.font()).height() + 4) / 8; }
 
 }  // namespace qmte::views

@@ -77,7 +77,9 @@ void list_picker_dialog::set_columns(const std::vector<std::wstring>& headers) {
 
 std::wstring list_picker_dialog::search_text() const { return search_edit_->text().toStdWString(); }
 
-void list_picker_dialog::set_search_text(const std::wstring& text) { search_edit_->setText(QString::fromStdWString(text)); }
+void list_picker_dialog::set_search_text(const std::wstring& text) {
+  search_edit_->setText(QString::fromStdWString(text));
+}
 
 void list_picker_dialog::clear_rows() { list_->clear(); }
 

@@ -23,9 +23,12 @@ main_window::main_window(main_presenter& presenter) : presenter_(presenter) {
   layout->setSpacing(dialog_units_x(*this, 1));
   // The window always takes the size of the groups it shows.
   layout->setSizeConstraint(QLayout::SetFixedSize);
-  groups_[0] = make_group(action_group::tool, QStringLiteral("Tool Assembly"), QStringLiteral("&Ident:"), QStringLiteral("Tool &Assembly"));
-  groups_[1] = make_group(action_group::tool_list, QStringLiteral("Tool List"), QStringLiteral("List &name:"), QStringLiteral("Tool &List"));
-  groups_[2] = make_group(action_group::machine, QStringLiteral("Machines"), QStringLiteral("&Machine:"), QStringLiteral("Mac&hines"));
+  groups_[0] = make_group(action_group::tool, QStringLiteral("Tool Assembly"), QStringLiteral("&Ident:"),
+                          QStringLiteral("Tool &Assembly"));
+  groups_[1] = make_group(action_group::tool_list, QStringLiteral("Tool List"), QStringLiteral("List &name:"),
+                          QStringLiteral("Tool &List"));
+  groups_[2] = make_group(action_group::machine, QStringLiteral("Machines"), QStringLiteral("&Machine:"),
+                          QStringLiteral("Mac&hines"));
   for (const group_controls& controls : groups_) layout->addWidget(controls.box);
 }
 

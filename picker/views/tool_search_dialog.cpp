@@ -178,7 +178,9 @@ void tool_search_dialog::set_machines(const std::vector<combo_entry>& entries, s
   machines_->setCurrentIndex(selected ? static_cast<int>(*selected) : -1);
 }
 
-std::optional<std::size_t> tool_search_dialog::selected_machine() const { return index_or_none(machines_->currentIndex()); }
+std::optional<std::size_t> tool_search_dialog::selected_machine() const {
+  return index_or_none(machines_->currentIndex());
+}
 
 void tool_search_dialog::enable_machines(bool enabled) { machines_->setEnabled(enabled); }
 
@@ -191,7 +193,9 @@ void tool_search_dialog::select_class(std::optional<std::size_t> index) {
   classes_->setCurrentIndex(index ? static_cast<int>(*index) : -1);
 }
 
-std::optional<std::size_t> tool_search_dialog::selected_class() const { return index_or_none(classes_->currentIndex()); }
+std::optional<std::size_t> tool_search_dialog::selected_class() const {
+  return index_or_none(classes_->currentIndex());
+}
 
 void tool_search_dialog::enable_classes(bool enabled) {
   classes_->setEnabled(enabled);
@@ -268,8 +272,8 @@ void tool_search_dialog::set_found_count(const std::wstring& text) { found_count
 void tool_search_dialog::fit_columns() {
   std::vector<int> filter_widths;
   for (int column = 0; column < 5; ++column) filter_widths.push_back(filter(column)->width());
-  const std::vector<int> widths = tool_list_column_widths(filter_widths, list_->viewport()->width(),
-                                                         {list_->text_width(5), list_->text_width(6)});
+  const std::vector<int> widths =
+      tool_list_column_widths(filter_widths, list_->viewport()->width(), {list_->text_width(5), list_->text_width(6)});
   for (std::size_t column = 0; column < widths.size(); ++column)
     list_->setColumnWidth(static_cast<int>(column), widths[column]);
   widen_within_screen(*this, std::accumulate(widths.begin(), widths.end(), 0) - list_->viewport()->width());

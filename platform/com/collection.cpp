@@ -7,16 +7,13 @@ namespace platform::com {
 item_index read_item_index(const _variant_t& index) {
   item_index which;
   switch (index.vt()) {
-    case VT_BSTR:
-      which.key = index.text();
-      return which;
+    case VT_BSTR: which.key = index.text(); return which;
     case VT_EMPTY:
     case VT_NULL:
     case VT_DATE:
     case VT_DISPATCH:
     case VT_UNKNOWN:
-    case VT_BYTES:
-      throw _com_error(DISP_E_TYPEMISMATCH);
+    case VT_BYTES: throw _com_error(DISP_E_TYPEMISMATCH);
     default:
       which.position = index.to_i8();  // reals are rounded half to even; overflow fails
       return which;

@@ -24,7 +24,7 @@ _variant_t invoke(const _variant_t& object, std::wstring_view name, std::initial
 _variant_t invoke_member(IDispatch* object, DISPID member, std::initializer_list<_variant_t> arguments) {
   if (!object) throw _com_error(E_POINTER, std::nullopt, L"Object variable not set");
   return object->invoke_member(member, invoke_kind::call,
-                              std::span<const _variant_t>(arguments.begin(), arguments.size()));
+                               std::span<const _variant_t>(arguments.begin(), arguments.size()));
 }
 
 const _variant_t& argument(std::span<const _variant_t> arguments, std::size_t index) {

@@ -30,14 +30,11 @@ namespace details {
 // names it as `implements`, and stands for it here.
 template <class i_type>
 void* find_in_chain(i_type* self, const IID& iid) {
-  if constexpr (requires { typename i_type::implements; })
-    return find_in_chain<typename i_type::implements>(self, iid);
-  else if (i_type::iid == iid)
-    return self;
+  if constexpr (requires { typename i_type::implements; }) return find_in_chain<typename i_type::implements>(self, iid);
+  else if (i_type::iid == iid) return self;
   else if constexpr (!std::is_void_v<typename i_type::interface_base>)
     return find_in_chain<typename i_type::interface_base>(self, iid);
-  else
-    return nullptr;
+  else return nullptr;
 }
 }  // namespace details
 
@@ -62,15 +59,15 @@ class object : public interface_types... {
   // Overrides IDispatch::Invoke when one of the interfaces has it.
   _variant_t Invoke(std::wstring_view name, invoke_kind kind, std::span<const _variant_t> arguments) {
     if constexpr (requires { self_type::late_bound_members(); })
-      return dispatch_by_name<self_type>(*static_cast<self_type*>(this), self_type::late_bound_members(), name, kind, arguments);
-    else
-      details::throw_dispatch_error(DISP_E_UNKNOWNNAME, name);
+      return dispatch_by_name<self_type>(*static_cast<self_type*>(this), self_type::late_bound_members(), name, kind,
+                                         arguments);
+    else details::throw_dispatch_error(DISP_E_UNKNOWNNAME, name);
   }
   _variant_t invoke_member(DISPID member, invoke_kind kind, std::span<const _variant_t> arguments) {
     if constexpr (requires { self_type::late_bound_members(); })
-      return dispatch_by_id<self_type>(*static_cast<self_type*>(this), self_type::late_bound_members(), member, kind, arguments);
-    else
-      details::throw_no_member(member);
+      return dispatch_by_id<self_type>(*static_cast<self_type*>(this), self_type::late_bound_members(), member, kind,
+                                       arguments);
+    else details::throw_no_member(member);
   }
   std::uint32_t AddRef() override { return ++references_; }
   std::uint32_t Release() override {

@@ -56,8 +56,7 @@ bool read_char(std::wstring_view& text, wchar_t c) {
 }
 
 bool read_time(std::wstring_view& text, civil_time& time) {
-  if (!read_digits(text, 2, time.hour) || !read_char(text, L':') || !read_digits(text, 2, time.minute))
-    return false;
+  if (!read_digits(text, 2, time.hour) || !read_char(text, L':') || !read_digits(text, 2, time.minute)) return false;
   if (read_char(text, L':') && !read_digits(text, 2, time.second)) return false;
   return true;
 }
@@ -75,8 +74,7 @@ civil_time local_civil_now() {
 
 std::optional<double> ole_date_from_civil(const civil_time& t) {
   if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > days_in_month(t.year, t.month)) return std::nullopt;
-  if (t.hour < 0 || t.hour > 23 || t.minute < 0 || t.minute > 59 || t.second < 0 || t.second > 59)
-    return std::nullopt;
+  if (t.hour < 0 || t.hour > 23 || t.minute < 0 || t.minute > 59 || t.second < 0 || t.second > 59) return std::nullopt;
   const double days = static_cast<double>(days_from_civil(t.year, t.month, t.day) - epoch_days);
   const double fraction = (t.hour * 3600 + t.minute * 60 + t.second) / 86400.0;
   // Before the epoch the fraction counts away from zero, as automation dates do.
@@ -103,8 +101,8 @@ civil_time civil_from_ole_date(double date) {
 std::string ole_date_to_storage_text(double date) {
   const civil_time t = civil_from_ole_date(date);
   char buffer[48];
-  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour,
-                t.minute, t.second);
+  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
+                t.second);
   return buffer;
 }
 
@@ -114,12 +112,10 @@ std::wstring ole_date_to_text(double date) {
   const bool has_date = !(t.year == 1899 && t.month == 12 && t.day == 30);
   char buffer[48];
   if (has_date && has_time)
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour,
-                  t.minute, t.second);
-  else if (has_time)
-    std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", t.hour, t.minute, t.second);
-  else
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", t.year, t.month, t.day);
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
+                  t.second);
+  else if (has_time) std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", t.hour, t.minute, t.second);
+  else std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", t.year, t.month, t.day);
   return std::wstring(buffer, buffer + std::char_traits<char>::length(buffer));
 }
 

@@ -32,12 +32,9 @@ int main(int argc, char** argv) {
   std::vector<std::string> files;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
-    if (is_switch(argument, 'u'))
-      unregister = true;
-    else if (is_switch(argument, 's'))
-      silent = true;
-    else
-      files.push_back(argument);
+    if (is_switch(argument, 'u')) unregister = true;
+    else if (is_switch(argument, 's')) silent = true;
+    else files.push_back(argument);
   }
   if (files.size() != 1) return usage();
 
@@ -45,10 +42,8 @@ int main(int argc, char** argv) {
   const std::string shown = platform::text::wide_to_utf8(platform::file::path_to_text(library));
   const char* entry = unregister ? "DllUnregisterServer" : "DllRegisterServer";
   try {
-    if (unregister)
-      platform::com::unregister_server(library);
-    else
-      platform::com::register_server(library);
+    if (unregister) platform::com::unregister_server(library);
+    else platform::com::register_server(library);
   } catch (const platform::_com_error& e) {
     std::cerr << "qm-regsvr: " << entry << " in " << shown << " failed: ";
     if (e.Description()) std::cerr << platform::text::wide_to_utf8(*e.Description()) << " ";

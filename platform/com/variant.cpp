@@ -9,11 +9,18 @@ namespace {
 
 bool is_integer_type(VARTYPE type) {
   switch (type) {
-    case VT_I1: case VT_UI1: case VT_I2: case VT_UI2: case VT_I4: case VT_UI4:
-    case VT_I8: case VT_UI8: case VT_INT: case VT_UINT: case VT_BOOL:
-      return true;
-    default:
-      return false;
+    case VT_I1:
+    case VT_UI1:
+    case VT_I2:
+    case VT_UI2:
+    case VT_I4:
+    case VT_UI4:
+    case VT_I8:
+    case VT_UI8:
+    case VT_INT:
+    case VT_UINT:
+    case VT_BOOL: return true;
+    default: return false;
   }
 }
 
@@ -27,31 +34,27 @@ _variant_t::_variant_t(unsigned short value) noexcept : vt_(VT_UI2), integer_(va
 _variant_t::_variant_t(int value) noexcept : vt_(VT_INT), integer_(value) {}
 _variant_t::_variant_t(unsigned int value) noexcept : vt_(VT_UINT), integer_(value) {}
 _variant_t::_variant_t(long value) noexcept : vt_(VT_I8), integer_(value) {}
-_variant_t::_variant_t(unsigned long value) noexcept
-    : vt_(VT_UI8), integer_(static_cast<std::int64_t>(value)) {}
+_variant_t::_variant_t(unsigned long value) noexcept : vt_(VT_UI8), integer_(static_cast<std::int64_t>(value)) {}
 _variant_t::_variant_t(long long value) noexcept : vt_(VT_I8), integer_(value) {}
-_variant_t::_variant_t(unsigned long long value) noexcept
-    : vt_(VT_UI8), integer_(static_cast<std::int64_t>(value)) {}
+_variant_t::_variant_t(unsigned long long value) noexcept : vt_(VT_UI8), integer_(static_cast<std::int64_t>(value)) {}
 _variant_t::_variant_t(float value) noexcept : vt_(VT_R4), real_(value) {}
 _variant_t::_variant_t(double value) noexcept : vt_(VT_R8), real_(value) {}
 _variant_t::_variant_t(CY value) noexcept : vt_(VT_CY), integer_(value.int64) {}
 _variant_t::_variant_t(const wchar_t* text) : vt_(VT_BSTR), text_(text ? text : L"") {}
 _variant_t::_variant_t(std::wstring text) noexcept : vt_(VT_BSTR), text_(std::move(text)) {}
 _variant_t::_variant_t(std::wstring_view text) : vt_(VT_BSTR), text_(text) {}
-_variant_t::_variant_t(std::vector<std::uint8_t> bytes) noexcept
-    : vt_(VT_BYTES), bytes_(std::move(bytes)) {}
+_variant_t::_variant_t(std::vector<std::uint8_t> bytes) noexcept : vt_(VT_BYTES), bytes_(std::move(bytes)) {}
 
 _variant_t::_variant_t(com::com_ptr<com::IUnknown> object, VARTYPE type) : vt_(type), object_(std::move(object)) {
   if (type != VT_DISPATCH && type != VT_UNKNOWN) throw _com_error(E_INVALIDARG);
 }
 
 _variant_t _variant_t::of_i4(std::int32_t value, VARTYPE type) {
-  if (type != VT_I4 && type != VT_INT && type != VT_UI4 && type != VT_UINT)
-    throw _com_error(E_INVALIDARG);
+  if (type != VT_I4 && type != VT_INT && type != VT_UI4 && type != VT_UINT) throw _com_error(E_INVALIDARG);
   _variant_t v;
   v.vt_ = type;
-  v.integer_ = (type == VT_UI4 || type == VT_UINT) ? static_cast<std::int64_t>(static_cast<std::uint32_t>(value))
-                                                   : value;
+  v.integer_ =
+      (type == VT_UI4 || type == VT_UINT) ? static_cast<std::int64_t>(static_cast<std::uint32_t>(value)) : value;
   return v;
 }
 
@@ -133,18 +136,15 @@ std::wstring _variant_t::to_text() const {
 bool operator==(const _variant_t& a, const _variant_t& b) {
   if (a.vt_ != b.vt_) return false;
   switch (a.vt_) {
-    case VT_EMPTY: case VT_NULL:
-      return true;
-    case VT_R4:
-      return static_cast<float>(a.real_) == static_cast<float>(b.real_);
-    case VT_R8: case VT_DATE:
-      return a.real_ == b.real_;
-    case VT_BSTR:
-      return a.text_ == b.text_;
-    case VT_CY:
-      return a.integer_ == b.integer_;
-    case VT_DISPATCH: case VT_UNKNOWN:
-      return com::same_object(a.object_, b.object_);
+    case VT_EMPTY:
+    case VT_NULL: return true;
+    case VT_R4: return static_cast<float>(a.real_) == static_cast<float>(b.real_);
+    case VT_R8:
+    case VT_DATE: return a.real_ == b.real_;
+    case VT_BSTR: return a.text_ == b.text_;
+    case VT_CY: return a.integer_ == b.integer_;
+    case VT_DISPATCH:
+    case VT_UNKNOWN: return com::same_object(a.object_, b.object_);
     default:
       if (is_integer_type(a.vt_)) return a.integer_ == b.integer_;
       throw _com_error(E_INVALIDARG);
@@ -152,6 +152,7 @@ bool operator==(const _variant_t& a, const _variant_t& b) {
 }
 
 std::string vartype_name(VARTYPE type) {
+  // clang-format off
   struct Name { VARTYPE type; const char* name; };
   static constexpr std::array names{
       Name{VT_EMPTY, "VT_EMPTY"}, Name{VT_NULL, "VT_NULL"}, Name{VT_I2, "VT_I2"},
@@ -162,6 +163,7 @@ std::string vartype_name(VARTYPE type) {
       Name{VT_UI2, "VT_UI2"},     Name{VT_UI4, "VT_UI4"},   Name{VT_I8, "VT_I8"},
       Name{VT_UI8, "VT_UI8"},     Name{VT_INT, "VT_INT"},   Name{VT_UINT, "VT_UINT"},
       Name{VT_BYTES, "VT_ARRAY|VT_UI1"}};
+  // clang-format on
   for (const auto& row : names)
     if (row.type == type) return row.name;
   return "VT_" + std::to_string(type);

@@ -100,14 +100,14 @@ class _variant_t {
   _variant_t converted(VARTYPE target) const;
 
   // Conversions by the rules above; each throws _com_error on failure.
-  bool to_bool() const;                 // VT_BOOL
-  std::int16_t to_i2() const;           // VT_I2
-  std::int32_t to_int() const;          // VT_INT (same range as VT_I4)
-  std::uint32_t to_uint() const;        // VT_UI4
-  std::int64_t to_i8() const;           // VT_I8
-  float to_float() const;               // VT_R4
-  double to_double() const;             // VT_R8
-  std::wstring to_text() const;         // VT_BSTR
+  bool to_bool() const;           // VT_BOOL
+  std::int16_t to_i2() const;     // VT_I2
+  std::int32_t to_int() const;    // VT_INT (same range as VT_I4)
+  std::uint32_t to_uint() const;  // VT_UI4
+  std::int64_t to_i8() const;     // VT_I8
+  float to_float() const;         // VT_R4
+  double to_double() const;       // VT_R8
+  std::wstring to_text() const;   // VT_BSTR
 
   void Clear() noexcept { *this = _variant_t(); }
 

@@ -13,7 +13,7 @@ namespace platform {
 namespace {
 
 constexpr std::int64_t currency_scale = 10000;
-constexpr double date_min = -657434.0;  // 1 January 100
+constexpr double date_min = -657434.0;      // 1 January 100
 constexpr double date_max = 2958465.99999;  // 31 December 9999
 
 // A numeric value in the form it was held: exact integers stay exact.
@@ -108,7 +108,8 @@ std::wstring format_real(double value, int digits) {
 
 std::wstring format_currency(std::int64_t scaled) {
   const bool negative = scaled < 0;
-  const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(scaled) : static_cast<std::uint64_t>(scaled);
+  const std::uint64_t magnitude =
+      negative ? 0 - static_cast<std::uint64_t>(scaled) : static_cast<std::uint64_t>(scaled);
   std::string s = std::to_string(magnitude / currency_scale);
   std::string fraction = std::to_string(magnitude % currency_scale);
   fraction.insert(0, 4 - fraction.size(), '0');
@@ -117,7 +118,11 @@ std::wstring format_currency(std::int64_t scaled) {
   return widen(negative ? "-" + s : s);
 }
 
-struct integer_range { VARTYPE type; long double min; long double max; };
+struct integer_range {
+  VARTYPE type;
+  long double min;
+  long double max;
+};
 
 constexpr integer_range integer_ranges[] = {
     {VT_I1, -128.0L, 127.0L},
@@ -181,14 +186,11 @@ HRESULT _variant_t::change_type(VARTYPE target, _variant_t& converted) const {
   // Read the source as a number.
   number source;
   switch (vt_) {
-    case VT_EMPTY:
-      break;
-    case VT_R4: case VT_R8: case VT_DATE:
-      source = number{number::kind::real, 0, real_};
-      break;
-    case VT_CY:
-      source = number{number::kind::currency, integer_, 0};
-      break;
+    case VT_EMPTY: break;
+    case VT_R4:
+    case VT_R8:
+    case VT_DATE: source = number{number::kind::real, 0, real_}; break;
+    case VT_CY: source = number{number::kind::currency, integer_, 0}; break;
     case VT_BSTR: {
       if (ieq_ascii(text_, L"True") || ieq_ascii(text_, L"False")) {
         source.integer = ieq_ascii(text_, L"True") ? -1 : 0;
@@ -205,9 +207,7 @@ HRESULT _variant_t::change_type(VARTYPE target, _variant_t& converted) const {
       }
       break;
     }
-    default:
-      source.integer = integer_;
-      break;
+    default: source.integer = integer_; break;
   }
 
   if (target == VT_BOOL) {

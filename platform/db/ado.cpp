@@ -21,7 +21,8 @@ DataTypeEnum data_type_of(VARTYPE type) {
   switch (type) {
     case VT_UI1: return adUnsignedTinyInt;
     case VT_I2: return adSmallInt;
-    case VT_I4: case VT_INT: return adInteger;
+    case VT_I4:
+    case VT_INT: return adInteger;
     case VT_I8: return adBigInt;
     case VT_R4: return adSingle;
     case VT_R8: return adDouble;
@@ -74,7 +75,8 @@ const std::shared_ptr<db::session>& Connection::open_session() const {
 }
 
 long Connection::Execute(std::wstring_view command_text, long options, std::span<const _variant_t> parameters) {
-  const std::wstring sql = (options & 0x7F) == adCmdTable ? db::table_source_sql(command_text) : std::wstring(command_text);
+  const std::wstring sql =
+      (options & 0x7F) == adCmdTable ? db::table_source_sql(command_text) : std::wstring(command_text);
   return static_cast<long>(open_session()->execute(sql, parameters));
 }
 
@@ -96,7 +98,7 @@ void Recordset::Open(std::wstring_view source, const ConnectionPtr& active_conne
   const std::wstring sql = table ? db::table_source_sql(source) : std::wstring(source);
   const bool updatable = lock_type != adLockReadOnly && lock_type != adLockUnspecified;
   const auto kind = cursor_type == adOpenForwardOnly || cursor_type == adOpenUnspecified ? db::cursor_kind::forward_only
-                                                                                        : db::cursor_kind::buffered;
+                                                                                         : db::cursor_kind::buffered;
   cursor_ = std::make_shared<db::record_cursor>(active_connection->open_session(), sql, std::move(parameters), kind,
                                                 updatable);
   cursor_type_ = cursor_type == adOpenUnspecified ? adOpenForwardOnly : cursor_type;

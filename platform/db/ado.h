@@ -19,8 +19,20 @@ class record_cursor;
 
 namespace platform::ado {
 
-enum CursorTypeEnum { adOpenUnspecified = -1, adOpenForwardOnly = 0, adOpenKeyset = 1, adOpenDynamic = 2, adOpenStatic = 3 };
-enum LockTypeEnum { adLockUnspecified = -1, adLockReadOnly = 1, adLockPessimistic = 2, adLockOptimistic = 3, adLockBatchOptimistic = 4 };
+enum CursorTypeEnum {
+  adOpenUnspecified = -1,
+  adOpenForwardOnly = 0,
+  adOpenKeyset = 1,
+  adOpenDynamic = 2,
+  adOpenStatic = 3
+};
+enum LockTypeEnum {
+  adLockUnspecified = -1,
+  adLockReadOnly = 1,
+  adLockPessimistic = 2,
+  adLockOptimistic = 3,
+  adLockBatchOptimistic = 4
+};
 enum CommandTypeEnum { adCmdUnspecified = -1, adCmdText = 1, adCmdTable = 2, adCmdUnknown = 8, adCmdTableDirect = 512 };
 // Execute options are or-ed with a command type, so they are plain numbers, not a second enum.
 inline constexpr long adOptionUnspecified = -1;
@@ -30,9 +42,20 @@ enum PositionEnum { adPosUnknown = -1, adPosBOF = -2, adPosEOF = -3 };
 enum SearchDirectionEnum { adSearchBackward = -1, adSearchForward = 1 };
 enum EditModeEnum { adEditNone = 0, adEditInProgress = 1, adEditAdd = 2, adEditDelete = 4 };
 enum DataTypeEnum {
-  adEmpty = 0, adSmallInt = 2, adInteger = 3, adSingle = 4, adDouble = 5, adCurrency = 6, adDate = 7,
-  adBSTR = 8, adBoolean = 11, adVariant = 12, adUnsignedTinyInt = 17, adBigInt = 20,
-  adVarWChar = 202, adLongVarBinary = 205
+  adEmpty = 0,
+  adSmallInt = 2,
+  adInteger = 3,
+  adSingle = 4,
+  adDouble = 5,
+  adCurrency = 6,
+  adDate = 7,
+  adBSTR = 8,
+  adBoolean = 11,
+  adVariant = 12,
+  adUnsignedTinyInt = 17,
+  adBigInt = 20,
+  adVarWChar = 202,
+  adLongVarBinary = 205
 };
 
 class Connection;
@@ -94,7 +117,7 @@ class Recordset : public std::enable_shared_from_this<Recordset> {
   void MoveFirst();
   void MoveLast();
   void Move(long records);
-  long RecordCount() const;  // -1 for a forward-only set
+  long RecordCount() const;       // -1 for a forward-only set
   long AbsolutePosition() const;  // 1-based, or adPosBOF / adPosEOF / adPosUnknown
   void PutAbsolutePosition(long position);
   // Criteria "Column op value" with op one of = <> < > <= >= LIKE and a number, a 'text' or a

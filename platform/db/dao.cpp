@@ -15,7 +15,8 @@ int data_type_of(VARTYPE type) {
     case VT_BOOL: return dbBoolean;
     case VT_UI1: return dbByte;
     case VT_I2: return dbInteger;
-    case VT_I4: case VT_INT: return dbLong;
+    case VT_I4:
+    case VT_INT: return dbLong;
     case VT_I8: return dbBigInt;
     case VT_CY: return dbCurrency;
     case VT_R4: return dbSingle;
@@ -42,7 +43,8 @@ const std::shared_ptr<db::session>& Database::open_session() const {
   return session_;
 }
 
-RecordsetPtr Database::OpenRecordset(std::wstring_view source, int type, int options, std::vector<_variant_t> parameters) {
+RecordsetPtr Database::OpenRecordset(std::wstring_view source, int type, int options,
+                                     std::vector<_variant_t> parameters) {
   const bool table = !db::is_select_statement(source);
   const std::wstring sql = table ? db::table_source_sql(source) : std::wstring(source);
   const bool forward = type == dbOpenForwardOnly || (options & dbForwardOnly);

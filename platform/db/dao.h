@@ -20,15 +20,40 @@ class record_cursor;
 
 namespace platform::dao {
 
-enum RecordsetTypeEnum { dbOpenTable = 1, dbOpenDynaset = 2, dbOpenSnapshot = 4, dbOpenForwardOnly = 8, dbOpenDynamic = 16 };
+enum RecordsetTypeEnum {
+  dbOpenTable = 1,
+  dbOpenDynaset = 2,
+  dbOpenSnapshot = 4,
+  dbOpenForwardOnly = 8,
+  dbOpenDynamic = 16
+};
 enum RecordsetOptionEnum {
-  dbDenyWrite = 1, dbDenyRead = 2, dbReadOnly = 4, dbAppendOnly = 8, dbInconsistent = 16, dbConsistent = 32,
-  dbSQLPassThrough = 64, dbFailOnError = 128, dbForwardOnly = 256, dbSeeChanges = 512
+  dbDenyWrite = 1,
+  dbDenyRead = 2,
+  dbReadOnly = 4,
+  dbAppendOnly = 8,
+  dbInconsistent = 16,
+  dbConsistent = 32,
+  dbSQLPassThrough = 64,
+  dbFailOnError = 128,
+  dbForwardOnly = 256,
+  dbSeeChanges = 512
 };
 enum EditModeEnum { dbEditNone = 0, dbEditInProgress = 1, dbEditAdd = 2 };
 enum DataTypeEnum {
-  dbBoolean = 1, dbByte = 2, dbInteger = 3, dbLong = 4, dbCurrency = 5, dbSingle = 6, dbDouble = 7,
-  dbDate = 8, dbBinary = 9, dbText = 10, dbLongBinary = 11, dbMemo = 12, dbBigInt = 16
+  dbBoolean = 1,
+  dbByte = 2,
+  dbInteger = 3,
+  dbLong = 4,
+  dbCurrency = 5,
+  dbSingle = 6,
+  dbDouble = 7,
+  dbDate = 8,
+  dbBinary = 9,
+  dbText = 10,
+  dbLongBinary = 11,
+  dbMemo = 12,
+  dbBigInt = 16
 };
 
 class Database;

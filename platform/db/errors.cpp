@@ -22,6 +22,7 @@ struct fault_row {
   const wchar_t* dao_text;
 };
 
+// clang-format off
 constexpr std::array fault_table{
     fault_row{fault::item_not_found, false, 0x800A0CC1u,
               L"Item cannot be found in the collection corresponding to the requested name or ordinal.",
@@ -97,6 +98,7 @@ constexpr std::array fault_table{
               L"duplicate values or break a rule of the table: %1"},
     fault_row{fault::engine, true, 0x80004005u, L"%1", 3000, L"%1"},
 };
+// clang-format on
 
 std::wstring fill(std::wstring_view pattern, std::wstring_view detail) {
   std::wstring text(pattern);
@@ -104,9 +106,7 @@ std::wstring fill(std::wstring_view pattern, std::wstring_view detail) {
   return text;
 }
 
-std::wstring_view after_prefix(std::wstring_view text, std::wstring_view prefix) {
-  return text.substr(prefix.size());
-}
+std::wstring_view after_prefix(std::wstring_view text, std::wstring_view prefix) { return text.substr(prefix.size()); }
 
 }  // namespace
 
@@ -128,18 +128,12 @@ void raise_engine_error(face dialect, sqlite3* db, int result_code) {
   const std::wstring_view m = message;
   switch (result_code & 0xFF) {
     case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-      raise(dialect, fault::locked);
-    case SQLITE_CONSTRAINT:
-      raise(dialect, fault::constraint, m);
-    case SQLITE_MISMATCH:
-      raise(dialect, fault::criteria_mismatch);
-    case SQLITE_NOTADB:
-      raise(dialect, fault::not_a_database, m);
-    case SQLITE_READONLY:
-      raise(dialect, fault::not_updatable);
-    default:
-      break;
+    case SQLITE_LOCKED: raise(dialect, fault::locked);
+    case SQLITE_CONSTRAINT: raise(dialect, fault::constraint, m);
+    case SQLITE_MISMATCH: raise(dialect, fault::criteria_mismatch);
+    case SQLITE_NOTADB: raise(dialect, fault::not_a_database, m);
+    case SQLITE_READONLY: raise(dialect, fault::not_updatable);
+    default: break;
   }
   if (m.starts_with(L"no such table: ")) raise(dialect, fault::no_such_table, after_prefix(m, L"no such table: "));
   if (m.starts_with(L"no such column: ")) raise(dialect, fault::unknown_name, after_prefix(m, L"no such column: "));

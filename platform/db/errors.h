@@ -22,13 +22,13 @@ enum class fault {
   no_edit_in_progress,    // Update without AddNew or Edit
   operation_not_allowed,  // a move a forward-only set cannot make, a second Open ...
   invalid_argument,
-  value_mismatch,         // a value that does not convert to its column's type
-  criteria_mismatch,      // a value of the wrong type in an expression
+  value_mismatch,     // a value that does not convert to its column's type
+  criteria_mismatch,  // a value of the wrong type in an expression
   syntax_error,
   no_such_table,
-  unknown_name,           // a name that is no column: Jet takes it for a parameter without value
+  unknown_name,  // a name that is no column: Jet takes it for a parameter without value
   login_failed,
-  no_permission,          // a database secured by another workgroup than the login's
+  no_permission,  // a database secured by another workgroup than the login's
   workgroup_missing,
   file_not_found,
   not_a_database,

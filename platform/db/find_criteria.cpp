@@ -58,9 +58,9 @@ find_criteria parse_find_criteria(face dialect, std::wstring_view text) {
   text = trim(text);
   find_criteria result;
   static constexpr std::pair<std::wstring_view, find_criteria::comparison> operators[] = {
-      {L"<>", find_criteria::comparison::not_equal}, {L"<=", find_criteria::comparison::less_equal},
+      {L"<>", find_criteria::comparison::not_equal},     {L"<=", find_criteria::comparison::less_equal},
       {L">=", find_criteria::comparison::greater_equal}, {L"=", find_criteria::comparison::equal},
-      {L"<", find_criteria::comparison::less},         {L">", find_criteria::comparison::greater}};
+      {L"<", find_criteria::comparison::less},           {L">", find_criteria::comparison::greater}};
   std::size_t at = std::wstring_view::npos, length = 0;
   for (const auto& [symbol, op] : operators) {
     const std::size_t found = text.find(symbol);
@@ -78,7 +78,8 @@ find_criteria parse_find_criteria(face dialect, std::wstring_view text) {
   }
   if (at == std::wstring_view::npos) raise(dialect, fault::invalid_argument);
   std::wstring_view column = trim(text.substr(0, at));
-  if (column.size() >= 2 && column.front() == L'[' && column.back() == L']') column = column.substr(1, column.size() - 2);
+  if (column.size() >= 2 && column.front() == L'[' && column.back() == L']')
+    column = column.substr(1, column.size() - 2);
   const std::wstring_view value = trim(text.substr(at + length));
   if (column.empty() || value.empty()) raise(dialect, fault::invalid_argument);
   result.column = std::wstring(column);
@@ -100,7 +101,8 @@ find_criteria parse_find_criteria(face dialect, std::wstring_view text) {
   } else {
     raise(dialect, fault::invalid_argument);
   }
-  if (result.op == find_criteria::comparison::like && result.literal.vt() != VT_BSTR) raise(dialect, fault::invalid_argument);
+  if (result.op == find_criteria::comparison::like && result.literal.vt() != VT_BSTR)
+    raise(dialect, fault::invalid_argument);
   return result;
 }
 

@@ -107,9 +107,8 @@ std::size_t previous_significant(const std::vector<token>& tokens, std::size_t b
 }
 
 bool is_clause_keyword(const token& t) {
-  static constexpr std::wstring_view words[] = {L"WHERE", L"JOIN", L"INNER", L"LEFT", L"RIGHT", L"FULL",
-                                                L"OUTER", L"ON", L"ORDER", L"GROUP", L"HAVING", L"UNION",
-                                                L"CROSS", L"LIMIT"};
+  static constexpr std::wstring_view words[] = {L"WHERE", L"JOIN",  L"INNER", L"LEFT",   L"RIGHT", L"FULL",  L"OUTER",
+                                                L"ON",    L"ORDER", L"GROUP", L"HAVING", L"UNION", L"CROSS", L"LIMIT"};
   for (auto w : words)
     if (is(t, w)) return true;
   return false;
@@ -158,8 +157,8 @@ std::size_t matching_close(const std::vector<token>& tokens, std::size_t open) {
 
 // What the tokens between a pair of parentheses hold, at their own depth.
 struct group_content {
-  bool joins = false;        // at least one JOIN: a join group, not an expression or a subquery
-  bool only_inner = true;    // every join an INNER JOIN
+  bool joins = false;      // at least one JOIN: a join group, not an expression or a subquery
+  bool only_inner = true;  // every join an INNER JOIN
   std::size_t last_on = none;
 };
 
@@ -200,19 +199,19 @@ std::vector<token> wrapped(const std::vector<token>& tokens, std::size_t from, s
   while (from < to && tokens[from].type == kind::space) ++from;
   while (to > from && tokens[to - 1].type == kind::space) --to;
   std::vector<token> out{{kind::symbol, L"("}};
-  out.insert(out.end(), tokens.begin() + static_cast<std::ptrdiff_t>(from), tokens.begin() + static_cast<std::ptrdiff_t>(to));
+  out.insert(out.end(), tokens.begin() + static_cast<std::ptrdiff_t>(from),
+             tokens.begin() + static_cast<std::ptrdiff_t>(to));
   out.push_back({kind::symbol, L")"});
   return out;
 }
 
 // Removes the token, leaving a blank in its place where its neighbours would touch.
 void remove_keeping_apart(std::vector<token>& tokens, std::size_t at) {
-  const bool blank_beside = (at > 0 && tokens[at - 1].type == kind::space) ||
-                            (at + 1 < tokens.size() && tokens[at + 1].type == kind::space);
+  const bool blank_beside =
+      (at > 0 && tokens[at - 1].type == kind::space) || (at + 1 < tokens.size() && tokens[at + 1].type == kind::space);
   if (blank_beside || at == 0 || at + 1 == tokens.size())
     tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(at));
-  else
-    tokens[at] = {kind::space, L" "};
+  else tokens[at] = {kind::space, L" "};
 }
 
 // Writes one group without its parentheses; false when no group can be.
@@ -267,8 +266,7 @@ void flatten_join_groups(std::vector<token>& tokens) {
 
 std::vector<token> rewrite(std::vector<token> tokens) {
   // A trailing ";" ends a Jet statement; SQLite needs none.
-  while (!tokens.empty() && (tokens.back().type == kind::space || is_symbol(tokens.back(), L";")))
-    tokens.pop_back();
+  while (!tokens.empty() && (tokens.back().type == kind::space || is_symbol(tokens.back(), L";"))) tokens.pop_back();
 
   std::vector<token> out;
   std::vector<level> levels(1);
@@ -280,8 +278,8 @@ std::vector<token> rewrite(std::vector<token> tokens) {
     const std::size_t next = next_significant(tokens, i + 1);
 
     if (t.type == kind::word) {
-      static constexpr std::wstring_view clauses[] = {L"SELECT", L"FROM", L"WHERE", L"GROUP",
-                                                      L"ORDER", L"HAVING", L"ON"};
+      static constexpr std::wstring_view clauses[] = {L"SELECT", L"FROM",   L"WHERE", L"GROUP",
+                                                      L"ORDER",  L"HAVING", L"ON"};
       for (auto c : clauses)
         if (is(t, c)) current.clause = c;
       if (is(t, L"DISTINCTROW")) {
@@ -289,15 +287,17 @@ std::vector<token> rewrite(std::vector<token> tokens) {
         if (i + 1 < tokens.size() && tokens[i + 1].type == kind::space) ++i;
         continue;
       }
-      if (is(t, L"TOP") && next != std::wstring::npos && tokens[next].type == kind::number && prev != std::wstring::npos &&
+      if (is(t, L"TOP") && next != std::wstring::npos && tokens[next].type == kind::number &&
+          prev != std::wstring::npos &&
           (is(tokens[prev], L"SELECT") || is(tokens[prev], L"DISTINCT") || is(tokens[prev], L"DISTINCTROW"))) {
         current.limit = tokens[next].text;
         i = next;
         if (i + 1 < tokens.size() && tokens[i + 1].type == kind::space) ++i;
         continue;
       }
-      const bool member = (prev != std::wstring::npos && (is_symbol(tokens[prev], L".") || is_symbol(tokens[prev], L"!"))) ||
-                          (next != std::wstring::npos && (is_symbol(tokens[next], L".") || is_symbol(tokens[next], L"!")));
+      const bool member =
+          (prev != std::wstring::npos && (is_symbol(tokens[prev], L".") || is_symbol(tokens[prev], L"!"))) ||
+          (next != std::wstring::npos && (is_symbol(tokens[next], L".") || is_symbol(tokens[next], L"!")));
       if (!member && is(t, L"TRUE")) t = {kind::number, L"-1"};
       else if (!member && is(t, L"FALSE")) t = {kind::number, L"0"};
       if (current.subquery && current.clause == L"FROM" && current.first_table.empty() && prev != std::wstring::npos &&
@@ -376,8 +376,7 @@ bool add_row_identity(std::vector<token>& tokens) {
       for (auto a : aggregates)
         if (is(t, a)) return false;
   }
-  if (select == std::wstring::npos || select != next_significant(tokens, 0) || from == std::wstring::npos)
-    return false;
+  if (select == std::wstring::npos || select != next_significant(tokens, 0) || from == std::wstring::npos) return false;
 
   std::size_t source = next_significant(tokens, from + 1);
   while (source != std::wstring::npos && is_symbol(tokens[source], L"(")) source = next_significant(tokens, source + 1);
@@ -392,9 +391,9 @@ bool add_row_identity(std::vector<token>& tokens) {
     name = tokens[after].type == kind::word ? quote_name(tokens[after].text) : tokens[after].text;
 
   const std::wstring column(row_identity_column.begin(), row_identity_column.end());
-  const std::vector<token> identity{{kind::symbol, L","}, {kind::space, L" "}, {kind::name, name},
+  const std::vector<token> identity{{kind::symbol, L","}, {kind::space, L" "},    {kind::name, name},
                                     {kind::symbol, L"."}, {kind::word, L"rowid"}, {kind::space, L" "},
-                                    {kind::word, L"AS"},  {kind::space, L" "},  {kind::name, quote_name(column)}};
+                                    {kind::word, L"AS"},  {kind::space, L" "},    {kind::name, quote_name(column)}};
   // The column goes right after the select list, before the blank that precedes FROM.
   std::size_t at = from;
   while (at > 0 && tokens[at - 1].type == kind::space) --at;

@@ -15,6 +15,7 @@ struct declared_type {
   VARTYPE type;
 };
 
+// clang-format off
 constexpr std::array declared_types{
     declared_type{"BYTE", VT_UI1},        declared_type{"TINYINT", VT_UI1},
     declared_type{"INTEGER1", VT_UI1},    declared_type{"SMALLINT", VT_I2},
@@ -40,18 +41,17 @@ constexpr std::array declared_types{
     declared_type{"BINARY", VT_BYTES},    declared_type{"VARBINARY", VT_BYTES},
     declared_type{"IMAGE", VT_BYTES},     declared_type{"GENERAL", VT_BYTES},
 };
+// clang-format on
 
 _variant_t natural_value(sqlite3_stmt* statement, int column) {
   switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_NULL:
-      return _variant_t::null();
+    case SQLITE_NULL: return _variant_t::null();
     case SQLITE_INTEGER: {
       const sqlite3_int64 value = sqlite3_column_int64(statement, column);
       if (value >= INT32_MIN && value <= INT32_MAX) return _variant_t::of_i4(static_cast<std::int32_t>(value));
       return _variant_t(static_cast<long long>(value));
     }
-    case SQLITE_FLOAT:
-      return _variant_t(sqlite3_column_double(statement, column));
+    case SQLITE_FLOAT: return _variant_t(sqlite3_column_double(statement, column));
     case SQLITE_BLOB: {
       const auto* data = static_cast<const std::uint8_t*>(sqlite3_column_blob(statement, column));
       return _variant_t(std::vector<std::uint8_t>(data, data + sqlite3_column_bytes(statement, column)));
@@ -78,8 +78,7 @@ _variant_t read_column(sqlite3_stmt* statement, int column, VARTYPE declared) {
   const int storage = sqlite3_column_type(statement, column);
   if (storage == SQLITE_NULL) return _variant_t::null();
   switch (declared) {
-    case VT_EMPTY:
-      return natural_value(statement, column);
+    case VT_EMPTY: return natural_value(statement, column);
     case VT_BOOL:
       if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT)
         return _variant_t(sqlite3_column_double(statement, column) != 0);
@@ -98,8 +97,7 @@ _variant_t read_column(sqlite3_stmt* statement, int column, VARTYPE declared) {
         return _variant_t(text::utf8_to_wide(std::string_view(data, sqlite3_column_bytes(statement, column))));
       }
       break;
-    case VT_BYTES:
-      break;
+    case VT_BYTES: break;
     default:
       if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT) {
         _variant_t converted;
@@ -113,13 +111,10 @@ _variant_t read_column(sqlite3_stmt* statement, int column, VARTYPE declared) {
 int bind_variant(sqlite3_stmt* statement, int index, const _variant_t& value) {
   switch (value.vt()) {
     case VT_EMPTY:
-    case VT_NULL:
-      return sqlite3_bind_null(statement, index);
+    case VT_NULL: return sqlite3_bind_null(statement, index);
     case VT_R4:
-    case VT_R8:
-      return sqlite3_bind_double(statement, index, value.real());
-    case VT_CY:
-      return sqlite3_bind_double(statement, index, value.to_double());
+    case VT_R8: return sqlite3_bind_double(statement, index, value.real());
+    case VT_CY: return sqlite3_bind_double(statement, index, value.to_double());
     case VT_DATE: {
       const std::string text = ole_date_to_storage_text(value.real());
       return sqlite3_bind_text(statement, index, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
@@ -132,8 +127,7 @@ int bind_variant(sqlite3_stmt* statement, int index, const _variant_t& value) {
       const auto& bytes = value.bytes();
       return sqlite3_bind_blob(statement, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
     }
-    default:
-      return sqlite3_bind_int64(statement, index, value.integer());
+    default: return sqlite3_bind_int64(statement, index, value.integer());
   }
 }
 

@@ -294,7 +294,9 @@ void record_cursor::cancel_update() noexcept {
   changed_.clear();
 }
 
-std::string record_cursor::table_reference() const { return sqlite_name(text::utf8_to_wide(base_schema_)) + "." + sqlite_name(base_table_); }
+std::string record_cursor::table_reference() const {
+  return sqlite_name(text::utf8_to_wide(base_schema_)) + "." + sqlite_name(base_table_);
+}
 
 void record_cursor::update() {
   if (state_ == edit_state::none) {
@@ -334,8 +336,9 @@ void record_cursor::insert_row() {
     marks += values.empty() ? "?" : ", ?";
     values.push_back(pending_.values[i]);
   }
-  const std::string sql = values.empty() ? "INSERT INTO " + table_reference() + " DEFAULT VALUES"
-                                         : "INSERT INTO " + table_reference() + " (" + names + ") VALUES (" + marks + ")";
+  const std::string sql = values.empty()
+                              ? "INSERT INTO " + table_reference() + " DEFAULT VALUES"
+                              : "INSERT INTO " + table_reference() + " (" + names + ") VALUES (" + marks + ")";
   auto statement = owner_->prepare(sql);
   owner_->bind(statement.get(), values);
   if (const int rc = sqlite3_step(statement.get()); rc != SQLITE_DONE) owner_->fail(rc);

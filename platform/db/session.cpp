@@ -45,7 +45,8 @@ std::shared_ptr<session> session::open(face dialect, const std::filesystem::path
 void session::attach_links(std::string_view workgroup_id) {
   if (!has_table(dialect_, db_.get(), "main", text::wide_to_utf8(link_table_name))) return;
 
-  auto rows = prepare("SELECT Name, Type, Database, ProviderString FROM " + sqlite_name(link_table_name) + " ORDER BY rowid");
+  auto rows =
+      prepare("SELECT Name, Type, Database, ProviderString FROM " + sqlite_name(link_table_name) + " ORDER BY rowid");
   // Links mostly name one back-end: a file name is resolved once for all the rows that repeat it.
   std::wstring named;
   std::filesystem::path resolved;
@@ -105,7 +106,8 @@ void session::bind(sqlite3_stmt* statement, std::span<const _variant_t> paramete
   if (static_cast<int>(parameters.size()) < expected) raise(dialect_, fault::unknown_name, L"?");
   if (static_cast<int>(parameters.size()) > expected) raise(dialect_, fault::invalid_argument);
   for (int i = 0; i < expected; ++i)
-    if (const int rc = bind_variant(statement, i + 1, parameters[static_cast<std::size_t>(i)]); rc != SQLITE_OK) fail(rc);
+    if (const int rc = bind_variant(statement, i + 1, parameters[static_cast<std::size_t>(i)]); rc != SQLITE_OK)
+      fail(rc);
 }
 
 const std::string& session::sqlite_text(std::wstring_view jet_sql) const {
@@ -193,8 +195,9 @@ void session::rollback_transaction() {
 std::vector<catalog_entry> session::catalog() const {
   std::vector<catalog_entry> entries;
   {
-    auto rows = prepare("SELECT name, type FROM main.sqlite_schema WHERE type IN ('table', 'view') AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
-                        "ORDER BY name");
+    auto rows = prepare(
+        "SELECT name, type FROM main.sqlite_schema WHERE type IN ('table', 'view') AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
+        "ORDER BY name");
     while (sqlite3_step(rows.get()) == SQLITE_ROW) {
       catalog_entry entry{column_text(rows.get(), 0), column_text(rows.get(), 1) == L"view" ? L"VIEW" : L"TABLE",
                           std::nullopt};

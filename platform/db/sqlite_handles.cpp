@@ -64,10 +64,8 @@ std::wstring column_text(sqlite3_stmt* statement, int column) {
 }
 
 void sqlite_statement_finalizer::operator()(sqlite3_stmt* statement) const noexcept {
-  if (cache != nullptr)
-    cache->give_back(statement);
-  else
-    sqlite3_finalize(statement);
+  if (cache != nullptr) cache->give_back(statement);
+  else sqlite3_finalize(statement);
 }
 
 statement_cache::~statement_cache() {

@@ -51,8 +51,7 @@ win32_error set_variable(std::wstring_view name, std::wstring_view value) {
   std::lock_guard lock(environment_mutex);
   const auto spellings = spellings_of(name);
   const std::string target = spellings.empty() ? text::wide_to_system(name) : spellings.front();
-  if (::setenv(target.c_str(), text::wide_to_system(up_to_nul(value)).c_str(), 1) != 0)
-    return win32::not_enough_memory;
+  if (::setenv(target.c_str(), text::wide_to_system(up_to_nul(value)).c_str(), 1) != 0) return win32::not_enough_memory;
   for (std::size_t i = 1; i < spellings.size(); ++i) ::unsetenv(spellings[i].c_str());
   return win32::success;
 }

@@ -123,10 +123,8 @@ bool write_private_profile_string(std::wstring_view section, std::optional<std::
   }
   const auto span = ensure_section(*document, section);
   ini_line entry = ini_lines::make_entry(trim_blanks(*key), *value);
-  if (const auto existing = document->find_entry(span, *key))
-    lines[*existing] = std::move(entry);
-  else
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(document->append_place(span)), std::move(entry));
+  if (const auto existing = document->find_entry(span, *key)) lines[*existing] = std::move(entry);
+  else lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(document->append_place(span)), std::move(entry));
   return document->write(file);
 }
 

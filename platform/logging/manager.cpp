@@ -46,8 +46,7 @@ void manager::add_modifier_to(log& target, const log::named_modifier& entry) {
 
 void manager::remove_modifier(std::string_view log_name, std::string_view modifier_name) {
   std::lock_guard lock(mutex_);
-  std::erase_if(find_or_create(log_name).modifiers_,
-                [&](const auto& entry) { return entry.name == modifier_name; });
+  std::erase_if(find_or_create(log_name).modifiers_, [&](const auto& entry) { return entry.name == modifier_name; });
 }
 
 void manager::add_writer(std::string_view spec, std::shared_ptr<writer> destination) {

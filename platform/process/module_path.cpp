@@ -15,8 +15,7 @@ fs::path program_folder() { return program_path().parent_path(); }
 std::optional<fs::path> module_path(const void* address) {
   Dl_info info{};
   link_map* loaded = nullptr;
-  if (::dladdr1(address, &info, reinterpret_cast<void**>(&loaded), RTLD_DL_LINKMAP) == 0 ||
-      loaded == nullptr)
+  if (::dladdr1(address, &info, reinterpret_cast<void**>(&loaded), RTLD_DL_LINKMAP) == 0 || loaded == nullptr)
     return std::nullopt;
   // The program itself is listed without a name; its file is known from the system instead.
   if (loaded->l_name == nullptr || loaded->l_name[0] == '\0') return program_path();

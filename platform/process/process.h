@@ -48,8 +48,7 @@ class runner {
   virtual start_result run_and_wait(const argument_vector& argv, const start_options& options) = 0;
   // Starts the program and returns at once. The child is not the caller's child (nothing to reap,
   // it may outlive the caller); its standard streams read and write nothing.
-  virtual start_result start_detached(const argument_vector& argv,
-                                      const start_options& options) = 0;
+  virtual start_result start_detached(const argument_vector& argv, const start_options& options) = 0;
 };
 
 // The runner that really starts programs.
@@ -116,9 +115,9 @@ std::string display_command_line_masked(std::span<const std::string> argv, std::
 // tried as written, then - when it ends in one of the extensions (letter case ignored) - without
 // it, else with each extension added. Only an executable regular file counts. The result is
 // absolute.
-std::optional<std::filesystem::path> find_program(
-    std::string_view name, std::span<const std::filesystem::path> folders = {},
-    std::span<const std::string> extensions = {});
+std::optional<std::filesystem::path> find_program(std::string_view name,
+                                                  std::span<const std::filesystem::path> folders = {},
+                                                  std::span<const std::string> extensions = {});
 
 // --- Processes by number -----------------------------------------------------------------------
 // The number the system knows this process by.

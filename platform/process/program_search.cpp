@@ -30,13 +30,11 @@ std::vector<fs::path> path_folders() {
 }
 
 bool ends_with_ignoring_case(std::string_view text, std::string_view ending) {
-  return text.size() > ending.size() &&
-         text::iequals(text.substr(text.size() - ending.size()), ending);
+  return text.size() > ending.size() && text::iequals(text.substr(text.size() - ending.size()), ending);
 }
 
 // The file names to try in each folder, in order.
-std::vector<std::string> candidate_names(std::string_view name,
-                                         std::span<const std::string> extensions) {
+std::vector<std::string> candidate_names(std::string_view name, std::span<const std::string> extensions) {
   std::vector<std::string> names{std::string(name)};
   for (const auto& extension : extensions)
     if (!extension.empty() && ends_with_ignoring_case(name, extension)) {
@@ -69,8 +67,7 @@ std::optional<fs::path> find_program(std::string_view name, std::span<const fs::
   const auto names = candidate_names(name, extensions);
   for (const auto& folder : search)
     for (const auto& candidate : names)
-      if (const auto file = folder / candidate; is_executable_file(file))
-        return fs::absolute(file).lexically_normal();
+      if (const auto file = folder / candidate; is_executable_file(file)) return fs::absolute(file).lexically_normal();
   return std::nullopt;
 }
 

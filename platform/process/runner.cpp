@@ -17,23 +17,19 @@ runner& current_runner() {
   return installed ? *installed : system_runner();
 }
 
-runner_override::runner_override(runner& replacement)
-    : previous_(installed_runner.exchange(&replacement)) {}
+runner_override::runner_override(runner& replacement) : previous_(installed_runner.exchange(&replacement)) {}
 
 runner_override::~runner_override() { installed_runner.store(previous_); }
 
-start_result recording_runner::run_and_wait(const argument_vector& argv,
-                                            const start_options& options) {
+start_result recording_runner::run_and_wait(const argument_vector& argv, const start_options& options) {
   return answer(argv, options, false);
 }
 
-start_result recording_runner::start_detached(const argument_vector& argv,
-                                              const start_options& options) {
+start_result recording_runner::start_detached(const argument_vector& argv, const start_options& options) {
   return answer(argv, options, true);
 }
 
-start_result recording_runner::answer(const argument_vector& argv, const start_options& options,
-                                      bool detached) {
+start_result recording_runner::answer(const argument_vector& argv, const start_options& options, bool detached) {
   requests_.push_back({argv, options, detached});
   if (next_scripted_ < scripted_.size()) return scripted_[next_scripted_++];
   return started_run(detached ? std::nullopt : std::optional<int>(0));

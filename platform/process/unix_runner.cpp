@@ -58,9 +58,7 @@ struct prepared_start {
   }
 };
 
-std::string_view variable_name(std::string_view entry) {
-  return entry.substr(0, entry.find('='));
-}
+std::string_view variable_name(std::string_view entry) { return entry.substr(0, entry.find('=')); }
 
 // The caller's environment with the extra variables put in.
 std::optional<std::vector<std::string>> child_environment(const start_options& options) {
@@ -91,8 +89,7 @@ int highest_descriptor_to_mark() {
 }
 
 // Either everything the child needs, or the failed start.
-std::variant<prepared_start, start_result> prepare(const argument_vector& argv,
-                                                   const start_options& options) {
+std::variant<prepared_start, start_result> prepare(const argument_vector& argv, const start_options& options) {
   if (argv.empty()) return failed_start(win32::invalid_parameter);
   auto program = program_file(argv.front());
   if (!program) return failed_start(win32::file_not_found);
@@ -151,8 +148,7 @@ void close_inherited_descriptors_at_exec(const prepared_start& start) noexcept {
 }
 
 start_result failure_result(const child_failure& failure) {
-  if (failure.stage == child_failure::change_folder &&
-      (failure.err == ENOENT || failure.err == ENOTDIR))
+  if (failure.stage == child_failure::change_folder && (failure.err == ENOENT || failure.err == ENOTDIR))
     return failed_start(win32::directory);
   return failed_start(win32_error_from_errno(failure.err));
 }

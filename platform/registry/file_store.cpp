@@ -93,13 +93,9 @@ std::filesystem::path in_folder(const std::filesystem::path& dir, hive_id hive, 
 
 }  // namespace
 
-std::filesystem::path file_store::folder() const {
-  return folder_.empty() ? default_registry_folder() : folder_;
-}
+std::filesystem::path file_store::folder() const { return folder_.empty() ? default_registry_folder() : folder_; }
 
-std::filesystem::path file_store::hive_file(hive_id hive) const {
-  return in_folder(folder(), hive, ".hive");
-}
+std::filesystem::path file_store::hive_file(hive_id hive) const { return in_folder(folder(), hive, ".hive"); }
 
 win32_error file_store::load(hive_id hive, key_node& root) { return read_hive_file(hive_file(hive), hive, root); }
 

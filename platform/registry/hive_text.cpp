@@ -19,16 +19,14 @@ std::string header_line(hive_id hive) {
 
 bool needs_escape(wchar_t c) {
   const auto u = static_cast<std::uint32_t>(c);
-  return c == L'%' || c == L'"' || c == L'[' || c == L']' || u < 0x20 || u == 0x7F ||
-         (u >= 0xD800 && u <= 0xDFFF) || u > 0x10FFFF;
+  return c == L'%' || c == L'"' || c == L'[' || c == L']' || u < 0x20 || u == 0x7F || (u >= 0xD800 && u <= 0xDFFF) ||
+         u > 0x10FFFF;
 }
 
 std::string escape(std::wstring_view text) {
   std::string out;
   std::size_t plain_start = 0;
-  auto flush = [&](std::size_t end) {
-    out += text::wide_to_utf8(text.substr(plain_start, end - plain_start));
-  };
+  auto flush = [&](std::size_t end) { out += text::wide_to_utf8(text.substr(plain_start, end - plain_start)); };
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (!needs_escape(text[i])) continue;
     flush(i);
@@ -120,7 +118,8 @@ std::optional<std::vector<std::uint8_t>> parse_hex_bytes(std::string_view text) 
   std::vector<std::uint8_t> bytes;
   while (!text.empty()) {
     std::uint8_t byte = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + std::min<std::size_t>(2, text.size()), byte, 16);
+    const auto [end, error] =
+        std::from_chars(text.data(), text.data() + std::min<std::size_t>(2, text.size()), byte, 16);
     if (error != std::errc() || end != text.data() + 2) return std::nullopt;
     bytes.push_back(byte);
     text.remove_prefix(2);

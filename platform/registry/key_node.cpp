@@ -18,8 +18,7 @@ node_type* find_in(node_type& node, const key_path& path) {
 
 template <typename container_type>
 auto position_of(container_type& items, std::wstring_view name) {
-  return std::find_if(items.begin(), items.end(),
-                      [name](const auto& item) { return text::iequals(item.name, name); });
+  return std::find_if(items.begin(), items.end(), [name](const auto& item) { return text::iequals(item.name, name); });
 }
 
 template <typename container_type>

@@ -21,9 +21,13 @@ using platform::text::utf8_to_wide;
 namespace {
 
 std::optional<reg::hive_id> parse_hive(std::string_view name) {
-  const struct { const char* short_name; reg::hive_id hive; } hives[] = {
-      {"HKCU", reg::hive_id::current_user}, {"HKLM", reg::hive_id::local_machine},
-      {"HKCR", reg::hive_id::classes_root}, {"HKU", reg::hive_id::users}};
+  const struct {
+    const char* short_name;
+    reg::hive_id hive;
+  } hives[] = {{"HKCU", reg::hive_id::current_user},
+               {"HKLM", reg::hive_id::local_machine},
+               {"HKCR", reg::hive_id::classes_root},
+               {"HKU", reg::hive_id::users}};
   for (const auto& row : hives)
     if (platform::text::iequals(name, std::string_view(row.short_name)) ||
         platform::text::iequals(name, reg::hive_name(row.hive)))
@@ -74,12 +78,9 @@ int get(reg::hive_id hive, const std::wstring& path, const std::wstring& name) {
   reg::data_type type = reg::REG_NONE;
   std::vector<std::uint8_t> data;
   if (const auto rc = reg::get_value(key, name, type, data)) return fail(rc, "get value");
-  if (type == reg::REG_DWORD && data.size() == 4)
-    std::cout << reg::dword_of(data) << '\n';
-  else if (reg::is_string_type(type))
-    std::cout << platform::text::wide_to_utf8(reg::text_of(data)) << '\n';
-  else
-    std::cout << "(" << data.size() << " bytes of type " << type << ")\n";
+  if (type == reg::REG_DWORD && data.size() == 4) std::cout << reg::dword_of(data) << '\n';
+  else if (reg::is_string_type(type)) std::cout << platform::text::wide_to_utf8(reg::text_of(data)) << '\n';
+  else std::cout << "(" << data.size() << " bytes of type " << type << ")\n";
   return 0;
 }
 

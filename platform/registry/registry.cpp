@@ -16,8 +16,8 @@ constexpr access_mask delete_right = 0x00010000;
 
 // The key a call addresses below an open parent.
 struct target {
-  key_path path;       // from the hive's root
-  key_path relative;   // from the parent
+  key_path path;      // from the hive's root
+  key_path relative;  // from the parent
 };
 
 win32_error resolve(const key_handle& parent, std::wstring_view relative, target& target) {
@@ -189,8 +189,7 @@ win32_error delete_key(const key_handle& parent, std::wstring_view path) {
 }
 
 win32_error enum_key(const key_handle& key, std::uint32_t index, std::wstring& name) {
-  if (const win32_error allowed = check_rights(key, KEY_ENUMERATE_SUB_KEYS); allowed != win32::success)
-    return allowed;
+  if (const win32_error allowed = check_rights(key, KEY_ENUMERATE_SUB_KEYS); allowed != win32::success) return allowed;
   key_node root;
   const key_node* node = nullptr;
   if (const win32_error loaded = load_key(key, root, node); loaded != win32::success) return loaded;
@@ -225,9 +224,8 @@ win32_error set_value(const key_handle& key, std::wstring_view name, data_type t
 
 win32_error delete_value(const key_handle& key, std::wstring_view name) {
   if (const win32_error allowed = check_rights(key, KEY_SET_VALUE); allowed != win32::success) return allowed;
-  return change_key(key, [&](key_node& node) {
-    return node.remove_value(name) ? win32::success : win32::file_not_found;
-  });
+  return change_key(key,
+                    [&](key_node& node) { return node.remove_value(name) ? win32::success : win32::file_not_found; });
 }
 
 win32_error enum_value(const key_handle& key, std::uint32_t index, std::wstring& name, data_type* type) {

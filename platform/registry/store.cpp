@@ -47,10 +47,8 @@ win32_error memory_store::update(hive_id hive, const change& change) {
   bool modified = false;
   const win32_error result = change(copy, modified);
   if (result != win32::success || !modified) return result;
-  if (tree)
-    *tree = std::move(copy);
-  else
-    hives_.emplace_back(hive, std::move(copy));
+  if (tree) *tree = std::move(copy);
+  else hives_.emplace_back(hive, std::move(copy));
   return win32::success;
 }
 

@@ -17,7 +17,12 @@ struct folder_name {
 
 inline const std::array<folder_name, 5> folder_names = {{
     {"blanks", "Werkzeug daten  x", L"Werkzeug daten  x", "Werkzeug daten  x"},
-    {"umlauts", "Gr\xC3\xB6\xC3\x9F" "e", L"Gr\u00F6\u00DFe", "Gr\xC3\xB6\xC3\x9F" "e"},
+    {"umlauts",
+     "Gr\xC3\xB6\xC3\x9F"
+     "e",
+     L"Gr\u00F6\u00DFe",
+     "Gr\xC3\xB6\xC3\x9F"
+     "e"},
     {"a letter beyond ASCII and a number", "\xC3\x98 12", L"\u00D8 12", "\xC3\x98 12"},
     {"two folders", "Fr\xC3\xA4 ser/\xC3\x96lnut", L"Fr\u00E4 ser/\u00D6lnut", "Fr\xC3\xA4 ser/\xC3\x96lnut"},
     {"no valid UTF-8", "Fr\xE4ser", L"Fr\xDCE4ser", "Fr\xEF\xBF\xBDser"},

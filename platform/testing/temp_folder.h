@@ -14,7 +14,9 @@ namespace platform::test_support {
 class temp_folder {
  public:
   temp_folder() {
-    const char* const name = "qm-test-Gr\xC3\xB6\xC3\x9F" "e-\xC3\x98-XXXXXX";  // "qm-test-Größe-Ø-XXXXXX"
+    const char* const name =
+        "qm-test-Gr\xC3\xB6\xC3\x9F"
+        "e-\xC3\x98-XXXXXX";  // "qm-test-Größe-Ø-XXXXXX"
     std::string pattern = (std::filesystem::temp_directory_path() / name).string();
     if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder below " + pattern);
     path_ = pattern;

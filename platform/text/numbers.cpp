@@ -50,8 +50,7 @@ double leading_number(std::string_view text) {
     }
     number += c;
   }
-  while (!number.empty() && (number.back() == 'e' || number.back() == '+' || number.back() == '-'))
-    number.pop_back();
+  while (!number.empty() && (number.back() == 'e' || number.back() == '+' || number.back() == '-')) number.pop_back();
   const auto value = digits ? parse_double(number) : std::nullopt;
   return value.value_or(0.0);
 }

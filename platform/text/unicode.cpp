@@ -42,10 +42,19 @@ decoded decode_at(std::string_view utf8, std::size_t at) {
   char32_t c;
   char32_t min;
   if (b < 0x80) return {b, 1};
-  if ((b & 0xE0) == 0xC0) { extra = 1; c = b & 0x1F; min = 0x80; }
-  else if ((b & 0xF0) == 0xE0) { extra = 2; c = b & 0x0F; min = 0x800; }
-  else if ((b & 0xF8) == 0xF0) { extra = 3; c = b & 0x07; min = 0x10000; }
-  else return {std::nullopt, 1};
+  if ((b & 0xE0) == 0xC0) {
+    extra = 1;
+    c = b & 0x1F;
+    min = 0x80;
+  } else if ((b & 0xF0) == 0xE0) {
+    extra = 2;
+    c = b & 0x0F;
+    min = 0x800;
+  } else if ((b & 0xF8) == 0xF0) {
+    extra = 3;
+    c = b & 0x07;
+    min = 0x10000;
+  } else return {std::nullopt, 1};
   std::size_t j = 1;
   for (; j <= static_cast<std::size_t>(extra); ++j) {
     if (at + j >= utf8.size() || !is_continuation(static_cast<unsigned char>(utf8[at + j]))) break;
@@ -94,10 +103,8 @@ std::string wide_to_system(std::wstring_view text) {
   out.reserve(text.size());
   for (wchar_t w : text) {
     const auto c = static_cast<char32_t>(w);
-    if (is_escaped_byte(c))
-      out.push_back(static_cast<char>(c - escaped_byte_base));
-    else
-      append_utf8(out, c);
+    if (is_escaped_byte(c)) out.push_back(static_cast<char>(c - escaped_byte_base));
+    else append_utf8(out, c);
   }
   return out;
 }

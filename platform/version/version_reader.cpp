@@ -27,9 +27,8 @@ constexpr std::size_t largest_block = 64 * 1024;
 
 // The marker that opens a block, kept inverted: the reader's own file must not contain it, or
 // reading a file that holds the reader would find a block that is not there.
-constexpr std::array<unsigned char, 20> inverted_marker{
-    0x42, 0xFB, 0x10, 0x01, 0xA9, 0xAC, 0xA0, 0xA9, 0xBA, 0xAD,
-    0xAC, 0xB6, 0xB0, 0xB1, 0xA0, 0xB6, 0xB1, 0xB9, 0xB0, 0xFF};
+constexpr std::array<unsigned char, 20> inverted_marker{0x42, 0xFB, 0x10, 0x01, 0xA9, 0xAC, 0xA0, 0xA9, 0xBA, 0xAD,
+                                                        0xAC, 0xB6, 0xB0, 0xB1, 0xA0, 0xB6, 0xB1, 0xB9, 0xB0, 0xFF};
 
 std::string block_marker() {
   volatile unsigned char flip = 0xFF;  // read at run time, so the compiler cannot fold the marker
@@ -40,8 +39,7 @@ std::string block_marker() {
 
 class file_mapping {
  public:
-  file_mapping(int fd, std::size_t size)
-      : data_(::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0)), size_(size) {}
+  file_mapping(int fd, std::size_t size) : data_(::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0)), size_(size) {}
   ~file_mapping() {
     if (data_ != MAP_FAILED) ::munmap(data_, size_);
   }
@@ -96,8 +94,7 @@ std::optional<string_query> parse_query(std::string_view query) {
     query.remove_prefix(end + 1);
   }
   parts.push_back(query);
-  if (parts.size() != 3 || !text::iequals(parts[0], std::string_view("StringFileInfo")))
-    return std::nullopt;
+  if (parts.size() != 3 || !text::iequals(parts[0], std::string_view("StringFileInfo"))) return std::nullopt;
   return string_query{parts[1], parts[2]};
 }
 

@@ -57,8 +57,7 @@ std::wstring with_plain_line_breaks(std::wstring_view text) {
 }  // namespace
 
 bool box_layout::has_answer(int answer) const {
-  return std::any_of(buttons.begin(), buttons.end(),
-                     [answer](const box_button& b) { return b.answer == answer; });
+  return std::any_of(buttons.begin(), buttons.end(), [answer](const box_button& b) { return b.answer == answer; });
 }
 
 box_layout lay_out(const message_box_request& request) {

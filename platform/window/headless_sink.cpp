@@ -17,9 +17,7 @@ const char* icon_name(box_icon icon) {
   return nullptr;
 }
 
-std::string plain_caption(const box_button& button) {
-  return text::wide_to_utf8(without_mnemonic(button.caption));
-}
+std::string plain_caption(const box_button& button) { return text::wide_to_utf8(without_mnemonic(button.caption)); }
 
 // message box "<caption>" (<icon>)
 // | <each line of the text>

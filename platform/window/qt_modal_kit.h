@@ -27,8 +27,7 @@ class qt_modal_kit : public modal_kit {
       std::unique_ptr<dialog_type> dialog;
       if constexpr (std::is_constructible_v<dialog_type, presenter_type&, QWidget*>)
         dialog = std::make_unique<dialog_type>(presenter, owner);
-      else
-        dialog = std::make_unique<dialog_type>(presenter);
+      else dialog = std::make_unique<dialog_type>(presenter);
       presenter.attach(*dialog);
       return dialog;
     });

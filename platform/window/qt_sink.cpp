@@ -62,8 +62,7 @@ int qt_sink::show(const message_box_request& request) {
   for (const box_button& button : box.buttons) {
     // One role for every button keeps them in the given order, left to right, whatever order
     // the platform's button-box layout would give buttons of different roles.
-    QPushButton* pushed =
-        dialog.addButton(QString::fromStdWString(button.caption), QMessageBox::ActionRole);
+    QPushButton* pushed = dialog.addButton(QString::fromStdWString(button.caption), QMessageBox::ActionRole);
     if (box.cancel_answer == button.answer) dialog.setEscapeButton(pushed);
     buttons.push_back(pushed);
   }

@@ -16,8 +16,7 @@ int recording_sink::show(const message_box_request& request) {
     answer = script_.front();
     script_.pop_front();
     if (!box.has_answer(answer))
-      throw std::logic_error("scripted answer " + std::to_string(answer) +
-                             " is not one of the box's buttons");
+      throw std::logic_error("scripted answer " + std::to_string(answer) + " is not one of the box's buttons");
   }
   answers_.push_back(answer);
   return answer;

@@ -82,17 +82,11 @@ sink_kind choose_sink_kind(const environment_lookup& lookup) {
 
 sink_kind choose_sink_kind() { return choose_sink_kind(from_process_environment); }
 
-message_sink& current_message_sink() {
-  return scoped_sink != nullptr ? *scoped_sink : chosen_sink();
-}
+message_sink& current_message_sink() { return scoped_sink != nullptr ? *scoped_sink : chosen_sink(); }
 
-int show_message_box(const message_box_request& request) {
-  return current_message_sink().show(request);
-}
+int show_message_box(const message_box_request& request) { return current_message_sink().show(request); }
 
-scoped_message_sink::scoped_message_sink(message_sink& sink) : previous_(scoped_sink) {
-  scoped_sink = &sink;
-}
+scoped_message_sink::scoped_message_sink(message_sink& sink) : previous_(scoped_sink) { scoped_sink = &sink; }
 
 scoped_message_sink::~scoped_message_sink() { scoped_sink = previous_; }
 

@@ -10,8 +10,7 @@ namespace platform::xml::details {
 namespace {
 
 std::optional<std::string> code_page_named(std::string_view name) {
-  if (text::iequals(name, std::string_view("windows-1252")) ||
-      text::iequals(name, std::string_view("cp1252")))
+  if (text::iequals(name, std::string_view("windows-1252")) || text::iequals(name, std::string_view("cp1252")))
     return std::string("WINDOWS-1252");
   std::string ansi = text::ansi_code_page();
   if (text::iequals(name, std::string_view(ansi))) return ansi;

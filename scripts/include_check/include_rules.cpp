@@ -31,7 +31,8 @@ constexpr std::array rules_of_this_tree{
     folder_rule{"platform/com/", "platform/system/ platform/text/ platform/process/ platform/file/ platform/registry/",
                 ""},
     folder_rule{"platform/db/",
-                "platform/system/ platform/text/ platform/process/ platform/file/ platform/registry/ platform/com/", ""},
+                "platform/system/ platform/text/ platform/process/ platform/file/ platform/registry/ platform/com/",
+                ""},
     // The foundation's layers: the programs' two logs, the resource texts that report into them,
     // the errors that carry those texts, the helpers that raise the errors, and the program frame
     // that sets them all up. Beside them, on the platform alone, the registry class that the shape
@@ -112,6 +113,7 @@ constexpr std::array rules_of_this_tree{
 };
 
 // The system's own interface, which only platform/ may call.
+// clang-format off
 constexpr std::array posix_headers{std::string_view("unistd.h"), std::string_view("fcntl.h"),
                                    std::string_view("dlfcn.h"),  std::string_view("dirent.h"),
                                    std::string_view("pthread.h"), std::string_view("spawn.h"),
@@ -119,8 +121,11 @@ constexpr std::array posix_headers{std::string_view("unistd.h"), std::string_vie
                                    std::string_view("grp.h"),    std::string_view("termios.h")};
 constexpr std::array posix_folders{std::string_view("sys/"), std::string_view("arpa/"),
                                    std::string_view("netinet/")};
+// clang-format on
 
-bool in_tests_folder(std::string_view file) { return file.starts_with("tests/") || file.find("/tests/") != std::string_view::npos; }
+bool in_tests_folder(std::string_view file) {
+  return file.starts_with("tests/") || file.find("/tests/") != std::string_view::npos;
+}
 
 std::vector<std::string_view> words(std::string_view list) {
   std::vector<std::string_view> found;
@@ -185,7 +190,8 @@ std::string why_not(const folder_rule& rule, std::span<const folder_rule> rules)
 
 bool is_posix(std::string_view header) {
   return std::find(posix_headers.begin(), posix_headers.end(), header) != posix_headers.end() ||
-         std::any_of(posix_folders.begin(), posix_folders.end(), [&](std::string_view f) { return header.starts_with(f); });
+         std::any_of(posix_folders.begin(), posix_folders.end(),
+                     [&](std::string_view f) { return header.starts_with(f); });
 }
 
 // Whether a row's own list (its tests' left aside: nothing includes a test) reaches into the

@@ -17,16 +17,16 @@ inline constexpr std::int16_t layer_no_cut = 3;
 
 struct ContourElement {
   std::int16_t kind = empty_element;
-  float x1 = 0.0f;     // start point
+  float x1 = 0.0f;  // start point
   float y1 = 0.0f;
-  float x2 = 0.0f;     // end point
+  float x2 = 0.0f;  // end point
   float y2 = 0.0f;
   float PMIDX = 0.0f;  // a point on the arc between start and end (arcs only)
   float PMIDY = 0.0f;
-  float RAD = 0.0f;    // arc radius
-  float SA = 0.0f;     // arc start and end angle
+  float RAD = 0.0f;  // arc radius
+  float SA = 0.0f;   // arc start and end angle
   float EA = 0.0f;
-  float MIDX = 0.0f;   // arc centre
+  float MIDX = 0.0f;  // arc centre
   float MIDY = 0.0f;
   std::int16_t layer = 0;
 };

@@ -25,8 +25,7 @@ void ContourTable::NextElement() {
     // Every test is evaluated, none cut short, so an overflow in any of them raises its error.
     const bool runs_towards_plus_x = IsClearlyLess(e.x1, e.x2);
     const bool arc_point_behind_start = IsClearlyLess(e.PMIDX, e.x1);
-    if (runs_towards_plus_x && e.kind >= line_element && (e.kind != arc_element || arc_point_behind_start))
-      return;
+    if (runs_towards_plus_x && e.kind >= line_element && (e.kind != arc_element || arc_point_behind_start)) return;
   }
   element_index_ = add_int16(element_index_, 1);
   if (element_index_ >= capacity_) {
@@ -85,10 +84,8 @@ void ContourTable::CleanContour() {
     ContourElement& e = element(i);
     if (e.layer == 0) break;
     if (e.x1 != e.x2) continue;
-    if (e.y1 > e.y2)
-      e.layer = element(i - 1).layer;
-    else if (i < n)
-      e.layer = element(i + 1).layer;
+    if (e.y1 > e.y2) e.layer = element(i - 1).layer;
+    else if (i < n) e.layer = element(i + 1).layer;
   }
 }
 

@@ -138,10 +138,8 @@ void draw_cone_tip(const part_context& c, quantities q) {
   if (F >= 90.0f && N > 0.0f) {
     const double t = tan_deg(F - 90.0);
     const float xN = to_single(-static_cast<double>(q.C) - (static_cast<double>(N) - q.Dn) / 2.0 * t);
-    if (xN < s.X)
-      pen.line(xN, s.Y, layer_cut);
-    else
-      pen.line(-q.C, q.Dn / 2.0 - divide(static_cast<double>(q.C) + s.X, t), layer_cut);
+    if (xN < s.X) pen.line(xN, s.Y, layer_cut);
+    else pen.line(-q.C, q.Dn / 2.0 - divide(static_cast<double>(q.C) + s.X, t), layer_cut);
   } else {
     pen.line(-q.C, q.Dn / 2.0, layer_cut);
   }
@@ -156,10 +154,8 @@ float draw_cutting_kinds_1_to_4(const part_context& c) {
   pen.start_point(0.0f, 0.0f, layer_cut);
 
   const bool flat = (p.CFREEARC == 0.0f || q.R != 0.0f) && (q.M == 0.0f || q.M == 90.0f || q.M == 180.0f);
-  if (flat)
-    draw_flat_tip(c, q);
-  else
-    draw_cone_tip(c, q);
+  if (flat) draw_flat_tip(c, q);
+  else draw_cone_tip(c, q);
 
   if (p.NECKDIA > 0.0f) {
     const float x1 = pen.current_start().X;

@@ -15,18 +15,18 @@ namespace shapegen {
 namespace {
 
 struct quantities {
-  float a = 0;        // advance
-  float lp = 0;       // L' = -a
-  float R = 0;        // corner radius
-  float D = 0;        // diameter
-  float Dn = 0;       // nose diameter
-  float n = 0;        // nose length
-  float c = 0;        // cutting length
-  float u = 0;        // usable length
-  float L = 0;        // part length
-  float F = 0;        // relief angle
-  float A = 0;        // point angle
-  float w = 0;        // tip width
+  float a = 0;   // advance
+  float lp = 0;  // L' = -a
+  float R = 0;   // corner radius
+  float D = 0;   // diameter
+  float Dn = 0;  // nose diameter
+  float n = 0;   // nose length
+  float c = 0;   // cutting length
+  float u = 0;   // usable length
+  float L = 0;   // part length
+  float F = 0;   // relief angle
+  float A = 0;   // point angle
+  float w = 0;   // tip width
 };
 
 quantities compute(const part_context& ctx) {
@@ -118,8 +118,8 @@ float draw_cutting_kinds_5_and_6(const part_context& ctx) {
   if (p.DMCONFLICT > 0.0f && p.ZCONFLICT > 0.0f) pen.line(-p.ZCONFLICT, p.DMCONFLICT / 2.0, layer_shank);
 
   // The step to the interface size: a 45 degree chamfer when the part is long enough for it.
-  const float M = first_non_zero({MatchSizeTable1(p.MatchM1, ctx.units.tool_is_inch), p.MATCHSIZE1, p.DMCONFLICT,
-                                p.NECKDIA, q.Dn});
+  const float M =
+      first_non_zero({MatchSizeTable1(p.MatchM1, ctx.units.tool_is_inch), p.MATCHSIZE1, p.DMCONFLICT, p.NECKDIA, q.Dn});
   const float Dc = first_non_zero({p.DMCONFLICT, p.NECKDIA, q.Dn, q.D});
   const float y = pen.previous().y2;
   if (q.L > static_cast<double>(p.Clength) + std::fabs(static_cast<double>(y) - q.Dn / 2.0)) {

@@ -62,16 +62,24 @@ struct column_rule {
 };
 
 template <float PartRecord::*field>
-void Length(const column_value& v, PartRecord& p, unit_flags& u) { p.*field = as_length(v, u); }
+void Length(const column_value& v, PartRecord& p, unit_flags& u) {
+  p.*field = as_length(v, u);
+}
 
 template <float PartRecord::*field>
-void angle(const column_value& v, PartRecord& p, unit_flags&) { p.*field = as_single(v); }
+void angle(const column_value& v, PartRecord& p, unit_flags&) {
+  p.*field = as_single(v);
+}
 
 template <typename int_type, int_type PartRecord::*field>
-void whole(const column_value& v, PartRecord& p, unit_flags&) { p.*field = as_whole<int_type>(v); }
+void whole(const column_value& v, PartRecord& p, unit_flags&) {
+  p.*field = as_whole<int_type>(v);
+}
 
 template <bool PartRecord::*field>
-void flag(const column_value& v, PartRecord& p, unit_flags&) { p.*field = as_flag(v); }
+void flag(const column_value& v, PartRecord& p, unit_flags&) {
+  p.*field = as_flag(v);
+}
 
 void part_unit(const column_value& v, PartRecord& p, unit_flags& u) { u.part_is_inch = p.nonmetric = as_flag(v); }
 void tool_unit(const column_value& v, PartRecord&, unit_flags& u) { u.tool_is_inch = as_flag(v); }

@@ -23,8 +23,8 @@ class part_row {
 };
 
 struct PartRecord {
-  std::int16_t Masknr = 0;    // the part kind, which chooses the drawing
-  std::int32_t MatchM1 = 0;   // the code of the machine-side interface
+  std::int16_t Masknr = 0;   // the part kind, which chooses the drawing
+  std::int32_t MatchM1 = 0;  // the code of the machine-side interface
   float MATCHSIZE1 = 0.0f;
   float Spinarc = 0.0f;
   std::int16_t Spindir = 0;
@@ -35,13 +35,13 @@ struct PartRecord {
   float znose = 0.0f;
   float ZCONFLICT = 0.0f;
   float uselength2 = 0.0f;
-  float Z1 = 0.0f;            // Z1 to X1min are the tool's own values, the same in every part
+  float Z1 = 0.0f;  // Z1 to X1min are the tool's own values, the same in every part
   float Z1MAX = 0.0f;
   float Z1min = 0.0f;
   float ZMAX = 0.0f;
   float Zmin = 0.0f;
   float ADJZVAL = 0.0f;
-  float DMC = 0.0f;           // the diameter A1
+  float DMC = 0.0f;  // the diameter A1
   float DMNOSE = 0.0f;
   float DMCONFLICT = 0.0f;
   float NECKDIA = 0.0f;
@@ -50,7 +50,7 @@ struct PartRecord {
   float x1 = 0.0f;
   float X1max = 0.0f;
   float X1min = 0.0f;
-  float CArC = 0.0f;          // CArC, CFREEARC and CMAINARC are angles in degrees
+  float CArC = 0.0f;  // CArC, CFREEARC and CMAINARC are angles in degrees
   float CFREEARC = 0.0f;
   float CMAINARC = 0.0f;
   float CRADIUS = 0.0f;

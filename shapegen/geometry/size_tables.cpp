@@ -17,6 +17,7 @@ struct size_row {
 
 constexpr size_row size_rows[] = {
     // codes                      table 1  2      3     4       5      6     7
+    // clang-format off
     {{65537},                    {50.0f, 19.1f, 3.2f, 44.3f, 11.1f, 0.0f, 3.75f}},
     {{65538},                    {63.55f, 19.1f, 3.2f, 56.25f, 11.1f, 0.0f, 3.75f}},
     {{65539},                    {97.5f, 19.1f, 3.2f, 91.25f, 11.1f, 0.0f, 3.75f}},
@@ -82,6 +83,7 @@ constexpr size_row size_rows[] = {
     {{66422},                    {0.0f, 19.1f, 0.0f, 0.0f, 11.1f, 0.0f, 3.75f}},
     {{66443},                    {125.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}},
     {{68537, 68538},             {9.2f, 3.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}},
+    // clang-format on
 };
 
 // One row per run of codes (first to last, both included) that belongs to a group.
@@ -91,6 +93,7 @@ struct group_range {
   std::int32_t last;
 };
 
+// clang-format off
 constexpr group_range group_ranges[] = {
     {interface_group::A, 65836, 65841},
     {interface_group::B, 65540, 65542}, {interface_group::B, 66032, 66032}, {interface_group::B, 66247, 66247},
@@ -105,6 +108,7 @@ constexpr group_range group_ranges[] = {
     {interface_group::F, 65738, 65739}, {interface_group::F, 65741, 65742}, {interface_group::F, 66268, 66268},
     {interface_group::F, 68542, 68545}, {interface_group::F, 68550, 68550}, {interface_group::F, 71547, 71550},
 };
+// clang-format on
 
 }  // namespace
 

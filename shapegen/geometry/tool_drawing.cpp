@@ -49,17 +49,21 @@ std::int16_t ToolDrawing::BuildPartContour(PartRecord& part, bool first_part, co
     RunningPosition = 0.0f;
   }
   const part_context context{.table = table,
-                            .part = part,
-                            .units = units,
-                            .RunningPosition = RunningPosition,
-                            .CarriedRadius = CarriedRadius,
-                            .X0 = offset(part.x1, part.X1min),
-                            .Z0 = offset(part.Z1, part.Z1min),
-                            .show_error = show_error_};
+                             .part = part,
+                             .units = units,
+                             .RunningPosition = RunningPosition,
+                             .CarriedRadius = CarriedRadius,
+                             .X0 = offset(part.x1, part.X1min),
+                             .Z0 = offset(part.Z1, part.Z1min),
+                             .show_error = show_error_};
   float a = 0.0f;
   switch (part.Masknr) {
-    case 1: case 2: case 3: case 4: a = draw_cutting_kinds_1_to_4(context); break;
-    case 5: case 6: a = draw_cutting_kinds_5_and_6(context); break;
+    case 1:
+    case 2:
+    case 3:
+    case 4: a = draw_cutting_kinds_1_to_4(context); break;
+    case 5:
+    case 6: a = draw_cutting_kinds_5_and_6(context); break;
     case 7: a = draw_pointed_kind_7(context); break;
     case 8: a = draw_section_kind_8(context); break;
     case 9: a = draw_holder_kind_9(context); break;

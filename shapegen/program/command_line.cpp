@@ -37,9 +37,9 @@ option_form read_option_form(const std::vector<std::wstring>& args) {
     std::optional<std::wstring> option_form::*value;
   };
   const switch_field switches[] = {{L"/T", &option_form::tool},
-                             {L"/L", &option_form::tool_list},
-                             {L"/P", &option_form::export_path},
-                             {L"/PREFIX", &option_form::prefix}};
+                                   {L"/L", &option_form::tool_list},
+                                   {L"/P", &option_form::export_path},
+                                   {L"/PREFIX", &option_form::prefix}};
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (platform::text::iequals(args[i], L"/GEO")) {
       form.geo = true;

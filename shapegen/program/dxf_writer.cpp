@@ -13,6 +13,7 @@ struct group_pair {
 };
 
 // From the file's start to the line-type entries.
+// clang-format off
 constexpr group_pair header[] = {
     {"  0", "SECTION"}, {"  2", "HEADER"},
     {"  9", "$ACADVER"}, {"  1", "AC1009"},
@@ -31,6 +32,7 @@ constexpr group_pair header[] = {
     {"  0", "ENDTAB"},
     {"  0", "TABLE"}, {"  2", "LAYER"}, {" 70", "13"},
 };
+// clang-format on
 
 struct layer_row {
   std::string_view name;
@@ -38,6 +40,7 @@ struct layer_row {
   std::string_view colour;
 };
 
+// clang-format off
 constexpr layer_row layers[] = {
     {"4", "DASHDOT", "     2"},
     {"SK4", "DASHDOT", "    -2"},
@@ -53,13 +56,17 @@ constexpr layer_row layers[] = {
     {"6", "CONTINUOUS", "     7"},
     {"SK6", "CONTINUOUS", "    -7"},
 };
+// clang-format on
 
+// clang-format off
 constexpr group_pair end_of_tables[] = {
     {"  0", "ENDTAB"}, {"  0", "ENDSEC"},
     {"  0", "SECTION"}, {"  2", "ENTITIES"},
 };
+// clang-format on
 
 // After the trailer's "ENDSEC" (the value of the last entity's closing "0").
+// clang-format off
 constexpr group_pair objects[] = {
     {"  0", "SECTION"}, {"  2", "OBJECTS"},
     {"  0", "DICTIONARY"}, {"  5", "c"}, {"100", "AcDbDictionary"},
@@ -75,6 +82,7 @@ constexpr group_pair objects[] = {
     {" 49", "-0.50000000"}, {" 62", "   256"}, {"  6", "BYLAYER"},
     {"  0", "ENDSEC"}, {"  0", "EOF"},
 };
+// clang-format on
 
 constexpr std::string_view zero = "0.00000000";
 
@@ -112,7 +120,7 @@ void DxfWriter::pair(std::string_view code, std::string_view value) {
 }
 
 void DxfWriter::entity_start(std::string_view type, std::string_view handle, std::string_view subclass,
-                            std::int16_t colour, std::string_view layer) {
+                             std::int16_t colour, std::string_view layer) {
   line(type);
   pair("5", handle);
   pair("100", "AcDbEntity");

@@ -33,7 +33,7 @@ class DxfWriter {
   void pair(std::string_view code, std::string_view value);
   // The entity's type (the value of the "0" before it) and the groups every entity begins with.
   void entity_start(std::string_view type, std::string_view handle, std::string_view subclass, std::int16_t colour,
-                   std::string_view layer);
+                    std::string_view layer);
 
   std::string text_;
 };

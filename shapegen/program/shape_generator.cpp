@@ -48,8 +48,7 @@ class run {
     state_.step = 6;
     state_.step = 7;
     state_.database_name = port.application;
-    state_.tool_database =
-        platform::dao::DBEngine().OpenDatabase(platform::file::text_to_path(state_.database_name));
+    state_.tool_database = platform::dao::DBEngine().OpenDatabase(platform::file::text_to_path(state_.database_name));
     state_.step = 8;
     if (!port.instance) {
       ShowMessage(L"Wrong Call");
@@ -71,8 +70,10 @@ class run {
   // Started by the export program: a tool, a tool list or both, tool first.
   void option_form(const shapegen::option_form& options) {
     if (options.prefix && !is_allowed_prefix(*options.prefix)) {
-      ShowMessage(L"The prefix \"" + *options.prefix + L"\" is not allowed: a file-name prefix may contain "
-                  L"neither \"/\" nor \"..\".", platform::window::MB_ICONSTOP);
+      ShowMessage(L"The prefix \"" + *options.prefix +
+                      L"\" is not allowed: a file-name prefix may contain "
+                      L"neither \"/\" nor \"..\".",
+                  platform::window::MB_ICONSTOP);
       return;
     }
     state_.step = 12;

@@ -97,7 +97,7 @@ void tool_export::ExportToolList(std::int32_t n) {
   for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
     const auto tool =
         db.OpenRecordset(named_tool_query, dao::dbOpenSnapshot, 0, bound(to_number(rows->GetValue(L"ToolNr"))));
-    if (tool->IsEOF()) continue;  // a tool without a naming part has no shape
+    if (tool->IsEOF()) continue;      // a tool without a naming part has no shape
     to_number(rows->GetValue(L"T"));  // the list's T must be a number, although it plays no further part
     WriteTool(*tool);
   }

@@ -72,8 +72,9 @@ TEST(CommandLine, EmptyLineAndValues) {
   EXPECT_FALSE(is_allowed_prefix(L".."));
   EXPECT_FALSE(is_allowed_prefix(L"a..b"));
 
-  EXPECT_EQ(usage_text(),
-            L"Parameter format not correct\rQMXTShape </T XXXX | /L NN> </P Exportpath> [/PREFIX nnn] [/GEO | /DXF (default)]");
+  EXPECT_EQ(
+      usage_text(),
+      L"Parameter format not correct\rQMXTShape </T XXXX | /L NN> </P Exportpath> [/PREFIX nnn] [/GEO | /DXF (default)]");
 }
 
 }  // namespace

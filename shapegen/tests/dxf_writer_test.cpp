@@ -73,11 +73,12 @@ TEST(DxfWriter, ArcEntityInDegrees) {
                                       .MIDY = 3.0f,
                                       .layer = layer_cut}});
   std::int16_t step = 0;
-  EXPECT_EQ(entity_lines(dxf_file_text(table, count, step)),
-            (text_lines{"0", "ARC", "5", "21 B", "100", "AcDbEntity", "8", "CUT", "100", "AcDbCircle", "62", " 2 ", "6",
-                   "CONTINUOUS", "10", "-2.250000", "20", "3.000000", "30", "0.00000000", "40", ".500000", "210",
-                   "0.00000000", "220", "0.00000000", "230", "1.00000000", "100", "AcDbArc", "50", "90.000000", "51",
-                   "180.000000", "0"}));
+  EXPECT_EQ(
+      entity_lines(dxf_file_text(table, count, step)),
+      (text_lines{"0",  "ARC",       "5",   "21 B",       "100", "AcDbEntity", "8",   "CUT",        "100", "AcDbCircle",
+                  "62", " 2 ",       "6",   "CONTINUOUS", "10",  "-2.250000",  "20",  "3.000000",   "30",  "0.00000000",
+                  "40", ".500000",   "210", "0.00000000", "220", "0.00000000", "230", "1.00000000", "100", "AcDbArc",
+                  "50", "90.000000", "51",  "180.000000", "0"}));
 }
 
 TEST(DxfWriter, LayerCodesAndEmptyElements) {

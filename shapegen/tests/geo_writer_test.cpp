@@ -18,14 +18,25 @@ TEST(GeoWriter, LineAndArcRecords) {
   std::string text;
   write_geo_record(text, line);
   EXPECT_EQ(cr_lf_lines(text), (text_lines{"TYPE=1", "P1X=0.000000", "P1Y=5.000000", "P2X=-12.250000", "P2Y=5.000000",
-                                    "ISCUT=2", "ENDEntity"}));
+                                           "ISCUT=2", "ENDEntity"}));
   text.clear();
-  write_geo_record(text, {.kind = arc_element, .x1 = -1, .y1 = 2, .x2 = -2, .y2 = 1, .PMIDX = -1.5f, .PMIDY = 1.5f,
-                        .RAD = 1, .SA = 1.5707964f, .EA = 3.1415927f, .MIDX = -2, .MIDY = 2, .layer = layer_cut});
+  write_geo_record(text, {.kind = arc_element,
+                          .x1 = -1,
+                          .y1 = 2,
+                          .x2 = -2,
+                          .y2 = 1,
+                          .PMIDX = -1.5f,
+                          .PMIDY = 1.5f,
+                          .RAD = 1,
+                          .SA = 1.5707964f,
+                          .EA = 3.1415927f,
+                          .MIDX = -2,
+                          .MIDY = 2,
+                          .layer = layer_cut});
   EXPECT_EQ(cr_lf_lines(text),
             (text_lines{"TYPE=2", "P1X=-1.000000", "P1Y=2.000000", "P2X=-2.000000", "P2Y=1.000000", "ISCUT=1",
-                   "PMIDX=-1.500000", "PMIDY=1.500000", "MIDX=-2.000000", "MIDY=2.000000", "SA=1.570796",
-                   "EA=3.141593", "RAD=1.000000", "ENDEntity"}));
+                        "PMIDX=-1.500000", "PMIDY=1.500000", "MIDX=-2.000000", "MIDY=2.000000", "SA=1.570796",
+                        "EA=3.141593", "RAD=1.000000", "ENDEntity"}));
 }
 
 TEST(GeoWriter, AnEmptyFirstElementAwayFromTheOriginIsReachedFromIt) {

@@ -27,8 +27,10 @@ std::string first_difference(const std::string& expected, const std::string& act
   while (true) {
     const auto expected_end = expected.find('\n', start);
     const auto actual_end = actual.find('\n', start);
-    const std::string a = expected.substr(start, expected_end == std::string::npos ? std::string::npos : expected_end - start);
-    const std::string b = actual.substr(start, actual_end == std::string::npos ? std::string::npos : actual_end - start);
+    const std::string a =
+        expected.substr(start, expected_end == std::string::npos ? std::string::npos : expected_end - start);
+    const std::string b =
+        actual.substr(start, actual_end == std::string::npos ? std::string::npos : actual_end - start);
     if (a != b || expected_end != actual_end)
       return "line " + std::to_string(line) + ": expected \"" + a + "\", written \"" + b + "\"";
     if (expected_end == std::string::npos) return "no difference";

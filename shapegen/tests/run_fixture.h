@@ -37,7 +37,7 @@ class ShapeRun : public data::testing::demo_database {
 
   void set_app_path(const std::string& folder) {
     ucl::WLRegistry().setValue(ucl::hkey_current_user, L"Software\\Harlund\\Quillmark", L"QMAppPath",
-                          platform::_variant_t(platform::text::utf8_to_wide(folder)));
+                               platform::_variant_t(platform::text::utf8_to_wide(folder)));
   }
 
   void run(const std::vector<std::string>& arguments) {

@@ -24,9 +24,11 @@ TEST_F(ShapeRun, OptionFormWritesOneFilePerToolAndStartsVecBat) {
     EXPECT_TRUE(request.detached);
     started.push_back(request.argv);
   }
-  auto vec = [&](const char* file) { return platform::process::argument_vector{vec_bat_.string(), (out_ / file).string()}; };
+  auto vec = [&](const char* file) {
+    return platform::process::argument_vector{vec_bat_.string(), (out_ / file).string()};
+  };
   EXPECT_EQ(started, (std::vector<platform::process::argument_vector>{vec("1002.dxf"), vec("1002.dxf"), vec("1003.dxf"),
-                                                                       vec("1001.dxf")}));
+                                                                      vec("1001.dxf")}));
   EXPECT_TRUE(read(out_ / "1001.dxf").ends_with("  0\r\nEOF\r\n"));
 }
 
@@ -49,8 +51,9 @@ TEST_F(ShapeRun, AMissingVecBatIsNoError) {
 TEST_F(ShapeRun, EmptyCommandLineShowsTheUsage) {
   run({});
   ASSERT_EQ(sink_.requests().size(), 1u);
-  EXPECT_EQ(sink_.requests()[0].text, L"Parameter format not correct\rQMXTShape </T XXXX | /L NN> </P Exportpath> "
-                                      L"[/PREFIX nnn] [/GEO | /DXF (default)]");
+  EXPECT_EQ(sink_.requests()[0].text,
+            L"Parameter format not correct\rQMXTShape </T XXXX | /L NN> </P Exportpath> "
+            L"[/PREFIX nnn] [/GEO | /DXF (default)]");
   EXPECT_EQ(sink_.requests()[0].caption, L"Shape");
   EXPECT_EQ(sink_.requests()[0].style, window::MB_OK);
   EXPECT_EQ(output_files(), names{});
@@ -126,9 +129,9 @@ TEST_F(ShapeRun, TheLoginIsCheckedAgainstTheEnginesDefaultWorkgroup) {
   run({"/T", "1002", "/P", out_arg()});
   ASSERT_EQ(box_texts().size(), 1u);
   EXPECT_EQ(box_texts()[0], L"You do not have the necessary permissions to use the '" +
-                               platform::file::path_to_text(files_.front_end) +
-                               L"' object. Have your system administrator or the person who created this object "
-                               L"establish the appropriate permissions for you. 12 Main");
+                                platform::file::path_to_text(files_.front_end) +
+                                L"' object. Have your system administrator or the person who created this object "
+                                L"establish the appropriate permissions for you. 12 Main");
 
   ASSERT_EQ(system_db({}), 0u);
   platform::db::set_workgroup_user(files_.workgroup, L"Admin", L"Adm1n");
@@ -166,8 +169,8 @@ TEST_F(ShapeRun, ToolsAndListsThatCannotBeExported) {
   run({"/L", "7", "/P", out_arg()});
   run({"/L", "8", "/P", out_arg()});
   EXPECT_EQ(box_texts(), (texts{L"Tool Nb 4711 could not be found.", L"Tool Nb 3001 could not be found.",
-                               L"Invalid use of Null 28 ExportTool", L"Toollist with Ident=<9> not found.",
-                               L"No machine assigned to this toollist"}));
+                                L"Invalid use of Null 28 ExportTool", L"Toollist with Ident=<9> not found.",
+                                L"No machine assigned to this toollist"}));
   EXPECT_EQ(sink_.requests()[3].style, window::MB_OK | window::MB_ICONSTOP);
   EXPECT_EQ(sink_.requests()[3].caption, L"Shape");
   EXPECT_EQ(output_files(), names{});

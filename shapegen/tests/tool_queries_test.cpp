@@ -23,8 +23,8 @@ TEST_F(ShapeGeneratorQueries, ToolMachineAndToolList) {
   auto tool = db->OpenRecordset(shapegen::tool_query, dao::dbOpenSnapshot, 0, bound(1001));
   ASSERT_FALSE(tool->IsEOF());
   EXPECT_EQ(tool->GetValue(L"nr").to_int(), 1001);
-  auto machine = db->OpenRecordset(shapegen::machine_query, dao::dbOpenSnapshot, 0,
-                                   bound(tool->GetValue(L"MachineNR").to_int()));
+  auto machine =
+      db->OpenRecordset(shapegen::machine_query, dao::dbOpenSnapshot, 0, bound(tool->GetValue(L"MachineNR").to_int()));
   EXPECT_EQ(machine->GetValue(L"Name"), _variant_t(L"DMU 50"));
 
   auto list = db->OpenRecordset(shapegen::tool_list_query, dao::dbOpenDynaset, 0, bound(1));
@@ -67,11 +67,12 @@ TEST_F(ShapeGeneratorQueries, PartsOfAToolWithTheirUnits) {
   EXPECT_EQ(parts->GetValue(L"parts.nonmetric"), _variant_t(false));
   EXPECT_EQ(parts->GetValue(L"Masknr"), _variant_t(static_cast<short>(1)));
   EXPECT_EQ(parts->GetValue(L"ADJZVAL"), _variant_t(36.0));
-  for (const wchar_t* column : {L"MatchM1", L"MATCHSIZE1", L"Spinarc", L"Spindir", L"zinfluence", L"Length", L"Clength",
-                                L"uselength", L"znose", L"ZCONFLICT", L"ZMAX", L"Zmin", L"Z1MAX", L"Z1min", L"Z1",
-                                L"X1max", L"X1min", L"x1", L"DMC", L"DMNOSE", L"DMCONFLICT", L"NECKDIA", L"ADJdmval",
-                                L"DMCHANGE", L"CArC", L"CFREEARC", L"CMAINARC", L"CRADIUS", L"CWIDTH", L"Teeth",
-                                L"ISONORM", L"KEYWORD", L"standard", L"clutch"})
+  for (const wchar_t* column :
+       {L"MatchM1",   L"MATCHSIZE1", L"Spinarc",   L"Spindir", L"zinfluence", L"Length",   L"Clength",
+        L"uselength", L"znose",      L"ZCONFLICT", L"ZMAX",    L"Zmin",       L"Z1MAX",    L"Z1min",
+        L"Z1",        L"X1max",      L"X1min",     L"x1",      L"DMC",        L"DMNOSE",   L"DMCONFLICT",
+        L"NECKDIA",   L"ADJdmval",   L"DMCHANGE",  L"CArC",    L"CFREEARC",   L"CMAINARC", L"CRADIUS",
+        L"CWIDTH",    L"Teeth",      L"ISONORM",   L"KEYWORD", L"standard",   L"clutch"})
     EXPECT_NO_THROW(parts->GetValue(column)) << std::wstring(column).size();
 }
 

@@ -12,7 +12,7 @@ namespace shapeload {
 inline double finite(double value) {
   if (std::isfinite(value)) return value;
   throw dxf_error(std::isnan(value) ? platform::run_time_error::invalid_procedure_call
-                                   : platform::run_time_error::overflow);
+                                    : platform::run_time_error::overflow);
 }
 
 inline double divide(double dividend, double divisor) {

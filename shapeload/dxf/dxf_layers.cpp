@@ -26,9 +26,7 @@ std::int64_t DxfLayers::find_position(std::wstring_view name) const {
   return 0;
 }
 
-std::shared_ptr<DxfLayer> DxfLayers::GetLayer(std::wstring_view name) const {
-  return list_.at(find_position(name));
-}
+std::shared_ptr<DxfLayer> DxfLayers::GetLayer(std::wstring_view name) const { return list_.at(find_position(name)); }
 
 void DxfLayers::Remove(std::wstring_view name) {
   if (const auto position = find_position(name)) list_.remove_at(position);

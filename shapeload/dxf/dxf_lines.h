@@ -9,8 +9,7 @@ namespace shapeload {
 
 class dxf_lines {
  public:
-  explicit dxf_lines(std::string_view text)
-      : text_(text), crlf_(text.find("\r\n") != std::string_view::npos) {}
+  explicit dxf_lines(std::string_view text) : text_(text), crlf_(text.find("\r\n") != std::string_view::npos) {}
 
   bool has_next() const { return !exhausted_; }
 

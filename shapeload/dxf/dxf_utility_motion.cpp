@@ -25,7 +25,7 @@ ocs_axes place_centre(const DxfUtility& utility, dxf_centred_entity& entity, con
 // `start` to the world point `end` counter-clockwise; the end angle gets 360 more when it would be
 // less than the start angle. The radius stays.
 void place_arc(const DxfUtility& utility, DxfArc& arc, const GeomPoint& centre, const GeomPoint& start,
-              const GeomPoint& end) {
+               const GeomPoint& end) {
   const auto axes = place_centre(utility, arc, centre);
   const auto& c = *arc.CenterPoint();
   auto angle_of = [&](const GeomPoint& world) {

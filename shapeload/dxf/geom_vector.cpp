@@ -14,9 +14,7 @@ const GeomVector& existing(const std::shared_ptr<GeomVector>& other) {
 
 }  // namespace
 
-double GeomVector::Length() const {
-  return std::sqrt(finite(X() * X() + Y() * Y() + Z() * Z()));
-}
+double GeomVector::Length() const { return std::sqrt(finite(X() * X() + Y() * Y() + Z() * Z())); }
 
 bool GeomVector::IsZero() const { return Length() < zero_length; }
 
@@ -42,16 +40,14 @@ bool GeomVector::IsCoincident(const std::shared_ptr<GeomVector>& other, double t
   return IsSame(reversed, tolerance);
 }
 
-std::shared_ptr<GeomVector> GeomVector::Cross(const std::shared_ptr<GeomVector>& other,
-                                              double tolerance) const {
+std::shared_ptr<GeomVector> GeomVector::Cross(const std::shared_ptr<GeomVector>& other, double tolerance) const {
   const GeomVector& o = existing(other);
   if (IsZero() || o.IsZero()) return nullptr;
   if (IsSame(other, tolerance)) return nullptr;
   auto reversed = other->Clone();
   reversed->Reverse();
   if (IsSame(reversed, tolerance)) return nullptr;
-  auto result = std::make_shared<GeomVector>(finite(Y() * o.Z() - Z() * o.Y()),
-                                             finite(Z() * o.X() - X() * o.Z()),
+  auto result = std::make_shared<GeomVector>(finite(Y() * o.Z() - Z() * o.Y()), finite(Z() * o.X() - X() * o.Z()),
                                              finite(X() * o.Y() - Y() * o.X()));
   result->Normalize();
   return result;

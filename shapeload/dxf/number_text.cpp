@@ -17,9 +17,7 @@ bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 // underflow when the number is out of a double's range.
 class leading_number {
  public:
-  leading_number(std::string_view text, bool skip_blanks) : text_(text), skip_blanks_(skip_blanks) {
-    scan();
-  }
+  leading_number(std::string_view text, bool skip_blanks) : text_(text), skip_blanks_(skip_blanks) { scan(); }
 
   bool has_digits() const { return mantissa_digits_ > 0; }
   // True when the number took the whole text.
@@ -148,8 +146,7 @@ std::optional<double> numeric_value(std::string_view text) {
 
 std::optional<std::int32_t> long_value(std::string_view text) {
   // Plain digits are by far the most frequent group-code text: read them without the general scan.
-  if (!text.empty() && text.size() <= 9 &&
-      text.find_first_not_of("0123456789") == std::string_view::npos) {
+  if (!text.empty() && text.size() <= 9 && text.find_first_not_of("0123456789") == std::string_view::npos) {
     std::int32_t value = 0;
     for (char c : text) value = value * 10 + (c - '0');
     return value;

@@ -33,7 +33,7 @@ using node_list = std::vector<std::unique_ptr<NodePoint>>;
 
 // The start and end of a line or arc that takes part in the search; none for the others.
 bool chainable_ends(const DxfUtility& utility, const IDxfEntity& entity, std::shared_ptr<GeomPoint>& start,
-                   std::shared_ptr<GeomPoint>& end) {
+                    std::shared_ptr<GeomPoint>& end) {
   if (entity.EntityType() == dxf_entity_type::line) {
     const auto& line = static_cast<const DxfLine&>(entity);
     if (!(line.Length() > 0)) return false;
@@ -52,7 +52,7 @@ bool chainable_ends(const DxfUtility& utility, const IDxfEntity& entity, std::sh
 }
 
 void add_ends(node_list& nodes, const std::shared_ptr<IDxfEntity>& entity, const std::shared_ptr<GeomPoint>& start,
-             const std::shared_ptr<GeomPoint>& end, double tolerance) {
+              const std::shared_ptr<GeomPoint>& end, double tolerance) {
   bool start_placed = false;
   bool end_placed = false;
   for (const auto& node : nodes) {

@@ -25,7 +25,8 @@ using host::IDispatch;
 using platform::_variant_t;
 
 inline constexpr wchar_t progid_qm_esp_graphic[] = L"QMEspritGetShape.QMEspGraphic";
-inline constexpr platform::com::CLSID CLSID_QMEspGraphic = platform::com::guid("{3E0B6F52-8C1D-4B7A-9E24-5D1A7C9B0F31}");
+inline constexpr platform::com::CLSID CLSID_QMEspGraphic =
+    platform::com::guid("{3E0B6F52-8C1D-4B7A-9E24-5D1A7C9B0F31}");
 
 // Which kind of shape file the loader reads.
 enum QMGeometryFileformat : long {

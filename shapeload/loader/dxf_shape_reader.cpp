@@ -137,8 +137,8 @@ com_ptr<host::ISimProfile> sim_profile_of(const DxfProfile& profile, const DxfFi
   } catch (...) {
     const auto error = std::current_exception();
     show_library_message(L"Error in m_CreateSimuProfileFromDxfProfile\r\n" + std::to_wstring(error_number(error)) +
-                           L"\r\n" + error_description(error),
-                       platform::window::MB_OK | platform::window::MB_ICONEXCLAMATION);
+                             L"\r\n" + error_description(error),
+                         platform::window::MB_OK | platform::window::MB_ICONEXCLAMATION);
     return {};
   }
 }

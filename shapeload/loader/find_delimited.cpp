@@ -6,8 +6,7 @@ namespace {
 
 std::size_t occurrences(std::wstring_view text, std::wstring_view what) {
   std::size_t count = 0;
-  for (std::size_t at = text.find(what); at != std::wstring_view::npos; at = text.find(what, at + what.size()))
-    ++count;
+  for (std::size_t at = text.find(what); at != std::wstring_view::npos; at = text.find(what, at + what.size())) ++count;
   return count;
 }
 

@@ -51,8 +51,8 @@ struct geo_record {
       double geo_record::*value;
     };
     static constexpr record_field fields[] = {{"P1X", &geo_record::p1x},     {"P1Y", &geo_record::p1y},
-                                        {"P2X", &geo_record::p2x},     {"P2Y", &geo_record::p2y},
-                                        {"PMIDX", &geo_record::pmidx}, {"PMIDY", &geo_record::pmidy}};
+                                              {"P2X", &geo_record::p2x},     {"P2Y", &geo_record::p2y},
+                                              {"PMIDX", &geo_record::pmidx}, {"PMIDY", &geo_record::pmidy}};
     for (const auto& field : fields)
       if (key == field.key) this->*field.value = number;
   }
@@ -98,7 +98,8 @@ class geo_shape_builder {
       const auto content = content_of(last);
       const auto profile = content->profile();
       if (content->IsCut() == is_cut &&
-          (profile->Count() == 0 || utility_->ExtremityPoint(profile->Item(profile->Count()), 2)->IsCoincident(start))) {
+          (profile->Count() == 0 ||
+           utility_->ExtremityPoint(profile->Item(profile->Count()), 2)->IsCoincident(start))) {
         profile->Add(element);
         return;
       }

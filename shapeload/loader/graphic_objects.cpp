@@ -38,8 +38,7 @@ com_ptr<host::IGraphicObject> draw(host::IDocument& doc, const com_ptr<host::ISi
       for (long i = 1; i <= 6; ++i) drawn->Axis(i, axes[i - 1]);
       return drawn;
     }
-    default:
-      return {};
+    default: return {};
   }
 }
 

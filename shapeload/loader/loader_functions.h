@@ -39,7 +39,7 @@ std::int32_t FileIsReadable(std::wstring_view path);
 // The collection's item of that name as a custom property; none when the collection is none or
 // has no such item.
 host::com_ptr<host::ICustomProperty> GetPropertyByName(const host::com_ptr<host::ICustomProperties>& properties,
-                                                 std::wstring_view name);
+                                                       std::wstring_view name);
 
 // Where an opening delimiter and its matching closing one stand in a text (1-based; -1 when not
 // found), the text between them and the text after the closing one.
@@ -63,9 +63,9 @@ double ProfileMaxX(host::ISimProfile& profile, sim_objects& sim);
 // (the points lie on one line or two coincide), the straight line from `start` to `end`, and
 // `replaced` is set.
 host::com_ptr<host::ISimElement> arc_or_line_through(host::ISimUtility& utility, sim_objects& sim,
-                                                  const host::com_ptr<host::ISimPoint>& start,
-                                                  const host::com_ptr<host::ISimPoint>& middle,
-                                                  const host::com_ptr<host::ISimPoint>& end, bool& replaced);
+                                                     const host::com_ptr<host::ISimPoint>& start,
+                                                     const host::com_ptr<host::ISimPoint>& middle,
+                                                     const host::com_ptr<host::ISimPoint>& end, bool& replaced);
 
 // The step value a simulated tool or part whose profile reaches out to `max_x` needs instead of
 // `step` (a simulation cuts a profile in fewer than 10000 steps), or nothing when `step` will do.

@@ -23,7 +23,7 @@ constexpr long arc_kind = 2;
 constexpr long circle_kind = 3;
 
 host::com_ptr<host::ICustomProperty> add_visible(host::ICustomProperties& group, const std::wstring& name, long type,
-                                                const platform::_variant_t& value = {}) {
+                                                 const platform::_variant_t& value = {}) {
   auto property = group.Add(name, name, type, value);
   property->Visible(true);
   return property;
@@ -52,10 +52,8 @@ std::wstring element_text(const com_ptr<host::ISimElement>& element, sim_objects
       return L"2,S" + point_to_text(*curve->PointAt(1)) + L",E" + point_to_text(*curve->PointAt(2)) + L",M" +
              point_to_text(*curve->PointAt(3));
     }
-    case host::element_circle:
-      return circle_text(*com_cast<host::ISimCircle>(element), sim);
-    default:
-      return L"invalid";
+    case host::element_circle: return circle_text(*com_cast<host::ISimCircle>(element), sim);
+    default: return L"invalid";
   }
 }
 
@@ -153,7 +151,7 @@ void write_shape_properties(QMEspToolComponents& from, host::ICustomProperties& 
     if (!profile) throw platform::_com_error(platform::E_POINTER, std::nullopt, L"A component has no profile.");
     for (long j = 1; j <= profile->Count(); ++j)
       add_visible(*component_group, L"Element" + std::to_wstring(j), host::property_text,
-                 platform::_variant_t(element_text(profile->Item(j), sim)));
+                  platform::_variant_t(element_text(profile->Item(j), sim)));
   }
 }
 

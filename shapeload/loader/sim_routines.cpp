@@ -22,9 +22,9 @@ double SimPointDistance(host::ISimPoint& a, host::ISimPoint& b) {
 }
 
 host::com_ptr<host::ISimElement> arc_or_line_through(host::ISimUtility& utility, sim_objects& sim,
-                                                  const host::com_ptr<host::ISimPoint>& start,
-                                                  const host::com_ptr<host::ISimPoint>& middle,
-                                                  const host::com_ptr<host::ISimPoint>& end, bool& replaced) {
+                                                     const host::com_ptr<host::ISimPoint>& start,
+                                                     const host::com_ptr<host::ISimPoint>& middle,
+                                                     const host::com_ptr<host::ISimPoint>& end, bool& replaced) {
   host::com_ptr<host::ISimArc> arc;
   try {
     arc = utility.ArcThroughPoints(start, start, middle, middle, end, end);
@@ -69,8 +69,7 @@ double ProfileMaxX(host::ISimProfile& profile, sim_objects& sim) {
         take(end->X());
         break;
       }
-      default:
-        break;
+      default: break;
     }
   }
   return high >= low ? high : -1;

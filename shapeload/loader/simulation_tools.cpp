@@ -62,7 +62,7 @@ void QMEspGraphic::modify_simu_tools() {
       const auto profile = content->profile();
       if (!profile) {
         show_library_message(L"QuillmarkComponent.profile Is Nothing in m_ModifySimuTools\r\nSimTool: " + name,
-                           platform::window::MB_OK | platform::window::MB_ICONEXCLAMATION);
+                             platform::window::MB_OK | platform::window::MB_ICONEXCLAMATION);
         continue;
       }
       if (!cutting) continue;

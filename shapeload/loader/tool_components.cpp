@@ -34,9 +34,7 @@ com_ptr<platform::com::IUnknown> QMEspToolComponents::NewEnum() { return platfor
 
 void QMEspToolComponents::Remove(const platform::_variant_t& index) { list_.remove(index); }
 
-void QMEspToolComponents::RemoveAll() {
-  list_.clear();
-}
+void QMEspToolComponents::RemoveAll() { list_.clear(); }
 
 com_ptr<_QMEspToolComponent> QMEspToolComponents::last() const {
   return list_.empty() ? nullptr : list_.at(list_.count() - 1);

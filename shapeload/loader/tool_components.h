@@ -49,8 +49,7 @@ class QMEspToolComponent final
 // not make.
 com_ptr<IComponentContent> content_of(const com_ptr<_QMEspToolComponent>& component);
 
-class QMEspToolComponents final
-    : public platform::com::object<QMEspToolComponents, shapeload::_QMEspToolComponents> {
+class QMEspToolComponents final : public platform::com::object<QMEspToolComponents, shapeload::_QMEspToolComponents> {
  public:
   void Add(const com_ptr<_QMEspToolComponent>& newComponent) override;
   com_ptr<_QMEspToolComponent> AddComponent(long IsCut, const com_ptr<host::ISimProfile>& profile) override;

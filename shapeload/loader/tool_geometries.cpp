@@ -43,8 +43,6 @@ com_ptr<platform::com::IUnknown> QMEspToolGeometries::NewEnum() { return platfor
 
 void QMEspToolGeometries::Remove(const platform::_variant_t& index) { list_.remove(index); }
 
-void QMEspToolGeometries::RemoveAll() {
-  list_.clear();
-}
+void QMEspToolGeometries::RemoveAll() { list_.clear(); }
 
 }  // namespace shapeload

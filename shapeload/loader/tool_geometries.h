@@ -7,8 +7,7 @@ namespace shapeload {
 
 using shapeload::_QMEspToolGeometry;
 
-class QMEspToolGeometries final
-    : public platform::com::object<QMEspToolGeometries, shapeload::_QMEspToolGeometries> {
+class QMEspToolGeometries final : public platform::com::object<QMEspToolGeometries, shapeload::_QMEspToolGeometries> {
  public:
   // The geometries it makes share the maker of simulation objects with their loader.
   explicit QMEspToolGeometries(shared_sim_objects sim = std::make_shared<sim_objects>());

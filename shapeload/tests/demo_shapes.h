@@ -36,8 +36,8 @@ class demo_shapes {
   // lists, then the tools on none.
   void write(const std::filesystem::path& out, bool geo) const {
     std::filesystem::create_directories(out);
-    for (std::vector<std::string> selection : {std::vector<std::string>{"/L", "1"}, {"/L", "2"}, {"/T", "1004"},
-                                               {"/T", "2004"}, {"/T", "2005"}}) {
+    for (std::vector<std::string> selection :
+         {std::vector<std::string>{"/L", "1"}, {"/L", "2"}, {"/T", "1004"}, {"/T", "2004"}, {"/T", "2005"}}) {
       std::vector<std::string> arguments{generator_, "/P", out.string()};
       arguments.insert(arguments.end(), selection.begin(), selection.end());
       if (geo) arguments.push_back("/GEO");

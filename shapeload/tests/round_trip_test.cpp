@@ -46,8 +46,11 @@ std::vector<element> elements_of(const com_ptr<shapeload::_QMEspToolGeometry>& g
     const auto profile = content->profile();
     for (long j = 1; j <= profile->Count(); ++j) {
       const auto curve = platform::com::com_cast<host::ISimCurve>(profile->Item(j));
-      element e{content->IsCut(), curve->ElementType() == host::element_arc, of(*curve->ExtremityPoint(1)),
-                of(*curve->ExtremityPoint(2)), {}};
+      element e{content->IsCut(),
+                curve->ElementType() == host::element_arc,
+                of(*curve->ExtremityPoint(1)),
+                of(*curve->ExtremityPoint(2)),
+                {}};
       if (e.arc) e.centre = of(*platform::com::com_cast<host::ISimArc>(curve)->CenterPoint());
       elements.push_back(e);
     }

@@ -26,7 +26,7 @@ TEST_F(LoaderTest, TheServerLibraryServesQMEspGraphicByProgIdAndClassId) {
   loader->TransferDirectory(TransferDirectory());
   const auto tool = host_.add_tool(155, L"Drill #12");
   write_text(transfer_ / "12.dxf",
-            dxf_shape_text().line("CUT", 0, 0, 0, 5).line("CUT", 0, 5, -20, 5).line("SHANK", -20, 5, -50, 5).text());
+             dxf_shape_text().line("CUT", 0, 0, 0, 5).line("CUT", 0, 5, -20, 5).line("SHANK", -20, 5, -50, 5).text());
   EXPECT_EQ(loader->GetQuillmarkShape(tool, true), 0);
   EXPECT_FALSE(fs::exists(transfer_ / "12.dxf"));
   const auto geometry = loader->ToolGeometries()->Item(_variant_t(L"drill #12"));
@@ -67,7 +67,7 @@ TEST_F(LoaderTest, ALateBoundClientSetsTheFileFormatAndWalksTheLoadedShapes) {
   host_.add_tool(155, L"Drill #12");
   host_.add_tool(156, L"End mill #14");
   write_text(transfer_ / "12.dxf",
-            dxf_shape_text().line("CUT", 0, 0, 0, 5).line("CUT", 0, 5, -20, 5).line("SHANK", -20, 5, -50, 5).text());
+             dxf_shape_text().line("CUT", 0, 0, 0, 5).line("CUT", 0, 5, -20, 5).line("SHANK", -20, 5, -50, 5).text());
   write_text(transfer_ / "14.dxf", dxf_shape_text().line("CUT", 0, 0, 0, 3).line("CUT", 0, 3, -10, 3).text());
   EXPECT_EQ(
       invoke(loader.get(), L"GetQuillmarkShapes", {platform::com::object_variant(document->Tools()), _variant_t(true)}),

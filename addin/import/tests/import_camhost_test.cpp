@@ -64,12 +64,12 @@ TEST_F(ImportInCamhost, TheDemoMachineImportsAndAgainChangesNothing) {
   const auto first = camhost({"--new", "mm", "mill", "--connect", "--command", "Tool from Quillmark", "--save",
                               document("first.json").string()});
   ASSERT_EQ(first.exit_code, 0) << first.report;
-  expect_in(first.report, {"Tools: 4",
-                           "1. \"Drill D8.5 carbide #1001\": number 12, style 155, type 1, turret 1, station 1",
-                           "2. \"End mill D12 Z4 #1002\": number 5, style 156, type 2",
-                           "3. \"Thread mill M10x1.5 #1003\": number 7, style 264, type 9",
-                           "4. \"End mill D6 Z3 #1004\": number 14, style 156, type 2",
-                           "ToolShiftZSave (5) = 116", "UserModelFlag (3) = 0"});
+  expect_in(first.report,
+            {"Tools: 4", "1. \"Drill D8.5 carbide #1001\": number 12, style 155, type 1, turret 1, station 1",
+             "2. \"End mill D12 Z4 #1002\": number 5, style 156, type 2",
+             "3. \"Thread mill M10x1.5 #1003\": number 7, style 264, type 9",
+             "4. \"End mill D6 Z3 #1004\": number 14, style 156, type 2", "ToolShiftZSave (5) = 116",
+             "UserModelFlag (3) = 0"});
 
   const auto again = camhost({"--open", document("first.json").string(), "--connect", "--command",
                               "Tool from Quillmark", "--save", document("again.json").string()});
@@ -138,12 +138,14 @@ TEST_F(ImportInCamhost, AToolChangedInTheDatabaseIsUpdatedInPlace) {
   // The end mill 1002 now has a diameter of 12.5 and a new description.
   const fs::path changed = host_.folder() / "changed.csv";
   std::string text = testing::read_bytes(exported_ / "QM-Esprit-Export.csv");
-  const std::string row = "2;156;End mill D12 Z4 #1002;5;71;1002;-1;1;;4;;;;;;AlCrN;R;;;1;End mill D12 Z4 - HSK63 SF "
-                          "12x26 - Stock;12;";
+  const std::string row =
+      "2;156;End mill D12 Z4 #1002;5;71;1002;-1;1;;4;;;;;;AlCrN;R;;;1;End mill D12 Z4 - HSK63 SF "
+      "12x26 - Stock;12;";
   const auto at = text.find(row);
   ASSERT_NE(at, std::string::npos) << text;
-  text.replace(at, row.size(), "2;156;End mill D12.5 Z4 #1002;5;71;1002;-1;1;;4;;;;;;AlCrN;R;;;1;End mill D12.5 Z4 - "
-                               "HSK63 SF 12x26 - Stock;12.5;");
+  text.replace(at, row.size(),
+               "2;156;End mill D12.5 Z4 #1002;5;71;1002;-1;1;;4;;;;;;AlCrN;R;;;1;End mill D12.5 Z4 - "
+               "HSK63 SF 12x26 - Stock;12.5;");
   testing::write_bytes(changed, text);
   fs::copy_file(changed, exported_ / "QM-Esprit-Export.csv", fs::copy_options::overwrite_existing);
 
@@ -173,8 +175,7 @@ TEST_F(ImportInCamhost, TheRealPickerExportsTheMachineItIsSetTo) {
   fs::create_directories(install);
   for (const char* file : {"QM-ToolExport", "QM-ToolExport.res.xml"})
     fs::copy_file(fs::path(QM_BIN_DIR) / file, install / file);
-  testing::write_bytes(install / "QM-ToolExport.cfg",
-                       "PortName=" QM_BIN_DIR "/QM-Esprit-Interface\nMachine=1\n");
+  testing::write_bytes(install / "QM-ToolExport.cfg", "PortName=" QM_BIN_DIR "/QM-Esprit-Interface\nMachine=1\n");
   testing::put_quillmark_registry(data::build_quillmark(host_.folder() / "db"));
 
   const auto run = camhost({"--new", "mm", "mill", "--connect", "--command", "Tool from Quillmark"}, install);

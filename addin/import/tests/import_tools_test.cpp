@@ -23,12 +23,7 @@ using testing::tool_row;
 constexpr wchar_t drill_id[] = L"Drill D8.5 carbide #1001";
 
 tool_row end_mill() {
-  return tool_row::drill()
-      .set(0, L"2")
-      .set(1, L"156")
-      .set(2, L"End mill D12 Z4 #1002")
-      .set(3, L"5")
-      .set(21, L"12");
+  return tool_row::drill().set(0, L"2").set(1, L"156").set(2, L"End mill D12 Z4 #1002").set(3, L"5").set(21, L"12");
 }
 
 class ImportTools : public ::testing::Test, protected testing::import_environment {

@@ -22,6 +22,7 @@ TEST(LatheOrientationValue, ComesFromColumn15ByItsCodeOrFromColumn84) {
     const wchar_t* column15;
     const wchar_t* column84;
     _variant_t value;
+    // clang-format off
   } cases[] = {
       {L"2H", L"5", _variant_t(short{16})}, {L"1V", L"", _variant_t(short{11})}, {L"4H", L"", _variant_t(short{18})},
       {L"A", L"", _variant_t(short{23})},   {L"RA", L"", _variant_t(short{24})}, {L"Z+", L"", _variant_t(short{1})},
@@ -34,6 +35,7 @@ TEST(LatheOrientationValue, ComesFromColumn15ByItsCodeOrFromColumn84) {
       {L" 2H", L"3", _variant_t(L" 2H")},
       {L"TiAlN", L"3", _variant_t(L"TiAlN")},
   };
+  // clang-format on
   for (const auto& c : cases)
     EXPECT_EQ(LatheOrientationValue(c.column15, c.column84), c.value) << platform::text::wide_to_utf8(c.column15);
 }
@@ -57,7 +59,8 @@ TEST_F(ParameterMapping, EveryColumnReachesTheParameterOfItsName) {
   {
     std::ifstream in(testing::export_demo_machine(exported.path(), 1) / tool_file::file_name, std::ios::binary);
     std::string line;
-    while (std::getline(in, line) && line.rfind("* Tool Style", 0) != 0) {}
+    while (std::getline(in, line) && line.rfind("* Tool Style", 0) != 0) {
+    }
     names = platform::text::ansi_to_wide(line.substr(2, line.find('\r') - 2));
   }
   std::map<std::wstring, std::size_t> column_of;
@@ -69,8 +72,12 @@ TEST_F(ParameterMapping, EveryColumnReachesTheParameterOfItsName) {
   tool_row row(L"");
   for (std::size_t c = 0; c < tool_file::column_count; ++c) row.set(c, std::to_wstring(c));
   const std::map<std::wstring, double> not_by_name = {
-      {L"ToolStyle", 0}, {L"ToolID", -1}, {L"ToolNumber", 0}, {L"Orientation", 0},  // the identity, new tools
-      {L"TurretID", 0},  {L"StationID", 0},                                         // and the placement: elsewhere
+      {L"ToolStyle", 0},
+      {L"ToolID", -1},
+      {L"ToolNumber", 0},
+      {L"Orientation", 0},  // the identity, new tools
+      {L"TurretID", 0},
+      {L"StationID", 0},              // and the placement: elsewhere
       {L"ToolMaterial", -1},          // the knowledge base's cutter material
       {L"CustomSetting6", 84},        // column 84
       {L"LatheToolOrientation", 15},  // column 15, a number
@@ -85,8 +92,7 @@ TEST_F(ParameterMapping, EveryColumnReachesTheParameterOfItsName) {
       const std::wstring name = parameter->Name();
       const auto special = not_by_name.find(name);
       if (special != not_by_name.end() && special->second < 0) continue;
-      const double expected =
-          special != not_by_name.end() ? special->second : static_cast<double>(column_of.at(name));
+      const double expected = special != not_by_name.end() ? special->second : static_cast<double>(column_of.at(name));
       EXPECT_EQ(parameter->Value().to_double(), expected) << platform::text::wide_to_utf8(name) << ", style " << style;
     }
     EXPECT_TRUE(parameters->RebuildGraphics());

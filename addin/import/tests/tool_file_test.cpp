@@ -107,14 +107,14 @@ std::vector<std::wstring> tool_ids(std::istream& in) {
 TEST(ToolFileReader, ReadsRowsOf127FieldsWhateverFollowsThem) {
   std::wstring long_row = tool_row::drill().set(2, L"Long #3").line();
   for (int extra = 127; extra < 200; ++extra) long_row += L"x;";
-  const std::wstring without_final_semicolon = tool_row::turning_tool().line().substr(
-      0, tool_row::turning_tool().line().size() - 1);
+  const std::wstring without_final_semicolon =
+      tool_row::turning_tool().line().substr(0, tool_row::turning_tool().line().size() - 1);
   std::istringstream in(ansi_lines({L"FileVersion: 2.0", tool_row::drill().line(), L"", L"   ", L"\t",
                                     without_final_semicolon, L" \t ", long_row}) +
                         "1;155;Only LF #4;" + std::string(124, ';') + "\n");
-  EXPECT_EQ(tool_ids(in), (std::vector<std::wstring>{L"Drill D8.5 carbide #1001",
-                                                     L"Turning tool PCLNR 2020 CNMG 120408 #2001", L"Long #3",
-                                                     L"Only LF #4"}));
+  EXPECT_EQ(tool_ids(in),
+            (std::vector<std::wstring>{L"Drill D8.5 carbide #1001", L"Turning tool PCLNR 2020 CNMG 120408 #2001",
+                                       L"Long #3", L"Only LF #4"}));
 }
 
 // A file an editor saved with other line ends reads like the export program's own.
@@ -142,7 +142,10 @@ TEST(ToolFileReader, LinesEndAtCrLfLfOrCrAlone) {
 }
 
 TEST(ToolFileReader, DecodesTheAnsiCodePage) {
-  std::istringstream in(std::string("1;155;Bohrer \xD8" "8 Gr\xFC\xDF" "e #7;") + std::string(124, ';') + "\r\n");
+  std::istringstream in(std::string("1;155;Bohrer \xD8"
+                                    "8 Gr\xFC\xDF"
+                                    "e #7;") +
+                        std::string(124, ';') + "\r\n");
   tool_file::reader rows(in);
   EXPECT_EQ((*rows.next_row())[tool_file::column::tool_id], L"Bohrer \u00D88 Gr\u00FC\u00DFe #7");
 }
@@ -216,8 +219,9 @@ TEST(ToolFileReader, ReadsTheFilesTheExportProgramWrites) {
   } machines[] = {
       {1,
        {L"Drill D8.5 carbide #1001", L"End mill D12 Z4 #1002", L"Thread mill M10x1.5 #1003", L"End mill D6 Z3 #1004"}},
-      {2, {L"Turning tool PCLNR 2020 CNMG 120408 #2001", L"Grooving tool 3 mm #2002", L"Boring bar S16R SCLCR 09 #2003",
-           L"Threading tool outside 16ER #2004", L"Threading tool inside 11IR #2005"}},
+      {2,
+       {L"Turning tool PCLNR 2020 CNMG 120408 #2001", L"Grooving tool 3 mm #2002", L"Boring bar S16R SCLCR 09 #2003",
+        L"Threading tool outside 16ER #2004", L"Threading tool inside 11IR #2005"}},
   };
   for (const auto& m : machines) {
     const fs::path exported = testing::export_demo_machine(folder / std::to_string(m.machine), m.machine);

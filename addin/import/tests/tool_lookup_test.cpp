@@ -26,6 +26,7 @@ TEST_F(ToolLookup, ARowFindsItsToolByThePartAfterTheLastHash) {
   for (const wchar_t* id :
        {L"Drill #12 ", L"Drill # 12", L"End mill #12", L"Tap #7#12", L"Plain 5", L"Ends in #", L"Reamer #R5"})
     host_.add_tool(155, id);
+  // clang-format off
   const std::pair<const wchar_t*, const wchar_t*> cases[] = {
       {L"Drill D8 #12", L"End mill #12"},  // the first tool with that key, whatever stands before "#"
       {L"#12", L"End mill #12"},
@@ -38,6 +39,7 @@ TEST_F(ToolLookup, ARowFindsItsToolByThePartAfterTheLastHash) {
       {L"reamer #r5", L"(none)"},          // letter case counts
       {L"x #R5", L"Reamer #R5"},
   };
+  // clang-format on
   for (const auto& [identifier, tool] : cases) EXPECT_EQ(found(identifier), tool) << identifier;
 }
 

@@ -48,8 +48,12 @@ class ToolOrientation : public ::testing::Test, protected testing::import_enviro
     return {t->ToolShiftX(), t->ToolShiftY(), t->ToolShiftZ()};
   }
   com_ptr<host::IStation> lathe_station(long number) {
-    return host_.document()->LatheSetup()->Turrets()->Item(_variant_t::of_i4(1))->Stations()->Item(
-        _variant_t::of_i4(number));
+    return host_.document()
+        ->LatheSetup()
+        ->Turrets()
+        ->Item(_variant_t::of_i4(1))
+        ->Stations()
+        ->Item(_variant_t::of_i4(number));
   }
   int tools_ = 0;
 };
@@ -60,6 +64,7 @@ TEST_F(ToolOrientation, TurningToolsTakeTheirShiftsByTheStepFromTheSavedOrientat
     const wchar_t* custom_setting6;
     long lathe_orientation;
     shifts expected;
+    // clang-format off
   } cases[] = {
       {L"11", 11, {3, 2, -1}},   // s 0
       {L"17", 17, {1, 2, -3}},   // s 0 + 4 for 17
@@ -70,6 +75,7 @@ TEST_F(ToolOrientation, TurningToolsTakeTheirShiftsByTheStepFromTheSavedOrientat
       {L"11", 24, {7, 2, 9}},    // s 13: no row
       {L"TiAlN", 11, {7, 8, 9}}, // not a number: the recomputation ends at once
   };
+  // clang-format on
   for (const auto& c : cases)
     EXPECT_EQ(updated(turning_tool(c.custom_setting6, c.lathe_orientation)), c.expected)
         << platform::text::wide_to_utf8(c.custom_setting6) << " " << c.lathe_orientation;

@@ -40,8 +40,12 @@ class UserModels : public ::testing::Test, protected testing::import_environment
     return out;
   }
   com_ptr<host::ISolid> solid(long turret, long position) {
-    return host_.document()->LatheSetup()->Turrets()->Item(_variant_t::of_i4(turret))->Solids()->Item(
-        _variant_t::of_i4(position));
+    return host_.document()
+        ->LatheSetup()
+        ->Turrets()
+        ->Item(_variant_t::of_i4(turret))
+        ->Solids()
+        ->Item(_variant_t::of_i4(position));
   }
   using layout = std::vector<std::vector<std::wstring>>;
 };

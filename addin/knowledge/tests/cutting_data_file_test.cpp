@@ -114,7 +114,8 @@ TEST(MaterialName, PaddedCutAndJoined) {
   const test_case cases[] = {
       {L"1.0503", L"C45", L"XC45", L"1.0503     | C45                  | XC45"},
       {L"", L"", L"", L"           |                      | "},
-      {L"1.4301", L"X5CrNi18-10-abcdefghijk", L"Z7CN18-09-abcdefghijkl", L"1.4301     | X5CrNi18-10-abcdefgh | Z7CN18-09-abcdefghij"},
+      {L"1.4301", L"X5CrNi18-10-abcdefghijk", L"Z7CN18-09-abcdefghijkl",
+       L"1.4301     | X5CrNi18-10-abcdefgh | Z7CN18-09-abcdefghij"},
       {L"1234567890", L"A", L"B", L"1234567890 | A                    | B"},
       {L"EN-AW-5083-O", L"A", L"B", L"EN-AW-5083-O | A                    | B"},  // longer Mat1: whole, unpadded
   };
@@ -143,7 +144,8 @@ TEST(CuttingDataFile, AnyLineEndAndAUtf8MarkAreTakenAsAnEditorWroteThem) {
       {"CR alone", "* header\rStahl \xE4hnlich;x\r\rlast\r", {L"* header", L"Stahl \u00E4hnlich;x", L"", L"last"}},
       {"LF alone", "* header\nrecord\n", {L"* header", L"record"}},
       {"mixed", "a\r\nb\rc\nd", {L"a", L"b", L"c", L"d"}},
-      {"a UTF-8 mark before the heading", "\xEF\xBB\xBF* header\r\nStahl \xC3\xA4hnlich;x\r\n",
+      {"a UTF-8 mark before the heading",
+       "\xEF\xBB\xBF* header\r\nStahl \xC3\xA4hnlich;x\r\n",
        {L"* header", L"Stahl \u00E4hnlich;x"}},
       {"the mark alone", "\xEF\xBB\xBF", {}},
       {"the mark's bytes later in an ANSI file", "a\r\n\xEF\xBB\xBF", {L"a", L"\u00EF\u00BB\u00BF"}},

@@ -30,11 +30,13 @@ class DemoCuttingData : public ::testing::Test, protected testing::knowledge_env
   // Has the export program write the machine's tool file and cutting-data file into the export
   // folder, and adds the tools of the tool file to the document, by their style and ToolID.
   void export_machine(int machine) {
+    // clang-format off
     const std::vector<std::string> argv{QM_BIN_DIR "/QM-Esprit-Interface", "/QuillmarkAppPath",
                                         database_.front_end.string(),      "/M",
                                         std::to_string(machine),           "/OutputPath",
                                         export_folder().string(),          "/SkipShapeGen",
                                         "/q"};
+    // clang-format on
     platform::process::start_options start;
     start.environment = {{"QM_REGISTRY_DIR", (host_.folder() / "export-registry").string()}, {"QM_HEADLESS", "1"}};
     const auto result = platform::process::run_and_wait(argv, start);
@@ -54,9 +56,10 @@ class DemoCuttingData : public ::testing::Test, protected testing::knowledge_env
 
   // The tool's ToolMaterial names the cutter material of its number.
   std::wstring cutter_material_of(const host::com_ptr<host::ITool>& tool) const {
-    const auto names = rows(L"select fldName_tblCutterMaterial from tblCutterMaterial "
-                            L"where fldpkNameIdentifierID_tblCutterMaterial = '" +
-                            tool->Parameters()->Item(platform::_variant_t(L"ToolMaterial"))->Value().to_text() + L"'");
+    const auto names = rows(
+        L"select fldName_tblCutterMaterial from tblCutterMaterial "
+        L"where fldpkNameIdentifierID_tblCutterMaterial = '" +
+        tool->Parameters()->Item(platform::_variant_t(L"ToolMaterial"))->Value().to_text() + L"'");
     return tool->ToolID() + L" -> " + (names.empty() ? L"none" : names.front());
   }
 
@@ -70,18 +73,21 @@ TEST_F(DemoCuttingData, TheMachinesCuttingDataLandInTheKnowledgeBaseOnce) {
   ImportKnowledgeBase(state_);
   EXPECT_TRUE(testing::texts_of(boxes_).empty());
   const std::vector<std::wstring> machine1{
-      L"Quillmark CC|Unalloyed steel|annealed {1.0503}|Any|1001|" + c45 + L"|8.5|42.5|110|0.18|0|0|0|0|1|Through coolant 40 bar",
+      L"Quillmark CC|Unalloyed steel|annealed {1.0503}|Any|1001|" + c45 +
+          L"|8.5|42.5|110|0.18|0|0|0|0|1|Through coolant 40 bar",
       L"Quillmark CC|Stainless steel|annealed {1.4301}|Any|1001|" + x5crni + L"|8.5|42.5|60|0.12|0|0|0|0|1|",
       L"Quillmark CC|Unalloyed steel|annealed {1.0503}|Any|1002|" + c45 + L"|12|12|180|0.015|0|0|0|0|1|Roughing",
-      L"Quillmark CC|Alloyed steel|hardened and tempered {1.7225}|Any|1002|" + crmo4 + L"|12|24|140|0.01|0|0|0|0|1|Finishing",
+      L"Quillmark CC|Alloyed steel|hardened and tempered {1.7225}|Any|1002|" + crmo4 +
+          L"|12|24|140|0.01|0|0|0|0|1|Finishing",
       L"Quillmark CC|Aluminium alloy|wrought {3.3547}|Any|1002|" + almg + L"|12|18|600|0.025|0|0|0|0|1|",
-      L"Quillmark CC|Unalloyed steel|annealed {1.0503}|Any|1003|" + c45 + L"|7.6|15|90|0.0166667|0|0|0|0|1|Climb milling"};
+      L"Quillmark CC|Unalloyed steel|annealed {1.0503}|Any|1003|" + c45 +
+          L"|7.6|15|90|0.0166667|0|0|0|0|1|Climb milling"};
   EXPECT_EQ(speed_feed_rows(), machine1);
   std::vector<std::wstring> materials;
   for (const auto& tool : tools_) materials.push_back(cutter_material_of(tool));
-  EXPECT_EQ(materials, (std::vector<std::wstring>{L"Drill D8.5 carbide #1001 -> 1001", L"End mill D12 Z4 #1002 -> 1002",
-                                                  L"Thread mill M10x1.5 #1003 -> 1003",
-                                                  L"End mill D6 Z3 #1004 -> none"}));
+  EXPECT_EQ(materials,
+            (std::vector<std::wstring>{L"Drill D8.5 carbide #1001 -> 1001", L"End mill D12 Z4 #1002 -> 1002",
+                                       L"Thread mill M10x1.5 #1003 -> 1003", L"End mill D6 Z3 #1004 -> none"}));
 
   const auto first = snapshot();
   ImportKnowledgeBase(state_);

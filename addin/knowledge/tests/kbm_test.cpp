@@ -31,8 +31,8 @@ class Kbm : public ::testing::Test, protected testing::knowledge_environment {
     return rows(
         L"select p.fldValue_tblCuttingToolParameter from tblCuttingToolParameter p, tblCuttingTool t "
         L"where p.fldfkCuttingToolID_tblCuttingToolParameter = t.fldpkNameIdentifierID_tblCuttingTool "
-        L"and t.fldToolID_tblCuttingTool = '" + tool_id + L"' and p.fldParameterID_tblCuttingToolParameter = " +
-        std::to_wstring(parameter_id));
+        L"and t.fldToolID_tblCuttingTool = '" +
+        tool_id + L"' and p.fldParameterID_tblCuttingToolParameter = " + std::to_wstring(parameter_id));
   }
 };
 
@@ -79,10 +79,9 @@ TEST_F(Kbm, ToolsOfOneMachineShareItsGroup) {
     return std::to_wstring(tool->Parameters()->Count());
   };
   EXPECT_EQ(cutting_tools(),
-            (std::vector<std::wstring>{
-                L"Drill #1001|155|Quillmark - DMU 50|Quillmark - Tools|" + parameters(drill),
-                L"End mill #1002|156|Quillmark - DMU 50|Quillmark - Tools|" + parameters(mill),
-                L"Insert #2001|157|Quillmark - |Quillmark - Tools|" + parameters(insert)}));
+            (std::vector<std::wstring>{L"Drill #1001|155|Quillmark - DMU 50|Quillmark - Tools|" + parameters(drill),
+                                       L"End mill #1002|156|Quillmark - DMU 50|Quillmark - Tools|" + parameters(mill),
+                                       L"Insert #2001|157|Quillmark - |Quillmark - Tools|" + parameters(insert)}));
   EXPECT_EQ(count(L"tblCuttingToolGroup"), 2u);
 }
 

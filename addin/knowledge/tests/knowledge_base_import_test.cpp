@@ -37,8 +37,8 @@ struct record_line {
 
   operator std::string() const {
     return standard + ";" + esprit_class + ";" + condition + ";" + operation + ";" + tool + ";" + mat1 + ";" + mat2 +
-           ";" + mat3 + ";" + units + ";Sol-DRL;" + diameter + ";8.5;" + depth + ";2;0;" + cutting_speed + ";" +
-           feed + ";" + comment + ";";
+           ";" + mat3 + ";" + units + ";Sol-DRL;" + diameter + ";8.5;" + depth + ";2;0;" + cutting_speed + ";" + feed +
+           ";" + comment + ";";
   }
 };
 
@@ -67,18 +67,27 @@ class KnowledgeBaseImport : public ::testing::Test, protected testing::knowledge
 
 TEST_F(KnowledgeBaseImport, EachRecordFindsOrMakesItsRowsAndItsSpeedAndFeedRow) {
   write_cutting_data({cutting_data_header, record_line{},
-                      record_line{.esprit_class = "Stainless steel", .condition = "annealed {1.4301}", .mat1 = "1.4301",
-                                  .mat2 = "X5CrNi18-10", .mat3 = "Z7CN18-09", .cutting_speed = "60", .feed = "0.12",
+                      record_line{.esprit_class = "Stainless steel",
+                                  .condition = "annealed {1.4301}",
+                                  .mat1 = "1.4301",
+                                  .mat2 = "X5CrNi18-10",
+                                  .mat3 = "Z7CN18-09",
+                                  .cutting_speed = "60",
+                                  .feed = "0.12",
                                   .comment = ""},
-                      record_line{.tool = "1002", .diameter = "12", .depth = "12", .cutting_speed = "180",
-                                  .feed = "0.015", .comment = "Roughing"}});
+                      record_line{.tool = "1002",
+                                  .diameter = "12",
+                                  .depth = "12",
+                                  .cutting_speed = "180",
+                                  .feed = "0.015",
+                                  .comment = "Roughing"}});
   EXPECT_TRUE(import().empty());
-  EXPECT_EQ(speed_feed_rows(),
-            (std::vector<std::wstring>{
-                L"Quillmark CC|Unalloyed steel|annealed {1.0503}|Any|1001|" + c45 + L"|8.5|42.5|110|0.18|0|0|0|0|1|dry",
-                L"Quillmark CC|Stainless steel|annealed {1.4301}|Any|1001|" + x5crni + L"|8.5|42.5|60|0.12|0|0|0|0|1|",
-                L"Quillmark CC|Unalloyed steel|annealed {1.0503}|Any|1002|" + c45 +
-                    L"|12|12|180|0.015|0|0|0|0|1|Roughing"}));
+  EXPECT_EQ(
+      speed_feed_rows(),
+      (std::vector<std::wstring>{
+          L"Quillmark CC|Unalloyed steel|annealed {1.0503}|Any|1001|" + c45 + L"|8.5|42.5|110|0.18|0|0|0|0|1|dry",
+          L"Quillmark CC|Stainless steel|annealed {1.4301}|Any|1001|" + x5crni + L"|8.5|42.5|60|0.12|0|0|0|0|1|",
+          L"Quillmark CC|Unalloyed steel|annealed {1.0503}|Any|1002|" + c45 + L"|12|12|180|0.015|0|0|0|0|1|Roughing"}));
   // Found again rather than made twice: one standard, operation and link per material and group.
   EXPECT_EQ(count(L"tblPartMaterialStandard"), 1u);
   EXPECT_EQ(count(L"tblPartMaterial"), 2u);
@@ -137,11 +146,16 @@ TEST_F(KnowledgeBaseImport, TheNthRecordOfAKeyOverwritesTheNthRowInTheOrderOfThe
 }
 
 TEST_F(KnowledgeBaseImport, EveryRecordStartsFromAnEmptyRow) {
-  write_cutting_data({record_line{.comment = "metric"},
-                      record_line{.tool = "1002", .units = "Metric", .diameter = "0.5", .depth = "1",
-                                  .cutting_speed = "300", .feed = "0.002", .comment = "inch"},
-                      record_line{.tool = "1003", .diameter = "", .depth = "", .cutting_speed = "", .feed = "",
-                                  .comment = ""}});
+  write_cutting_data(
+      {record_line{.comment = "metric"},
+       record_line{.tool = "1002",
+                   .units = "Metric",
+                   .diameter = "0.5",
+                   .depth = "1",
+                   .cutting_speed = "300",
+                   .feed = "0.002",
+                   .comment = "inch"},
+       record_line{.tool = "1003", .diameter = "", .depth = "", .cutting_speed = "", .feed = "", .comment = ""}});
   import();
   const auto rows = speed_feed_rows();
   ASSERT_EQ(rows.size(), 3u);
@@ -150,15 +164,20 @@ TEST_F(KnowledgeBaseImport, EveryRecordStartsFromAnEmptyRow) {
 }
 
 TEST_F(KnowledgeBaseImport, TextsWithApostrophesAreImportedAndFoundAgain) {
-  const record_line line{.standard = "O'Neil's CC", .esprit_class = "Stahl 'weich'",
-                         .condition = "' or '1'='1", .operation = "Any') or ('1'='1') drop table tblOperation --",
-                         .tool = "12'", .mat1 = "1.0'503", .comment = "can't"};
+  const record_line line{.standard = "O'Neil's CC",
+                         .esprit_class = "Stahl 'weich'",
+                         .condition = "' or '1'='1",
+                         .operation = "Any') or ('1'='1') drop table tblOperation --",
+                         .tool = "12'",
+                         .mat1 = "1.0'503",
+                         .comment = "can't"};
   write_cutting_data({line});
   EXPECT_TRUE(import().empty());
   EXPECT_TRUE(import().empty());
   EXPECT_EQ(speed_feed_rows(),
-            (std::vector<std::wstring>{L"O'Neil's CC|Stahl 'weich'|' or '1'='1|Any') or ('1'='1') drop table tblOperation --|12'|"
-                                       L"1.0'503    | C45                  | XC45|8.5|42.5|110|0.18|0|0|0|0|1|can't"}));
+            (std::vector<std::wstring>{
+                L"O'Neil's CC|Stahl 'weich'|' or '1'='1|Any') or ('1'='1') drop table tblOperation --|12'|"
+                L"1.0'503    | C45                  | XC45|8.5|42.5|110|0.18|0|0|0|0|1|can't"}));
   EXPECT_EQ(count(L"tblPartMaterialCondition"), 1u);
 }
 
@@ -168,14 +187,15 @@ TEST_F(KnowledgeBaseImport, ARecordThatFailsHalfWayLeavesNothingOfItself) {
   const std::string sql((std::istreambuf_iterator<char>(schema)), std::istreambuf_iterator<char>());
   const auto file = host_.folder() / "refusing.db";
   platform::db::create_database(
-      file, sql + "CREATE TRIGGER refuse BEFORE INSERT ON tblSpeedFeedData "
-                  "WHEN NEW.fldComment_tblSpeedFeedData = 'refused' BEGIN SELECT RAISE(ABORT, 'row refused'); END;");
+      file, sql +
+                "CREATE TRIGGER refuse BEFORE INSERT ON tblSpeedFeedData "
+                "WHEN NEW.fldComment_tblSpeedFeedData = 'refused' BEGIN SELECT RAISE(ABORT, 'row refused'); END;");
   host_.set_knowledge_base_file(file);
   const auto tool = host_.add_tool(155, L"Tap #77");
-  write_cutting_data({record_line{},
-                      record_line{.esprit_class = "Brass", .condition = "cast", .tool = "77", .mat1 = "2.0401",
-                                  .comment = "refused"},
-                      record_line{.tool = "1002"}});
+  write_cutting_data(
+      {record_line{},
+       record_line{.esprit_class = "Brass", .condition = "cast", .tool = "77", .mat1 = "2.0401", .comment = "refused"},
+       record_line{.tool = "1002"}});
   const std::wstring message = failure();
   EXPECT_NE(message.find(L"row refused"), std::wstring::npos) << message;
   EXPECT_EQ(speed_feed_rows().size(), 1u) << "the record before stays, the one after is not read";
@@ -185,8 +205,7 @@ TEST_F(KnowledgeBaseImport, ARecordThatFailsHalfWayLeavesNothingOfItself) {
   EXPECT_EQ(count(L"tblPartMaterial"), 1u);
   EXPECT_EQ(count(L"tblPartMaterialIndex"), 1u);
   EXPECT_EQ(tool_material(tool), L"") << "the tool is not pointed at a cutter material that is not there";
-  EXPECT_EQ(rows(L"select fldNext_tblIdentifierSequence from tblIdentifierSequence"),
-            (std::vector<std::wstring>{L"9"}))
+  EXPECT_EQ(rows(L"select fldNext_tblIdentifierSequence from tblIdentifierSequence"), (std::vector<std::wstring>{L"9"}))
       << "the identifiers of the failed record are given out again";
 }
 
@@ -201,16 +220,19 @@ TEST_F(KnowledgeBaseImport, ToolsReceiveTheCutterMaterialOfTheirNumber) {
   write_cutting_data({record_line{.tool = "12"}, record_line{.tool = "13"}, record_line{.tool = "12", .mat1 = "x"}});
   import();
   const std::wstring cutter12 =
-      rows(L"select fldpkNameIdentifierID_tblCutterMaterial from tblCutterMaterial where fldName_tblCutterMaterial='12'")
+      rows(
+          L"select fldpkNameIdentifierID_tblCutterMaterial from tblCutterMaterial where fldName_tblCutterMaterial='12'")
           .at(0);
   const std::wstring cutter13 =
-      rows(L"select fldpkNameIdentifierID_tblCutterMaterial from tblCutterMaterial where fldName_tblCutterMaterial='13'")
+      rows(
+          L"select fldpkNameIdentifierID_tblCutterMaterial from tblCutterMaterial where fldName_tblCutterMaterial='13'")
           .at(0);
   EXPECT_EQ(tool_material(drill), cutter12 + L" (modified)");
   EXPECT_EQ(tool_material(twin), cutter12 + L" (modified)");
   EXPECT_EQ(tool_material(other), cutter13 + L" (modified)");
   EXPECT_EQ(tool_material(lathe), cutter13 + L" (modified)");
-  for (const auto& untouched : {two_marks, blank, none}) EXPECT_EQ(tool_material(untouched), L"") << untouched->ToolID();
+  for (const auto& untouched : {two_marks, blank, none})
+    EXPECT_EQ(tool_material(untouched), L"") << untouched->ToolID();
 }
 
 TEST_F(KnowledgeBaseImport, EmptyAndBlankLinesArePassedOver) {
@@ -343,12 +365,12 @@ TEST_F(KnowledgeBaseImport, WithoutADocumentTheImportEndsWithAMessageAndWritesNo
 TEST_F(KnowledgeBaseImport, TheReminderFollowsOutputMsgAndTheDocumentsMaterial) {
   const std::wstring reminder = L"no material selected in the kbm setup!\r\nno speeds and feeds will appear!";
   struct test_case {
-    const char* output_msg;  // nullptr: no such key
+    const char* output_msg;        // nullptr: no such key
     const wchar_t* standard_name;  // nullptr: no such custom property
     bool reminded;
   };
   const test_case cases[] = {
-      {nullptr, L"None", false}, {"0", L"None", false},          {"1", L"None", true},
+      {nullptr, L"None", false}, {"0", L"None", false},         {"1", L"None", true},
       {"1", nullptr, true},      {"1", L"Quillmark CC", false}, {"x", L"None", true},
       {"", nullptr, true},       {"2", L"None", false},         {"1", L"none", false},
   };
@@ -357,10 +379,12 @@ TEST_F(KnowledgeBaseImport, TheReminderFollowsOutputMsgAndTheDocumentsMaterial) 
     SCOPED_TRACE(std::string(c.output_msg ? c.output_msg : "<missing>") + " " +
                  (c.standard_name ? platform::text::wide_to_utf8(c.standard_name) : "<missing>"));
     std::ofstream(folder_ / "QMEsprit.cfg", std::ios::binary)
-        << "[Default]\r\n" << (c.output_msg ? "OutputMSG=" + std::string(c.output_msg) + "\r\n" : "");
+        << "[Default]\r\n"
+        << (c.output_msg ? "OutputMSG=" + std::string(c.output_msg) + "\r\n" : "");
     const auto properties = document_->CustomProperties();
     if (properties->Count() > 0) properties->Remove(_variant_t(L"KBM_StandardName"));
-    if (c.standard_name) properties->Add(L"KBM_StandardName", L"KBM_StandardName", host::property_text, c.standard_name);
+    if (c.standard_name)
+      properties->Add(L"KBM_StandardName", L"KBM_StandardName", host::property_text, c.standard_name);
     EXPECT_EQ(import(), c.reminded ? std::vector<std::wstring>{reminder} : std::vector<std::wstring>{});
   }
   EXPECT_EQ(count(L"tblPartMaterialStandard"), 0u);

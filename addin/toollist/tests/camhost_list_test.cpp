@@ -63,10 +63,21 @@ class ListFromCamhost : public ::testing::Test, protected testing::tool_list_env
 
 TEST_F(ListFromCamhost, TheCommandWritesTheListAndStartsTheImport) {
   host_.new_document(host::unit_metric, host::machine_lathe);
-  add_tool({.style = 157, .type = 17, .tool_id = L"Boring bar #2003", .number = 3, .turret = 2, .station = 4,
-            .length_comp = 3, .orientation = 7});
-  add_tool({.style = 137, .type = 16, .tool_id = L"Grooving tool 3 mm #2002", .number = 2, .station = 2,
-            .length_comp = 2, .orientation = 4});
+  add_tool({.style = 157,
+            .type = 17,
+            .tool_id = L"Boring bar #2003",
+            .number = 3,
+            .turret = 2,
+            .station = 4,
+            .length_comp = 3,
+            .orientation = 7});
+  add_tool({.style = 137,
+            .type = 16,
+            .tool_id = L"Grooving tool 3 mm #2002",
+            .number = 2,
+            .station = 2,
+            .length_comp = 2,
+            .orientation = 4});
   host_.add_operation(L"Groove", L"Grooving tool 3 mm #2002", 0.75);
   const fs::path document = host_.folder() / "4712.json";
   host_.save_document(document);

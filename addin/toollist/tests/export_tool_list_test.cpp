@@ -40,12 +40,22 @@ TEST_F(ExportToolList, AMillingDocumentFollowsItsOperations) {
   host_.new_document(host::unit_metric, host::machine_mill);
   fill_setup(host_.document()->MillSetup().get(), L"DMU 50", 1, L"maria");
   set_material(L"Quillmark CC", L"C45 {4711}");
-  add_tool({.style = 155, .type = 1, .tool_id = L"Drill D8.5 carbide #1001", .number = 12, .station = 3,
-            .length_comp = 12, .orientation = 1});
-  add_tool({.style = 156, .type = 2, .tool_id = L"End mill D12 Z4 #1002", .number = 5, .station = 5,
-            .length_comp = 5, .orientation = 2});
+  add_tool({.style = 155,
+            .type = 1,
+            .tool_id = L"Drill D8.5 carbide #1001",
+            .number = 12,
+            .station = 3,
+            .length_comp = 12,
+            .orientation = 1});
+  add_tool({.style = 156,
+            .type = 2,
+            .tool_id = L"End mill D12 Z4 #1002",
+            .number = 5,
+            .station = 5,
+            .length_comp = 5,
+            .orientation = 2});
   add_tool({.style = 159, .type = 3, .tool_id = L"Thread mill M10x1.5 #1003", .number = 7});  // no operation
-  add_tool({.style = 156, .type = 2, .tool_id = L"End mill D12 Z4 #1002", .number = 6});  // a later one of 1002
+  add_tool({.style = 156, .type = 2, .tool_id = L"End mill D12 Z4 #1002", .number = 6});      // a later one of 1002
   host_.add_operation(L"Face", L"End mill D12 Z4 #1002", 1.5);
   host_.add_operation(L"Drill", L"Drill D8.5 carbide #1001", 0.625);
   host_.add_operation(L"Contour", L"End mill D12 Z4 #1002", 1.125);
@@ -112,15 +122,39 @@ TEST_F(ExportToolList, ALatheGoesTurretByTurretAndStationByStation) {
   host_.new_document(host::unit_metric, host::machine_lathe);
   fill_setup(host_.document()->LatheSetup().get(), L"Index G200", 2, L"jo");
   set_material(L"None", L"C45 {4711}");
-  add_tool({.style = 157, .type = 17, .tool_id = L"Turning tool PCLNR #2001", .number = 1, .turret = 1, .station = 3,
-            .length_comp = 1, .orientation = 3});
-  add_tool({.style = 137, .type = 16, .tool_id = L"Grooving tool 3 mm #2002", .number = 2, .turret = 1, .station = 1,
-            .length_comp = 2, .orientation = 4});
-  add_tool({.style = 155, .type = 1, .tool_id = L"Drill D8.5 carbide #1001", .number = 21, .turret = 2, .station = 1,
-            .length_comp = 21, .orientation = 5});
+  add_tool({.style = 157,
+            .type = 17,
+            .tool_id = L"Turning tool PCLNR #2001",
+            .number = 1,
+            .turret = 1,
+            .station = 3,
+            .length_comp = 1,
+            .orientation = 3});
+  add_tool({.style = 137,
+            .type = 16,
+            .tool_id = L"Grooving tool 3 mm #2002",
+            .number = 2,
+            .turret = 1,
+            .station = 1,
+            .length_comp = 2,
+            .orientation = 4});
+  add_tool({.style = 155,
+            .type = 1,
+            .tool_id = L"Drill D8.5 carbide #1001",
+            .number = 21,
+            .turret = 2,
+            .station = 1,
+            .length_comp = 21,
+            .orientation = 5});
   add_tool({.style = 157, .type = 17, .tool_id = L"Boring bar #2003", .number = 3, .turret = 1, .station = 0});
-  add_tool({.style = 155, .type = 14, .tool_id = L"Probe #2004", .number = 4, .turret = 1, .station = 1,
-            .length_comp = 4, .orientation = 6});
+  add_tool({.style = 155,
+            .type = 14,
+            .tool_id = L"Probe #2004",
+            .number = 4,
+            .turret = 1,
+            .station = 1,
+            .length_comp = 4,
+            .orientation = 6});
   add_tool({.style = 260, .type = 18, .tool_id = L"Threading tool #2005", .number = 5, .turret = 3, .station = 1});
   add_tool({.style = 260, .type = 18, .tool_id = L"Threading tool #2006", .number = 6, .turret = 1, .station = 13});
   host_.add_operation(L"Rough", L"Turning tool PCLNR #2001", 1.25);
@@ -136,8 +170,8 @@ TEST_F(ExportToolList, ALatheGoesTurretByTurretAndStationByStation) {
                                                     .machine_nr = "2",
                                                     .who = "jo",
                                                     .ncp = "1000"});
-  expected.insert(expected.end(), {"2002;;2;2;;1;0.14;1;4", "2004;;4;4;;1;0;1;6", "2001;;1;1;;1;3.75;3;3",
-                                   "1001;;21;21;;2;0;1;5"});
+  expected.insert(expected.end(),
+                  {"2002;;2;2;;1;0.14;1;4", "2004;;4;4;;1;0;1;6", "2001;;1;1;;1;3.75;3;3", "1001;;21;21;;2;0;1;5"});
   EXPECT_EQ(imported_lines(), expected);
   EXPECT_EQ(tool_ids().size(), 7u);
 }
@@ -154,10 +188,12 @@ TEST_F(ExportToolList, TheDocumentOrderTreatsUnusedToolsAsConfigured) {
   };
   const row rows[] = {
       {L"1", L"1", {"1004;;14;0;;1;1;1;1", "1001;;12;0;;1;0.5;1;1"}, {L"Mill #1004", L"Drill #1001"}},
-      {L"0", L"1",
+      {L"0",
+       L"1",
        {"1003;;7;0;;1;0;1;1", "1004;;14;0;;1;1;1;1", "1002;;5;0;;1;0;1;1", "1001;;12;0;;1;0.5;1;1"},
        {L"Mill #1003", L"Mill #1004", L"Mill #1002", L"Drill #1001"}},
-      {L"0", L"0",
+      {L"0",
+       L"0",
        {"1004;;14;0;;1;1;1;1", "1001;;12;0;;1;0.5;1;1"},
        {L"Mill #1003", L"Mill #1004", L"Mill #1002", L"Drill #1001"}},
   };
@@ -198,7 +234,8 @@ TEST_F(ExportToolList, AToolIdWithoutExactlyOneHashGetsNoLine) {
   configure(L"ToolOutputorderByMillOperation", L"0");
   configure(L"DeleteUnusedTools", L"0");
   host_.new_document(host::unit_metric, host::machine_mill);
-  for (const wchar_t* id : {L"12", L"A#B#12", L"A#X", L"End mill D6 Z3 #1004", L"Mill # 1005"}) add_tool({.tool_id = id});
+  for (const wchar_t* id : {L"12", L"A#B#12", L"A#X", L"End mill D6 Z3 #1004", L"Mill # 1005"})
+    add_tool({.tool_id = id});
   run();
   EXPECT_EQ(imported_tool_lines(), (std::vector<std::string>{"1004;;0;0;;1;0;1;1", " 1005;;0;0;;1;0;1;1"}))
       << "the Ident as it stands, which the reader trims";
@@ -219,7 +256,10 @@ TEST_F(ExportToolList, TheMaterialLineComesFromTheDocumentsMaterial) {
       {std::nullopt, std::nullopt, "HARLUNDMaterialCode:", {}},
       {L"None", L"C45 {4711}", "HARLUNDMaterialCode:", {}},
       {L"Quillmark CC", L"C45 {4711}", "HARLUNDMaterialCode:\"4711\"", {}},
-      {L"Quillmark CC", L"C45", "HARLUNDMaterialCode:\"\"", {L"not the right HarlundMaterialCode in the interfacefile!"}},
+      {L"Quillmark CC",
+       L"C45",
+       "HARLUNDMaterialCode:\"\"",
+       {L"not the right HarlundMaterialCode in the interfacefile!"}},
       {L"Quillmark CC", std::nullopt, std::nullopt, {}},
   };
   for (const row& r : rows) {
@@ -257,8 +297,8 @@ TEST_F(ExportToolList, AnUnsetPlaceStopsTheCommandBeforeAnythingIsWritten) {
       run();
     }
     ASSERT_EQ(boxes_.requests().size(), before + 1) << r.variable;
-    EXPECT_EQ(boxes_.requests().back().text, L"Enviorementvariable :" + platform::text::utf8_to_wide(r.variable) +
-                                                 L" not set!");
+    EXPECT_EQ(boxes_.requests().back().text,
+              L"Enviorementvariable :" + platform::text::utf8_to_wide(r.variable) + L" not set!");
     EXPECT_FALSE(std::filesystem::exists(list_file()));
     EXPECT_FALSE(std::filesystem::exists("/QMEspritList.tls")) << "nothing is written at the root";
     EXPECT_FALSE(import_started());
@@ -400,8 +440,8 @@ TEST_F(ExportToolList, AHeaderIdentifierThatIsNoNumberIsShownBeforeAnythingIsWri
     const std::size_t before = boxes_.requests().size();
     EXPECT_EQ(testing::error_of([&] { run(); }), platform::S_OK) << c.key << ": the command reports it itself";
     ASSERT_EQ(boxes_.requests().size(), before + 1) << c.key << ": one box, not even the variables were read";
-    EXPECT_EQ(boxes_.requests().back().text, L"the following setting in QMEsprit.cfg is not a whole number: " +
-                                                 std::wstring(c.key) + L"=" + c.value);
+    EXPECT_EQ(boxes_.requests().back().text,
+              L"the following setting in QMEsprit.cfg is not a whole number: " + std::wstring(c.key) + L"=" + c.value);
     EXPECT_EQ(boxes_.requests().back().caption, L"QMEsprit");
     EXPECT_FALSE(std::filesystem::exists(list_file())) << c.key;
     configure(c.key, L"328");
@@ -423,8 +463,8 @@ TEST_F(ExportToolList, OtherIdentifiersFillTheHeader) {
   host_.new_document(host::unit_metric, host::machine_mill);
   const auto setup = host_.document()->MillSetup();
   invoke_put(setup.get(), L"CustomSettingStr1", {_variant_t(L"4711.3.nc")});
-  const auto definition =
-      platform::com::variant_object<platform::com::IDispatch>(platform::com::invoke(setup.get(), L"CustomMachineDefinition"));
+  const auto definition = platform::com::variant_object<platform::com::IDispatch>(
+      platform::com::invoke(setup.get(), L"CustomMachineDefinition"));
   invoke_put(definition.get(), L"MachineOriginX", {_variant_t(-12.25)});
   run();
   const std::vector<std::string> lines = imported_lines();

@@ -77,10 +77,20 @@ TEST_F(ListIntoTheDatabase, AMillingDocumentBecomesAToolList) {
   invoke_put(setup.get(), L"CustomSetting10", {_variant_t(1.0)});
   invoke_put(setup.get(), L"CustomSettingStr3", {_variant_t(L"maria:cam=1")});
   set_material(L"Quillmark CC", L"Alloyed steel {1.7225}");
-  add_tool({.style = 155, .type = 1, .tool_id = L"Drill D8.5 carbide #1001", .number = 12, .station = 3,
-            .length_comp = 12, .orientation = 1});
-  add_tool({.style = 156, .type = 2, .tool_id = L"End mill D6 Z3 #1004", .number = 4, .station = 4,
-            .length_comp = 4, .orientation = 2});
+  add_tool({.style = 155,
+            .type = 1,
+            .tool_id = L"Drill D8.5 carbide #1001",
+            .number = 12,
+            .station = 3,
+            .length_comp = 12,
+            .orientation = 1});
+  add_tool({.style = 156,
+            .type = 2,
+            .tool_id = L"End mill D6 Z3 #1004",
+            .number = 4,
+            .station = 4,
+            .length_comp = 4,
+            .orientation = 2});
   host_.add_operation(L"Pocket", L"End mill D6 Z3 #1004", 1.125);
   host_.add_operation(L"Drill", L"Drill D8.5 carbide #1001", 2.5);
   host_.add_operation(L"Finish", L"End mill D6 Z3 #1004", 1.5);

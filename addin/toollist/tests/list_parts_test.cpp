@@ -73,23 +73,26 @@ TEST(ToolListFile, WritesAnsiLinesEndedByCrLfOnlyOnCommit) {
     tool_list_file abandoned(path);
     abandoned.line(L"half a list");
   }
-  EXPECT_EQ(testing::read_file(path), "Tools:\r\nMachineName:\"Dreh\xE4\xDF\"\r\n") << "a list never committed changes nothing";
+  EXPECT_EQ(testing::read_file(path), "Tools:\r\nMachineName:\"Dreh\xE4\xDF\"\r\n")
+      << "a list never committed changes nothing";
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
 TEST(OperatingTime, RoundsToTwoPlacesWithHalvesToTheEvenDigit) {
+  // clang-format off
   const std::pair<double, const wchar_t*> rows[] = {
       {0.125, L"0.12"},  {0.135, L"0.14"},   {2.5, L"2.5"},       {3, L"3"},           {0, L"0"},
       {0.625, L"0.62"},  {2.675, L"2.68"},   {1.005, L"1"},       {0.015, L"0.02"},    {0.005, L"0"},
       {0.1 + 0.2, L"0.3"}, {3.75, L"3.75"}, {12345.678, L"12345.68"}, {-1.235, L"-1.24"}, {-0.004, L"0"},
       {1e-20, L"0"},     {99.999, L"100"},  {1e13 + 0.5, L"10000000000000.5"}, {1e20, L"1E+20"},
   };
+  // clang-format on
   for (const auto& [minutes, text] : rows) EXPECT_EQ(operating_time_text(minutes), text) << minutes;
 }
 
 TEST(ValueText, NumbersWithAPointWhateverTheLocale) {
   const std::pair<_variant_t, const wchar_t*> rows[] = {
-      {_variant_t::of_i4(-12), L"-12"}, {_variant_t(2.5), L"2.5"}, {_variant_t(1.0), L"1"},
+      {_variant_t::of_i4(-12), L"-12"}, {_variant_t(2.5), L"2.5"},    {_variant_t(1.0), L"1"},
       {_variant_t(0.1 + 0.2), L"0.3"},  {_variant_t(L"a;b"), L"a;b"}, {_variant_t(), L""},
       {_variant_t::null(), L""},
   };
@@ -116,11 +119,13 @@ TEST_F(MaterialCode, IsTheTextBetweenTheBraces) {
     const wchar_t* code;
     bool message;  // not the right HarlundMaterialCode
   };
+  // clang-format off
   const row rows[] = {
       {L"C45 {4711}", L"4711", false}, {L"x{1.5}y", L"1.5", false}, {L"4711} rest", L"4711", false},
       {L"C45", L"", true},             {L"{}", L"", true},          {L"}{12}", L"", true},
       {L"C45 {4711", L"", true},       {L"{P2}", L"P2", true},
   };
+  // clang-format on
   for (const row& r : rows) {
     const std::size_t before = boxes_.requests().size();
     EXPECT_EQ(MaterialCodeFromCondition(state_, r.condition), r.code) << r.condition;

@@ -51,12 +51,9 @@ struct header_values {
   std::string ident, description, material_line, machine_name, machine_nr, who, ncp;
 };
 inline std::vector<std::string> header_lines(const header_values& v) {
-  std::vector<std::string> lines{"*------- Quillmark MakeList File -------",
-                                 "FileVersion:\"2.0\"",
-                                 "*------- Quillmark tool list -------",
-                                 "ToolListsIdent:\"" + v.ident + "\"",
-                                 "ToolListVersion:",
-                                 "ToolListsDescript:\"" + v.description + "\""};
+  std::vector<std::string> lines{
+      "*------- Quillmark MakeList File -------", "FileVersion:\"2.0\"", "*------- Quillmark tool list -------",
+      "ToolListsIdent:\"" + v.ident + "\"",       "ToolListVersion:",    "ToolListsDescript:\"" + v.description + "\""};
   if (!v.material_line.empty()) lines.push_back(v.material_line);
   lines.insert(lines.end(), {"MachineName:\"" + v.machine_name + "\"", "MachineNr:\"" + v.machine_nr + "\"",
                              "ToolListsWho:\"" + v.who + "\"", "ToolListsNCP:\"" + v.ncp + "\"",

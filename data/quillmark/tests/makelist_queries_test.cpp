@@ -28,13 +28,16 @@ TEST_F(ToolListImportQueries, StartUpAndWindowQueries) {
       dao::dbOpenDynaset);
   EXPECT_EQ(machines->RecordCount(), 2);
   EXPECT_EQ(machines->GetValue(L"name"), _variant_t(L"DMU 50"));
-  auto classes = db->OpenRecordset(L"SELECT matclasses.dmc FROM matclasses ORDER BY matclasses.dmc;", dao::dbOpenDynaset);
+  auto classes =
+      db->OpenRecordset(L"SELECT matclasses.dmc FROM matclasses ORDER BY matclasses.dmc;", dao::dbOpenDynaset);
   EXPECT_EQ(classes->GetValue(L"dmc"), _variant_t(L"1.0503"));
-  auto material = db->OpenRecordset(L"SELECT matclasses.* FROM matclasses WHERE (matclasses.dmc=\"1.7225\");", dao::dbOpenDynaset);
+  auto material =
+      db->OpenRecordset(L"SELECT matclasses.* FROM matclasses WHERE (matclasses.dmc=\"1.7225\");", dao::dbOpenDynaset);
   EXPECT_EQ(material->GetValue(L"Quality"), _variant_t(L"hardened and tempered"));
-  auto lock = db->OpenRecordset(L"SELECT TOP 1 ChangeToState as State, Revision FROM RCToolLists WHERE (ToolListsNr = 2) "
-                                L"ORDER BY [Revision] DESC",
-                                dao::dbOpenDynaset);
+  auto lock = db->OpenRecordset(
+      L"SELECT TOP 1 ChangeToState as State, Revision FROM RCToolLists WHERE (ToolListsNr = 2) "
+      L"ORDER BY [Revision] DESC",
+      dao::dbOpenDynaset);
   EXPECT_EQ(lock->GetValue(L"State").to_int(), 2);  // list 2 is locked
   EXPECT_EQ(lock->RecordCount(), 1);
   auto version = db->OpenRecordset(L"SELECT MainVersion, Version FROM Quillmark;", dao::dbOpenSnapshot);
@@ -49,8 +52,8 @@ TEST_F(ToolListImportQueries, OverwritingAListInOneTransaction) {
   auto db = open();
   auto write_list = [&](bool fail_half_way) {
     db::transaction_scope transaction(db->open_session());
-    auto list = db->OpenRecordset(L"SELECT ToolLists.* FROM ToolLists WHERE (ToolLists.Ident=?);", dao::dbOpenDynaset, 0,
-                                  {_variant_t(L"1001")});
+    auto list = db->OpenRecordset(L"SELECT ToolLists.* FROM ToolLists WHERE (ToolLists.Ident=?);", dao::dbOpenDynaset,
+                                  0, {_variant_t(L"1001")});
     list->Edit();
     auto old_rows = db->OpenRecordset(L"SELECT ToolList.* FROM ToolList where ToolList.TooLListNr = " +
                                           list->GetValue(L"nr").to_text() + L";",
@@ -70,9 +73,11 @@ TEST_F(ToolListImportQueries, OverwritingAListInOneTransaction) {
       auto known = db->OpenRecordset(L"SELECT Tools.* FROM Tools where Tools.Nr = " + std::wstring(tool) + L";",
                                      dao::dbOpenSnapshot);
       ASSERT_FALSE(known->IsEOF());
-      auto already = db->OpenRecordset(L"SELECT ToolList.* FROM ToolList where ToolList.TooLListNr = 1 and "
-                                       L"ToolList!ToolNr = " + std::wstring(tool) + L" and ToolList!T = " + tool + L";",
-                                       dao::dbOpenSnapshot);
+      auto already = db->OpenRecordset(
+          L"SELECT ToolList.* FROM ToolList where ToolList.TooLListNr = 1 and "
+          L"ToolList!ToolNr = " +
+              std::wstring(tool) + L" and ToolList!T = " + tool + L";",
+          dao::dbOpenSnapshot);
       EXPECT_TRUE(already->IsEOF());
       rows->AddNew();
       rows->PutValue(L"ToolNr", _variant_t(tool));
@@ -89,7 +94,8 @@ TEST_F(ToolListImportQueries, OverwritingAListInOneTransaction) {
     transaction.commit();
   };
   EXPECT_THROW(write_list(true), std::runtime_error);
-  auto unchanged = db->OpenRecordset(L"SELECT ToolNr FROM ToolList WHERE ToolListNr = 1 ORDER BY T", dao::dbOpenSnapshot);
+  auto unchanged =
+      db->OpenRecordset(L"SELECT ToolNr FROM ToolList WHERE ToolListNr = 1 ORDER BY T", dao::dbOpenSnapshot);
   EXPECT_EQ(unchanged->RecordCount(), 3);  // the failed import lost nothing
   write_list(false);
   auto written = db->OpenRecordset(L"SELECT * FROM ToolList WHERE ToolListNr = 1 ORDER BY Pos", dao::dbOpenSnapshot);

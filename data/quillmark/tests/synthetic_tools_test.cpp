@@ -13,10 +13,11 @@ TEST_F(SyntheticTools, EachToolHasThreePartsAndFourCuttingDataRecords) {
   add_synthetic_tools(files_.back_end, 25, 500000);
   auto c = connect();
   EXPECT_EQ(rows(c, L"SELECT Nr FROM Tools WHERE Nr >= 500000", {L"Nr"}).size(), 25u);
-  const auto counts = rows(c,
-                           L"SELECT ToolNr, Count(*) AS Parts, Sum(Abs(Parts.NameGiving)) AS Naming FROM ToolParts INNER "
-                           L"JOIN Parts ON Parts.ID = ToolParts.PartID WHERE ToolNr >= 500000 GROUP BY ToolNr",
-                           {L"Parts", L"Naming"});
+  const auto counts =
+      rows(c,
+           L"SELECT ToolNr, Count(*) AS Parts, Sum(Abs(Parts.NameGiving)) AS Naming FROM ToolParts INNER "
+           L"JOIN Parts ON Parts.ID = ToolParts.PartID WHERE ToolNr >= 500000 GROUP BY ToolNr",
+           {L"Parts", L"Naming"});
   ASSERT_EQ(counts.size(), 25u);
   for (const auto& row : counts) {
     EXPECT_EQ(row[0].to_int(), 3);

@@ -22,7 +22,8 @@ using translations = std::map<std::string, std::map<std::string, std::string>>;
 translations read_translations(const fs::path& file) {
   std::ifstream in(file);
   const std::string file_text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  const std::string text = std::regex_replace(file_text, std::regex(R"(<!--[\s\S]*?-->)"), "");  // a comment may show markup
+  const std::string text =
+      std::regex_replace(file_text, std::regex(R"(<!--[\s\S]*?-->)"), "");  // a comment may show markup
   const std::regex section(R"re(<resource lang="([^"]*)">([\s\S]*?)</resource>)re");
   const std::regex entry(R"re(<string id="([^"]+)">([\s\S]*?)</string>)re");
   translations cultures;

@@ -133,9 +133,11 @@ TEST_F(CompletePathsTest, DatabaseWorkgroupAndShapeProgramFromFolders) {
     EXPECT_EQ(settings.workgroup_path, c.expected_workgroup) << c.what;
     EXPECT_EQ(settings.shape_app_path, c.expected_shape_app) << c.what;
   }
-  EXPECT_TRUE(logged_line_starting("[app] Shape app path is not found in the registry at "
-                                   "Software\\Harlund\\QM-Esprit\\ShapeAppPath"));
-  EXPECT_TRUE(logged_line_starting("[DEBUG] Registry: HKCU\\Software\\Harlund\\QM-Esprit/ShapeAppPath = /opt/qm/QMxTShape"));
+  EXPECT_TRUE(
+      logged_line_starting("[app] Shape app path is not found in the registry at "
+                           "Software\\Harlund\\QM-Esprit\\ShapeAppPath"));
+  EXPECT_TRUE(
+      logged_line_starting("[DEBUG] Registry: HKCU\\Software\\Harlund\\QM-Esprit/ShapeAppPath = /opt/qm/QMxTShape"));
   EXPECT_TRUE(logged_line_starting("[app] Path to the QMXTShape application = \"\""));
 }
 

@@ -17,6 +17,7 @@ TEST(CrashCheckStop, StopsAfterTheRowsOrBeforeTheRenameOfAShorterRun) {
     bool all_written;
     bool due;
   };
+  // clang-format off
   const test_case cases[] = {
       {"0", 0, false, true},  // before the first tool row
       {"0", 1, false, false},
@@ -32,6 +33,7 @@ TEST(CrashCheckStop, StopsAfterTheRowsOrBeforeTheRenameOfAShorterRun) {
       {"3x", 3, false, false},
       {"three", 3, false, false},
   };
+  // clang-format on
   for (const test_case& c : cases)
     EXPECT_EQ(crash_check_stop(c.variable).due(c.rows, c.all_written), c.due)
         << c.variable.value_or("(not set)") << ", " << c.rows << " rows" << (c.all_written ? ", all written" : "");

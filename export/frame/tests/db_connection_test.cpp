@@ -213,7 +213,7 @@ TEST(DbVersion, NumbersAreComparedNotTexts) {
     bool at_least;
   };
   const test_case cases[] = {
-      {L"5.12", {5, 9}, true}, {L"10.0", {4, 5}, true}, {L"4.5", {4, 5}, true},
+      {L"5.12", {5, 9}, true}, {L"10.0", {4, 5}, true},  {L"4.5", {4, 5}, true},
       {L"4.4", {4, 5}, false}, {L"5.9", {5, 12}, false}, {L"", {4, 5}, false},
   };
   for (const test_case& c : cases) EXPECT_EQ(version_at_least(c.text, c.minimum), c.at_least) << c.text;

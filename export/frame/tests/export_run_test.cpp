@@ -244,10 +244,10 @@ TEST_F(ExportRunTest, AToolWhoseShapeWasNotMadeIsWarnedAboutAndNotMarked) {
   EXPECT_EQ(marked_tools(), (std::vector<int>{1002, 1004}));  // 1004 needs no shape ("/ES")
   EXPECT_EQ(settings_.export_status, status_warnings);
   EXPECT_EQ(warnings(), L"No shape was made for tool 1001\nNo shape was made for tool 1003\n");
-  EXPECT_TRUE(logged_line_starting("[app] No shape was made for tool 1001: " + (settings_.shape_dir / "1001.dxf").string() +
-                                   " was not written again"));
-  EXPECT_TRUE(logged_line_starting("[app] No shape was made for tool 1003: " +
-                                   (settings_.shape_dir / "1003.dxf").string() + " does not exist"));
+  EXPECT_TRUE(logged_line_starting("[app] No shape was made for tool 1001: " +
+                                   (settings_.shape_dir / "1001.dxf").string() + " was not written again"));
+  EXPECT_TRUE(logged_line_starting(
+      "[app] No shape was made for tool 1003: " + (settings_.shape_dir / "1003.dxf").string() + " does not exist"));
 
   // With the mark honoured, the next run makes exactly the missing shapes.
   runner_ = shape_writing_runner();
@@ -299,13 +299,15 @@ TEST_F(ExportRunTest, AToolWhoseCuttingDataWasNotAllWrittenIsNotMarked) {
        [](export_definitions& d) {
          table_builder(d, d.kb_integration_fields).field("Late", when(int_(col("ToolNr")) != 1003), 1);
        },
-       status_failed, {1001, 1002}},
+       status_failed,
+       {1001, 1002}},
       {"a record is rejected",
        [](export_definitions& d) {
          table_builder(d, d.kb_integration_fields)
              .field("Check", if_(int_(col("ToolNr")) == 1003, reject(text(vconst("bad cutting data"))), 1));
        },
-       status_warnings, {1001, 1002, 1004}},
+       status_warnings,
+       {1001, 1002, 1004}},
   };
   for (const test_case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -54,8 +54,9 @@ class frame_test : public ::testing::Test {
                     std::wstring_view text) {
     platform::registry::key_handle key;
     ASSERT_EQ(platform::registry::create_key(hive, key_path, platform::registry::KEY_ALL_ACCESS, key), 0u);
-    ASSERT_EQ(platform::registry::set_value(key, name, platform::registry::REG_SZ, platform::registry::string_data(text)),
-              0u);
+    ASSERT_EQ(
+        platform::registry::set_value(key, name, platform::registry::REG_SZ, platform::registry::string_data(text)),
+        0u);
   }
   // The machine environment value as the registry holds it, or "(none)".
   std::wstring machine_variable(std::wstring_view name) {

@@ -67,7 +67,9 @@ TEST_F(LogTest, LineFeedIsNotDoubledAndWideTextIsUtf8) {
   if (auto l = app_log().line()) l << "ends with a line feed\n";
   if (auto l = debug_log().line()) l << "Material: " << utf8(L"Stahl \u00fcber 1.2379 \u2300") << "!";
   if (auto l = app_log().line()) l << "Name: " << utf8(L"Fr\u00e4ser");
-  EXPECT_EQ(log_text(), line("ends with a line feed") + line("[DEBUG] Material: Stahl \xC3\xBC" "ber 1.2379 \xE2\x8C\x80!") +
+  EXPECT_EQ(log_text(), line("ends with a line feed") +
+                            line("[DEBUG] Material: Stahl \xC3\xBC"
+                                 "ber 1.2379 \xE2\x8C\x80!") +
                             line("Name: Fr\xC3\xA4ser"));
 }
 

@@ -40,6 +40,7 @@ TEST_F(OptionsTest, EveryCommandSpelling) {
     int mode;
     long number;
   };
+  // clang-format off
   const test_case cases[] = {
       {{"/T", "4711"}, mode_tool, 4711},      {{"-t", "4711"}, mode_tool, 4711},
       {{"--Tool=4711"}, mode_tool, 4711},     {{"/Tool", "4711"}, mode_tool, 4711},
@@ -49,6 +50,7 @@ TEST_F(OptionsTest, EveryCommandSpelling) {
       {{"/M3"}, mode_machine, 3},             {{"/Config"}, mode_config, 0},
       {{"-c"}, mode_config, 0},               {{"/T", "1", "ignored-word"}, mode_tool, 1},
   };
+  // clang-format on
   for (const test_case& c : cases) {
     app_settings settings;
     parse(settings, c.options);
@@ -80,6 +82,7 @@ TEST_F(OptionsTest, CommandErrorsCarryTheirKeys) {
 
 TEST_F(OptionsTest, MalformedOptionsRaiseTheOptionLibrarysErrors) {
   write_config("Tool=5\n", "commands.cfg");
+  // clang-format off
   const arguments cases[] = {
       {"/T", "1", "/T", "2"},           // given twice
       {"/T", "abc"},                    // no number
@@ -91,6 +94,7 @@ TEST_F(OptionsTest, MalformedOptionsRaiseTheOptionLibrarysErrors) {
       {"/T", "1", "--Nonsense"},        // not declared
       {"/T", "1", "/ConfigFile", "commands.cfg"},  // commands belong to the command line
   };
+  // clang-format on
   for (const arguments& options : cases) {
     app_settings settings;
     EXPECT_THROW(parse(settings, options), boost::program_options::error) << options.front() << " " << options.back();
@@ -134,9 +138,26 @@ TEST_F(OptionsTest, ConfigurationFileFillsWhatTheCommandLineLeavesOpen) {
 TEST_F(OptionsTest, ValuesReachTheirMembers) {
   make_folder("db");
   app_settings settings;
-  parse(settings, {"-T", "12", "/QuillmarkAppPath", "db", "/QuillmarkUserName", "Admin", "/QuillmarkUserPass", "s3cret",
-                   "/PostProcessCmd", "post.sh --all", "/OmitComments", "/OmitX1Y1", "/SkipShapeGen", "-q",
-                   "/MatClass", "P\xC3\xBC", "/ignore_TransferredFlag", "0", "/ShapeAppPath", "bin\\QMxTShape"});
+  parse(settings, {"-T",
+                   "12",
+                   "/QuillmarkAppPath",
+                   "db",
+                   "/QuillmarkUserName",
+                   "Admin",
+                   "/QuillmarkUserPass",
+                   "s3cret",
+                   "/PostProcessCmd",
+                   "post.sh --all",
+                   "/OmitComments",
+                   "/OmitX1Y1",
+                   "/SkipShapeGen",
+                   "-q",
+                   "/MatClass",
+                   "P\xC3\xBC",
+                   "/ignore_TransferredFlag",
+                   "0",
+                   "/ShapeAppPath",
+                   "bin\\QMxTShape"});
   EXPECT_EQ(settings.database_path, folder() / "db" / "Quillmark.mde");
   EXPECT_EQ(settings.workgroup_path, folder() / "db" / "system.mdw");
   EXPECT_EQ(settings.user_name, "Admin");
@@ -189,7 +210,8 @@ TEST_F(OptionsTest, ResourceFileAndCultureChooseTheTexts) {
       "<resource lang=\"en\"><string id=\"err_use_command\">Give one command.</string></resource>"
       "<resource lang=\"de\"><string id=\"err_use_command\">Einen Befehl angeben.</string></resource></texts>";
   make_file("QM-Esprit-Interface.res.xml", document);
-  make_file("other.res.xml", "<texts><resource lang=\"en\"><string id=\"err_use_command\">Other.</string></resource></texts>");
+  make_file("other.res.xml",
+            "<texts><resource lang=\"en\"><string id=\"err_use_command\">Other.</string></resource></texts>");
   struct test_case {
     arguments options;
     const char* text;
@@ -272,7 +294,8 @@ TEST_F(OptionsTest, ShippedFilesHoldDeclaredOptionsAndTheTextsOfEveryKey) {
     EXPECT_NE(ucl::i18n::resource_string(key, key), platform::text::utf8_to_wide(key));
   app_settings help;
   const std::string help_text = raised_text([&] { parse(help, {"/?"}); });
-  EXPECT_TRUE(help_text.starts_with("Aufruf: QM-Esprit-Interface Befehl [Optionen] \n \nBefehle (genau einer): \n/T Nummer:"))
+  EXPECT_TRUE(
+      help_text.starts_with("Aufruf: QM-Esprit-Interface Befehl [Optionen] \n \nBefehle (genau einer): \n/T Nummer:"))
       << help_text;
 }
 

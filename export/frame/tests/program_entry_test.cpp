@@ -82,7 +82,8 @@ TEST_F(ProgramEntryTest, OptionFailuresAndHelpEndTheProgramInTheErrorDialog) {
     ASSERT_EQ(window_.results.size(), 1u);
     EXPECT_EQ(window_.results[0].caption, L"Error");
     if (c.message) {
-      EXPECT_TRUE(window_.results[0].message.starts_with(c.message)) << platform::text::wide_to_utf8(window_.results[0].message);
+      EXPECT_TRUE(window_.results[0].message.starts_with(c.message))
+          << platform::text::wide_to_utf8(window_.results[0].message);
     }
     EXPECT_FALSE(window_.results[0].message.empty());
     EXPECT_EQ(logged().back(), "[app] Finished.\n\n");

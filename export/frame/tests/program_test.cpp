@@ -127,8 +127,8 @@ class ConcurrentProgramTest : public ProgramTest {
   ConcurrentProgramTest() { data::add_synthetic_tools(files_.back_end, synthetic_tools); }
 
   static constexpr int synthetic_tools = 1000;
-  const std::string completed =
-      "Completed with result: \n" + std::to_string(synthetic_tools + 4) + " tool(s) exported\n\nExport completed successfully\n";
+  const std::string completed = "Completed with result: \n" + std::to_string(synthetic_tools + 4) +
+                                " tool(s) exported\n\nExport completed successfully\n";
 };
 
 TEST_F(ConcurrentProgramTest, TwoExportsOfOneDatabaseAtOnceBothComplete) {

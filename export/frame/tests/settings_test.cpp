@@ -46,7 +46,8 @@ TEST_F(SettingsTest, MaterialColumnsFromTheRegistry) {
     EXPECT_EQ(settings.material_field3, c.expected3) << c.what;
     std::vector<std::string> warnings;
     for (std::size_t i = logged_before; i < logged().size(); ++i)
-      if (logged()[i].starts_with("[app] Warning") && logged()[i].find("QMAppPath") == std::string::npos) warnings.push_back(logged()[i]);
+      if (logged()[i].starts_with("[app] Warning") && logged()[i].find("QMAppPath") == std::string::npos)
+        warnings.push_back(logged()[i]);
     if (c.warning) {
       ASSERT_EQ(warnings.size(), 1u) << c.what;
       EXPECT_TRUE(warnings[0].starts_with(c.warning)) << warnings[0];
@@ -65,8 +66,9 @@ TEST_F(SettingsTest, DefaultsWithoutRegistryOrEnvironment) {
             L"StNr,DIN,AFNOR");
   EXPECT_TRUE(settings.ignore_transferred_flag);
   EXPECT_EQ(settings.default_tool_type, 1);
-  EXPECT_TRUE(logged_line_starting("[app] Warning: cannot read registry key or value at "
-                                   "Software\\Harlund\\Quillmark\\QMAppPath: LastError: [2] "));
+  EXPECT_TRUE(
+      logged_line_starting("[app] Warning: cannot read registry key or value at "
+                           "Software\\Harlund\\Quillmark\\QMAppPath: LastError: [2] "));
   EXPECT_TRUE(logged_line_starting("[DEBUG] Materials from registry: 'StNr', 'DIN', 'AFNOR'"));
 }
 
@@ -94,7 +96,8 @@ TEST_F(SettingsTest, OverrideReplacesTheProgramObjectForItsScope) {
 }
 
 TEST_F(SettingsTest, PlainColumnNames) {
-  for (std::wstring_view name : {L"StNr", L"DIN", L"Mat_2", L"x1"}) EXPECT_TRUE(is_plain_column_name(name)) << name.size();
+  for (std::wstring_view name : {L"StNr", L"DIN", L"Mat_2", L"x1"})
+    EXPECT_TRUE(is_plain_column_name(name)) << name.size();
   for (std::wstring_view name : {L"", L"Mat 1", L"St]Nr", L"[DIN]", L"DIN;", L"D\u00ccN", L"a.b"})
     EXPECT_FALSE(is_plain_column_name(name));
   EXPECT_FALSE(is_plain_column_name(std::wstring(65, L'a')));

@@ -36,8 +36,8 @@ TEST_F(ToolRecordsTest, WalksOneToolAfterAnotherForwardOnly) {
   settings_.mode = mode_machine;
   settings_.number = 1;
   const auto components = open_export_query(parts_query_sql(settings_, true), settings_, connect());
-  EXPECT_EQ(walk(*components, 1002, L"Pos"), (std::vector<int>{2, 1}));  // 1001's records passed over
-  EXPECT_EQ(walk(*components, 1002, L"Pos"), std::vector<int>{});        // consumed
+  EXPECT_EQ(walk(*components, 1002, L"Pos"), (std::vector<int>{2, 1}));               // 1001's records passed over
+  EXPECT_EQ(walk(*components, 1002, L"Pos"), std::vector<int>{});                     // consumed
   EXPECT_EQ(components->GetFields()->GetItem(L"ToolNr")->GetValue().to_int(), 1003);  // stays for the next tool
   EXPECT_EQ(walk(*components, 1004, L"Pos"), (std::vector<int>{2, 1}));
   EXPECT_EQ(walk(*components, 9999, L"Pos"), std::vector<int>{});

@@ -74,8 +74,8 @@ TEST_F(TransferMarksTest, OtherCamSystemsAreLeftAlone) {
 TEST_F(TransferMarksTest, EveryMarkIsStoredAsMinusOne) {
   connection_->Execute(L"UPDATE ZURazuvo SET Transferred = 0 WHERE ToolNr = 1002");
   for (long tool : {1001L, 1002L, 2001L, 2001L, 2002L}) mark_tool_transferred(tool, connection_);
-  const auto found = open_recordset(
-      L"SELECT ToolNr FROM ZURazuvo WHERE CamID = 4 AND Transferred = -1 ORDER BY ToolNr", connection_);
+  const auto found =
+      open_recordset(L"SELECT ToolNr FROM ZURazuvo WHERE CamID = 4 AND Transferred = -1 ORDER BY ToolNr", connection_);
   EXPECT_EQ(numbers(*found, L"ToolNr"), (std::vector<int>{1001, 1002, 2001, 2002}));
 }
 

@@ -71,13 +71,29 @@ auto convert_variant(x_type&& x) {
 }
 }  // namespace details
 
-template <rule_node x_type> auto bool_(x_type&& x) { return details::convert_variant<bool>(std::forward<x_type>(x)); }
-template <rule_node x_type> auto int_(x_type&& x) { return details::convert_variant<int>(std::forward<x_type>(x)); }
-template <rule_node x_type> auto real(x_type&& x) { return details::convert_variant<double>(std::forward<x_type>(x)); }
-template <rule_node x_type> auto single(x_type&& x) { return details::convert_variant<float>(std::forward<x_type>(x)); }
-template <rule_node x_type> auto text(x_type&& x) { return details::convert_variant<text_t>(std::forward<x_type>(x)); }
+template <rule_node x_type>
+auto bool_(x_type&& x) {
+  return details::convert_variant<bool>(std::forward<x_type>(x));
+}
+template <rule_node x_type>
+auto int_(x_type&& x) {
+  return details::convert_variant<int>(std::forward<x_type>(x));
+}
+template <rule_node x_type>
+auto real(x_type&& x) {
+  return details::convert_variant<double>(std::forward<x_type>(x));
+}
+template <rule_node x_type>
+auto single(x_type&& x) {
+  return details::convert_variant<float>(std::forward<x_type>(x));
+}
+template <rule_node x_type>
+auto text(x_type&& x) {
+  return details::convert_variant<text_t>(std::forward<x_type>(x));
+}
 
-template <rule_node x_type> auto bool_or_text(x_type&& x) {
+template <rule_node x_type>
+auto bool_or_text(x_type&& x) {
   return details::convert_variant<bool, details::by_truth_or_code>(std::forward<x_type>(x));
 }
 

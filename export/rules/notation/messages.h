@@ -93,7 +93,7 @@ auto format(const localized_text& pattern, a_type&&... arguments) {
 template <rule_operand... a_type>
 auto format(const char* pattern, a_type&&... arguments) {
   return formatted<lifted<a_type>...>(details::parse_pattern(details::widen_literal(pattern), sizeof...(a_type)),
-                                 lift(std::forward<a_type>(arguments))...);
+                                      lift(std::forward<a_type>(arguments))...);
 }
 
 template <class t_type>

@@ -27,6 +27,7 @@ struct node_base {
   static constexpr bool is_plain_constant = false;
 };
 
+// clang-format off
 template <class t_type>
 concept rule_node = requires { typename std::remove_cvref_t<t_type>::value_type; } && std::remove_cvref_t<t_type>::is_rule_node;
 
@@ -39,6 +40,7 @@ concept rule_literal = std::same_as<std::decay_t<t_type>, int> || std::same_as<s
 
 template <class t_type>
 concept rule_operand = rule_node<t_type> || rule_literal<t_type>;
+// clang-format on
 
 template <class t_type>
 struct constant : node_base {
@@ -77,9 +79,10 @@ struct operation_type {
   static_assert(l_type::is_plain_constant || r_type::is_plain_constant || std::is_same_v<left_type, variant> ||
                     std::is_same_v<right_type, variant> || std::is_same_v<left_type, right_type>,
                 "operands of different types: convert one of them explicitly");
-  using type = std::conditional_t<l_type::is_plain_constant, left_type,
-               std::conditional_t<r_type::is_plain_constant, right_type,
-               std::conditional_t<std::is_same_v<left_type, variant>, right_type, left_type>>>;
+  using type = std::conditional_t<
+      l_type::is_plain_constant, left_type,
+      std::conditional_t<r_type::is_plain_constant, right_type,
+                         std::conditional_t<std::is_same_v<left_type, variant>, right_type, left_type>>>;
 };
 
 template <class n_type>
@@ -153,13 +156,17 @@ struct divides {
 struct equal_to {
   static constexpr bool comparison = true;
   template <class t_type>
-  static bool apply(const t_type& l, const t_type& r) { return l == r; }
+  static bool apply(const t_type& l, const t_type& r) {
+    return l == r;
+  }
 };
 
 struct not_equal_to {
   static constexpr bool comparison = true;
   template <class t_type>
-  static bool apply(const t_type& l, const t_type& r) { return !(l == r); }
+  static bool apply(const t_type& l, const t_type& r) {
+    return !(l == r);
+  }
 };
 
 template <class t_type>
@@ -290,6 +297,7 @@ auto make_equality(l_type&& l, r_type&& r) {
 
 }  // namespace details
 
+// clang-format off
 template <class l_type, class r_type>
 concept rule_operands = (rule_node<l_type> || rule_node<r_type>) && rule_operand<l_type> && rule_operand<r_type>;
 
@@ -313,6 +321,7 @@ template <class l_type, class r_type> requires rule_operands<l_type, r_type>
 auto operator==(l_type&& l, r_type&& r) { return details::make_equality<op::equal_to>(std::forward<l_type>(l), std::forward<r_type>(r)); }
 template <class l_type, class r_type> requires rule_operands<l_type, r_type>
 auto operator!=(l_type&& l, r_type&& r) { return details::make_equality<op::not_equal_to>(std::forward<l_type>(l), std::forward<r_type>(r)); }
+// clang-format on
 
 template <rule_node l_type, rule_node r_type>
 auto operator&&(l_type&& l, r_type&& r) {

@@ -31,7 +31,8 @@ std::string label_name(table_label label) {
 }
 
 export_definitions& definitions(const eval_context& context) {
-  if (!context.scope.definitions) throw std::logic_error("a rule that reads the export definitions was built without them");
+  if (!context.scope.definitions)
+    throw std::logic_error("a rule that reads the export definitions was built without them");
   return *context.scope.definitions;
 }
 
@@ -42,12 +43,9 @@ text_t widen_literal(const char* text) { return platform::text::ansi_to_wide(tex
 bool is_missing(const variant& value) {
   switch (value.vt()) {
     case platform::VT_NULL:
-    case platform::VT_EMPTY:
-      return true;
-    case platform::VT_BSTR:
-      return value.text().empty();
-    default:
-      return value.to_int() == 0;
+    case platform::VT_EMPTY: return true;
+    case platform::VT_BSTR: return value.text().empty();
+    default: return value.to_int() == 0;
   }
 }
 
@@ -82,7 +80,8 @@ variant field_value(const eval_context& context, table_label label, const std::s
     // The other tables are complete when a rule reads them: a value missing there is missing
     // from the tool's components, and only this tool can be left out.
     if (&table == context.scope.home) throw;
-    throw tool_error(format_rule_message("err_field_not_ready", {platform::text::ansi_to_wide(label_name(label) + ":" + name)}));
+    throw tool_error(
+        format_rule_message("err_field_not_ready", {platform::text::ansi_to_wide(label_name(label) + ":" + name)}));
   }
 }
 

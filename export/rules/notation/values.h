@@ -20,9 +20,9 @@ using variant = platform::_variant_t;
 using text_t = std::wstring;
 
 template <class t_type>
-inline constexpr bool is_value_type_v = std::is_same_v<t_type, bool> || std::is_same_v<t_type, int> ||
-                                        std::is_same_v<t_type, double> || std::is_same_v<t_type, float> ||
-                                        std::is_same_v<t_type, text_t> || std::is_same_v<t_type, variant>;
+inline constexpr bool is_value_type_v =
+    std::is_same_v<t_type, bool> || std::is_same_v<t_type, int> || std::is_same_v<t_type, double> ||
+    std::is_same_v<t_type, float> || std::is_same_v<t_type, text_t> || std::is_same_v<t_type, variant>;
 
 template <class>
 inline constexpr bool no_conversion = false;
@@ -49,8 +49,8 @@ To convert(const From& value) {
     else return variant(value);
   } else if constexpr (std::is_same_v<To, int> && (std::is_same_v<From, double> || std::is_same_v<From, float>)) {
     return truncate_to_int(value);
-  } else if constexpr ((std::is_same_v<To, double> || std::is_same_v<To, float>) &&
-                       (std::is_same_v<From, int> || std::is_same_v<From, float>)) {
+  } else if constexpr ((std::is_same_v<To, double> || std::is_same_v<To, float>)&&(std::is_same_v<From, int> ||
+                                                                                   std::is_same_v<From, float>)) {
     return static_cast<To>(value);
   } else {
     static_assert(no_conversion<To>, "the rules know no such conversion");

@@ -26,15 +26,15 @@ void add_component_fields(table_builder& b) {
   b.field("NamingTeeth", when(ready(self["NamingPos"])), col("Teeth"));
 
   // A negative neck diameter is a size relative to the tool diameter (ShankDiameterPrecalc).
-  b.field("ShankDiameterPrePrecalc", when(ready(self["NamingPos"])),
-          if_(col("NeckDia") < 0.0,
-              (col("NeckDia") * 2.0) + if_(col("AdjDMVal") != 0.0, col("AdjDMVal"), col("DMC")),
-              if_(col("NeckDia") != 0.0, col("NeckDia"), if_(col("DMConflict") != 0.0, col("DMConflict"), col("DMC")))));
+  b.field(
+      "ShankDiameterPrePrecalc", when(ready(self["NamingPos"])),
+      if_(col("NeckDia") < 0.0, (col("NeckDia") * 2.0) + if_(col("AdjDMVal") != 0.0, col("AdjDMVal"), col("DMC")),
+          if_(col("NeckDia") != 0.0, col("NeckDia"), if_(col("DMConflict") != 0.0, col("DMConflict"), col("DMC")))));
 
   b.field("ToolDiameter", none);
   b.alt(types{11}, when(col("AdjDMVal") > 0), col("AdjDMVal"));
-  b.replace_default(when(int_(col("MaskNr")) < 16 && !in(int_(col("MaskNr")), {11, 12}) && !bool_(col("MeasurePoint")) &&
-                         (col("AdjDMVal") != 0.0 || col("DMC") != 0.0)),
+  b.replace_default(when(int_(col("MaskNr")) < 16 && !in(int_(col("MaskNr")), {11, 12}) &&
+                         !bool_(col("MeasurePoint")) && (col("AdjDMVal") != 0.0 || col("DMC") != 0.0)),
                     if_(col("AdjDMVal") != 0.0, col("AdjDMVal"), col("DMC")));
 
   b.field("ShankDiameterPrecalc", when(ready(self["ToolDiameter"]) && ready(self["ShankDiameterPrePrecalc"])),

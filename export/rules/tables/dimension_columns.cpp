@@ -30,13 +30,14 @@ void add_dimension_columns(table_builder& b) {
   // The tip length of a point of diameter DMC and point angle CArc (at least 20 degrees), at most
   // the cutting length; a text with four decimals.
   b.field("ToolTip", none);
-  b.alt(types{2, 3},
-        assign(scratch1,
-               if_(assign(scratch2, (real(col("Naming DMC")) / 2.0) /
-                                        tan(((if_(col("Naming CArc") < 20.0, 20.0, real(col("Naming CArc"))) * rules_pi) /
-                                             180.0) /
-                                            2.0)) > real(col("Naming CLength")),
-                   col("Naming CLength"), format("%.4f", scratch2))));
+  b.alt(
+      types{2, 3},
+      assign(scratch1,
+             if_(assign(scratch2,
+                        (real(col("Naming DMC")) / 2.0) /
+                            tan(((if_(col("Naming CArc") < 20.0, 20.0, real(col("Naming CArc"))) * rules_pi) / 180.0) /
+                                2.0)) > real(col("Naming CLength")),
+                 col("Naming CLength"), format("%.4f", scratch2))));
   b.alt(types{4}, col("Naming CArc"));
   b.alt(types{11}, 0);
   b.alt(types{12}, fabs(col("Naming CRadius")));
@@ -49,10 +50,10 @@ void add_dimension_columns(table_builder& b) {
   b.alt(types{2, 3}, if_(col("Naming CArc") > 0.0, col("Naming CArc"), 180.0));
   b.alt(types{6}, 5.0);
   b.alt(types{7}, if_(col("Naming CFreeArc") > 180.0, col("Naming CFreeArc") - 180.0, 0.0));
-  b.alt(types{13}, if_(col("Naming CMainArc") < 0.0, 90.0 + col("Naming CMainArc"),
-                       if_(col("Naming CMainArc") <= 20.0, 0.0,
-                           if_(col("Naming CMainArc") <= 90.0, 90.0 - col("Naming CMainArc"),
-                               180.0 - col("Naming CMainArc")))));
+  b.alt(types{13},
+        if_(col("Naming CMainArc") < 0.0, 90.0 + col("Naming CMainArc"),
+            if_(col("Naming CMainArc") <= 20.0, 0.0,
+                if_(col("Naming CMainArc") <= 90.0, 90.0 - col("Naming CMainArc"), 180.0 - col("Naming CMainArc")))));
   b.alt(types{16}, col("Naming CArc"));
   b.alt(types{15, 17}, 85.0);
   b.alt(types{18, 19}, col("Cutting CArc"));
@@ -97,18 +98,17 @@ void add_dimension_columns(table_builder& b) {
   b.field("OverallLength", col("T_Z1"));
 
   b.field("Pitch", none);
-  b.alt(types{4}, if_(col("Cutting CWidth") == 0 && col("Cutting ZMin") > 0, 1.0 / col("Cutting ZMin"),
-                      col("Cutting CWidth")));
+  b.alt(types{4},
+        if_(col("Cutting CWidth") == 0 && col("Cutting ZMin") > 0, 1.0 / col("Cutting ZMin"), col("Cutting CWidth")));
   b.alt(types{20}, if_(col("Cutting DMMin") != 0, col("Cutting DMMin"), col("Cutting DMMax")));
 
   // In tool-list mode the entry's orientation (a number or a code such as "1V") when it is set,
   // else custom column 6 as stored; otherwise the orientation code of custom column 6's text, or
   // the text "1".
-  b.field("Orientation",
-          if_(mode == 2,
-              if_(has("ToolList Orientation") && bool_or_text(col("ToolList Orientation")), col("ToolList Orientation"),
-                  col("T_C6")),
-              if_(assign(scratch2, orientation_code(col("T_C6"))) != 0, scratch2, "1")));
+  b.field("Orientation", if_(mode == 2,
+                             if_(has("ToolList Orientation") && bool_or_text(col("ToolList Orientation")),
+                                 col("ToolList Orientation"), col("T_C6")),
+                             if_(assign(scratch2, orientation_code(col("T_C6"))) != 0, scratch2, "1")));
 }
 
 }  // namespace qmesprit::rules

@@ -21,13 +21,12 @@ void add_holder_columns(table_builder& b) {
   const auto outside_or_axial = component["TurningToolType"] == "outside" || component["TurningToolType"] == "axial";
   const auto right_or_left_hand = in(col("Naming Sense"), {2, 3});
   b.field("HolderStyle", none);
-  b.alt(types{16},
-        if_(outside_or_axial,
-            if_(holdergeom["HolderCRad"] > 0.0,
-                if_(!right_or_left_hand, 20, if_(holdergeom["HolderB1"] == 90.0, 16, 24)),
-                if_(!right_or_left_hand, 9, if_(holdergeom["HolderB1"] != 0.0, 3, 18))),
-            if_(component["TurningToolType"] == "inside", if_(holdergeom["HolderG3"] >= 0.0, 37, 45),
-                reject(format(localized("err_turning_tool_type"), component["TurningToolType"])))));
+  b.alt(types{16}, if_(outside_or_axial,
+                       if_(holdergeom["HolderCRad"] > 0.0,
+                           if_(!right_or_left_hand, 20, if_(holdergeom["HolderB1"] == 90.0, 16, 24)),
+                           if_(!right_or_left_hand, 9, if_(holdergeom["HolderB1"] != 0.0, 3, 18))),
+                       if_(component["TurningToolType"] == "inside", if_(holdergeom["HolderG3"] >= 0.0, 37, 45),
+                           reject(format(localized("err_turning_tool_type"), component["TurningToolType"])))));
   b.alt(types{15, 17}, if_(self["HolderType"] == 10, 46, if_(holdergeom["HolderAi"] == 0, 27, 25)));
   b.alt(types{18}, if_(self["HolderType"] == 10, 42, if_(holdergeom["HolderAi"] == 0, 30, 28)));
   b.alt(types{19}, if_(self["HolderType"] == 10, 38, if_(holdergeom["HolderAi"] == 0, 31, 32)));
@@ -43,13 +42,13 @@ void add_holder_columns(table_builder& b) {
   b.alt(turning, if_(int_(col("Naming Sense")) == 3, 2, 1));
 
   b.field("HolderDimensionE", none);
-  b.alt(types{16}, if_(in(self["HolderStyle"], {20, 16}), holdergeom["HolderA3"],
-                       if_(in(self["HolderStyle"], {3, 9, 18}), holdergeom["HolderG3"],
-                           if_(self["HolderStyle"] == 24,
-                               if_(holdergeom["HolderG3"] != 0, holdergeom["HolderG3"], holdergeom["HolderA3"]), empty))));
-  b.alt(types{15, 17, 18, 19},
-        if_(in(self["HolderStyle"], {46, 42, 38}), holdergeom["HolderA3"],
-            if_(holdergeom["HolderG3"] != 0, holdergeom["HolderG3"], col("Cutting CLength"))));
+  b.alt(types{16},
+        if_(in(self["HolderStyle"], {20, 16}), holdergeom["HolderA3"],
+            if_(in(self["HolderStyle"], {3, 9, 18}), holdergeom["HolderG3"],
+                if_(self["HolderStyle"] == 24,
+                    if_(holdergeom["HolderG3"] != 0, holdergeom["HolderG3"], holdergeom["HolderA3"]), empty))));
+  b.alt(types{15, 17, 18, 19}, if_(in(self["HolderStyle"], {46, 42, 38}), holdergeom["HolderA3"],
+                                   if_(holdergeom["HolderG3"] != 0, holdergeom["HolderG3"], col("Cutting CLength"))));
 
   b.field("HolderDimensionD", none);
   b.alt(types{16}, holdergeom["HolderDimensionD"]);
@@ -77,10 +76,11 @@ void add_holder_columns(table_builder& b) {
 
   // Style 18 stands in two sets; the earlier one wins.
   b.field("HolderDimensionF", none);
-  b.alt(types{16}, if_(in(self["HolderStyle"], {20, 16}), holdergeom["HolderDn"],
-                       if_(in(self["HolderStyle"], {3, 9, 18}), holdergeom["HolderAbsXi"] + real(self["HolderDimensionA"]) / 2.0,
-                           if_(self["HolderStyle"] == 24, fabs(col("Naming XInfluence")) + real(self["HolderDimensionA"]) / 2.0,
-                               if_(in(self["HolderStyle"], {18, 37, 45}), holdergeom["HolderAbsXi"], empty)))));
+  b.alt(types{16},
+        if_(in(self["HolderStyle"], {20, 16}), holdergeom["HolderDn"],
+            if_(in(self["HolderStyle"], {3, 9, 18}), holdergeom["HolderAbsXi"] + real(self["HolderDimensionA"]) / 2.0,
+                if_(self["HolderStyle"] == 24, fabs(col("Naming XInfluence")) + real(self["HolderDimensionA"]) / 2.0,
+                    if_(in(self["HolderStyle"], {18, 37, 45}), holdergeom["HolderAbsXi"], empty)))));
   b.alt(types{15, 17, 18, 19},
         if_(in(self["HolderStyle"], {46, 42, 38}),
             if_(holdergeom["HolderAbsXi"] == 0, fabs(col("Cutting XInfluence")), holdergeom["HolderAbsXi"]),

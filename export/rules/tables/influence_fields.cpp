@@ -39,9 +39,9 @@ void add_influence_fields(table_builder& b) {
 
   // The holder of a turning tool does not turn the tool; without a holder found nothing turns it.
   b.field("SumArcInfluence", not_a_measure_point,
-          self["CurSumArcInfluence"] +
-              if_(ready(component["HolderPos"]) && col("Pos") != component["HolderPos"],
-                  if_(col("AdjArcVal") == 0.0, real(col("ArcInfluence")), col("AdjArcVal")), 0.0))
+          self["CurSumArcInfluence"] + if_(ready(component["HolderPos"]) && col("Pos") != component["HolderPos"],
+                                           if_(col("AdjArcVal") == 0.0, real(col("ArcInfluence")), col("AdjArcVal")),
+                                           0.0))
       .recompute_on_every_record();
 }
 

@@ -23,17 +23,19 @@ void add_insert_columns(table_builder& b) {
   b.alt(turning, col("Cutting NeckDia"));
 
   // A round insert: its length is about twice its corner radius.
-  const auto round_insert = fabs(real(col("Cutting CLength")) - 2.0 * col("Cutting CRadius")) < 0.1 * col("Cutting CLength");
+  const auto round_insert =
+      fabs(real(col("Cutting CLength")) - 2.0 * col("Cutting CRadius")) < 0.1 * col("Cutting CLength");
   b.field("InsertShape", none);
   b.alt(types{16},
         if_(self["ToolAngle"] == 90.0, 1,
-        if_(self["ToolAngle"] == 60.0 && insert_shape_check(col("Cutting ZNose"), col("Cutting CLength")), 2,
-        if_(fabs(sin((self["ToolAngle"] * rules_pi) / 180.0) * col("Cutting CLength") - col("Cutting ZNose")) <
-                0.1 * col("Cutting CLength"), 3,
-        if_(self["ToolAngle"] > 60.0 && real(col("Cutting CLength")) < col("Cutting ZNose"), 8,
-        if_(round_insert, 12,
-            warn(format(localized("warn_insert_geometry"), col("ToolNr"), self["ToolAngle"], col("Cutting CLength"),
-                        col("Cutting ZNose")))))))));
+            if_(self["ToolAngle"] == 60.0 && insert_shape_check(col("Cutting ZNose"), col("Cutting CLength")), 2,
+                if_(fabs(sin((self["ToolAngle"] * rules_pi) / 180.0) * col("Cutting CLength") - col("Cutting ZNose")) <
+                        0.1 * col("Cutting CLength"),
+                    3,
+                    if_(self["ToolAngle"] > 60.0 && real(col("Cutting CLength")) < col("Cutting ZNose"), 8,
+                        if_(round_insert, 12,
+                            warn(format(localized("warn_insert_geometry"), col("ToolNr"), self["ToolAngle"],
+                                        col("Cutting CLength"), col("Cutting ZNose")))))))));
   b.alt(types{15, 17}, if_(round_insert, 18, 17));
   b.alt(types{18}, 8);
   b.alt(types{19}, 15);

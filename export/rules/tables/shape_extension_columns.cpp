@@ -7,12 +7,13 @@ namespace qmesprit::rules {
 void add_shape_extension_columns(table_builder& b) {
   // ZMin when above 0, else the reciprocal of the width
   b.field("ThreadPerUnit", none);
-  b.alt(types{4, 20}, if_(col("Naming ZMin") > 0, real(col("Naming ZMin")),
-                          if_(col("Naming ZMin") == 0 && col("Naming CWidth") > 0, 1.0 / real(col("Naming CWidth")), 0.0)));
+  b.alt(types{4, 20},
+        if_(col("Naming ZMin") > 0, real(col("Naming ZMin")),
+            if_(col("Naming ZMin") == 0 && col("Naming CWidth") > 0, 1.0 / real(col("Naming CWidth")), 0.0)));
   // The tool-list entry's orientation, a number or a code such as "1V", when it is set.
   b.field("MountingOrientation",
-          if_((mode == 2 && has("ToolList Orientation")) && bool_or_text(col("ToolList Orientation")), col("ToolList Orientation"),
-              col("T_C6")));
+          if_((mode == 2 && has("ToolList Orientation")) && bool_or_text(col("ToolList Orientation")),
+              col("ToolList Orientation"), col("T_C6")));
   b.field("TipAngle", self["ToolAngle"]);
   b.field("ShankAngle", none);
   b.field("ShankBottomLength", none);

@@ -15,8 +15,9 @@ namespace {
 template <std::size_t N>
 void check_columns(const export_field_table& table, const std::array<std::string_view, N>& columns, const char* what) {
   const auto& fields = table.fields();
-  const bool same = fields.size() == N && std::equal(columns.begin(), columns.end(), fields.begin(),
-                                                     [](std::string_view c, const export_field& f) { return c == f.name(); });
+  const bool same =
+      fields.size() == N && std::equal(columns.begin(), columns.end(), fields.begin(),
+                                       [](std::string_view c, const export_field& f) { return c == f.name(); });
   if (!same) throw std::logic_error(std::string("the fields of the ") + what + " are not its columns in order");
 }
 

@@ -24,10 +24,10 @@ void add_turning_columns(table_builder& b) {
   b.alt(types{15, 17, 18, 19}, 0);
 
   b.field("ToolNoseCompensation", none);
-  b.alt(types{16}, if_(in(col("Orientation"), {1, 2, 3, 4}), 1,
-                       if_(in(col("Orientation"), {5, 6, 7, 8}), 2,
-                           if_(col("Orientation") == 9, 0,
-                               reject(format(localized("err_orientation"), col("Orientation")))))));
+  b.alt(types{16},
+        if_(in(col("Orientation"), {1, 2, 3, 4}), 1,
+            if_(in(col("Orientation"), {5, 6, 7, 8}), 2,
+                if_(col("Orientation") == 9, 0, reject(format(localized("err_orientation"), col("Orientation")))))));
   b.alt(types{15, 17}, if_(col("Orientation") == 9, 1, 0));
   b.alt(types{18, 19}, if_(col("Orientation") == 9, 0, if_(in(col("Orientation"), {2, 4, 6, 8}), 1, 2)));
 

@@ -17,22 +17,20 @@ void add_turret_columns(table_builder& b) {
                            1, 2));
 
   b.field("TurretID", if_(mode == 2, col("ToolList Revolver"), empty));
-  b.field("StationID",
-          if_(mode == 2,
-              if_(has("ToolList Station") && bool_(col("ToolList Station")), col("ToolList Station"), col("ToolList T")),
-              empty));
+  b.field("StationID", if_(mode == 2,
+                           if_(has("ToolList Station") && bool_(col("ToolList Station")), col("ToolList Station"),
+                               col("ToolList T")),
+                           empty));
 
   // ToolShiftZ adds both terms as ToolShiftX does (no minus sign): the tool file carries that sum.
   const auto sum_arc = influence["SumArcInfluence"];
-  b.field("ToolShiftX",
-          if_(sum_arc == 0.0, influence["ToolShiftX"],
-              cos((sum_arc * rules_pi) / 180.0) * influence["ToolShiftX"] +
-                  sin((sum_arc * rules_pi) / 180.0) * influence["ToolShiftZ"]));
+  b.field("ToolShiftX", if_(sum_arc == 0.0, influence["ToolShiftX"],
+                            cos((sum_arc * rules_pi) / 180.0) * influence["ToolShiftX"] +
+                                sin((sum_arc * rules_pi) / 180.0) * influence["ToolShiftZ"]));
   b.field("ToolShiftY", none);
-  b.field("ToolShiftZ",
-          if_(sum_arc == 0.0, influence["ToolShiftZ"],
-              cos((sum_arc * rules_pi) / 180.0) * influence["ToolShiftZ"] +
-                  sin((sum_arc * rules_pi) / 180.0) * influence["ToolShiftX"]));
+  b.field("ToolShiftZ", if_(sum_arc == 0.0, influence["ToolShiftZ"],
+                            cos((sum_arc * rules_pi) / 180.0) * influence["ToolShiftZ"] +
+                                sin((sum_arc * rules_pi) / 180.0) * influence["ToolShiftX"]));
 
   b.field("LengthCompRegister", if_(mode == 2, col("ToolList D"), empty));
   b.field("ZTCMovement", none);

@@ -9,6 +9,7 @@ namespace {
 
 std::vector<fixture_tool> walk_tools() {
   const fixture_tool turning = turning_tool("turning", L"17", 3000);
+  // clang-format off
   return {
       drill("drill", 1000),
       drill("no-naming", 1001).part(2, {{"NameGiving", false}}),
@@ -40,6 +41,7 @@ std::vector<fixture_tool> walk_tools() {
       turning_tool("width-from-length", L"19", 3002).part(2, {{"ZNose", 4.0}, {"Length", 4.6}}),
       turning_tool("width-fits-nose", L"19", 3003).part(2, {{"ZNose", 4.0}, {"Length", 4.6188}}),
   };
+  // clang-format on
 }
 
 TEST(ComponentFields, TheWalkFindsThePartsOfTheTool) {
@@ -48,6 +50,7 @@ TEST(ComponentFields, TheWalkFindsThePartsOfTheTool) {
   const run_result type_22 =
       run_tools({"type 22", {.run_mode = 1, .omit_comments = false, .default_tool_type = 22}, {}},
                 {turning_tool("type-22", L"22", 3100)});
+  // clang-format off
   expect_stated_values(
       {walk, type_22},
       {
@@ -98,6 +101,7 @@ TEST(ComponentFields, TheWalkFindsThePartsOfTheTool) {
           {"width-from-length", "component:InsertWidthPreCalc", "4.6"},
           {"width-fits-nose", "component:InsertWidthPreCalc", "4.6188"},
       });
+  // clang-format on
 }
 
 }  // namespace

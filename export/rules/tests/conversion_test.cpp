@@ -10,8 +10,8 @@ namespace qmesprit::rules {
 namespace {
 
 using platform::_com_error;
-using platform::VT_BSTR;
 using platform::VT_BOOL;
+using platform::VT_BSTR;
 using platform::VT_EMPTY;
 using platform::VT_INT;
 using platform::VT_R8;
@@ -21,12 +21,14 @@ TEST(Conversion, VariantToTruth) {
     variant value;
     bool expected;
   };
+  // clang-format off
   const test_case cases[] = {
       {variant(true), true},       {variant(false), false},      {variant(), false},
       {variant(short(3)), true},   {variant(0.0), false},        {variant(0.25), true},
       {variant(L"True"), true},    {variant(L"false"), false},   {variant(L"-1"), true},
       {variant(L"0"), false},
   };
+  // clang-format on
   for (const test_case& c : cases)
     EXPECT_EQ(convert<bool>(c.value), c.expected) << platform::vartype_name(c.value.vt());
   EXPECT_THROW(convert<bool>(variant(L"yes")), _com_error);
@@ -37,14 +39,17 @@ TEST(Conversion, VariantToIntegerRoundsHalvesToEven) {
     variant value;
     int expected;
   };
+  // clang-format off
   const test_case cases[] = {
       {variant(0.5), 0},          {variant(1.5), 2},   {variant(2.5), 2},    {variant(-0.5), 0},
       {variant(-1.5), -2},        {variant(2.6), 3},   {variant(), 0},       {variant(true), -1},
       {variant(L"12"), 12},       {variant(L"2.5"), 2}, {variant(short(-7)), -7},
       {variant::of_i4(5, VT_INT), 5},
   };
+  // clang-format on
   for (const test_case& c : cases) EXPECT_EQ(convert<int>(c.value), c.expected);
-  for (const variant& bad : {variant(L"1x"), variant(L""), variant(3e10), variant(std::numeric_limits<double>::quiet_NaN())})
+  for (const variant& bad :
+       {variant(L"1x"), variant(L""), variant(3e10), variant(std::numeric_limits<double>::quiet_NaN())})
     EXPECT_THROW(convert<int>(bad), _com_error);
 }
 
@@ -88,6 +93,7 @@ TEST(Conversion, ValuesBecomeVariantsOfTheirType) {
     platform::VARTYPE type;
     variant expected;
   };
+  // clang-format off
   const test_case cases[] = {
       {convert<variant>(true), VT_BOOL, variant(true)},
       {convert<variant>(42), VT_INT, variant::of_i4(42, VT_INT)},
@@ -96,6 +102,7 @@ TEST(Conversion, ValuesBecomeVariantsOfTheirType) {
       {convert<variant>(text_t()), VT_BSTR, variant(L"")},
       {convert<variant>(variant()), VT_EMPTY, variant()},
   };
+  // clang-format on
   for (const test_case& c : cases) {
     EXPECT_EQ(c.value.vt(), c.type);
     EXPECT_TRUE(c.value == c.expected);

@@ -33,12 +33,14 @@ TEST_F(ExportDefinitionsTest, ToolTypeFromItsText) {
     bool unknown;
     bool logged;
   };
+  // clang-format off
   const test_case cases[] = {
       {L"16", 1, 16, 137, false, false}, {L"+3", 1, 3, 159, false, false},  {L"", 1, 1, 155, true, false},
       {L"12a", 1, 1, 155, true, true},   {L" 12", 1, 1, 155, true, true},   {L"12 ", 1, 1, 155, true, true},
       {L"99999999999", 1, 1, 155, true, true}, {L"14", 1, 1, 155, true, false}, {L"-3", 2, 2, 156, true, false},
       {L"", 0, 1, 155, true, false},     {L"14", 14, 14, 0, true, false},   {L"22", 17, 17, 157, true, false},
   };
+  // clang-format on
   for (const test_case& c : cases) {
     build([](export_definitions&) {}, export_run_settings{1, false, c.default_type});
     const std::size_t lines_before = logs_.app_lines().size();
@@ -59,10 +61,9 @@ TEST_F(ExportDefinitionsTest, SettingTheToolTypeResetsEveryTable) {
     for (export_field_table* table : d.tables()) table_builder(d, *table).field("F", 1);
   });
   export_definitions& d = definitions();
-  const std::array<export_field_table*, 7> in_member_order{&d.tool_file_fields, &d.tool_check_fields,
-                                                           &d.geometry_check_fields, &d.kb_integration_fields,
-                                                           &d.component_fields, &d.influence_fields,
-                                                           &d.holder_geometry_fields};
+  const std::array<export_field_table*, 7> in_member_order{
+      &d.tool_file_fields, &d.tool_check_fields, &d.geometry_check_fields, &d.kb_integration_fields,
+      &d.component_fields, &d.influence_fields,  &d.holder_geometry_fields};
   EXPECT_EQ(d.tables(), in_member_order);
   for (export_field_table* table : d.tables()) table->prepare(memory_record{});
   d.set_tool_type(18);
@@ -94,7 +95,9 @@ class ComponentWalkTest : public rule_test {
     for (const memory_record& component : components) definitions().prepare_component_right_to_left(component);
   }
 
-  bool holder_prepared() { return find_export_field(definitions().holder_geometry_fields, "HolderA3").is_ready(definitions().tool_type()); }
+  bool holder_prepared() {
+    return find_export_field(definitions().holder_geometry_fields, "HolderA3").is_ready(definitions().tool_type());
+  }
   int reached_lines() {
     return static_cast<int>(std::count(logs_.debug_lines().begin(), logs_.debug_lines().end(),
                                        std::string("Reached holder pos, preparing holder data")));
@@ -141,7 +144,8 @@ TEST_F(ExportDefinitionsTest, TheSystemTablesHoldTheirFieldsInOrder) {
   EXPECT_EQ(names(d.tool_file_fields), std::vector<std::string>(tool_file_columns.begin(), tool_file_columns.end()));
   EXPECT_EQ(names(d.kb_integration_fields),
             std::vector<std::string>(kb_integration_columns.begin(), kb_integration_columns.end()));
-  EXPECT_EQ(names(d.tool_check_fields), (std::vector<std::string>{"cutting_pos_checked", "holder_pos_checked", "naming_pos_checked"}));
+  EXPECT_EQ(names(d.tool_check_fields),
+            (std::vector<std::string>{"cutting_pos_checked", "holder_pos_checked", "naming_pos_checked"}));
   EXPECT_EQ(names(d.geometry_check_fields), std::vector<std::string>{"holder_geometry_checked"});
   EXPECT_EQ(d.component_fields.fields().size(), 11u);
   EXPECT_EQ(d.influence_fields.fields().size(), 8u);

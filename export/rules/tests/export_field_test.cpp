@@ -48,7 +48,8 @@ TEST_F(ExportFieldTest, APreconditionThatNeverHoldsLeavesTheFieldWithoutValue) {
     b.field("Naming", when(bool_(col("NameGiving"))), col("Pos"));
   });
   definitions().set_tool_type(3);
-  for (int pos : {3, 2, 1}) definitions().prepare_component_right_to_left(memory_record{{L"Pos", pos}, {L"NameGiving", false}});
+  for (int pos : {3, 2, 1})
+    definitions().prepare_component_right_to_left(memory_record{{L"Pos", pos}, {L"NameGiving", false}});
   const std::vector<std::string> not_prepared(3, "    Node Naming not prepared this time");
   EXPECT_EQ(logs_.debug_lines(), not_prepared);
   try {
@@ -72,12 +73,14 @@ TEST_F(ExportFieldTest, AValueIsComputedOncePerToolUnlessRecomputedOnEveryRecord
   EXPECT_EQ(export_field_value(definitions().component_fields, "First").to_int(), 12);
   EXPECT_EQ(export_field_value(definitions().component_fields, "Last").to_int(), 7);
   // A recomputed definition that stays ready where its precondition fails reports its old value.
+  // clang-format off
   const std::vector<std::string> expected{
       "    Node First not prepared this time", "    Node Last not prepared this time",
       "    Prepared node First: 12",           "    Prepared node Last: 12",
       "    Prepared node Last: 12",            "    Prepared node Last: 7",
       "    Prepared node Last: 7",
   };
+  // clang-format on
   EXPECT_EQ(logs_.debug_lines(), expected);
 
   // The next tool starts over.

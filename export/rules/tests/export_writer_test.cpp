@@ -90,7 +90,8 @@ TEST_F(ExportWriterTest, HeaderLinesComeOnceBeforeTheFirstRow) {
 
 TEST_F(ExportWriterTest, OmitCommentsKeepsOnlyTheVersionLine) {
   build_small(true);
-  EXPECT_EQ(tool_row(memory_record{{L"Tool Description", L"A #7"}, {L"ToolNr", 12}}), "FileVersion: 2.0\r\n3;159;A #7 #12;\r\n");
+  EXPECT_EQ(tool_row(memory_record{{L"Tool Description", L"A #7"}, {L"ToolNr", 12}}),
+            "FileVersion: 2.0\r\n3;159;A #7 #12;\r\n");
   std::ostringstream kb;
   write_kb_record(definitions(), memory_record{{L"cd_fz", 0.05}}, kb);
   EXPECT_EQ(kb.str(), "Quillmark CC;0.05;\r\n");
@@ -124,8 +125,12 @@ TEST_F(ExportWriterTest, CharactersTheCodePageLacksAreQuestionMarksAndNamedInAWa
     std::vector<std::wstring> warnings;
   };
   const test_case cases[] = {
-      {L"Gr\u00F6\u00DFe \u00D8 12 \u20AC", "3;159;Gr\xF6\xDF" "e \xD8 12 \x80 #5;\r\n", {}},
-      {L"\u03A9-Fr\u00E4ser \u03A9 \u0141", "3;159;?-Fr\xE4ser ? ? #5;\r\n",
+      {L"Gr\u00F6\u00DFe \u00D8 12 \u20AC",
+       "3;159;Gr\xF6\xDF"
+       "e \xD8 12 \x80 #5;\r\n",
+       {}},
+      {L"\u03A9-Fr\u00E4ser \u03A9 \u0141",
+       "3;159;?-Fr\xE4ser ? ? #5;\r\n",
        {L"The value \"\u03A9-Fr\u00E4ser \u03A9 \u0141 #5\" of ToolID has characters that the export file cannot hold "
         L"(\u03A9\u0141); they are written as \"?\"."}},
   };

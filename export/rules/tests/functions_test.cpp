@@ -22,8 +22,8 @@ TEST(ToolTypes, MembershipOfTheTableToolType) {
   EXPECT_FALSE(turning(0));
   EXPECT_FALSE(some(INT_MAX));  // the unused places never match
   EXPECT_FALSE(tool_types{}(0));
-  EXPECT_THROW(tool_types({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
-                           25, 26, 27, 28, 29, 30, 31}),
+  EXPECT_THROW(tool_types({1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
+                           17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31}),
                std::length_error);
 }
 
@@ -113,8 +113,9 @@ TEST_F(FunctionsTest, LeftOfATextAndOfAVariant) {
     EXPECT_TRUE(v == c.as_variant);
     EXPECT_EQ(evaluate(left(text(col("C")), 3), record), c.as_text);
   }
-  EXPECT_EQ(evaluate(left(text(col("N")), 3) + "-" + left(col("M"), 3), memory_record{{L"N", L"Drill"}, {L"M", L"TW2"}}),
-            L"Dri-TW2");
+  EXPECT_EQ(
+      evaluate(left(text(col("N")), 3) + "-" + left(col("M"), 3), memory_record{{L"N", L"Drill"}, {L"M", L"TW2"}}),
+      L"Dri-TW2");
 }
 
 }  // namespace

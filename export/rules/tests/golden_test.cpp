@@ -44,16 +44,19 @@ TEST(GoldenFiles, EveryRuleRowHasAGoldenTool) {
 // The comparison names what differs.
 TEST(GoldenFiles, DifferencesNameTheirColumn) {
   const std::string header = "* Tool Style;Operation;ToolID\r\n";
-  EXPECT_EQ(describe_differences("x.QM-Esprit-Export.csv", header + "2;156;Drill #1;\r\n", header + "2;156;Drill #1;\r\n"),
-            std::vector<std::string>{});
-  EXPECT_EQ(describe_differences("x.QM-Esprit-Export.csv", header + "2;156;Drill #1;\r\n", header + "3;159;Drill #1;\r\n"),
-            (std::vector<std::string>{
-                "x.QM-Esprit-Export.csv line 2 (tool Drill #1), column Tool Style: expected \"2\", written \"3\"",
-                "x.QM-Esprit-Export.csv line 2 (tool Drill #1), column Operation: expected \"156\", written \"159\""}));
-  EXPECT_EQ(describe_differences("a.txt", "# a\nToolTip [2, 3]: d=3.0043 | e=1\n", "# a\nToolTip [2, 3]: d=3.0042 | f=1\n"),
-            (std::vector<std::string>{"a.txt, ToolTip [2, 3], tool d: expected \"3.0043\", written \"3.0042\"",
-                                      "a.txt, ToolTip [2, 3], tool e: no value written (expected \"1\")",
-                                      "a.txt, ToolTip [2, 3], tool f: unexpected \"1\""}));
+  EXPECT_EQ(
+      describe_differences("x.QM-Esprit-Export.csv", header + "2;156;Drill #1;\r\n", header + "2;156;Drill #1;\r\n"),
+      std::vector<std::string>{});
+  EXPECT_EQ(
+      describe_differences("x.QM-Esprit-Export.csv", header + "2;156;Drill #1;\r\n", header + "3;159;Drill #1;\r\n"),
+      (std::vector<std::string>{
+          "x.QM-Esprit-Export.csv line 2 (tool Drill #1), column Tool Style: expected \"2\", written \"3\"",
+          "x.QM-Esprit-Export.csv line 2 (tool Drill #1), column Operation: expected \"156\", written \"159\""}));
+  EXPECT_EQ(
+      describe_differences("a.txt", "# a\nToolTip [2, 3]: d=3.0043 | e=1\n", "# a\nToolTip [2, 3]: d=3.0042 | f=1\n"),
+      (std::vector<std::string>{"a.txt, ToolTip [2, 3], tool d: expected \"3.0043\", written \"3.0042\"",
+                                "a.txt, ToolTip [2, 3], tool e: no value written (expected \"1\")",
+                                "a.txt, ToolTip [2, 3], tool f: unexpected \"1\""}));
   EXPECT_FALSE(describe_differences("y.QM-Esprit-KB-Integration.csv", "a;b;\r\n", "a;b;\n").empty());
 }
 

@@ -54,11 +54,12 @@ std::vector<fixture_tool> holder_tools() {
 TEST(HolderColumns, StatedValues) {
   const run_result run = run_tools({"holders", {}, {}}, holder_tools());
   std::vector<stated_value> table;
-  for (const char* column : {"HolderID", "HolderType", "HolderStyle", "HolderLeadAngle", "HolderHand", "HolderDimensionE",
-                             "HolderDimensionD", "HolderDimensionC", "HolderDimensionB", "HolderDimensionA",
-                             "HolderClearanceAngle", "HolderClampStyle", "HolderShankDiameter", "HolderDimensionF",
-                             "HolderBoringBarType", "HolderComment"})
+  for (const char* column :
+       {"HolderID", "HolderType", "HolderStyle", "HolderLeadAngle", "HolderHand", "HolderDimensionE",
+        "HolderDimensionD", "HolderDimensionC", "HolderDimensionB", "HolderDimensionA", "HolderClearanceAngle",
+        "HolderClampStyle", "HolderShankDiameter", "HolderDimensionF", "HolderBoringBarType", "HolderComment"})
     table.push_back({"milling", column, ""});
+  // clang-format off
   table.insert(
       table.end(),
       {
@@ -125,6 +126,7 @@ TEST(HolderColumns, StatedValues) {
           {"check-b2-200", "outcome", "rejected: Holder angle B2 200 is above 180 degrees."},
           {"type-16-style-37", "geomcheck:holder_geometry_checked", "1"},
       });
+  // clang-format on
   expect_stated_values({run}, table);
 }
 

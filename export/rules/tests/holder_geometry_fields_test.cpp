@@ -25,6 +25,7 @@ std::vector<fixture_tool> holder_tools() {
 
 TEST(HolderGeometryFields, TheHolderPartGivesItsDimensions) {
   const run_result turning = run_tools({"holders", {}, {}}, holder_tools());
+  // clang-format off
   const run_result type_23 = run_tools({"type 23", {.run_mode = 1, .omit_comments = false, .default_tool_type = 23}, {}},
                                        {turning_tool("type-23", L"23", 4100)});
   expect_stated_values(
@@ -67,6 +68,7 @@ TEST(HolderGeometryFields, TheHolderPartGivesItsDimensions) {
           {"milling", "holdergeom:TurningHolderType", not_ready},
           {"milling", "holdergeom:HolderA3", not_ready},
       });
+  // clang-format on
 }
 
 }  // namespace

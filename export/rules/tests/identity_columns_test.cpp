@@ -12,6 +12,7 @@ fixture_tool mill(std::string name, const cells& columns = {}) {
 }
 
 std::vector<fixture_tool> tool_mode_tools() {
+  // clang-format off
   return {
       mill("type-3"),
       milling_tool("type-14", L"14", 1234),
@@ -42,6 +43,7 @@ std::vector<fixture_tool> tool_mode_tools() {
       mill("custom", {{"T_C1", L"c1"}, {"T_C2", L"c2"}, {"T_C3", L"c3"}, {"T_C4", L"c4"}, {"T_C5", L"c5"},
                       {"T_C6", L"c6"}, {"T_C7", L"c7"}, {"T_C8", L"c8"}, {"T_C9", L"c9"}, {"T_C10", L"c10"}}),
   };
+  // clang-format on
 }
 
 std::vector<fixture_tool> list_tools() {
@@ -62,6 +64,7 @@ TEST(IdentityColumns, StatedValues) {
       run_tools({"machine", {.run_mode = 3}, {.t_number = false}},
                 {mill("machine-user-id", {{"Tool UserID", L"ABC/T12/X"}, {"Machine TRelation", true}}),
                  mill("machine-user-id-plain", {{"Tool UserID", L"ABC"}})});
+  // clang-format off
   const run_result old_database =
       run_tools({"database without transfer marks", {}, {.transfer_marks = false}},
                 {mill("old-database", {{"Tool Description", L"End mill"}, {"Tool Design", L"D10"}, {"Tool Sort", L"HSS"}})});
@@ -118,6 +121,7 @@ TEST(IdentityColumns, StatedValues) {
           {"old-database", "outcome", "exported"},
           {"old-database", "Comment", "End mill - D10 - HSS"},
       });
+  // clang-format on
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ std::vector<fixture_tool> influence_tools() {
 }
 
 TEST(InfluenceFields, TheWalkSumsShiftsAndAngles) {
+  // clang-format off
   expect_stated_values(
       {run_tools({"influence", {}, {}}, influence_tools())},
       {
@@ -63,6 +64,7 @@ TEST(InfluenceFields, TheWalkSumsShiftsAndAngles) {
           {"turning-holder-angle", "influence:ToolShiftX", "-19.5"},
           {"turning-holder-angle", "influence:ToolShiftZ", "151"},
       });
+  // clang-format on
 }
 
 }  // namespace

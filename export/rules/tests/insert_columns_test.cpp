@@ -48,10 +48,10 @@ std::vector<fixture_tool> insert_tools() {
 TEST(InsertColumns, StatedValues) {
   const run_result run = run_tools({"inserts", {}, {}}, insert_tools());
   std::vector<stated_value> table;
-  for (const char* column : {"InsertID", "InsertEdgeLength", "InsertType", "InsertThickness", "InsertShape",
-                             "InsertTolerance", "InsertCrossSectionType", "InsertSize", "InsertHand", "InsertDimensionY",
-                             "InsertDimensionX", "InsertComment", "ToolFilletRadius", "ToolAngle1", "InsertWidth",
-                             "InsertLength", "TouchOffAngle"}) {
+  for (const char* column :
+       {"InsertID", "InsertEdgeLength", "InsertType", "InsertThickness", "InsertShape", "InsertTolerance",
+        "InsertCrossSectionType", "InsertSize", "InsertHand", "InsertDimensionY", "InsertDimensionX", "InsertComment",
+        "ToolFilletRadius", "ToolAngle1", "InsertWidth", "InsertLength", "TouchOffAngle"}) {
     table.push_back({"milling", column, ""});
     if (std::string(column) != "InsertType") table.push_back({"type-8", column, ""});
   }

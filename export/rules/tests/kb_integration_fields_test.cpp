@@ -18,6 +18,7 @@ fixture_tool feed(std::string name, int mask, const cell& teeth) {
 }
 
 std::vector<fixture_tool> cutting_data_tools() {
+  // clang-format off
   return {
       feed("mask-5-teeth-4", 5, 4),
       feed("mask-6-teeth-4", 6, 4),
@@ -34,10 +35,12 @@ std::vector<fixture_tool> cutting_data_tools() {
       drill("short-names", 7502).with({{"Tool Name", L"AB"}}).mask(1, L"Z"),
       drill("no-cutting-data", 7503).cutting({}, {}),
   };
+  // clang-format on
 }
 
 TEST(CuttingDataColumns, StatedValues) {
   const run_result run = run_tools({"cutting data", {}, {}}, cutting_data_tools());
+  // clang-format off
   expect_stated_values(
       {run},
       {
@@ -78,6 +81,7 @@ TEST(CuttingDataColumns, StatedValues) {
           {"mask-5-teeth-null", "kb1:Feed/fl.", "0.2"},
           {"mask-7-teeth-4", "kb1:Feed/fl.", "0.2"},
       });
+  // clang-format on
   EXPECT_EQ(run.tool("three-records").cutting_data_rows, 3);
   EXPECT_EQ(run.tool("no-cutting-data").cutting_data_rows, 0);
 }

@@ -33,9 +33,11 @@ TEST_F(LeavesTest, TruthOfANumberOrACode) {
     variant value;
     bool expected;
   };
+  // clang-format off
   const test_case cases[] = {{variant(L"1V"), true},  {variant(L"3"), true},      {variant(L"0"), false},
                         {variant(L""), false},   {variant(L"False"), false}, {variant(L"true"), true},
                         {variant::null(), false}, {variant(short(0)), false}, {variant(short(3)), true}};
+  // clang-format on
   for (const test_case& c : cases)
     EXPECT_EQ(evaluate(bool_or_text(col("O")), memory_record{{L"O", c.value}}), c.expected)
         << platform::text::wide_to_utf8(c.value.is_null() ? L"NULL" : c.value.to_text());
@@ -51,12 +53,14 @@ TEST_F(LeavesTest, AColumnOrItsFallback) {
     variant expected;
   };
   const variant other(L"other");
+  // clang-format off
   const test_case cases[] = {
       {variant(0.4), other},           {variant(0.5), other},         {variant(-0.5), other},
       {variant(0.6), variant(0.6)},    {variant(-1), variant(-1)},    {variant(false), other},
       {variant(true), variant(true)},  {variant(L""), other},         {variant(L" "), variant(L" ")},
       {variant(L"0"), variant(L"0")},  {variant::null(), other},      {variant(), other},
   };
+  // clang-format on
   for (const test_case& c : cases) {
     const variant result = evaluate(or_else(col("C"), col("Other")), memory_record{{L"C", c.value}, {L"Other", other}});
     EXPECT_EQ(result.vt(), c.expected.vt());
@@ -64,7 +68,8 @@ TEST_F(LeavesTest, AColumnOrItsFallback) {
   }
   EXPECT_TRUE(evaluate(or_else(col("C"), "No machine linked"), memory_record{{L"C", variant::null()}}) ==
               variant(L"No machine linked"));
-  EXPECT_TRUE(evaluate(or_else(col("C"), col("Other")), memory_record{{L"C", 0}, {L"Other", variant::null()}}).is_empty());
+  EXPECT_TRUE(
+      evaluate(or_else(col("C"), col("Other")), memory_record{{L"C", 0}, {L"Other", variant::null()}}).is_empty());
   EXPECT_THROW(evaluate(or_else(col("Missing"), col("C")), memory_record{{L"C", 1}}), _com_error);
   EXPECT_THROW(evaluate(or_else(col("C"), col("Missing")), memory_record{{L"C", 0}}), _com_error);
 }
@@ -151,11 +156,13 @@ TEST_F(LeavesTest, TaggedText) {
     variant column;
     const wchar_t* expected;
   };
+  // clang-format off
   const test_case cases[] = {
       {variant(L"AB /t12/C"), L"12"}, {variant(L"ABC/T12/X"), L"12"}, {variant(L"ABC/T12"), L"12"},
       {variant(L"AB /T"), L""},       {variant(L"X/T 5"), L""},       {variant(L"ABC"), L""},
       {variant::null(), L""},         {variant(12), L""},             {variant(L"/T7\\8"), L"7"},
   };
+  // clang-format on
   for (const test_case& c : cases)
     EXPECT_EQ(evaluate(tag("Tool UserID", "/T", "\\/ "), memory_record{{L"Tool UserID", c.column}}), c.expected);
 }
@@ -167,12 +174,12 @@ TEST(TaggedFieldText, TheToolTypeOfAClassComment) {
     const wchar_t* expected;
   };
   const test_case cases[] = {{variant(L"Drill /ES12/x"), L"12"},
-                        {variant(L"drill /es7"), L"7"},
-                        {variant(L"Drill /ES"), L""},
-                        {variant(L"Drill /ES/12"), L""},
-                        {variant(L"Drill"), L""},
-                        {variant::null(), L""},
-                        {variant(12), L""}};
+                             {variant(L"drill /es7"), L"7"},
+                             {variant(L"Drill /ES"), L""},
+                             {variant(L"Drill /ES/12"), L""},
+                             {variant(L"Drill"), L""},
+                             {variant::null(), L""},
+                             {variant(12), L""}};
   for (const test_case& c : cases)
     EXPECT_EQ(tagged_field_text(tool_type, memory_record{{L"Tool Type", c.comment}}), c.expected);
   // a number is read as its text

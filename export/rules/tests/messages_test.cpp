@@ -26,7 +26,8 @@ class MessagesTest : public rule_test {
   void use_resources(const std::string& strings) {
     const auto file = folder_.path() / "test.res.xml";
     std::ofstream(file, std::ios::binary | std::ios::trunc)
-        << "<resources>\n  <choose lang=\"en\"/>\n  <resource lang=\"en\">\n" << strings << "  </resource>\n</resources>\n";
+        << "<resources>\n  <choose lang=\"en\"/>\n  <resource lang=\"en\">\n"
+        << strings << "  </resource>\n</resources>\n";
     ucl::program::use_resources(file);
   }
 
@@ -96,8 +97,10 @@ TEST_F(MessagesTest, AResourceTextThatDoesNotFitGivesWayToTheEnglishText) {
       "    <string id=\"err_turning_tool_type\">Typ %1</string>\n");
   const memory_record record{{L"O", 180.5}};
   EXPECT_EQ(evaluate(format(localized("err_orientation"), col("O")), record), L"Unknown tool orientation '180.5'.");
-  EXPECT_EQ(evaluate(format(localized("err_holder_a4_big"), col("O")), record), L"Holder angle A4 180.5 is above 180 degrees.");
-  EXPECT_EQ(evaluate(format(localized("err_turning_tool_type"), col("O")), record), L"Unknown turning tool type '180.5'.");
+  EXPECT_EQ(evaluate(format(localized("err_holder_a4_big"), col("O")), record),
+            L"Holder angle A4 180.5 is above 180 degrees.");
+  EXPECT_EQ(evaluate(format(localized("err_turning_tool_type"), col("O")), record),
+            L"Unknown turning tool type '180.5'.");
   EXPECT_EQ(evaluate(format(localized("err_holder_a4_small"), col("O")), record), L"Winkel 180.5 zu klein");
 }
 

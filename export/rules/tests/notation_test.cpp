@@ -35,7 +35,8 @@ static_assert(std::is_same_v<operation_of<decltype(fabs(col("X")) - 90)>, int>);
 static_assert(std::is_same_v<operation_of<decltype(mode == 2)>, int>);
 // A choice takes its else-branch's type, or its then-branch's when the else-branch is a variant.
 static_assert(std::is_same_v<value_of<decltype(if_(has("A"), 0.0, fabs(col("X")) - 90))>, int>);
-static_assert(std::is_same_v<value_of<decltype(if_(has("A"), self["X"], reject(localized("err_cutter_not_found"))))>, int>);
+static_assert(
+    std::is_same_v<value_of<decltype(if_(has("A"), self["X"], reject(localized("err_cutter_not_found"))))>, int>);
 static_assert(std::is_same_v<value_of<decltype(if_(has("A"), 1, empty))>, int>);
 static_assert(std::is_same_v<value_of<decltype(if_(has("A"), vconst(1), empty))>, variant>);
 static_assert(std::is_same_v<value_of<decltype(if_(has("A"), real(col("X")), col("Y")))>, double>);
@@ -76,10 +77,12 @@ TEST_F(NotationTest, TextsAgainstNumbersFailAndAgainstTextsCompareExactly) {
 }
 
 TEST_F(NotationTest, VariantEqualityIsStrict) {
+  // clang-format off
   const memory_record record{{L"I4", variant::of_i4(20)}, {L"Int", variant::of_i4(20, platform::VT_INT)},
                              {L"R8", 3.0},                {L"Three", variant::of_i4(3)},
                              {L"Empty", variant()},       {L"Text", L"20"},
                              {L"I2", short(20)},          {L"Bytes", variant(std::vector<std::uint8_t>{1})}};
+  // clang-format on
   EXPECT_FALSE(evaluate(col("I4") == col("Int"), record));
   EXPECT_FALSE(evaluate(col("I2") == col("I4"), record));
   EXPECT_FALSE(evaluate(col("R8") == col("Three"), record));
@@ -170,8 +173,8 @@ TEST_F(NotationTest, TextOrderAndConcatenation) {
 }
 
 TEST_F(NotationTest, IntegerArithmeticWrapsAndDivisionByZeroFails) {
-  const memory_record record{{L"Max", variant::of_i4(INT_MAX)}, {L"Min", variant::of_i4(INT_MIN)},
-                             {L"Zero", variant::of_i4(0)}};
+  const memory_record record{
+      {L"Max", variant::of_i4(INT_MAX)}, {L"Min", variant::of_i4(INT_MIN)}, {L"Zero", variant::of_i4(0)}};
   EXPECT_EQ(evaluate(int_(col("Max")) + 1, record), INT_MIN);
   EXPECT_EQ(evaluate(int_(col("Min")) - 1, record), INT_MAX);
   EXPECT_EQ(evaluate(int_(col("Max")) * 2, record), -2);

@@ -52,8 +52,10 @@ class RuleRowsTest : public rule_test {
   }
 
   static memory_record tool_with_orientation(const variant& orientation) {
-    memory_record tool{{L"Tool Description", L"Turning tool"}, {L"Tool Design", variant::null()},
-                       {L"Tool Sort", variant::null()},         {L"ToolNr", 1},
+    memory_record tool{{L"Tool Description", L"Turning tool"},
+                       {L"Tool Design", variant::null()},
+                       {L"Tool Sort", variant::null()},
+                       {L"ToolNr", 1},
                        {L"UserModel", false}};
     return tool.set(L"Orientation", orientation);
   }
@@ -72,8 +74,9 @@ TEST_F(RuleRowsTest, ToolDiameterOfTheComponentWalk) {
 }
 
 TEST_F(RuleRowsTest, CommentOfTheToolFile) {
-  const memory_record tool{{L"Tool Description", L"End mill"}, {L"Tool Design", L"D10"}, {L"Tool Sort", L"HSS"},
-                           {L"ToolNr", 12},                    {L"UserModel", variant::null()}, {L"Orientation", 3}};
+  const memory_record tool{
+      {L"Tool Description", L"End mill"}, {L"Tool Design", L"D10"}, {L"Tool Sort", L"HSS"}, {L"ToolNr", 12},
+      {L"UserModel", variant::null()},    {L"Orientation", 3}};
   EXPECT_TRUE(tool_row_value(L"3", tool, "Comment") == variant(L"End mill - D10 - HSS"));
   memory_record user_model = tool;
   user_model.set(L"UserModel", true).set(L"Tool Design", variant::null());
@@ -88,9 +91,11 @@ TEST_F(RuleRowsTest, ToolNoseCompensationRejectsAnUnknownOrientation) {
     variant orientation;
     int expected;
   };
+  // clang-format off
   const test_case cases[] = {{L"16", variant(3), 1},   {L"16", variant(6), 2},   {L"16", variant(9), 0},
                         {L"16", variant(8.6), 0}, {L"17", variant(9), 1},   {L"17", variant(4), 0},
                         {L"15", variant::null(), 0}};
+  // clang-format on
   for (const test_case& c : cases) {
     const variant value = tool_row_value(c.type, tool_with_orientation(c.orientation), "ToolNoseCompensation");
     EXPECT_EQ(value.vt(), platform::VT_INT);

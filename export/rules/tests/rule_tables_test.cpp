@@ -26,10 +26,12 @@ TEST(RuleTables, TheAlternativesUseTheirTwentySevenToolTypeSets) {
       }
     }
   }
+  // clang-format off
   const std::set<std::vector<int>> expected{
       {2, 3}, {2, 3, 5, 6, 13}, {3}, {3, 20}, {4}, {4, 20}, {6}, {6, 7, 8, 10, 13}, {7}, {8, 16}, {8, 20}, {8, 25}, {10},
       {10, 11}, {11}, {12}, {13}, {15, 16, 17, 18, 19}, {15, 16, 17, 18, 19, 22, 23, 24}, {15, 17}, {15, 17, 18},
       {15, 17, 18, 19}, {16}, {18}, {18, 19}, {19}, {20}};
+  // clang-format on
   EXPECT_EQ(used, expected);
   // 89 in the tool file, 4 in the component fields, one in each check table
   EXPECT_EQ(alternatives, 95);

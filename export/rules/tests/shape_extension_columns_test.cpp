@@ -28,12 +28,12 @@ std::vector<fixture_tool> tool_mode_tools() {
 
 TEST(ShapeExtensionColumns, StatedValues) {
   const run_result tools = run_tools({"tool mode", {}, {}}, tool_mode_tools());
-  const run_result list = run_tools(
-      {"tool list", {.run_mode = 2}, {}},
-      {milling_tool("list-orientation-2", L"3", 7400).with({{"ToolList Orientation", L"2"}}),
-       milling_tool("list-orientation-0", L"3", 7400).with({{"ToolList Orientation", L"0"}}),
-       milling_tool("list-orientation-null", L"3", 7400),
-       milling_tool("list-orientation-code", L"3", 7400).with({{"ToolList Orientation", L"2H"}})});
+  const run_result list =
+      run_tools({"tool list", {.run_mode = 2}, {}},
+                {milling_tool("list-orientation-2", L"3", 7400).with({{"ToolList Orientation", L"2"}}),
+                 milling_tool("list-orientation-0", L"3", 7400).with({{"ToolList Orientation", L"0"}}),
+                 milling_tool("list-orientation-null", L"3", 7400),
+                 milling_tool("list-orientation-code", L"3", 7400).with({{"ToolList Orientation", L"2H"}})});
   const run_result old_list = run_tools({"tool list without orientation", {.run_mode = 2}, {.list_station = false}},
                                         {milling_tool("list-without-orientation", L"3", 7400)});
   std::vector<stated_value> table{
@@ -68,9 +68,11 @@ TEST(ShapeExtensionColumns, StatedValues) {
     table.push_back({tool, "BottomRadius", result.value("CornerRadius")});
     table.push_back({tool, "NumberOfInserts", result.value("NumberOfFlutes")});
     table.push_back({tool, "CuttingLength", result.value("FluteLength")});
-    for (const char* column : {"ShankType", "ShankExtension", "OrientationAngle", "BoringBarType", "TipLength", "ThreadType"})
+    for (const char* column :
+         {"ShankType", "ShankExtension", "OrientationAngle", "BoringBarType", "TipLength", "ThreadType"})
       table.push_back({tool, column, "0"});
-    for (const char* column : {"ShankAngle", "ShankBottomLength", "ShankTopDiameter"}) table.push_back({tool, column, ""});
+    for (const char* column : {"ShankAngle", "ShankBottomLength", "ShankTopDiameter"})
+      table.push_back({tool, column, ""});
     table.push_back({tool, "SlotMillType", "1"});
     table.push_back({tool, "ChamferShape", "4"});
   }

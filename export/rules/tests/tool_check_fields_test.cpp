@@ -26,6 +26,7 @@ TEST(ToolCheckFields, AToolWithoutItsPartsIsRejected) {
           milling_tool("milling-without-holder", L"3", 5005),
           turning_tool("turning", L"15", 5006),
       });
+  // clang-format off
   expect_stated_values(
       {run},
       {
@@ -42,6 +43,7 @@ TEST(ToolCheckFields, AToolWithoutItsPartsIsRejected) {
           {"turning", "toolcheck:holder_pos_checked", "1"},
           {"turning", "toolcheck:naming_pos_checked", "1"},
       });
+  // clang-format on
   // a rejected tool writes no row; the run goes on with the next tool: three header lines, two rows
   EXPECT_EQ(std::count(run.tool_file.begin(), run.tool_file.end(), '\n'), 5);
   EXPECT_TRUE(run.tool("turning").exported()) << run.tool("turning").outcome;

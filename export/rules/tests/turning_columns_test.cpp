@@ -10,7 +10,9 @@ namespace {
 // The summed angle comes from the insert (at position 2); the holder's own angle does not count. The
 // holder's Sense 3 makes the holder hand 2, Sense 1 hand 1.
 fixture_tool turned(std::string name, const wchar_t* type, double angle, int holder_sense = 3) {
-  return turning_tool(std::move(name), type, 7200).part(2, {{"ArcInfluence", angle}}).part(1, {{"Sense", holder_sense}});
+  return turning_tool(std::move(name), type, 7200)
+      .part(2, {{"ArcInfluence", angle}})
+      .part(1, {{"Sense", holder_sense}});
 }
 
 fixture_tool oriented(std::string name, const wchar_t* type, const cell& orientation) {
@@ -54,9 +56,9 @@ std::vector<fixture_tool> turning_tools() {
 TEST(TurningColumns, StatedValues) {
   const run_result run = run_tools({"turning", {}, {}}, turning_tools());
   std::vector<stated_value> table;
-  for (const char* column : {"LatheToolOrientationAngle", "SideReliefAngle", "ReliefAngle", "ToolNoseCompensation",
-                             "ToolAngle0", "MiniBoringL2", "MiniBoringL1", "MiniBoringL0", "MiniBoringH",
-                             "LatheToolOrientation"})
+  for (const char* column :
+       {"LatheToolOrientationAngle", "SideReliefAngle", "ReliefAngle", "ToolNoseCompensation", "ToolAngle0",
+        "MiniBoringL2", "MiniBoringL1", "MiniBoringL0", "MiniBoringH", "LatheToolOrientation"})
     table.push_back({"milling", column, ""});
   for (const char* tool : {"arc-0-hand-1", "arc-90-hand-1", "arc-180", "arc-135.7"}) {
     for (const char* column : {"ToolAngle0", "MiniBoringL2", "MiniBoringL1", "MiniBoringL0", "MiniBoringH"})
@@ -64,6 +66,7 @@ TEST(TurningColumns, StatedValues) {
     table.push_back({tool, "SideReliefAngle", "0"});
     table.push_back({tool, "ReliefAngle", "0"});
   }
+  // clang-format off
   table.insert(
       table.end(),
       {
@@ -106,6 +109,7 @@ TEST(TurningColumns, StatedValues) {
           {"relief-style-45", "HolderStyle", "45"},
           {"relief-style-45", "ReliefAngle", "30"},
       });
+  // clang-format on
   expect_stated_values({run}, table);
 }
 

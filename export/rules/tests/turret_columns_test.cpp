@@ -46,11 +46,10 @@ std::vector<fixture_tool> list_tools(const cells& list_entry) {
 }
 
 TEST(TurretColumns, StatedValues) {
-  const cells list_entry{{"ToolList T", 11}, {"ToolList D", 21}, {"ToolList Revolver", 2},
-                         {"Machine_TL_Name", L"Index G200"}};
+  const cells list_entry{
+      {"ToolList T", 11}, {"ToolList D", 21}, {"ToolList Revolver", 2}, {"Machine_TL_Name", L"Index G200"}};
   const run_result tools = run_tools({"tool mode", {}, {}}, tool_mode_tools());
-  const run_result machine =
-      run_tools({"machine", {.run_mode = 3}, {}}, {milling_tool("machine-mode", L"3", 7300)});
+  const run_result machine = run_tools({"machine", {.run_mode = 3}, {}}, {milling_tool("machine-mode", L"3", 7300)});
   const run_result list = run_tools({"tool list", {.run_mode = 2}, {}}, list_tools(list_entry));
   const run_result old_list = run_tools({"tool list without station", {.run_mode = 2}, {.list_station = false}},
                                         {milling_tool("list-without-station", L"3", 7300).with(list_entry)});
@@ -60,6 +59,7 @@ TEST(TurretColumns, StatedValues) {
   for (const char* column : {"EdgeShiftRegister", "ToolShiftY", "ZTCMovement", "YTCMovement", "XTCMovement",
                              "ZTCLocation", "YTCLocation", "XTCLocation", "InitialClearance"})
     for (const char* tool : {"milling", "type-16", "list-station-3"}) table.push_back({tool, column, ""});
+  // clang-format off
   table.insert(
       table.end(),
       {
@@ -101,6 +101,7 @@ TEST(TurretColumns, StatedValues) {
           {"old-database", "UserModelFlag", "0"},
           {"old-database", "outcome", "exported"},
       });
+  // clang-format on
   expect_stated_values({tools, machine, list, old_list, old_database}, table);
 }
 

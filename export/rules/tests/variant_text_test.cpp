@@ -74,8 +74,8 @@ TEST_F(VariantText, TheStreamsOwnFormattingDecides) {
 // The quick path of double_text (no stream) must write what the stream path writes: upper case
 // takes the stream path, so the two agree when that is the only difference.
 TEST_F(VariantText, QuickAndStreamFormattingAgree) {
-  const double values[] = {0.1, 1.0 / 3.0, 1234567.0, 1e-5, 90.0, -0.0, 123456.0, 999999.5, 1e300, 5e-324,
-                           0.00012345, -22.6851, 3.00434, 1e16, 0.5, 2.5};
+  const double values[] = {0.1,   1.0 / 3.0, 1234567.0,  1e-5,     90.0,    -0.0, 123456.0, 999999.5,
+                           1e300, 5e-324,    0.00012345, -22.6851, 3.00434, 1e16, 0.5,      2.5};
   const std::ios_base::fmtflags notations[] = {std::ios_base::fmtflags{}, std::ios::fixed, std::ios::scientific};
   for (const double value : values)
     for (const auto notation : notations)

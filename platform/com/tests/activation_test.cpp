@@ -28,10 +28,8 @@ class ActivationTest : public ::testing::Test {
     setenv("QM_REGISTRY_DIR", folder_.path().c_str(), 1);
   }
   ~ActivationTest() override {
-    if (previous_)
-      setenv("QM_REGISTRY_DIR", previous_->c_str(), 1);
-    else
-      unsetenv("QM_REGISTRY_DIR");
+    if (previous_) setenv("QM_REGISTRY_DIR", previous_->c_str(), 1);
+    else unsetenv("QM_REGISTRY_DIR");
   }
 
   static HRESULT error_of(auto&& call, std::wstring* description = nullptr) {

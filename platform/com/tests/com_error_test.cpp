@@ -17,8 +17,7 @@ TEST(ComError, CarriesCodeSourceAndDescription) {
 
 TEST(ComError, MessageWithoutClosingLineBreakOrSubstitute) {
   EXPECT_EQ(_com_error(E_FAIL).ErrorMessage(), "Unspecified error");
-  EXPECT_EQ(_com_error(hresult_from_win32(2)).ErrorMessage(),
-            "The system cannot find the file specified.");
+  EXPECT_EQ(_com_error(hresult_from_win32(2)).ErrorMessage(), "The system cannot find the file specified.");
   EXPECT_EQ(_com_error(make_hresult(0x800A0CC1u)).ErrorMessage(), "Unknown error 0x800A0CC1");
 }
 

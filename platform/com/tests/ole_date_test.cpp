@@ -13,7 +13,11 @@ namespace platform {
 namespace {
 
 TEST(OleDate, CivilDatesAndSerialNumbers) {
-  struct test_case { civil_time time; double serial; };
+  struct test_case {
+    civil_time time;
+    double serial;
+  };
+  // clang-format off
   const test_case cases[] = {
       {{1899, 12, 30, 0, 0, 0}, 0.0},
       {{1899, 12, 31, 0, 0, 0}, 1.0},
@@ -22,6 +26,7 @@ TEST(OleDate, CivilDatesAndSerialNumbers) {
       {{2024, 3, 7, 12, 0, 0}, 45358.5},
       {{1899, 12, 29, 6, 0, 0}, -1.25},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(ole_date_from_civil(c.time), c.serial);
     const civil_time back = civil_from_ole_date(c.serial);
@@ -64,7 +69,10 @@ TEST(OleDate, NowIsTheLocalTimeOfTheProcessTimeZone) {
   // 1970-01-01 is day 25569 of the automation calendar.
   constexpr double unix_epoch = 25569.0;
   constexpr double two_seconds = 2.0 / 86400.0;
-  struct test_case { const char* zone; double hours_ahead; };
+  struct test_case {
+    const char* zone;
+    double hours_ahead;
+  };
   for (const test_case c : {test_case{"UTC0", 0.0}, test_case{"QMT-3", 3.0}, test_case{"QMT+5:30", -5.5}}) {
     SCOPED_TRACE(c.zone);
     time_zone zone(c.zone);

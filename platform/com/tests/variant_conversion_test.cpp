@@ -15,7 +15,11 @@ HRESULT failure_of(const _variant_t& value, VARTYPE target) {
 }
 
 TEST(VariantConversion, ToIntegerRoundsHalvesToEven) {
-  struct test_case { _variant_t value; std::int32_t expected; };
+  struct test_case {
+    _variant_t value;
+    std::int32_t expected;
+  };
+  // clang-format off
   const test_case cases[] = {
       {_variant_t(0.5), 0},   {_variant_t(1.5), 2},   {_variant_t(2.5), 2},
       {_variant_t(-0.5), 0},  {_variant_t(-1.5), -2}, {_variant_t(2.6), 3},
@@ -26,13 +30,18 @@ TEST(VariantConversion, ToIntegerRoundsHalvesToEven) {
       {_variant_t(CY{25000}), 2}, {_variant_t(CY{35000}), 4},
       {_variant_t(static_cast<short>(-3)), -3},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(c.value.to_int(), c.expected) << vartype_name(c.value.vt());
   const _variant_t rounded = _variant_t(2.5).converted(VT_INT);
   EXPECT_EQ(rounded.vt(), VT_INT);
 }
 
 TEST(VariantConversion, RangeAndTextFailuresCarryTheirCodes) {
-  struct test_case { _variant_t value; VARTYPE target; HRESULT expected; };
+  struct test_case {
+    _variant_t value;
+    VARTYPE target;
+    HRESULT expected;
+  };
   const test_case cases[] = {
       {_variant_t(2147483648.0), VT_I4, DISP_E_OVERFLOW},
       {_variant_t(2147483647.0), VT_I4, S_OK},
@@ -67,13 +76,18 @@ TEST(VariantConversion, RangeAndTextFailuresCarryTheirCodes) {
 }
 
 TEST(VariantConversion, ToTruthValue) {
-  struct test_case { _variant_t value; bool expected; };
+  struct test_case {
+    _variant_t value;
+    bool expected;
+  };
+  // clang-format off
   const test_case cases[] = {
       {_variant_t(), false},        {_variant_t(0), false},        {_variant_t(3), true},
       {_variant_t(0.4), true},      {_variant_t(0.0), false},      {_variant_t(L"True"), true},
       {_variant_t(L"false"), false}, {_variant_t(L"0"), false},    {_variant_t(L"-1"), true},
       {_variant_t(L"2.5"), true},   {_variant_t(true), true},      {_variant_t(CY{1}), true},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(c.value.to_bool(), c.expected) << vartype_name(c.value.vt());
   EXPECT_EQ(_variant_t(5).converted(VT_BOOL).integer(), -1);
 }
@@ -91,7 +105,10 @@ TEST(VariantConversion, ToReal) {
 }
 
 TEST(VariantConversion, ToTextWritesAPointAndAutomationsDigits) {
-  struct test_case { _variant_t value; const wchar_t* expected; };
+  struct test_case {
+    _variant_t value;
+    const wchar_t* expected;
+  };
   const test_case cases[] = {
       {_variant_t(), L""},
       {_variant_t::of_i4(42), L"42"},

@@ -8,7 +8,10 @@ namespace platform {
 namespace {
 
 TEST(Variant, ConstructorsChooseTheTypesOfTheVariantWrapper) {
-  struct test_case { _variant_t value; VARTYPE type; };
+  struct test_case {
+    _variant_t value;
+    VARTYPE type;
+  };
   const test_case cases[] = {
       {_variant_t(), VT_EMPTY},
       {_variant_t::null(), VT_NULL},
@@ -46,7 +49,11 @@ TEST(Variant, StoredValuesAreReadOnlyInTheirOwnKind) {
 }
 
 TEST(Variant, StrictEqualityNeedsTheSameTypeAndValue) {
-  struct test_case { _variant_t a; _variant_t b; bool equal; };
+  struct test_case {
+    _variant_t a;
+    _variant_t b;
+    bool equal;
+  };
   const test_case cases[] = {
       {_variant_t(), _variant_t(), true},
       {_variant_t::null(), _variant_t::null(), true},

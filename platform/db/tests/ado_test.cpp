@@ -41,7 +41,8 @@ class AdoTest : public ::testing::Test {
 };
 
 TEST_F(AdoTest, ForwardOnlyReadsFieldsByNameAndIndex) {
-  auto rs = open(L"SELECT [Tools].Nr AS [ToolNr], Tools.Descript, Tools.DMC, Tools.NonMetric FROM Tools ORDER BY Tools.Nr");
+  auto rs =
+      open(L"SELECT [Tools].Nr AS [ToolNr], Tools.Descript, Tools.DMC, Tools.NonMetric FROM Tools ORDER BY Tools.Nr");
   auto fields = rs->GetFields();
   ASSERT_EQ(fields->Count(), 4);
   EXPECT_EQ(fields->GetItem(0L)->Name(), L"ToolNr");
@@ -82,12 +83,14 @@ TEST_F(AdoTest, AReusedStatementStartsAfresh) {
 TEST_F(AdoTest, ValuesKeepTheirJetTypesAndNullStaysNull) {
   auto rs = open(L"SELECT * FROM Tools WHERE Nr = ?", adOpenStatic, adLockReadOnly, {_variant_t(1)});
   auto f = rs->GetFields();
+  // clang-format off
   struct test_case { const wchar_t* name; VARTYPE type; DataTypeEnum ado_type; };
   const test_case cases[] = {{L"Nr", VT_I4, adInteger},          {L"Descript", VT_BSTR, adVarWChar},
                         {L"NonMetric", VT_BOOL, adBoolean},  {L"DMC", VT_R8, adDouble},
                         {L"Teeth", VT_I2, adSmallInt},       {L"Coolent", VT_UI1, adUnsignedTinyInt},
                         {L"Price", VT_CY, adCurrency},       {L"Created", VT_DATE, adDate},
                         {L"Drawing", VT_BYTES, adLongVarBinary}, {L"Weight", VT_R4, adSingle}};
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(f->GetItem(c.name)->GetValue().vt(), c.type) << c.name;
     EXPECT_EQ(f->GetItem(c.name)->Type(), c.ado_type) << c.name;
@@ -113,7 +116,11 @@ TEST_F(AdoTest, UnknownFieldsAndBadQueriesRaiseProviderErrors) {
   EXPECT_EQ(code_of([&] { open(L"SELECT Nope FROM Tools"); }), 0x80040E10u);
   EXPECT_EQ(code_of([&] { open(L"SELEC Nr FROM Tools"); }), 0x80040E14u);
   EXPECT_EQ(code_of([&] { open(L"SELECT Nr FROM Tools WHERE Nr = ?"); }), 0x80040E10u);
-  EXPECT_EQ(code_of([&] { rs->Close(); rs->MoveNext(); }), 0x800A0E78u);
+  EXPECT_EQ(code_of([&] {
+              rs->Close();
+              rs->MoveNext();
+            }),
+            0x800A0E78u);
 }
 
 // The engine's message is UTF-8; the error's description holds it as wide text, so a name beyond
@@ -150,10 +157,12 @@ TEST_F(AdoTest, StaticSetsCountPositionAndFind) {
 }
 
 TEST_F(AdoTest, DynamicSetsUpdateThroughAliasesAndAdd) {
-  connection_->Execute(L"INSERT INTO ZURazuvo (camid, toolnr, transferred, userModel, usermodelname) VALUES (4, 17, 0, -1, 'm')",
-                       adCmdText | adExecuteNoRecords);
-  auto rs = open(L"SELECT [ZURazuvo].[transferred] AS [cmt_transferred] FROM ZURazuvo WHERE zurazuvo.camid = 4 AND zurazuvo.toolnr = 17",
-                 adOpenDynamic, adLockOptimistic);
+  connection_->Execute(
+      L"INSERT INTO ZURazuvo (camid, toolnr, transferred, userModel, usermodelname) VALUES (4, 17, 0, -1, 'm')",
+      adCmdText | adExecuteNoRecords);
+  auto rs = open(
+      L"SELECT [ZURazuvo].[transferred] AS [cmt_transferred] FROM ZURazuvo WHERE zurazuvo.camid = 4 AND zurazuvo.toolnr = 17",
+      adOpenDynamic, adLockOptimistic);
   ASSERT_FALSE(rs->IsEOF());
   rs->GetFields()->GetItem(L"cmt_transferred")->PutValue(_variant_t(true));
   rs->Update();
@@ -198,8 +207,9 @@ TEST_F(AdoTest, ExecuteAndTransactions) {
 }
 
 TEST_F(AdoTest, DuplicateNamesAreQualifiedByTable) {
-  auto rs = open(L"SELECT Tools.*, Parts.* FROM Parts INNER JOIN (Tools INNER JOIN ToolParts ON Tools.Nr = ToolParts.ToolNr) "
-                 L"ON Parts.ID = ToolParts.PartID WHERE Tools.Nr = 1 ORDER BY ToolParts.Pos");
+  auto rs = open(
+      L"SELECT Tools.*, Parts.* FROM Parts INNER JOIN (Tools INNER JOIN ToolParts ON Tools.Nr = ToolParts.ToolNr) "
+      L"ON Parts.ID = ToolParts.PartID WHERE Tools.Nr = 1 ORDER BY ToolParts.Pos");
   auto f = rs->GetFields();
   EXPECT_EQ(f->GetItem(L"tools.nonmetric")->GetValue(), _variant_t(false));
   EXPECT_EQ(f->GetItem(L"PARTS.NONMETRIC")->GetValue(), _variant_t(true));
@@ -213,7 +223,12 @@ TEST(AdoConnection, OpenFailuresCarryTheirCodes) {
   temp_folder folder;
   const auto files = build_test_database(folder.path());
   const std::wstring good = db::testing::connection_string(files);
-  struct test_case { std::wstring connection; const wchar_t* user; const wchar_t* password; std::uint32_t code; };
+  struct test_case {
+    std::wstring connection;
+    const wchar_t* user;
+    const wchar_t* password;
+    std::uint32_t code;
+  };
   const test_case cases[] = {
       {good, L"", L"", 0},
       {good, L"anna", L"S3cret'x", 0},

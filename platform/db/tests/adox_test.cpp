@@ -19,8 +19,7 @@ TEST(Adox, ListsLinkedTablesWithTheirLinkProperties) {
   auto tables = catalog->GetTables();
   auto qmdata = tables->GetItem(L"qmdata");
   EXPECT_EQ(qmdata->Type(), L"PASS-THROUGH");
-  const std::wstring provider =
-      qmdata->GetProperties()->GetItem(L"Jet OLEDB:Link Provider String")->GetValue().text();
+  const std::wstring provider = qmdata->GetProperties()->GetItem(L"Jet OLEDB:Link Provider String")->GetValue().text();
   EXPECT_NE(provider.find(L"Data Source="), std::wstring::npos);
   EXPECT_EQ(tables->GetItem(L"Quillmark")->Type(), L"TABLE");
   EXPECT_EQ(tables->GetItem(L"MSysLinkedTables")->Type(), L"SYSTEM TABLE");

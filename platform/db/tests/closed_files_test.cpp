@@ -58,8 +58,7 @@ TEST_F(ClosedFiles, TheLastConnectionLeavesOnlyTheFiles) {
          tools->Close();
          connection->Close();
        }},
-      {"DAO, read-only, through the front-end's links",
-       [this] { EXPECT_EQ(count(open_read_only(), L"Tools"), 3); }},
+      {"DAO, read-only, through the front-end's links", [this] { EXPECT_EQ(count(open_read_only(), L"Tools"), 3); }},
       {"the file alone, read-only",
        [this] {
          const sqlite_connection db = open_sqlite_file(files_.back_end, SQLITE_OPEN_READONLY);

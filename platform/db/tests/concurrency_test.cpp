@@ -35,7 +35,11 @@ class ConcurrencyTest : public ::testing::Test {
                         std::vector<_variant_t>{_variant_t(static_cast<long long>(tool))});
   }
   long marks() {
-    return open_forward(connect(), L"SELECT COUNT(*) AS n FROM ZURazuvo")->GetFields()->GetItem(L"n")->GetValue().to_int();
+    return open_forward(connect(), L"SELECT COUNT(*) AS n FROM ZURazuvo")
+        ->GetFields()
+        ->GetItem(L"n")
+        ->GetValue()
+        .to_int();
   }
 
   db::testing::temp_folder folder_;
@@ -90,7 +94,8 @@ TEST_F(ConcurrencyTest, WritersWaitForEachOthersTransaction) {
 
   const ConnectionPtr second = connect();
   second->BeginTrans();
-  const long before = open_forward(second, L"SELECT COUNT(*) AS n FROM ZURazuvo")->GetFields()->GetItem(L"n")->GetValue().to_int();
+  const long before =
+      open_forward(second, L"SELECT COUNT(*) AS n FROM ZURazuvo")->GetFields()->GetItem(L"n")->GetValue().to_int();
   insert_mark(second, 2);
   second->CommitTrans();
   first_ends.get();

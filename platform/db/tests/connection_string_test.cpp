@@ -56,9 +56,10 @@ TEST(ConnectionString, JetStringsParseBackToTheirPaths) {
 }
 
 TEST(ConnectionString, MasksEveryPassword) {
-  EXPECT_EQ(mask_connection_string(std::wstring_view(
-                L"Provider=Microsoft.Jet.OLEDB.4.0;Data Source='/db/QMData.mdb';Jet OLEDB:Database Password='se;cret'")),
-            L"Provider=Microsoft.Jet.OLEDB.4.0;Data Source='/db/QMData.mdb';Jet OLEDB:Database Password=****");
+  EXPECT_EQ(
+      mask_connection_string(std::wstring_view(
+          L"Provider=Microsoft.Jet.OLEDB.4.0;Data Source='/db/QMData.mdb';Jet OLEDB:Database Password='se;cret'")),
+      L"Provider=Microsoft.Jet.OLEDB.4.0;Data Source='/db/QMData.mdb';Jet OLEDB:Database Password=****");
   EXPECT_EQ(mask_connection_string(std::string_view("DSN=qm;UID=anna;PWD=topsecret;Mode=Read")),
             "DSN=qm;UID=anna;PWD=****;Mode=Read");
   const std::string plain = "Provider=Microsoft.Jet.OLEDB.4.0;Data Source='/db/x.mde'";

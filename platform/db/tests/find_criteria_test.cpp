@@ -8,7 +8,11 @@ namespace platform::db {
 namespace {
 
 TEST(FindCriteria, ComparesNumbersTextsAndPatterns) {
-  struct test_case { const wchar_t* criteria; _variant_t value; bool matches; };
+  struct test_case {
+    const wchar_t* criteria;
+    _variant_t value;
+    bool matches;
+  };
   const test_case cases[] = {
       {L"Nr = 17", _variant_t::of_i4(17), true},
       {L"Nr = 17", _variant_t::of_i4(18), false},
@@ -25,7 +29,8 @@ TEST(FindCriteria, ComparesNumbersTextsAndPatterns) {
       {L"MDate >= #2024-03-01#", _variant_t::of_date(45358.5), true},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(parse_find_criteria(face::ado, c.criteria).matches(c.value), c.matches) << std::wstring(c.criteria).size();
+    EXPECT_EQ(parse_find_criteria(face::ado, c.criteria).matches(c.value), c.matches)
+        << std::wstring(c.criteria).size();
 }
 
 TEST(FindCriteria, RejectsWhatItCannotRead) {

@@ -13,7 +13,10 @@ namespace platform::db {
 namespace {
 
 TEST(JetSql, TranslatesEachJetConstruct) {
-  struct test_case { const wchar_t* jet; const char* sqlite; };
+  struct test_case {
+    const wchar_t* jet;
+    const char* sqlite;
+  };
   const test_case cases[] = {
       // bracketed names
       {L"SELECT [Tools].[T-Number] AS [Tools T_Number] FROM [Tools]",
@@ -51,7 +54,10 @@ TEST(JetSql, TranslatesEachJetConstruct) {
 // SQLite reads a parenthesised join as a subquery, which costs twice as much to prepare; the
 // parentheses go wherever the result cannot change, and stay everywhere else.
 TEST(JetSql, JoinGroupsLoseTheirParenthesesWhereTheResultStaysTheSame) {
-  struct test_case { const wchar_t* jet; const char* sqlite; };
+  struct test_case {
+    const wchar_t* jet;
+    const char* sqlite;
+  };
   const test_case cases[] = {
       // a group that stands first: joins read from left to right
       {L"SELECT * FROM (Tools INNER JOIN ToolParts ON Tools.Nr = ToolParts.ToolNr) INNER JOIN Parts ON "
@@ -95,9 +101,10 @@ TEST(JetSql, TheProcessLocaleChangesNothing) {
 }
 
 TEST(JetSql, UpdatableSelectCarriesTheBaseTablesRowid) {
-  EXPECT_EQ(translate_updatable_select(
-                L"SELECT [ZURazuvo].[transferred] AS [cmt_transferred] FROM ZURazuvo WHERE zurazuvo.camid = 4"),
-            R"(SELECT "ZURazuvo"."transferred" AS "cmt_transferred", "ZURazuvo".rowid AS "__qm_rowid" FROM ZURazuvo WHERE zurazuvo.camid = 4)");
+  EXPECT_EQ(
+      translate_updatable_select(
+          L"SELECT [ZURazuvo].[transferred] AS [cmt_transferred] FROM ZURazuvo WHERE zurazuvo.camid = 4"),
+      R"(SELECT "ZURazuvo"."transferred" AS "cmt_transferred", "ZURazuvo".rowid AS "__qm_rowid" FROM ZURazuvo WHERE zurazuvo.camid = 4)");
   EXPECT_EQ(translate_updatable_select(L"SELECT m.Name FROM (Machines AS m LEFT JOIN x ON 1)"),
             R"(SELECT m.Name, "m".rowid AS "__qm_rowid" FROM Machines AS m LEFT JOIN x ON 1)");
   EXPECT_EQ(translate_updatable_select(L"SELECT ToolList.* FROM [ToolList] ;"),
@@ -114,8 +121,8 @@ TEST(JetSql, TableSourcesAndIdentifiersFromSettings) {
   EXPECT_EQ(table_source_sql(L"[Tool List]"), L"SELECT * FROM [Tool List]");
   EXPECT_EQ(bracket_identifier(L"StNr"), L"[StNr]");
   EXPECT_EQ(bracket_identifier(L"Werkstoff Nr"), L"[Werkstoff Nr]");
-  for (const wchar_t* bad : {L"", L" StNr", L"a]; DROP TABLE Tools; --", L"Materials.DIN", L"a!b", L"a`b",
-                             L"tab\there", L"0123456789012345678901234567890123456789012345678901234567890123X"}) {
+  for (const wchar_t* bad : {L"", L" StNr", L"a]; DROP TABLE Tools; --", L"Materials.DIN", L"a!b", L"a`b", L"tab\there",
+                             L"0123456789012345678901234567890123456789012345678901234567890123X"}) {
     try {
       bracket_identifier(bad);
       FAIL() << "accepted a bad name";

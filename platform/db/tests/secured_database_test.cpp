@@ -75,14 +75,16 @@ class SecuredDatabase : public ::testing::Test {
         engine.PutDefaultPassword(c.password);
         engine.OpenDatabase(files.front_end);
       } else {
-        std::wstring text = L"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + quote_connection_value(file::path_to_text(files.front_end));
+        std::wstring text = L"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" +
+                            quote_connection_value(file::path_to_text(files.front_end));
         if (c.opened == way::ado_naming_workgroup)
           text += L";jet oledb:system database=" + quote_connection_value(file::path_to_text(named));
         ado::Connection::create()->Open(text, c.user, c.password, 0);
       }
       return 0;
     } catch (const _com_error& e) {
-      return c.opened == way::dao ? static_cast<std::uint32_t>(dao_error_number(e)) : static_cast<std::uint32_t>(e.Error());
+      return c.opened == way::dao ? static_cast<std::uint32_t>(dao_error_number(e))
+                                  : static_cast<std::uint32_t>(e.Error());
     }
   }
 
@@ -90,7 +92,9 @@ class SecuredDatabase : public ::testing::Test {
     registry::key_handle key;
     ASSERT_EQ(
         registry::create_key(registry::hive_id::local_machine, engine_settings_key, registry::KEY_ALL_ACCESS, key), 0u);
-    ASSERT_EQ(registry::set_value(key, system_db_value, registry::REG_SZ, registry::string_data(file::path_to_text(workgroup_file))), 0u);
+    ASSERT_EQ(registry::set_value(key, system_db_value, registry::REG_SZ,
+                                  registry::string_data(file::path_to_text(workgroup_file))),
+              0u);
   }
 
   temp_folder temporary_;
@@ -123,7 +127,8 @@ TEST_F(SecuredDatabase, EveryWayOfOpeningChecksTheLoginAgainstAWorkgroup) {
       {"secured, another workgroup named", secured::front_end, L"", ado_naming_workgroup, other, none, L"Admin", L"",
        no_permission},
       {"secured, another workgroup in DAO", secured::front_end, L"", dao, other, none, L"admin", L"", no_permission},
-      {"secured, default beside", secured::front_end, L"Adm1n", ado_without_workgroup, none, none, L"", L"Adm1n", opens},
+      {"secured, default beside", secured::front_end, L"Adm1n", ado_without_workgroup, none, none, L"", L"Adm1n",
+       opens},
       {"secured, default beside, wrong password", secured::front_end, L"Adm1n", dao, none, none, L"admin", L"",
        wrong_login},
       {"secured, default set to another workgroup", secured::front_end, L"", ado_without_workgroup, none, other, L"",
@@ -162,7 +167,8 @@ TEST_F(SecuredDatabase, TheRefusalNamesTheFileInJetsWords) {
     engine.OpenDatabase(files.front_end);
     FAIL() << "a login of another workgroup opened a secured database";
   } catch (const _com_error& e) {
-    EXPECT_EQ(e.Description(), L"You do not have the necessary permissions to use the '" + file::path_to_text(files.front_end) +
+    EXPECT_EQ(e.Description(), L"You do not have the necessary permissions to use the '" +
+                                   file::path_to_text(files.front_end) +
                                    L"' object. Have your system administrator or the person who created this object "
                                    L"establish the appropriate permissions for you.");
   }

@@ -27,12 +27,18 @@ TEST(Workgroup, ChecksNamesWithoutCaseAndPasswordsExactly) {
   create_workgroup(file);
   set_workgroup_user(file, L"anna", L"S3cret");
   const HRESULT wrong_login = make_hresult(0x80040E4Du);
-  struct test_case { const wchar_t* user; const wchar_t* password; HRESULT expected; };
+  struct test_case {
+    const wchar_t* user;
+    const wchar_t* password;
+    HRESULT expected;
+  };
+  // clang-format off
   const test_case cases[] = {
       {L"Admin", L"", S_OK},         {L"admin", L"", S_OK},          {L"", L"", S_OK},
       {L"Admin", L"x", wrong_login}, {L"anna", L"S3cret", S_OK},     {L"ANNA", L"S3cret", S_OK},
       {L"anna", L"s3cret", wrong_login}, {L"anna", L"", wrong_login}, {L"bob", L"", wrong_login},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(login_result(file, c.user, c.password), c.expected) << c.user;
   EXPECT_EQ(dao_error_number(_com_error(login_result(file, L"bob", L"", face::dao))), 3029);
   set_workgroup_user(file, L"Admin", L"new");
@@ -50,7 +56,8 @@ TEST(Workgroup, AFileOfAnEarlierMakeStillChecks) {
   testing::temp_folder folder;
   const auto file = folder.path() / "system.mdw";
   sqlite3* raw = nullptr;
-  ASSERT_EQ(sqlite3_open_v2(file.string().c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_open_v2(file.string().c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
+            SQLITE_OK);
   sqlite_connection db(raw);
   std::string empty_password_hash;
   for (const auto byte : pbkdf2_sha256("", "NaCl", 10)) {
@@ -62,7 +69,8 @@ TEST(Workgroup, AFileOfAnEarlierMakeStillChecks) {
       "Iterations INTEGER NOT NULL);"
       "INSERT INTO Users VALUES ('Admin', CAST('salt' AS BLOB), "
       "X'55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc', 1);"
-      "INSERT INTO Users VALUES ('guest', CAST('NaCl' AS BLOB), X'" + empty_password_hash + "', 10);";
+      "INSERT INTO Users VALUES ('guest', CAST('NaCl' AS BLOB), X'" +
+      empty_password_hash + "', 10);";
   ASSERT_EQ(sqlite3_exec(db.get(), script.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
   db.reset();
   const HRESULT wrong_login = make_hresult(0x80040E4Du);
@@ -143,12 +151,15 @@ TEST(Workgroup, KeepsOnlySaltedHashes) {
   sqlite_connection db(raw);
   sqlite3_stmt* statement_raw = nullptr;
   ASSERT_EQ(sqlite3_prepare_v2(db.get(), "SELECT Salt, Hash FROM Users WHERE Name IN ('anna', 'bert')", -1,
-                               &statement_raw, nullptr), SQLITE_OK);
+                               &statement_raw, nullptr),
+            SQLITE_OK);
   sqlite_statement statement(statement_raw);
   std::vector<std::string> hashes, salts;
   while (sqlite3_step(statement.get()) == SQLITE_ROW) {
-    salts.emplace_back(static_cast<const char*>(sqlite3_column_blob(statement.get(), 0)), sqlite3_column_bytes(statement.get(), 0));
-    hashes.emplace_back(static_cast<const char*>(sqlite3_column_blob(statement.get(), 1)), sqlite3_column_bytes(statement.get(), 1));
+    salts.emplace_back(static_cast<const char*>(sqlite3_column_blob(statement.get(), 0)),
+                       sqlite3_column_bytes(statement.get(), 0));
+    hashes.emplace_back(static_cast<const char*>(sqlite3_column_blob(statement.get(), 1)),
+                        sqlite3_column_bytes(statement.get(), 1));
   }
   ASSERT_EQ(hashes.size(), 2u);
   EXPECT_NE(salts[0], salts[1]);

@@ -100,7 +100,8 @@ TEST_F(MachineVariables, OnlyTheSameTextStoredAsRegSzCountsAsUnchanged) {
     ASSERT_EQ(publish_machine_variable(L"QMEspritUserModelsPath", L"C:\\Models", written), 0u) << c.what;
     EXPECT_EQ(written, c.written) << c.what;
     EXPECT_EQ(broadcasts_.size(), c.written ? 1u : 0u) << c.what;
-    const auto expected = c.written ? std::make_pair(REG_SZ, string_data(L"C:\\Models", true)) : std::make_pair(c.type, c.data);
+    const auto expected =
+        c.written ? std::make_pair(REG_SZ, string_data(L"C:\\Models", true)) : std::make_pair(c.type, c.data);
     EXPECT_EQ(stored(L"QMEspritUserModelsPath"), expected) << c.what;
   }
 }

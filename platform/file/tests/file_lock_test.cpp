@@ -98,8 +98,7 @@ TEST_F(FileLock, AWaiterTakesTheLockOfTheFileThatStandsNow) {
   std::thread waiter([&] {
     const file_lock second(file_, std::nullopt, lock_file_end::remove);
     waited = second.error();
-    holds_the_named_file =
-        fs::exists(file_) && file_lock(file_, milliseconds(0)).error() == win32::sharing_violation;
+    holds_the_named_file = fs::exists(file_) && file_lock(file_, milliseconds(0)).error() == win32::sharing_violation;
   });
   // The waiter has opened the first holder's file and waits in its lock when the holder removes it.
   EXPECT_TRUE(waiter_appears(removed));

@@ -49,9 +49,8 @@ TEST_F(SmallCache, OldestMessagesGiveWayAndOneLineCountsThem) {
   const auto recorder = record("*");
   kit_.mark_set_up();
   // Five messages in a cache of three: "app 1" and "app 2" gave way.
-  EXPECT_EQ(recorder->messages(),
-            (std::vector<std::string>{"2 earlier messages were dropped before logging was set up", "app 3",
-                                      "app 4", "debug 1"}));
+  EXPECT_EQ(recorder->messages(), (std::vector<std::string>{"2 earlier messages were dropped before logging was set up",
+                                                            "app 3", "app 4", "debug 1"}));
 }
 
 TEST_F(SmallCache, NoticeGoesOnlyToTheLogThatLostMessages) {

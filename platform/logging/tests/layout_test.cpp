@@ -29,20 +29,19 @@ TEST_P(StandardLayout, LaysOutOneMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Logging, StandardLayout,
-    ::testing::Values(
-        layout_case{"AppHasNoNamePrefix", "app", "Started as: QM-Esprit-Interface /T 12",
-                    "07.03.2024 09:05:03 Started as: QM-Esprit-Interface /T 12\n"},
-        layout_case{"DebugHasNamePrefix", "DEBUG", "Win32GUI initialized",
-                    "07.03.2024 09:05:03 [DEBUG] Win32GUI initialized\n"},
-        // The line end is not doubled, and a message's own blank lines stay.
-        layout_case{"LineEndNotDoubled", "app", "Finished.\n\n", "07.03.2024 09:05:03 Finished.\n\n"},
-        layout_case{"DebugLineEndNotDoubled", "DEBUG", "prepared\n",
-                    "07.03.2024 09:05:03 [DEBUG] prepared\n"},
-        // An empty message gets no line end; the debug log's name prefix makes its message non-empty.
-        layout_case{"EmptyAppMessage", "app", "", "07.03.2024 09:05:03 "},
-        layout_case{"EmptyDebugMessage", "DEBUG", "", "07.03.2024 09:05:03 [DEBUG] \n"},
-        // "*" reaches logs created after the configuration.
-        layout_case{"FutureLog", "later", "x", "07.03.2024 09:05:03 [later] x\n"}),
+    ::testing::Values(layout_case{"AppHasNoNamePrefix", "app", "Started as: QM-Esprit-Interface /T 12",
+                                  "07.03.2024 09:05:03 Started as: QM-Esprit-Interface /T 12\n"},
+                      layout_case{"DebugHasNamePrefix", "DEBUG", "Win32GUI initialized",
+                                  "07.03.2024 09:05:03 [DEBUG] Win32GUI initialized\n"},
+                      // The line end is not doubled, and a message's own blank lines stay.
+                      layout_case{"LineEndNotDoubled", "app", "Finished.\n\n", "07.03.2024 09:05:03 Finished.\n\n"},
+                      layout_case{"DebugLineEndNotDoubled", "DEBUG", "prepared\n",
+                                  "07.03.2024 09:05:03 [DEBUG] prepared\n"},
+                      // An empty message gets no line end; the debug log's name prefix makes its message non-empty.
+                      layout_case{"EmptyAppMessage", "app", "", "07.03.2024 09:05:03 "},
+                      layout_case{"EmptyDebugMessage", "DEBUG", "", "07.03.2024 09:05:03 [DEBUG] \n"},
+                      // "*" reaches logs created after the configuration.
+                      layout_case{"FutureLog", "later", "x", "07.03.2024 09:05:03 [later] x\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoggingTest, TimePrefixFormats) {
@@ -51,8 +50,7 @@ TEST_F(LoggingTest, TimePrefixFormats) {
     local_time time;
     const char* text;
   } cases[] = {
-      {"$dd.$MM.$yyyy $hh:$mm:$ss ", std::chrono::local_days{2024y / 3 / 7} + 9h + 5min + 3s,
-       "07.03.2024 09:05:03 "},
+      {"$dd.$MM.$yyyy $hh:$mm:$ss ", std::chrono::local_days{2024y / 3 / 7} + 9h + 5min + 3s, "07.03.2024 09:05:03 "},
       {"$dd.$MM.$yyyy $hh:$mm:$ss ", std::chrono::local_days{1999y / 12 / 31} + 23h + 59min + 59s,
        "31.12.1999 23:59:59 "},
       {"$yy-$MM-$dd|$$x $h", std::chrono::local_days{2005y / 1 / 2}, "05-01-02|$$x $h"},

@@ -39,8 +39,7 @@ int linger(const fs::path& folder) {
     if (std::chrono::steady_clock::now() > give_up) return 1;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  write_file(folder / "done", std::to_string(::getppid()) + "\n" +
-                                  fs::read_symlink("/proc/self/fd/1").string() + "\n");
+  write_file(folder / "done", std::to_string(::getppid()) + "\n" + fs::read_symlink("/proc/self/fd/1").string() + "\n");
   return 0;
 }
 

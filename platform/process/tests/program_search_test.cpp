@@ -15,8 +15,7 @@ class ProgramSearch : public ::testing::Test {
   ProgramSearch() {
     for (const char* name : {"first", "second", "on path", "current"}) fs::create_directory(root / name);
   }
-  fs::path program(const std::string& folder, const std::string& name,
-                   fs::perms perms = executable) {
+  fs::path program(const std::string& folder, const std::string& name, fs::perms perms = executable) {
     const auto file = root / folder / name;
     write_file(file, "#!/bin/sh\n", perms);
     return file;
@@ -38,8 +37,7 @@ TEST_F(ProgramSearch, NamedFoldersComeInOrderBeforeThePath) {
 }
 
 TEST_F(ProgramSearch, PathFoldersAreSearchedInTheirOrder) {
-  environment_variable two_folders(
-      "PATH", (root / "second").string() + "::" + (root / "on path").string());
+  environment_variable two_folders("PATH", (root / "second").string() + "::" + (root / "on path").string());
   const auto later = program("on path", "vec");
   EXPECT_EQ(find_program("vec"), later);
   const auto earlier = program("second", "vec");

@@ -61,8 +61,8 @@ TEST(RunAndWait, ArgumentsArriveUnchanged) {
   temp_folder folder;
   const auto out = folder / "args";
   const std::vector<std::string> pieces = {
-      "/T", "12", "/P", "/home/u/shapes", "with two  blanks", "\"quoted\"", "it's", "",
-      "$HOME", "*", "a\\b", "; echo no shell", "%PATH%", "\xC3\xA4\xE2\x82\xAC"};
+      "/T", "12",    "/P", "/home/u/shapes", "with two  blanks", "\"quoted\"", "it's",
+      "",   "$HOME", "*",  "a\\b",           "; echo no shell",  "%PATH%",     "\xC3\xA4\xE2\x82\xAC"};
   argument_vector argv = {child, "args", out.string()};
   argv.insert(argv.end(), pieces.begin(), pieces.end());
 
@@ -76,8 +76,7 @@ TEST(RunAndWait, StartsInTheWorkingDirectory) {
   temp_folder folder;
   fs::create_directory(folder / "work dir");
   const auto out = folder / "cwd";
-  const auto result =
-      run_and_wait({child, "cwd", out.string()}, in_folder(folder / "work dir"));
+  const auto result = run_and_wait({child, "cwd", out.string()}, in_folder(folder / "work dir"));
   ASSERT_TRUE(result.started);
   EXPECT_EQ(fs::path(read_file(out)), fs::canonical(folder / "work dir"));
 }
@@ -87,8 +86,7 @@ TEST(RunAndWait, RelativeProgramPathIsTakenFromTheCallersFolder) {
   fs::copy_file(child, folder / "copied child");
   fs::create_directory(folder / "elsewhere");
   current_folder inside(folder.path());
-  const auto result = run_and_wait({"./copied child", "exit", "6"},
-                                   in_folder(folder / "elsewhere"));
+  const auto result = run_and_wait({"./copied child", "exit", "6"}, in_folder(folder / "elsewhere"));
   EXPECT_TRUE(result.started);
   EXPECT_EQ(result.exit_code, 6);
 }
@@ -105,8 +103,7 @@ TEST(RunAndWait, ChildInheritsTheEnvironmentWithTheExtraVariables) {
   environment_variable inherited("QM_PROCESS_TEST_INHERITED", "from parent");
   environment_variable replaced("QM_Process_Test_Case", "old");
   const auto environment = child_environment(
-      folder, with_variables({{"QM_PROCESS_TEST_EXTRA", "value with blank"},
-                              {"QM_PROCESS_TEST_CASE", "new"}}));
+      folder, with_variables({{"QM_PROCESS_TEST_EXTRA", "value with blank"}, {"QM_PROCESS_TEST_CASE", "new"}}));
 
   EXPECT_THAT(environment, Contains("QM_PROCESS_TEST_INHERITED=from parent"));
   EXPECT_THAT(environment, Contains("QM_PROCESS_TEST_EXTRA=value with blank"));
@@ -182,7 +179,10 @@ class FailedStart : public ::testing::TestWithParam<bool> {
 
 TEST_P(FailedStart, ReportsTheWin32CodeAndText) {
   write_file(folder / "plain.txt", "just text\n", not_executable);
-  write_file(folder / "garbage", "\x01\x02\x03" " not a program", executable);
+  write_file(folder / "garbage",
+             "\x01\x02\x03"
+             " not a program",
+             executable);
   fs::create_directory(folder / "folder");
   struct row {
     std::string what;
@@ -191,18 +191,14 @@ TEST_P(FailedStart, ReportsTheWin32CodeAndText) {
     std::string text;
   };
   const row rows[] = {
-      {"missing file", (folder / "missing").string(), 2,
-       "The system cannot find the file specified.\r\n"},
+      {"missing file", (folder / "missing").string(), 2, "The system cannot find the file specified.\r\n"},
       {"missing folder on the way", (folder / "no/such/program").string(), 2,
        "The system cannot find the file specified.\r\n"},
-      {"file on the way", (folder / "plain.txt/program").string(), 3,
-       "The system cannot find the path specified.\r\n"},
-      {"bare name not on the path", "qm-no-such-program-anywhere", 2,
-       "The system cannot find the file specified.\r\n"},
+      {"file on the way", (folder / "plain.txt/program").string(), 3, "The system cannot find the path specified.\r\n"},
+      {"bare name not on the path", "qm-no-such-program-anywhere", 2, "The system cannot find the file specified.\r\n"},
       {"not executable", (folder / "plain.txt").string(), 5, "Access is denied.\r\n"},
       {"a folder", (folder / "folder").string(), 5, "Access is denied.\r\n"},
-      {"no program format", (folder / "garbage").string(), 193,
-       "%1 is not a valid Win32 application.\r\n"},
+      {"no program format", (folder / "garbage").string(), 193, "%1 is not a valid Win32 application.\r\n"},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.what);

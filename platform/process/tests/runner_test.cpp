@@ -32,8 +32,7 @@ TEST(RecordingRunner, RecordsWhatWouldHaveBeenStartedAndStartsNothing) {
   EXPECT_FALSE(waited.detached);
   const auto& detached = recorder.requests()[1];
   EXPECT_EQ(detached.argv, (argument_vector{"vec.bat", "/shapes/T7.dxf"}));
-  EXPECT_EQ(detached.options.environment,
-            (std::vector<std::pair<std::string, std::string>>{{"A", "1"}}));
+  EXPECT_EQ(detached.options.environment, (std::vector<std::pair<std::string, std::string>>{{"A", "1"}}));
   EXPECT_TRUE(detached.detached);
 }
 
@@ -90,6 +89,7 @@ TEST(DisplayCommandLine, MasksTheSecretOptionsValueInEverySpelling) {
     argument_vector argv;
     std::string line;
   };
+  // clang-format off
   const row rows[] = {
       {{"prog", "--Pass", "s3cret", "/T", "1"}, "prog --Pass **** /T 1"},
       {{"prog", "-pass", "s3cret"}, "prog -pass ****"},
@@ -100,6 +100,7 @@ TEST(DisplayCommandLine, MasksTheSecretOptionsValueInEverySpelling) {
       {{"--Pass", "x"}, "--Pass x"},                                // argv[0] is the program
       {{"prog", "Pass", "x"}, "prog Pass x"},                       // not written as an option
   };
+  // clang-format on
   for (const auto& [argv, line] : rows) EXPECT_EQ(display_command_line_masked(argv, "Pass"), line);
 }
 

@@ -58,8 +58,8 @@ TEST(StartDetached, ReturnsWhileTheProgramRunsOnAndLeavesNoChild) {
 TEST(StartDetached, TakesTheWorkingDirectoryAndEnvironment) {
   temp_folder folder;
   fs::create_directory(folder / "work");
-  const auto result = start_detached({child, "env", "env.out"},
-                                     in_folder(folder / "work", {{"QM_PROCESS_TEST_EXTRA", "detached"}}));
+  const auto result =
+      start_detached({child, "env", "env.out"}, in_folder(folder / "work", {{"QM_PROCESS_TEST_EXTRA", "detached"}}));
   ASSERT_TRUE(result.started);
   ASSERT_TRUE(appears_within(folder / "work" / "env.out", std::chrono::seconds(30)));
   EXPECT_NE(read_file(folder / "work" / "env.out").find(std::string("QM_PROCESS_TEST_EXTRA=detached") + '\0'),

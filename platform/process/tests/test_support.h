@@ -23,8 +23,7 @@ using platform::test_support::temp_folder;
 
 class environment_variable {
  public:
-  environment_variable(std::string name, const std::optional<std::string>& value)
-      : name_(std::move(name)) {
+  environment_variable(std::string name, const std::optional<std::string>& value) : name_(std::move(name)) {
     if (const char* old = ::getenv(name_.c_str())) old_ = old;
     set(value);
   }
@@ -34,10 +33,8 @@ class environment_variable {
 
  private:
   void set(const std::optional<std::string>& value) {
-    if (value)
-      ::setenv(name_.c_str(), value->c_str(), 1);
-    else
-      ::unsetenv(name_.c_str());
+    if (value) ::setenv(name_.c_str(), value->c_str(), 1);
+    else ::unsetenv(name_.c_str());
   }
   std::string name_;
   std::optional<std::string> old_;
@@ -45,9 +42,7 @@ class environment_variable {
 
 class current_folder {
  public:
-  explicit current_folder(const fs::path& folder) : old_(fs::current_path()) {
-    fs::current_path(folder);
-  }
+  explicit current_folder(const fs::path& folder) : old_(fs::current_path()) { fs::current_path(folder); }
   ~current_folder() { fs::current_path(old_); }
   current_folder(const current_folder&) = delete;
   current_folder& operator=(const current_folder&) = delete;
@@ -66,8 +61,7 @@ inline void write_file(const fs::path& file, const std::string& content, fs::per
   fs::permissions(file, perms);
 }
 
-inline start_options in_folder(fs::path folder,
-                               std::vector<std::pair<std::string, std::string>> variables = {}) {
+inline start_options in_folder(fs::path folder, std::vector<std::pair<std::string, std::string>> variables = {}) {
   start_options options;
   options.working_directory = std::move(folder);
   options.environment = std::move(variables);

@@ -66,7 +66,8 @@ TEST_F(FileStoreTest, WithoutAFolderTheStoreFollowsQmRegistryDir) {
   setenv("QM_REGISTRY_DIR", (folder_.path() / "from-environment").c_str(), 1);
   store_override default_store(std::make_shared<file_store>());
   const win32_error result = set_value(hive_id::local_machine, L"Root", REG_DWORD, dword_data(1));
-  if (saved) setenv("QM_REGISTRY_DIR", previous.c_str(), 1); else unsetenv("QM_REGISTRY_DIR");
+  if (saved) setenv("QM_REGISTRY_DIR", previous.c_str(), 1);
+  else unsetenv("QM_REGISTRY_DIR");
   ASSERT_EQ(result, 0u);
   EXPECT_TRUE(fs::exists(folder_.path() / "from-environment" / "HKEY_LOCAL_MACHINE.hive"));
 }
@@ -124,8 +125,8 @@ TEST_F(FileStoreTest, FilesTheUserMayNotReadOrWriteGiveAccessDenied) {
     fs::permissions(store_->folder() / (std::string(hive_name(hive)) + ".lock"), fs::perms::all);
   }
   fs::permissions(store_->hive_file(hive_id::current_user), fs::perms::none);
-  fs::permissions(store_->hive_file(hive_id::local_machine), fs::perms::owner_read | fs::perms::group_read |
-                                                            fs::perms::others_read);
+  fs::permissions(store_->hive_file(hive_id::local_machine),
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 
   const int unreadable = platform::test_support::run_unprivileged([] {
     key_handle key;
@@ -144,9 +145,8 @@ TEST_F(FileStoreTest, FilesTheUserMayNotReadOrWriteGiveAccessDenied) {
   // A folder the user may not write into: the first write of a hive fails.
   fs::permissions(store_->folder(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec |
                                         fs::perms::group_read | fs::perms::others_read);
-  const int no_folder_rights = platform::test_support::run_unprivileged([] {
-    return static_cast<int>(set_value(hive_id::users, L"Value", REG_DWORD, dword_data(1)));
-  });
+  const int no_folder_rights = platform::test_support::run_unprivileged(
+      [] { return static_cast<int>(set_value(hive_id::users, L"Value", REG_DWORD, dword_data(1))); });
   EXPECT_EQ(no_folder_rights, 5);
 }
 

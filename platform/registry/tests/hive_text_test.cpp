@@ -66,7 +66,8 @@ TEST(HiveText, RefusesWhatIsNotAHiveFile) {
   const std::string corrupt[] = {
       "Quillmark registry hive HKEY_LOCAL_MACHINE, format 1\n",  // another hive's file
       "Quillmark registry hive HKEY_CURRENT_USER, format 2\n",
-      "\x7f" "ELF\x02\x01\x01",
+      "\x7f"
+      "ELF\x02\x01\x01",
       header + "\"v\"=REG_SZ \"x\"\n",  // a value before any key
       header + "[a]\n\"v\"=REG_SZ \"x%{zz}\"\n",
       header + "[a]\n\"v\"=REG_SZ \"x%{41\"\n",

@@ -23,7 +23,7 @@ class RegistryTest : public ::testing::TestWithParam<store_kind> {
  protected:
   RegistryTest()
       : store_(GetParam() == store_kind::memory ? std::shared_ptr<registry_store>(std::make_shared<memory_store>())
-                                               : std::make_shared<file_store>(folder_.path())),
+                                                : std::make_shared<file_store>(folder_.path())),
         scope_(store_) {}
 
   // Creates the key with every right and returns it.
@@ -108,13 +108,19 @@ TEST_P(RegistryTest, NarrowCallsConvertStringDataThroughTheAnsiCodePage) {
 
   // Key paths and names in the ANSI code page arrive as the same wide names.
   key_handle narrow;
-  ASSERT_EQ(create_key(key, "Gr\xF6\xDF" "e", KEY_ALL_ACCESS, narrow), 0u);
+  ASSERT_EQ(create_key(key,
+                       "Gr\xF6\xDF"
+                       "e",
+                       KEY_ALL_ACCESS, narrow),
+            0u);
   std::wstring name;
   ASSERT_EQ(enum_key(key, 0, name), 0u);
   EXPECT_EQ(name, L"Gr\u00F6\u00DFe");
   std::string narrow_name;
   ASSERT_EQ(enum_key(key, 0, narrow_name), 0u);
-  EXPECT_EQ(narrow_name, "Gr\xF6\xDF" "e");
+  EXPECT_EQ(narrow_name,
+            "Gr\xF6\xDF"
+            "e");
 }
 
 TEST_P(RegistryTest, GetDwordReadsOnlyFourByteDwordValues) {

@@ -17,7 +17,9 @@ class CodePageTest : public ::testing::Test {
 TEST_F(CodePageTest, DefaultIsWindows1252) { EXPECT_EQ(ansi_code_page(), "WINDOWS-1252"); }
 
 TEST_F(CodePageTest, Windows1252RoundTrip) {
-  const std::string bytes = "M\xFC" "ller \x80 \x96 \xDF";  // Müller € – ß
+  const std::string bytes =
+      "M\xFC"
+      "ller \x80 \x96 \xDF";  // Müller € – ß
   const std::wstring wide = ansi_to_wide(bytes);
   EXPECT_EQ(wide, L"M\u00FCller \u20AC \u2013 \u00DF");
   EXPECT_EQ(wide_to_ansi(wide), bytes);

@@ -37,6 +37,7 @@ TEST(Split, EverySeparatorEndsAField) {
     const wchar_t* text;
     lines fields;
   };
+  // clang-format off
   const test_case cases[] = {
       {L"1001;;12;12", {L"1001", L"", L"12", L"12"}},
       {L"a;", {L"a", L""}},
@@ -46,6 +47,7 @@ TEST(Split, EverySeparatorEndsAField) {
       {L" a ; b ", {L" a ", L" b "}},          // blanks stay
       {L"\"x;y\";z", {L"\"x", L"y\"", L"z"}},  // quotes are no part of the rule
   };
+  // clang-format on
   for (const test_case& c : cases) EXPECT_EQ(split(c.text, L';'), c.fields) << c.text;
   EXPECT_EQ(split(L"a|b;c", L'|'), (lines{L"a", L"b;c"}));
 }

@@ -9,7 +9,12 @@ namespace platform::text {
 namespace {
 
 TEST(Numbers, FormatsLikePrintfWithADot) {
-  struct test_case { double value; std::chars_format style; int precision; const char* expected; };
+  struct test_case {
+    double value;
+    std::chars_format style;
+    int precision;
+    const char* expected;
+  };
   const test_case cases[] = {
       {1234567.0, std::chars_format::general, 6, "1.23457e+06"},
       {3.0043, std::chars_format::general, 6, "3.0043"},
@@ -33,7 +38,7 @@ TEST(Numbers, IgnoresTheProcessLocale) {
 }
 
 TEST(Numbers, RoundsHalvesToTheEvenNeighbour) {
-  const std::pair<double, double> cases[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {0.5, 0},
+  const std::pair<double, double> cases[] = {{2.5, 2},    {3.5, 4},    {-2.5, -2},   {-3.5, -4},        {0.5, 0},
                                              {2.4999, 2}, {2.5001, 3}, {-0.4, -0.0}, {1e15 + 0.5, 1e15}};
   for (const auto& [value, rounded] : cases) EXPECT_EQ(round_half_even(value), rounded) << value;
 }
@@ -52,11 +57,13 @@ TEST(Numbers, ParsesWholeTextOnly) {
 }
 
 TEST(Numbers, LeadingNumberReadsAsFarAsTheNumberGoes) {
+  // clang-format off
   const std::pair<const char*, double> cases[] = {
       {"12.5", 12.5},   {"12.5mm", 12.5}, {" 1 2 ", 12},    {"-0.25", -0.25}, {"+3", 3},     {".5", 0.5},
       {"1.5e2", 150},   {"2d1", 20},      {"3e", 3},        {"4e-", 4},       {"1.2.3", 1.2}, {"2,75", 2},
       {"1-2", 1},       {"abc", 0},       {"", 0},          {"-", 0},         {"e5", 0},      {"--5", 0},
   };
+  // clang-format on
   for (const auto& [text, number] : cases) EXPECT_EQ(leading_number(text), number) << text;
 }
 

@@ -12,11 +12,13 @@ struct trim_case {
 };
 
 // Only spaces go; a tab or line break at either end is kept, as Basic's Trim keeps it.
+// clang-format off
 constexpr trim_case trim_cases[] = {
     {"  value  ", "value"},    {"value", "value"},      {"", ""},
     {"   ", ""},               {"a b", "a b"},          {" \tvalue\t ", "\tvalue\t"},
     {"\r\nvalue ", "\r\nvalue"}, {" x", "x"},            {"x ", "x"},
 };
+// clang-format on
 
 TEST(TrimSpaces, DropsSpacesOnlyInNarrowText) {
   for (const auto& c : trim_cases) EXPECT_EQ(trim_spaces(std::string_view(c.text)), c.trimmed) << '"' << c.text << '"';

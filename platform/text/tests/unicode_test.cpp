@@ -15,7 +15,11 @@ TEST(Unicode, Utf8RoundTrip) {
 }
 
 TEST(Unicode, MalformedUtf8BecomesReplacementCharacters) {
-  struct test_case { std::string input; std::wstring expected; };
+  struct test_case {
+    std::string input;
+    std::wstring expected;
+  };
+  // clang-format off
   const test_case cases[] = {
       {"a\xFFz", L"a\uFFFDz"},             // byte that never starts a sequence
       {"a\xC3", L"a\uFFFD"},               // truncated at the end
@@ -23,14 +27,15 @@ TEST(Unicode, MalformedUtf8BecomesReplacementCharacters) {
       {"\xC0\x80", L"\uFFFD"},             // overlong encoding of NUL
       {"\xED\xA0\x80", L"\uFFFD"},         // encoded surrogate
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(utf8_to_wide(c.input), c.expected) << c.input;
 }
 
 TEST(Unicode, SystemBytesComeBackWhateverTheyAre) {
   struct test_case {
     std::string bytes;
-    std::wstring text;   // each byte outside valid UTF-8 as U+DC00 + byte
-    std::string shown;   // wide_to_utf8 of the text
+    std::wstring text;  // each byte outside valid UTF-8 as U+DC00 + byte
+    std::string shown;  // wide_to_utf8 of the text
   };
   const test_case cases[] = {
       {"Gr\xC3\xB6\xC3\x9F"

@@ -39,22 +39,18 @@ TEST(VersionReader, ProgramCarriesEveryEntryOfItsBlock) {
 
 TEST(VersionReader, SharedLibraryCarriesItsOwnBlock) {
   EXPECT_EQ(query_version_value(library, file_version_query).text, QM_PROJECT_VERSION);
-  EXPECT_EQ(query_version_value(library, entry("FileDescription")).text,
-            QM_VERSION_TEST_LIBRARY_DESCRIPTION);
+  EXPECT_EQ(query_version_value(library, entry("FileDescription")).text, QM_VERSION_TEST_LIBRARY_DESCRIPTION);
 }
 
 TEST(VersionReader, QueryNamesIgnoreLetterCase) {
-  EXPECT_EQ(query_version_value(program, "\\stringfileinfo\\040904B0\\FILEVERSION").text,
-            QM_PROJECT_VERSION);
-  EXPECT_EQ(query_version_value(program, "StringFileInfo\\040904b0\\ProductName").text,
-            "Quillmark ESPRIT Interface");
+  EXPECT_EQ(query_version_value(program, "\\stringfileinfo\\040904B0\\FILEVERSION").text, QM_PROJECT_VERSION);
+  EXPECT_EQ(query_version_value(program, "StringFileInfo\\040904b0\\ProductName").text, "Quillmark ESPRIT Interface");
 }
 
 TEST(VersionReader, EntryNotInTheBlockIs1814) {
   for (const char* query : {"\\StringFileInfo\\040704b0\\FileVersion",  // another language
                             "\\StringFileInfo\\040904e4\\FileVersion",  // another code page
-                            "\\StringFileInfo\\040904b0\\Comments", "\\VarFileInfo\\Translation",
-                            "\\", ""}) {
+                            "\\StringFileInfo\\040904b0\\Comments", "\\VarFileInfo\\Translation", "\\", ""}) {
     const auto value = query_version_value(program, query);
     EXPECT_EQ(value.error, win32::resource_name_not_found) << query;
     EXPECT_FALSE(value);
@@ -68,9 +64,7 @@ TEST(VersionReader, FileWithoutABlockIs1813) {
   const fs::path files[] = {QM_VERSION_TEST_SELF, write(folder, "plain.txt", "no block here\n"),
                             write(folder, "empty", "")};
   for (const auto& file : files)
-    EXPECT_EQ(query_version_value(file, file_version_query).error,
-              win32::resource_type_not_found)
-        << file;
+    EXPECT_EQ(query_version_value(file, file_version_query).error, win32::resource_type_not_found) << file;
 }
 
 TEST(VersionReader, BlockCutShortIsNoBlock) {
@@ -79,8 +73,7 @@ TEST(VersionReader, BlockCutShortIsNoBlock) {
   const auto cut = bytes.find("Quillmark ESPRIT Interface");
   ASSERT_NE(cut, std::string::npos);
   const auto cut_copy = write(folder, "cut", bytes.substr(0, cut + 10));
-  EXPECT_EQ(query_version_value(cut_copy, entry("CompanyName")).error,
-            win32::resource_type_not_found);
+  EXPECT_EQ(query_version_value(cut_copy, entry("CompanyName")).error, win32::resource_type_not_found);
   // The same bytes complete, under another name, still carry the block.
   const auto whole_copy = write(folder, "whole", bytes);
   EXPECT_EQ(query_version_value(whole_copy, entry("CompanyName")).text, "Harlund");
@@ -88,8 +81,7 @@ TEST(VersionReader, BlockCutShortIsNoBlock) {
 
 TEST(VersionReader, MissingOrUnreadableFile) {
   temp_folder folder;
-  EXPECT_EQ(query_version_value(folder.path() / "missing", file_version_query).error,
-            win32::file_not_found);
+  EXPECT_EQ(query_version_value(folder.path() / "missing", file_version_query).error, win32::file_not_found);
   EXPECT_EQ(query_version_value(folder.path() / "no" / "such" / "file", file_version_query).error,
             win32::file_not_found);
   EXPECT_EQ(query_version_value(folder.path(), file_version_query).error, win32::access_denied);

@@ -46,7 +46,10 @@ TEST(BoxLayout, EachStyleHasItsButtonsAndCancelAnswer) {
 }
 
 TEST(BoxLayout, DefaultButtonBeyondTheButtonsIsTheFirst) {
-  struct test_case { box_style style; int expected; };
+  struct test_case {
+    box_style style;
+    int expected;
+  };
   const test_case cases[] = {
       {MB_YESNOCANCEL, IDYES},
       {MB_YESNOCANCEL | MB_DEFBUTTON2, IDNO},
@@ -62,7 +65,10 @@ TEST(BoxLayout, DefaultButtonBeyondTheButtonsIsTheFirst) {
 }
 
 TEST(BoxLayout, IconsFollowTheIconBits) {
-  struct test_case { box_style style; box_icon icon; };
+  struct test_case {
+    box_style style;
+    box_icon icon;
+  };
   const test_case cases[] = {
       {MB_OK, box_icon::none},
       {MB_ICONERROR, box_icon::error},

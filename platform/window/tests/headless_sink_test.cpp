@@ -66,7 +66,8 @@ TEST(HeadlessSink, WritesWideTextAsUtf8LineByLine) {
   sink.show({.text = L"Gr\u00f6\u00dfe \u20ac\rPlease configure\r\n", .caption = L"\u00c9t\u00e9"});
   EXPECT_EQ(out.str(),
             "message box \"\xc3\x89t\xc3\xa9\"\n"
-            "| Gr\xc3\xb6\xc3\x9f" "e \xe2\x82\xac\n"
+            "| Gr\xc3\xb6\xc3\x9f"
+            "e \xe2\x82\xac\n"
             "| Please configure\n"
             "| \n"
             "buttons: *OK* -> OK\n");

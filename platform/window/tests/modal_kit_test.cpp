@@ -89,7 +89,8 @@ TEST(HeadlessModalKit, AWindowWithoutAViewAndTheFileDialogAreNotShownAtAll) {
   other_presenter other;  // a type of its own, with no view in memory
   EXPECT_EQ(kit.run(other), IDCANCEL);
   EXPECT_TRUE(other.steps.empty());
-  EXPECT_EQ(kit.choose_file_to_open({.title = L"Open", .filter = {}, .file_name = {}, .initial_directory = {}}), std::nullopt);
+  EXPECT_EQ(kit.choose_file_to_open({.title = L"Open", .filter = {}, .file_name = {}, .initial_directory = {}}),
+            std::nullopt);
   EXPECT_EQ(notes, (std::vector<std::string>{"the other window is not shown and counts as cancelled",
                                              "the file dialog is not shown and counts as cancelled"}));
 }

@@ -93,9 +93,13 @@ TEST_F(QtSink, ShowsTheRequestAsItIsAndAnswersWithThePressedButton) {
     QWidget* parent = nullptr;
   } seen;
   on_box_shown respond([&seen](QMessageBox& box) {
-    seen = {box.windowTitle(), box.text(), box.textFormat(), box.icon(),
+    seen = {box.windowTitle(),
+            box.text(),
+            box.textFormat(),
+            box.icon(),
             captions_of(buttons_left_to_right(box)),
-            box.defaultButton() ? box.defaultButton()->text() : QString(), box.parentWidget()};
+            box.defaultButton() ? box.defaultButton()->text() : QString(),
+            box.parentWidget()};
     for (QPushButton* button : buttons_left_to_right(box))
       if (button->text() == "&No") button->click();
   });
@@ -106,7 +110,8 @@ TEST_F(QtSink, ShowsTheRequestAsItIsAndAnswersWithThePressedButton) {
                                  .owner = &owner});
 
   EXPECT_EQ(answer, IDNO);
-  EXPECT_EQ(seen.title, QString::fromUtf8("Gr\xc3\xb6\xc3\x9f" "e"));
+  EXPECT_EQ(seen.title, QString::fromUtf8("Gr\xc3\xb6\xc3\x9f"
+                                          "e"));
   EXPECT_EQ(seen.text, QString::fromUtf8("Overwrite <b>T-12</b> with \xc3\x98 20?\nSecond line"));
   EXPECT_EQ(seen.format, Qt::PlainText);
   EXPECT_EQ(seen.icon, QMessageBox::Question);
@@ -116,7 +121,10 @@ TEST_F(QtSink, ShowsTheRequestAsItIsAndAnswersWithThePressedButton) {
 }
 
 TEST_F(QtSink, CustomCaptionsAnswerWithTheirPositionAndCannotBeCancelled) {
-  struct test_case { std::vector<std::wstring> captions; int pressed; };
+  struct test_case {
+    std::vector<std::wstring> captions;
+    int pressed;
+  };
   const test_case cases[] = {
       {{L"Overwrite", L"Add", L"Cancel"}, 1},
       {{L"Overwrite", L"Add", L"Cancel"}, 0},
@@ -137,8 +145,8 @@ TEST_F(QtSink, CustomCaptionsAnswerWithTheirPositionAndCannotBeCancelled) {
       buttons.at(c.pressed)->click();
     });
 
-    const int answer = sink_.show(
-        {.text = L"The tool list exists.", .caption = L"QM-MakeList ", .custom_buttons = c.captions});
+    const int answer =
+        sink_.show({.text = L"The tool list exists.", .caption = L"QM-MakeList ", .custom_buttons = c.captions});
 
     QStringList expected_buttons;
     for (const std::wstring& caption : c.captions) expected_buttons << QString::fromStdWString(caption);
@@ -163,11 +171,14 @@ class desktop_layout_style final : public QProxyStyle {
 };
 
 TEST_F(QtSink, ButtonsKeepTheirOrderOnEveryDesktop) {
-  for (auto layout : {QDialogButtonBox::WinLayout, QDialogButtonBox::MacLayout,
-                      QDialogButtonBox::KdeLayout, QDialogButtonBox::GnomeLayout}) {
+  for (auto layout : {QDialogButtonBox::WinLayout, QDialogButtonBox::MacLayout, QDialogButtonBox::KdeLayout,
+                      QDialogButtonBox::GnomeLayout}) {
     SCOPED_TRACE(layout);
     QApplication::setStyle(new desktop_layout_style(layout));
-    struct test_case { message_box_request request; QStringList captions; };
+    struct test_case {
+      message_box_request request;
+      QStringList captions;
+    };
     const test_case cases[] = {
         {{.style = MB_YESNOCANCEL}, {"&Yes", "&No", "Cancel"}},
         {{.style = MB_OKCANCEL}, {"OK", "Cancel"}},
@@ -188,7 +199,11 @@ TEST_F(QtSink, ButtonsKeepTheirOrderOnEveryDesktop) {
 
 TEST_F(QtSink, EscapeAndTheCloseBoxAnswerOnlyBoxesThatCanBeCancelled) {
   enum class dismiss { escape, close };
-  struct test_case { box_style style; dismiss how; int expected; };
+  struct test_case {
+    box_style style;
+    dismiss how;
+    int expected;
+  };
   const test_case cases[] = {
       {MB_OKCANCEL, dismiss::escape, IDCANCEL},
       {MB_YESNOCANCEL | MB_DEFBUTTON1, dismiss::close, IDCANCEL},
@@ -201,7 +216,8 @@ TEST_F(QtSink, EscapeAndTheCloseBoxAnswerOnlyBoxesThatCanBeCancelled) {
   for (const test_case& c : cases) {
     SCOPED_TRACE(c.style);
     on_box_shown respond([&c](QMessageBox& box) {
-      if (c.how == dismiss::escape) press_escape(box); else box.close();
+      if (c.how == dismiss::escape) press_escape(box);
+      else box.close();
       QApplication::processEvents();
       if (box.isVisible()) buttons_left_to_right(box).front()->click();
     });

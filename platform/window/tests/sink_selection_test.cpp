@@ -20,7 +20,10 @@ sink_kind kind_for(const environment& env) {
 }
 
 TEST(SinkSelection, HeadlessWhenAskedForOrWithoutADisplay) {
-  struct test_case { environment env; sink_kind expected; };
+  struct test_case {
+    environment env;
+    sink_kind expected;
+  };
   const test_case cases[] = {
       {{}, sink_kind::headless},
       {{{"DISPLAY", ":0"}}, sink_kind::qt},
@@ -53,10 +56,12 @@ class scoped_variable {
  public:
   scoped_variable(const char* name, const char* value) : name_(name) {
     if (const char* old = std::getenv(name)) old_ = old;
-    if (value) ::setenv(name, value, 1); else ::unsetenv(name);
+    if (value) ::setenv(name, value, 1);
+    else ::unsetenv(name);
   }
   ~scoped_variable() {
-    if (old_) ::setenv(name_, old_->c_str(), 1); else ::unsetenv(name_);
+    if (old_) ::setenv(name_, old_->c_str(), 1);
+    else ::unsetenv(name_);
   }
 
  private:

@@ -47,8 +47,7 @@ std::string utf16le_with_bom(std::wstring_view text) {
 TEST_F(Encodings, Utf16FileWithByteOrderMark) {
   const recorder r = parse_file(utf16le_with_bom(
       L"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n<r k=\"\u00C4\">M\u00FCller \u20AC \U0001F527</r>"));
-  EXPECT_EQ(r.events,
-            (std::vector<std::wstring>{L"<r k=\u00C4>", L"'M\u00FCller \u20AC \U0001F527'", L"</r>"}));
+  EXPECT_EQ(r.events, (std::vector<std::wstring>{L"<r k=\u00C4>", L"'M\u00FCller \u20AC \U0001F527'", L"</r>"}));
 }
 
 struct single_byte_case {
@@ -76,14 +75,13 @@ INSTANTIATE_TEST_SUITE_P(
             L"\u00C4\u00D6\u00DC\u00E4\u00F6\u00FC\u00DF \u20AC \u201E\u201C"},
         // windows-1252 does not depend on the ANSI code page setting.
         single_byte_case{"Windows1252UnderOtherAnsiPage", "WINDOWS-1251",
-                         "<?xml version='1.0' encoding='Windows-1252'?><r>M\xFCller \x80</r>",
-                         L"M\u00FCller \u20AC"},
+                         "<?xml version='1.0' encoding='Windows-1252'?><r>M\xFCller \x80</r>", L"M\u00FCller \u20AC"},
         single_byte_case{"Cp1252Alias", "WINDOWS-1252", "<?xml version='1.0' encoding='cp1252'?><r>\xE4</r>",
                          L"\u00E4"},
-        single_byte_case{"AnsiCodePage", "WINDOWS-1251",
-                         "<?xml version='1.0' encoding='windows-1251'?><r>\xC6\xE8</r>", L"\u0416\u0438"},
-        single_byte_case{"Latin1BuiltIn", "WINDOWS-1252",
-                         "<?xml version='1.0' encoding='ISO-8859-1'?><r>\xE4\x80</r>", L"\u00E4\u0080"}),
+        single_byte_case{"AnsiCodePage", "WINDOWS-1251", "<?xml version='1.0' encoding='windows-1251'?><r>\xC6\xE8</r>",
+                         L"\u0416\u0438"},
+        single_byte_case{"Latin1BuiltIn", "WINDOWS-1252", "<?xml version='1.0' encoding='ISO-8859-1'?><r>\xE4\x80</r>",
+                         L"\u00E4\u0080"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct refused_encoding_case {
@@ -106,14 +104,13 @@ TEST_P(RefusedEncodings, AreAParseError) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SaxReader, RefusedEncodings,
-    ::testing::Values(refused_encoding_case{"Unknown", "WINDOWS-1252", "x-klingon"},
-                      // A single-byte code page that is not the ANSI code page.
-                      refused_encoding_case{"OtherCodePage", "WINDOWS-1252", "windows-1251"},
-                      // A multi-byte ANSI code page has no byte table.
-                      refused_encoding_case{"MultiByteAnsiPage", "SHIFT_JIS", "SHIFT_JIS"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(SaxReader, RefusedEncodings,
+                         ::testing::Values(refused_encoding_case{"Unknown", "WINDOWS-1252", "x-klingon"},
+                                           // A single-byte code page that is not the ANSI code page.
+                                           refused_encoding_case{"OtherCodePage", "WINDOWS-1252", "windows-1251"},
+                                           // A multi-byte ANSI code page has no byte table.
+                                           refused_encoding_case{"MultiByteAnsiPage", "SHIFT_JIS", "SHIFT_JIS"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace platform::xml

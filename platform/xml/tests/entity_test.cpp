@@ -55,10 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
     SaxReader, ExternalEntities,
     ::testing::Values(
         entity_case{"SystemPasswd", "<!DOCTYPE r [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><r>&x;</r>"},
-        entity_case{"SystemGeneral",
-                    "<!DOCTYPE r [<!ENTITY x SYSTEM \"SECRET_URL\">]><r>before &x; after</r>"},
-        entity_case{"PublicGeneral",
-                    "<!DOCTYPE r [<!ENTITY x PUBLIC \"-//Q//EN\" \"SECRET_URL\">]><r>&x;</r>"},
+        entity_case{"SystemGeneral", "<!DOCTYPE r [<!ENTITY x SYSTEM \"SECRET_URL\">]><r>before &x; after</r>"},
+        entity_case{"PublicGeneral", "<!DOCTYPE r [<!ENTITY x PUBLIC \"-//Q//EN\" \"SECRET_URL\">]><r>&x;</r>"},
         entity_case{"Parameter", "<!DOCTYPE r [<!ENTITY % p SYSTEM \"SECRET_URL\"> %p;]><r>&leaked;</r>"},
         entity_case{"ExternalSubset", "<!DOCTYPE r SYSTEM \"SECRET_URL\"><r>&leaked;</r>"},
         entity_case{"ExternalSubsetStandalone",

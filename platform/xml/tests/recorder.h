@@ -20,10 +20,8 @@ class recorder : public content_handler {
   }
   void end_element(const std::wstring& name) override { events.push_back(L"</" + name + L">"); }
   void characters(const std::wstring& text) override {
-    if (!events.empty() && events.back().front() == L'\'')
-      events.back().insert(events.back().size() - 1, text);
-    else
-      events.push_back(L"'" + text + L"'");
+    if (!events.empty() && events.back().front() == L'\'') events.back().insert(events.back().size() - 1, text);
+    else events.push_back(L"'" + text + L"'");
   }
 
   // All character data of the document.

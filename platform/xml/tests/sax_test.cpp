@@ -26,8 +26,8 @@ TEST(SaxReader, ElementsAttributesAndNestingAsWritten) {
       "<?xml version='1.0'?>\n"
       "<root xmlns:q='urn:q'><q:item id=\"7\" Name='B' q:z='x'><br/></q:item><!-- note --><?pi "
       "data?></root>");
-  EXPECT_EQ(got, (events{L"<root xmlns:q=urn:q>", L"<q:item id=7 Name=B q:z=x>", L"<br>", L"</br>",
-                         L"</q:item>", L"</root>"}));
+  EXPECT_EQ(got, (events{L"<root xmlns:q=urn:q>", L"<q:item id=7 Name=B q:z=x>", L"<br>", L"</br>", L"</q:item>",
+                         L"</root>"}));
 }
 
 TEST(SaxReader, CharacterDataWithEntitiesCdataAndLineBreaks) {

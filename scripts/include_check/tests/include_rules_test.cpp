@@ -103,7 +103,7 @@ TEST(IncludeRules, RowsThatLetSubFoldersIncludeEachOtherAreCycles) {
       {"host/testing/", "host/interfaces/", ""},
   };
   EXPECT_EQ(cycles(looping), (std::vector<std::string>{"picker/settings/ -> picker/db/ -> picker/settings/",
-                                                        "shapeload/ -> host/ -> shapeload/"}));
+                                                       "shapeload/ -> host/ -> shapeload/"}));
 }
 
 TEST(IncludeRules, IncludeLinesAreRecognised) {

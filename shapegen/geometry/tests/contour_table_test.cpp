@@ -125,8 +125,8 @@ TEST(ContourTableShift, MovesStartsOnlyAfterNonEmptyElements) {
   table.current().kind = empty_element;  // slot 1: empty, stays where it is
   table.current().y1 = 1.0f;
   table.NextElement();
-  append_line(table, 0.0f, 0.0f, -5.0f, 4.0f, layer_cut);    // slot 2: after an empty element
-  ContourElement& arc = table.current();                      // slot 3: an arc after a line
+  append_line(table, 0.0f, 0.0f, -5.0f, 4.0f, layer_cut);  // slot 2: after an empty element
+  ContourElement& arc = table.current();                   // slot 3: an arc after a line
   arc = {arc_element, -5.0f, 4.0f, -6.0f, 5.0f, -5.3f, 4.7f, 1.0f, 0.0f, 1.5f, -6.0f, 4.0f, layer_cut};
   table.NextElement();
   table.ShiftContour(2.0f);
@@ -144,13 +144,13 @@ TEST(ContourTableShift, MovesStartsOnlyAfterNonEmptyElements) {
 TEST(ContourTableCompact, RemovesZeroLengthLinesButKeepsArcsWithAPointElsewhere) {
   ContourTable table;
   start_outline(table);
-  append_line(table, 0.0f, 0.0f, 0.0f, 5.0f, layer_cut);        // slot 2
-  append_line(table, 0.0f, 5.0f, 0.0f, 5.0f, layer_cut);        // slot 3: zero length
-  append_line(table, 0.0f, 5.0f, 0.0005f, 5.0f, layer_cut);     // slot 4: within 0.001
-  ContourElement& arc = table.current();                       // slot 5: a full turn
+  append_line(table, 0.0f, 0.0f, 0.0f, 5.0f, layer_cut);     // slot 2
+  append_line(table, 0.0f, 5.0f, 0.0f, 5.0f, layer_cut);     // slot 3: zero length
+  append_line(table, 0.0f, 5.0f, 0.0005f, 5.0f, layer_cut);  // slot 4: within 0.001
+  ContourElement& arc = table.current();                     // slot 5: a full turn
   arc = {arc_element, 0.0f, 5.0f, 0.0f, 5.0f, 0.0f, 10.0f, 2.5f, 0.0f, 6.28f, 0.0f, 7.5f, layer_cut};
   table.NextElement();
-  append_line(table, 0.0f, 5.0f, -20.0f, 5.0f, layer_cut);      // slot 6
+  append_line(table, 0.0f, 5.0f, -20.0f, 5.0f, layer_cut);  // slot 6
   ASSERT_EQ(table.ElementIndex(), 7);
   table.CompactContour();
   EXPECT_EQ(table.ElementIndex(), 5);
@@ -179,11 +179,11 @@ TEST(ContourTableClose, ClosesTowardsTheAxisAndTheFaceTakesTheLayerBeforeIt) {
 TEST(ContourTableClean, FacesTakeTheLayerAtTheirOuterEndUpToTheFirstUnwrittenSlot) {
   ContourTable table;
   start_outline(table);
-  append_line(table, 0.0f, 0.0f, 0.0f, 5.0f, layer_no_cut);       // 2: away from the axis → layer of 3
+  append_line(table, 0.0f, 0.0f, 0.0f, 5.0f, layer_no_cut);      // 2: away from the axis → layer of 3
   append_line(table, 0.0f, 5.0f, -10.0f, 5.0f, layer_cut);       // 3
-  append_line(table, -10.0f, 5.0f, -10.0f, 5.0f, layer_no_cut);   // 4: a point → layer of 5
+  append_line(table, -10.0f, 5.0f, -10.0f, 5.0f, layer_no_cut);  // 4: a point → layer of 5
   append_line(table, -10.0f, 5.0f, -30.0f, 5.0f, layer_shank);   // 5
-  append_line(table, -30.0f, 5.0f, -30.0f, 3.0f, layer_no_cut);   // 6: towards the axis → layer of 5
+  append_line(table, -30.0f, 5.0f, -30.0f, 3.0f, layer_no_cut);  // 6: towards the axis → layer of 5
   table.CleanContour();
   EXPECT_EQ(table.element(2).layer, layer_cut);
   EXPECT_EQ(table.element(4).layer, layer_shank);

@@ -21,12 +21,14 @@ namespace shapegen::testing {
 class in_memory_part_row : public part_row {
  public:
   in_memory_part_row() {
+    // clang-format off
     for (const char* name : {"parts.nonmetric", "tools.nonmetric", "Masknr", "MatchM1", "MATCHSIZE1", "Spinarc",
                              "Spindir", "zinfluence", "Length", "Clength", "uselength", "znose", "ZCONFLICT", "ZMAX",
                              "Zmin", "Z1MAX", "Z1min", "Z1", "X1max", "X1min", "x1", "ADJZVAL", "DMC", "DMNOSE",
                              "DMCONFLICT", "NECKDIA", "ADJdmval", "DMCHANGE", "CArC", "CFREEARC", "CMAINARC",
                              "CRADIUS", "CWIDTH", "Teeth", "ISONORM", "KEYWORD", "standard", "clutch"})
       columns_[platform::text::fold_case(std::string(name))] = std::monostate{};
+    // clang-format on
   }
   in_memory_part_row& set(const std::string& name, column_value value) {
     columns_[platform::text::fold_case(name)] = std::move(value);
@@ -58,7 +60,7 @@ struct expected_element {
 // Compares the table's slots from `first_slot` on with the expected elements; coordinates may
 // differ by `tolerance` (0: exactly equal).
 inline void expect_elements(const ContourTable& table, int first_slot, const std::vector<expected_element>& expected,
-                           float tolerance = 0.0f) {
+                            float tolerance = 0.0f) {
   for (std::size_t k = 0; k < expected.size(); ++k) {
     const int slot = first_slot + static_cast<int>(k);
     SCOPED_TRACE("slot " + std::to_string(slot));
@@ -82,8 +84,8 @@ inline std::vector<ContourElement> outline_of(const ContourTable& table) {
 
 inline bool same_element(const ContourElement& a, const ContourElement& b) {
   return a.kind == b.kind && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 && a.PMIDX == b.PMIDX &&
-         a.PMIDY == b.PMIDY && a.RAD == b.RAD && a.SA == b.SA && a.EA == b.EA && a.MIDX == b.MIDX &&
-         a.MIDY == b.MIDY && a.layer == b.layer;
+         a.PMIDY == b.PMIDY && a.RAD == b.RAD && a.SA == b.SA && a.EA == b.EA && a.MIDX == b.MIDX && a.MIDY == b.MIDY &&
+         a.layer == b.layer;
 }
 
 // Writes a line into the current slot and finishes it.

@@ -23,12 +23,12 @@ TEST(InterfaceContour, GroupDDrawsFaceAndGroove) {
   append_line(table, 0.0f, 20.0f, -10.0f, 20.0f, layer_shank);  // slot 2 ends at (-10, 20)
   EXPECT_TRUE(BuildInterfaceContour(table, 65537, 40.0f, 0.0, false));
   expect_elements(table, 3,
-                 {{1, -10.0f, 20.0f, -20.9f, 20.0f, N},
-                  {1, -20.9f, 20.0f, -20.9f, 25.0f, N},
-                  {1, -20.9f, 25.0f, -24.416666f, 25.0f, N},
-                  {1, -24.416666f, 25.0f, -25.391666f, 22.15f, N},
-                  {1, -25.391666f, 22.15f, -29.141666f, 22.15f, N},
-                  {1, -29.141666f, 22.15f, -30.116666f, 25.0f, N}});
+                  {{1, -10.0f, 20.0f, -20.9f, 20.0f, N},
+                   {1, -20.9f, 20.0f, -20.9f, 25.0f, N},
+                   {1, -20.9f, 25.0f, -24.416666f, 25.0f, N},
+                   {1, -24.416666f, 25.0f, -25.391666f, 22.15f, N},
+                   {1, -25.391666f, 22.15f, -29.141666f, 22.15f, N},
+                   {1, -29.141666f, 22.15f, -30.116666f, 25.0f, N}});
   EXPECT_EQ(table.ElementIndex(), 9);
 }
 
@@ -49,9 +49,9 @@ TEST(InterfaceContour, PlainGroupsEndAtThePositionAndCodesWithoutGroupDrawNothin
   append_line(table, 0.0f, 10.0f, -10.0f, 10.0f, layer_shank);
   EXPECT_FALSE(BuildInterfaceContour(table, 65693, 40.0f, 0.0, false));
   expect_elements(table, 3,
-                 {{1, -10.0f, 10.0f, -40.0f, 10.0f, N},
-                  {1, -40.0f, 10.0f, -40.0f, 12.5f, N},
-                  {1, -40.0f, 12.5f, -40.0f, 12.5f, N}});  // zero length, removed when the outline closes
+                  {{1, -10.0f, 10.0f, -40.0f, 10.0f, N},
+                   {1, -40.0f, 10.0f, -40.0f, 12.5f, N},
+                   {1, -40.0f, 12.5f, -40.0f, 12.5f, N}});  // zero length, removed when the outline closes
   EXPECT_EQ(table.ElementIndex(), 6);
 
   const std::int16_t before = table.ElementIndex();
@@ -94,10 +94,10 @@ TEST(InterfaceContour, StraighteningMovesLineEndsBackwards) {
   append_line(table, -21.0f, 20.0f, -25.0f, 20.0f, layer_shank);  // slot 3
   EXPECT_TRUE(BuildInterfaceContour(table, 65537, 40.0f, 0.0, false));
   expect_elements(table, 2,
-                 {{1, 0.0f, 20.0f, -20.9f, 20.0f, layer_shank},
-                  {1, -20.9f, 20.0f, -20.9f, 20.0f, layer_shank},
-                  {1, -20.9f, 20.0f, -20.9f, 20.0f, N},
-                  {1, -20.9f, 20.0f, -20.9f, 25.0f, N}});
+                  {{1, 0.0f, 20.0f, -20.9f, 20.0f, layer_shank},
+                   {1, -20.9f, 20.0f, -20.9f, 20.0f, layer_shank},
+                   {1, -20.9f, 20.0f, -20.9f, 20.0f, N},
+                   {1, -20.9f, 20.0f, -20.9f, 25.0f, N}});
 }
 
 TEST(InterfaceContour, StraighteningNeverMovesAnArc) {
@@ -105,8 +105,8 @@ TEST(InterfaceContour, StraighteningNeverMovesAnArc) {
   start_outline(table);
   append_line(table, 0.0f, 0.0f, -23.0f, 0.0f, layer_shank);
   ContourElement& arc = table.current();  // a quarter arc from (-23, 0) to (-25, 2) around (-25, 0)
-  arc = {arc_element, -23.0f, 0.0f, -25.0f, 2.0f, -24.414f, 1.414f, 2.0f, 0.0f, DegToRad(90.0f), -25.0f, 0.0f,
-         layer_shank};
+  arc = {arc_element, -23.0f,          0.0f,   -25.0f, 2.0f,       -24.414f, 1.414f, 2.0f,
+         0.0f,        DegToRad(90.0f), -25.0f, 0.0f,   layer_shank};
   const ContourElement before = arc;
   table.NextElement();
   const int arc_slot = table.ElementIndex() - 1;

@@ -24,10 +24,10 @@ TEST_F(Kinds1To4, EndMill) {
   EXPECT_EQ(draw(end_mill()), 5);
   // The collision step back to (0, 5) ran towards +X and was overwritten by the shank end.
   expect_elements(drawing.table, 1,
-                 {{0, 0.0f, 0.0f, 0.0f, 0.0f, CUT},
-                  {1, 0.0f, 0.0f, 0.0f, 5.0f, CUT},
-                  {1, 0.0f, 5.0f, -20.0f, 5.0f, CUT},
-                  {1, -20.0f, 5.0f, -50.0f, 5.0f, SHANK}});
+                  {{0, 0.0f, 0.0f, 0.0f, 0.0f, CUT},
+                   {1, 0.0f, 0.0f, 0.0f, 5.0f, CUT},
+                   {1, 0.0f, 5.0f, -20.0f, 5.0f, CUT},
+                   {1, -20.0f, 5.0f, -50.0f, 5.0f, SHANK}});
   EXPECT_EQ(drawing.RunningPosition, -50.0f);
   EXPECT_TRUE(shown_errors.empty());
 }
@@ -37,10 +37,10 @@ TEST_F(Kinds1To4, CornerRadiusTwo) {
   p.CRADIUS = 2.0f;
   draw(p);
   expect_elements(drawing.table, 2,
-                 {{1, 0.0f, 0.0f, 0.0f, 3.0f, CUT},
-                  {2, 0.0f, 3.0f, -2.0f, 5.0f, CUT},
-                  {1, -2.0f, 5.0f, -20.0f, 5.0f, CUT},
-                  {1, -20.0f, 5.0f, -50.0f, 5.0f, SHANK}});
+                  {{1, 0.0f, 0.0f, 0.0f, 3.0f, CUT},
+                   {2, 0.0f, 3.0f, -2.0f, 5.0f, CUT},
+                   {1, -2.0f, 5.0f, -20.0f, 5.0f, CUT},
+                   {1, -20.0f, 5.0f, -50.0f, 5.0f, SHANK}});
   const ContourElement& arc = drawing.table.element(3);
   EXPECT_EQ(arc.MIDX, -2.0f);
   EXPECT_EQ(arc.MIDY, 3.0f);
@@ -77,11 +77,11 @@ TEST_F(Kinds1To4, DrillPointBecomesACone) {
   const float cone_x = static_cast<float>(-5.0 / std::tan(DegToRad(59.0f)));
   EXPECT_NEAR(cone_x, -3.004f, 0.001f);
   expect_elements(drawing.table, 1,
-                 {{0, 0.0f, 0.0f, 0.0f, 0.0f, CUT},
-                  {1, 0.0f, 0.0f, 0.0f, 0.0f, CUT},  // the face of a pointed tip has length 0
-                  {1, 0.0f, 0.0f, cone_x, 5.0f, CUT},
-                  {1, cone_x, 5.0f, -20.0f, 5.0f, CUT},
-                  {1, -20.0f, 5.0f, -50.0f, 5.0f, SHANK}});
+                  {{0, 0.0f, 0.0f, 0.0f, 0.0f, CUT},
+                   {1, 0.0f, 0.0f, 0.0f, 0.0f, CUT},  // the face of a pointed tip has length 0
+                   {1, 0.0f, 0.0f, cone_x, 5.0f, CUT},
+                   {1, cone_x, 5.0f, -20.0f, 5.0f, CUT},
+                   {1, -20.0f, 5.0f, -50.0f, 5.0f, SHANK}});
 }
 
 TEST_F(Kinds1To4, PointAngleOf180OrZeroIsNoDrill) {
@@ -99,11 +99,13 @@ TEST_F(Kinds1To4, MainAngleOf45IsDrawnAsReliefTaper) {
   p.CMAINARC = 45.0f;
   p.DMC = 4.0f;
   draw(p);
+  // clang-format off
   expect_elements(drawing.table, 2,
                  {{1, 0.0f, 0.0f, 0.0f, 2.0f, CUT},
                   {1, 0.0f, 2.0f, -3.0f, 5.0f, CUT},
                   {1, -3.0f, 5.0f, -20.0f, 5.0f, CUT}},
                  1e-6f);
+  // clang-format on
 }
 
 TEST_F(Kinds1To4, ReliefTaperBeyondTheCuttingLengthContinuesOnShank) {
@@ -113,10 +115,10 @@ TEST_F(Kinds1To4, ReliefTaperBeyondTheCuttingLengthContinuesOnShank) {
   p.Clength = 2.0f;
   draw(p);
   expect_elements(drawing.table, 3,
-                 {{1, 0.0f, 2.0f, -2.0f, 4.0f, CUT},
-                  {1, -2.0f, 4.0f, -3.0f, 5.0f, SHANK},
-                  {1, -3.0f, 5.0f, -50.0f, 5.0f, SHANK}},  // the cutting-length line ran towards +X
-                 1e-6f);
+                  {{1, 0.0f, 2.0f, -2.0f, 4.0f, CUT},
+                   {1, -2.0f, 4.0f, -3.0f, 5.0f, SHANK},
+                   {1, -3.0f, 5.0f, -50.0f, 5.0f, SHANK}},  // the cutting-length line ran towards +X
+                  1e-6f);
 }
 
 TEST_F(Kinds1To4, NeckStepAndShankAtTheNeckRadius) {
@@ -124,9 +126,9 @@ TEST_F(Kinds1To4, NeckStepAndShankAtTheNeckRadius) {
   p.NECKDIA = 8.0f;
   draw(p);
   expect_elements(drawing.table, 3,
-                 {{1, 0.0f, 5.0f, -20.0f, 5.0f, CUT},
-                  {1, -20.0f, 5.0f, -20.0f, 4.0f, CUT},
-                  {1, -20.0f, 4.0f, -50.0f, 4.0f, SHANK}});
+                  {{1, 0.0f, 5.0f, -20.0f, 5.0f, CUT},
+                   {1, -20.0f, 5.0f, -20.0f, 4.0f, CUT},
+                   {1, -20.0f, 4.0f, -50.0f, 4.0f, SHANK}});
 }
 
 TEST_F(Kinds1To4, UsableLengthLongerThanThePartEndsAtThePartsEnd) {
@@ -137,9 +139,7 @@ TEST_F(Kinds1To4, UsableLengthLongerThanThePartEndsAtThePartsEnd) {
   draw(p);
   // The collision step to (-40, 6) ran towards +X and was overwritten by the shank end, which
   // has length 0 here.
-  expect_elements(drawing.table, 4,
-                 {{1, -20.0f, 5.0f, -50.0f, 5.0f, SHANK},
-                  {1, -50.0f, 5.0f, -50.0f, 5.0f, SHANK}});
+  expect_elements(drawing.table, 4, {{1, -20.0f, 5.0f, -50.0f, 5.0f, SHANK}, {1, -50.0f, 5.0f, -50.0f, 5.0f, SHANK}});
   EXPECT_EQ(drawing.table.ElementIndex(), 6);
 }
 
@@ -150,9 +150,9 @@ TEST_F(Kinds1To4, CollisionStepComparesTheDiameterWithTheRadius) {
   p.DMCONFLICT = 8.0f;
   draw(p);
   expect_elements(drawing.table, 4,
-                 {{1, -20.0f, 5.0f, -30.0f, 5.0f, SHANK},
-                  {1, -30.0f, 5.0f, -40.0f, 4.0f, SHANK},
-                  {1, -40.0f, 4.0f, -50.0f, 4.0f, SHANK}});
+                  {{1, -20.0f, 5.0f, -30.0f, 5.0f, SHANK},
+                   {1, -30.0f, 5.0f, -40.0f, 4.0f, SHANK},
+                   {1, -40.0f, 4.0f, -50.0f, 4.0f, SHANK}});
 }
 
 TEST_F(Kinds1To4, DiameterChangeShiftsTheOutlineDrawnSoFar) {

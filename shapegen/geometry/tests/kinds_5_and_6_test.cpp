@@ -24,13 +24,13 @@ TEST_F(Kinds5And6, DrillCone) {
   const float cone_x = static_cast<float>(-5.0 / std::tan(DegToRad(59.0f)));
   EXPECT_NEAR(cone_x, -3.004f, 0.001f);
   expect_elements(drawing.table, 1,
-                 {{0, 0.0f, 0.0f, 0.0f, 0.0f, CUT},
-                  {1, 0.0f, 0.0f, cone_x, 5.0f, CUT},
-                  {1, cone_x, 5.0f, -30.0f, 5.0f, CUT},
-                  // longer than the cutting length: the step to the interface size (here the
-                  // nose diameter, 10) is a chamfer of length 0 at the part's end
-                  {1, -30.0f, 5.0f, -80.0f, 5.0f, SHANK},
-                  {1, -80.0f, 5.0f, -80.0f, 5.0f, SHANK}});
+                  {{0, 0.0f, 0.0f, 0.0f, 0.0f, CUT},
+                   {1, 0.0f, 0.0f, cone_x, 5.0f, CUT},
+                   {1, cone_x, 5.0f, -30.0f, 5.0f, CUT},
+                   // longer than the cutting length: the step to the interface size (here the
+                   // nose diameter, 10) is a chamfer of length 0 at the part's end
+                   {1, -30.0f, 5.0f, -80.0f, 5.0f, SHANK},
+                   {1, -80.0f, 5.0f, -80.0f, 5.0f, SHANK}});
   EXPECT_EQ(drawing.RunningPosition, -80.0f);
 }
 
@@ -40,10 +40,12 @@ TEST_F(Kinds5And6, RoundedCornerOfKind5) {
   p.CArC = 0.0f;
   p.CRADIUS = 2.0f;
   draw(p);
+  // clang-format off
   expect_elements(drawing.table, 2,
                  {{1, 0.0f, 0.0f, 0.0f, 3.0f, CUT},
                   {2, 0.0f, 3.0f, -2.0f, 5.0f, CUT},
                   {1, -2.0f, 5.0f, -30.0f, 5.0f, CUT}});
+  // clang-format on
   const ContourElement& arc = drawing.table.element(3);
   EXPECT_EQ(arc.MIDX, -2.0f);
   EXPECT_EQ(arc.MIDY, 3.0f);
@@ -98,9 +100,7 @@ TEST_F(Kinds5And6, TipWidthDrawsAFaceAndShortensTheCone) {
   p.CWIDTH = 4.0f;
   draw(p);
   const float cone_x = static_cast<float>(-6.0 / 2.0 / std::tan(DegToRad(59.0f)));
-  expect_elements(drawing.table, 2,
-                 {{1, 0.0f, 0.0f, 0.0f, 2.0f, CUT},
-                  {1, 0.0f, 2.0f, cone_x, 5.0f, CUT}});
+  expect_elements(drawing.table, 2, {{1, 0.0f, 0.0f, 0.0f, 2.0f, CUT}, {1, 0.0f, 2.0f, cone_x, 5.0f, CUT}});
 }
 
 TEST_F(Kinds5And6, NoseAndReliefCone) {
@@ -112,9 +112,9 @@ TEST_F(Kinds5And6, NoseAndReliefCone) {
   const float cone_x = drawing.table.element(2).x2;
   const float relief_x = static_cast<float>(-5.0 - 2.0 / std::tan(DegToRad(45.0f)));
   expect_elements(drawing.table, 3,
-                 {{1, cone_x, 5.0f, -5.0f, 5.0f, CUT},
-                  {1, -5.0f, 5.0f, relief_x, 7.0f, CUT},
-                  {1, relief_x, 7.0f, -30.0f, 7.0f, CUT}});
+                  {{1, cone_x, 5.0f, -5.0f, 5.0f, CUT},
+                   {1, -5.0f, 5.0f, relief_x, 7.0f, CUT},
+                   {1, relief_x, 7.0f, -30.0f, 7.0f, CUT}});
 }
 
 TEST_F(Kinds5And6, NoseWithoutReliefAngleSkipsTheCuttingLength) {
@@ -123,9 +123,7 @@ TEST_F(Kinds5And6, NoseWithoutReliefAngleSkipsTheCuttingLength) {
   p.NECKDIA = 8.0f;
   draw(p);
   const float cone_x = drawing.table.element(2).x2;
-  expect_elements(drawing.table, 3,
-                 {{1, cone_x, 5.0f, -5.0f, 5.0f, CUT},
-                  {1, -5.0f, 5.0f, -5.0f, 4.0f, CUT}});
+  expect_elements(drawing.table, 3, {{1, cone_x, 5.0f, -5.0f, 5.0f, CUT}, {1, -5.0f, 5.0f, -5.0f, 4.0f, CUT}});
 }
 
 TEST_F(Kinds5And6, StandardNoseIsMeasuredFromItsStart) {
@@ -179,10 +177,10 @@ TEST_F(Kinds5And6, UsableLengthCollisionAndChamferToTheInterfaceSize) {
   draw(p);
   // Clength 30 + |4 - 5| = 31 < 80: a chamfer from radius 4 to 8 ends the part.
   expect_elements(drawing.table, 4,
-                 {{1, -30.0f, 5.0f, -40.0f, 5.0f, SHANK},
-                  {1, -40.0f, 5.0f, -50.0f, 4.0f, SHANK},
-                  {1, -50.0f, 4.0f, -76.0f, 4.0f, SHANK},
-                  {1, -76.0f, 4.0f, -80.0f, 8.0f, SHANK}});
+                  {{1, -30.0f, 5.0f, -40.0f, 5.0f, SHANK},
+                   {1, -40.0f, 5.0f, -50.0f, 4.0f, SHANK},
+                   {1, -50.0f, 4.0f, -76.0f, 4.0f, SHANK},
+                   {1, -76.0f, 4.0f, -80.0f, 8.0f, SHANK}});
 }
 
 }  // namespace

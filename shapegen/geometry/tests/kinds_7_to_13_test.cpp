@@ -50,14 +50,14 @@ TEST_F(LaterKinds, Kind7Chain) {
   const float tip_x = static_cast<float>(std::tan(DegToRad(31.0f)));
   EXPECT_NEAR(tip_x, 0.601f, 0.001f);
   expect_elements(drawing.table, 1,
-                 {{0, tip_x, 0.0f, 0.0f, 0.0f, CUT},  // only the tip point's start is written
-                  {1, tip_x, 0.0f, 0.0f, 1.0f, CUT},
-                  {1, 0.0f, 1.0f, -3.0f, 5.0f, CUT},
-                  {1, -3.0f, 5.0f, -20.0f, 5.0f, CUT},
-                  {1, -20.0f, 5.0f, -20.0f, 2.5f, CUT},
-                  {1, -20.0f, 2.5f, -35.0f, 2.5f, SHANK},
-                  {1, -35.0f, 2.5f, -40.5f, 8.0f, SHANK},
-                  {1, -40.5f, 8.0f, -50.0f, 8.0f, SHANK}});
+                  {{0, tip_x, 0.0f, 0.0f, 0.0f, CUT},  // only the tip point's start is written
+                   {1, tip_x, 0.0f, 0.0f, 1.0f, CUT},
+                   {1, 0.0f, 1.0f, -3.0f, 5.0f, CUT},
+                   {1, -3.0f, 5.0f, -20.0f, 5.0f, CUT},
+                   {1, -20.0f, 5.0f, -20.0f, 2.5f, CUT},
+                   {1, -20.0f, 2.5f, -35.0f, 2.5f, SHANK},
+                   {1, -35.0f, 2.5f, -40.5f, 8.0f, SHANK},
+                   {1, -40.5f, 8.0f, -50.0f, 8.0f, SHANK}});
   EXPECT_EQ(drawing.table.ElementIndex(), 9);
   EXPECT_EQ(drawing.RunningPosition, -50.0f);
 }
@@ -120,10 +120,10 @@ TEST_F(LaterKinds, Kind8SectionWithNeckConflictAndLength) {
   p.Z1min = 2.0f;  // Z0 = 3: the advance is 3 - 30, the section's length 30 + 3
   draw(p, false);
   expect_elements(drawing.table, 3,
-                 {{1, -60.0f, 8.0f, -60.0f, 10.0f, NOCUT},
-                  {1, -60.0f, 10.0f, -70.0f, 7.0f, NOCUT},
-                  {1, -70.0f, 7.0f, -70.0f, 8.0f, NOCUT},
-                  {1, -70.0f, 8.0f, -93.0f, 8.0f, NOCUT}});
+                  {{1, -60.0f, 8.0f, -60.0f, 10.0f, NOCUT},
+                   {1, -60.0f, 10.0f, -70.0f, 7.0f, NOCUT},
+                   {1, -70.0f, 7.0f, -70.0f, 8.0f, NOCUT},
+                   {1, -70.0f, 8.0f, -93.0f, 8.0f, NOCUT}});
   EXPECT_EQ(drawing.RunningPosition, -87.0f);
 }
 
@@ -220,10 +220,10 @@ TEST_F(LaterKinds, Kind12PlainSection) {
   p.Z1min = 2.0f;  // no effect on kind 12
   draw(p, false);
   expect_elements(drawing.table, 3,
-                 {{1, -60.0f, 8.0f, -60.0f, 10.0f, NOCUT},
-                  {1, -60.0f, 10.0f, -65.0f, 10.0f, NOCUT},
-                  {1, -65.0f, 10.0f, -65.0f, 12.0f, NOCUT},
-                  {1, -65.0f, 12.0f, -90.0f, 12.0f, NOCUT}});
+                  {{1, -60.0f, 8.0f, -60.0f, 10.0f, NOCUT},
+                   {1, -60.0f, 10.0f, -65.0f, 10.0f, NOCUT},
+                   {1, -65.0f, 10.0f, -65.0f, 12.0f, NOCUT},
+                   {1, -65.0f, 12.0f, -90.0f, 12.0f, NOCUT}});
   EXPECT_EQ(drawing.RunningPosition, -90.0f);
 }
 

@@ -36,6 +36,7 @@ TEST(SizeTables, GroupsAreFoundByCode) {
     std::int32_t code;
     interface_group group;
   };
+  // clang-format off
   const test_case cases[] = {
       {65836, interface_group::A}, {65841, interface_group::A}, {65540, interface_group::B},
       {66247, interface_group::B}, {66038, interface_group::C}, {66424, interface_group::C},
@@ -44,6 +45,7 @@ TEST(SizeTables, GroupsAreFoundByCode) {
       {71550, interface_group::F}, {65742, interface_group::F}, {66050, interface_group::none},
       {65562, interface_group::none}, {0, interface_group::none}, {65543, interface_group::none},
   };
+  // clang-format on
   for (const test_case& c : cases) EXPECT_EQ(interface_group_of(c.code), c.group) << c.code;
 }
 

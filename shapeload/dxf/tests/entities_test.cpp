@@ -38,13 +38,13 @@ TEST(DxfEntities, InsertionRule) {
     std::optional<std::int32_t> before, after;
     std::vector<double> expected;  // start X of each line; 0 is the new one
   } cases[] = {
-      {0, 1, std::nullopt, {0}},                // Before beyond Count appends
-      {3, 1, std::nullopt, {0, 1, 2, 3}},       // the loader's connecting line in front
+      {0, 1, std::nullopt, {0}},           // Before beyond Count appends
+      {3, 1, std::nullopt, {0, 1, 2, 3}},  // the loader's connecting line in front
       {3, 3, std::nullopt, {1, 2, 0, 3}},
       {3, 4, std::nullopt, {1, 2, 3, 0}},
-      {3, 2, 1, {1, 0, 2, 3}},                  // After is not looked at when Before is given
+      {3, 2, 1, {1, 0, 2, 3}},  // After is not looked at when Before is given
       {3, std::nullopt, 1, {1, 0, 2, 3}},
-      {3, std::nullopt, 3, {1, 2, 3, 0}},       // After equal to Count appends
+      {3, std::nullopt, 3, {1, 2, 3, 0}},  // After equal to Count appends
       {3, std::nullopt, 9, {1, 2, 3, 0}},
       {3, std::nullopt, std::nullopt, {1, 2, 3, 0}},
   };
@@ -52,8 +52,8 @@ TEST(DxfEntities, InsertionRule) {
     auto list = numbered_lines(c.count);
     const auto added = list->Add(dxf_entity_type::line, c.before, c.after);
     ASSERT_NE(added, nullptr);
-    EXPECT_EQ(start_xs(*list), c.expected) << "count " << c.count << " before " << c.before.value_or(-99)
-                                          << " after " << c.after.value_or(-99);
+    EXPECT_EQ(start_xs(*list), c.expected)
+        << "count " << c.count << " before " << c.before.value_or(-99) << " after " << c.after.value_or(-99);
   }
 }
 
@@ -61,9 +61,9 @@ TEST(DxfEntities, PositionsBelowOneRaiseAndChangeNothing) {
   auto list = numbered_lines(2);
   expect_dxf_error(platform::run_time_error::invalid_procedure_call, [&] { list->Add(dxf_entity_type::line, 0); });
   expect_dxf_error(platform::run_time_error::invalid_procedure_call,
-                 [&] { list->Add(dxf_entity_type::arc, std::nullopt, 0); });
+                   [&] { list->Add(dxf_entity_type::arc, std::nullopt, 0); });
   expect_dxf_error(platform::run_time_error::invalid_procedure_call,
-                 [&] { list->AddEntity(std::make_shared<DxfPoint>(), -1); });
+                   [&] { list->AddEntity(std::make_shared<DxfPoint>(), -1); });
   EXPECT_EQ(start_xs(*list), (std::vector<double>{1, 2}));
   expect_dxf_error(platform::run_time_error::object_not_set, [&] { list->AddEntity(nullptr); });
 }

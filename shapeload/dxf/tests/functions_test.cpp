@@ -28,6 +28,7 @@ TEST(Functions, DirectionAngle) {
   struct test_case {
     double dy, dx;
     double angle, angle360;
+    // clang-format off
   } cases[] = {
       {0, 0, -90, 270},  // the zero vector
       {1, 0, 90, 90},
@@ -41,6 +42,7 @@ TEST(Functions, DirectionAngle) {
       {0.5e-8, 2, 0, 0},       // below the threshold counts as the axis
       {1, 0.5e-8, 90, 90},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_NEAR(DirectionAngle(c.dy, c.dx), c.angle, 1e-12) << c.dy << "," << c.dx;
     EXPECT_NEAR(DirectionAngle360(c.dy, c.dx), c.angle360, 1e-12) << c.dy << "," << c.dx;
@@ -52,13 +54,14 @@ TEST(Functions, GeomPointDistance) {
   EXPECT_DOUBLE_EQ(GeomPointDistance(GeomPoint(1, 2, 3), GeomPoint(4, 6, 3)), 5);
   EXPECT_DOUBLE_EQ(GeomPointDistance(GeomPoint(0, 0, 0), GeomPoint(0, 0, -2)), 2);
   expect_dxf_error(platform::run_time_error::overflow,
-                 [] { GeomPointDistance(GeomPoint(-1e300, 0, 0), GeomPoint(1e300, 0, 0)); });
+                   [] { GeomPointDistance(GeomPoint(-1e300, 0, 0), GeomPoint(1e300, 0, 0)); });
 }
 
 TEST(Functions, ValReadsTheLeadingNumber) {
   struct test_case {
     const char* text;
     double value;
+    // clang-format off
   } cases[] = {
       {"12.5", 12.5},      {".500000", 0.5},  {"-.250000", -0.25}, {"  -40.000000 ", -40},
       {"12,5", 12},        // a decimal comma ends the number
@@ -70,6 +73,7 @@ TEST(Functions, ValReadsTheLeadingNumber) {
       {"\t3\n4", 34},
       {"1.5D2", 150},      {"2d-1", 0.2},     // D marks an exponent as E does
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(val(c.text), c.value) << '"' << c.text << '"';
   EXPECT_TRUE(std::signbit(val("-1e-400")));
   expect_dxf_error(platform::run_time_error::overflow, [] { val("1e400"); });
@@ -88,11 +92,13 @@ TEST(Functions, NumericValueWantsTheWholeText) {
   struct test_case {
     const char* text;
     std::optional<double> value;
+    // clang-format off
   } cases[] = {
       {"1", 1},     {" 1 ", 1},   {"1.0", 1},   {"-.5", -0.5},  {"2e0", 2},
       {"yes", std::nullopt},      {"1x", std::nullopt},         {"", std::nullopt},
       {"1 0", std::nullopt},      {".", std::nullopt},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(numeric_value(c.text), c.value) << '"' << c.text << '"';
   expect_dxf_error(platform::run_time_error::overflow, [] { numeric_value("1e400"); });
 }
@@ -101,6 +107,7 @@ TEST(Functions, LongValueOfNumericTexts) {
   struct test_case {
     const char* text;
     std::optional<std::int32_t> value;
+    // clang-format off
   } cases[] = {
       {"0", 0},     {"62", 62},           {"-2", -2},   {"+5", 5},
       {"1.5", 2},   {"2.5", 2},           {"-2.5", -2}, {"3.5", 4},  // halves to the even number
@@ -108,6 +115,7 @@ TEST(Functions, LongValueOfNumericTexts) {
       {"", std::nullopt},      {"abc", std::nullopt},   {"1 0", std::nullopt}, {"10a", std::nullopt},
       {"1e", std::nullopt},    {".", std::nullopt},     {"-", std::nullopt},   {"0\n1", std::nullopt},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(long_value(c.text), c.value) << '"' << c.text << '"';
   for (const char* text : {"2147483648", "-2147483649", "1e10", "1e400"})
     expect_dxf_error(platform::run_time_error::overflow, [&] { long_value(text); });

@@ -21,6 +21,7 @@ TEST(GeomPoint, IsSameCountsTheToleranceItselfAsTheSame) {
     double x, y, z;
     double tolerance;
     bool same;
+    // clang-format off
   } cases[] = {
       {0.25, 0, 0, 0.25, true},   // distance equal to the tolerance
       {0.3, 0, 0, 0.25, false},
@@ -28,6 +29,7 @@ TEST(GeomPoint, IsSameCountsTheToleranceItselfAsTheSame) {
       {0, 0, 0.0002, 0.0001, false},
       {3, 4, 0, 5, true},  // all coordinates take part
   };
+  // clang-format on
   const auto origin = Point(0, 0, 0);
   for (const auto& c : cases)
     EXPECT_EQ(origin->IsSame(Point(c.x, c.y, c.z), c.tolerance), c.same) << c.x << "," << c.y << "," << c.z;
@@ -78,14 +80,11 @@ TEST(GeomVector, Cross) {
     bool none;
     double result[3];
   } cases[] = {
-      {{1, 0, 0}, {0, 1, 0}, false, {0, 0, 1}},
-      {{0, 1, 0}, {0, 0, 1}, false, {1, 0, 0}},
+      {{1, 0, 0}, {0, 1, 0}, false, {0, 0, 1}}, {{0, 1, 0}, {0, 0, 1}, false, {1, 0, 0}},
       {{0, 0, 2}, {3, 0, 0}, false, {0, 1, 0}},  // normalised
-      {{0, 0, 1}, {0, 0, 1}, true, {}},
-      {{0, 0, 1}, {0, 0, -1}, true, {}},
+      {{0, 0, 1}, {0, 0, 1}, true, {}},         {{0, 0, 1}, {0, 0, -1}, true, {}},
       {{0, 0, 1}, {0, 0, 2}, false, {0, 0, 0}},  // parallel, other length: the zero vector
-      {{0, 0, 0}, {1, 0, 0}, true, {}},
-      {{1, 0, 0}, {0, 0, 0}, true, {}},
+      {{0, 0, 0}, {1, 0, 0}, true, {}},         {{1, 0, 0}, {0, 0, 0}, true, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.a[0] << c.a[1] << c.a[2] << " x " << c.b[0] << c.b[1] << c.b[2]);

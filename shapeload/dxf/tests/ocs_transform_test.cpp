@@ -18,7 +18,7 @@ using testing::expect_xyz;
 using testing::vector_of;
 
 std::shared_ptr<DxfArc> arc_of(double cx, double cy, double radius, double start, double end,
-                            std::shared_ptr<GeomVector> normal = vector_of(0, 0, 1)) {
+                               std::shared_ptr<GeomVector> normal = vector_of(0, 0, 1)) {
   auto arc = std::make_shared<DxfArc>();
   arc->CenterPoint()->SetXyz(cx, cy, 0);
   arc->Normal()->AssignFrom(normal);
@@ -110,9 +110,9 @@ TEST(Matrix4, MultiplyAppliesTheRightFactorFirst) {
   degenerate[3][3] = 0;
   expect_dxf_error(platform::run_time_error::division_by_zero, [&] { TransformPoint(GeomPoint(1, 2, 3), degenerate); });
   expect_dxf_error(platform::run_time_error::overflow,
-                 [] { MultiplyMatrix(TranslationMatrix(1e308, 0, 0), TranslationMatrix(1e308, 0, 0)); });
+                   [] { MultiplyMatrix(TranslationMatrix(1e308, 0, 0), TranslationMatrix(1e308, 0, 0)); });
   expect_dxf_error(platform::run_time_error::overflow,
-                 [] { TransformPoint(GeomPoint(1e308, 0, 0), TranslationMatrix(1e308, 0, 0)); });
+                   [] { TransformPoint(GeomPoint(1e308, 0, 0), TranslationMatrix(1e308, 0, 0)); });
 }
 
 TEST(DxfUtility, TransformProfileTurnsLinesArcsCirclesAndPoints) {
@@ -166,7 +166,7 @@ TEST(DxfUtility, TransformProfileStopsAtAFailingEntity) {
   auto line = std::static_pointer_cast<DxfLine>(profile.Entities()->Add(dxf_entity_type::line));
   profile.Entities()->AddEntity(arc_of(0, 0, 1, 0, 90, vector_of(0, 0, 0)));
   expect_dxf_error(platform::run_time_error::object_not_set,
-                 [&] { utility.TransformProfile(profile, 1, 0, 0, 0, 0, 0); });
+                   [&] { utility.TransformProfile(profile, 1, 0, 0, 0, 0, 0); });
   expect_xyz(*line->StartPoint(), 1, 0, 0);  // moved before the arc failed
 }
 

@@ -134,8 +134,7 @@ const search_case search_cases[] = {
        d.line(0, 0, 1, 0);
      },
      "open: 0,0>1,0"},
-    {"a full arc alone stays open",
-     [](test_drawing& d) { d.arc(0, 0, 1, 0, 360); }, "open: 1,0>1,0"},
+    {"a full arc alone stays open", [](test_drawing& d) { d.arc(0, 0, 1, 0, 360); }, "open: 1,0>1,0"},
     {"an arc entered at its end is reversed",
      [](test_drawing& d) {
        d.line(-1, 0, -1, -5);
@@ -164,7 +163,7 @@ TEST(DxfUtility, ProfilesHoldTheSearchedEntitiesThemselves) {
   ASSERT_EQ(profiles.size(), 1u);
   EXPECT_EQ(profiles[0]->Entities()->Item(1), first);
   EXPECT_EQ(profiles[0]->Entities()->Item(2), backwards);
-  expect_xyz(*backwards->StartPoint(), 1, 0, 0);  // reversed in place
+  expect_xyz(*backwards->StartPoint(), 1, 0, 0);   // reversed in place
   EXPECT_EQ(drawing.entities.Item(2), backwards);  // the searched list keeps its order
 }
 

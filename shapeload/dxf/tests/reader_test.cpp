@@ -24,10 +24,12 @@ using text_lines = std::vector<std::string>;
 
 // A TABLES section with the layers CUT (colour 7) and SHANK (colour -8), as the shape generator
 // writes it: group codes padded to three characters.
+// clang-format off
 const text_lines tables = {"  0", "SECTION", "  2", "TABLES",   "  0", "TABLE",     "  2", "LAYER", " 70", "2",
                        "  0", "LAYER",   "  2", "CUT",      " 62", "     7",    " 70", "     0",
                        "  0", "LAYER",   "  2", "SHANK",    " 62", "    -8",    " 70", "     0",
                        "  0", "ENDTAB",  "  0", "ENDSEC"};
+// clang-format on
 
 text_lines concat(std::initializer_list<text_lines> parts) {
   text_lines all;
@@ -59,6 +61,7 @@ struct reader_case {
 };
 
 // What the reader makes of one text, case by case.
+// clang-format off
 const reader_case reader_cases[] = {
     {"shape generator layout",
      concat({{"  0", "SECTION", "  2", "HEADER", "  9", "$EXTMIN", " 10", "-500", "  0", "ENDSEC"}, tables,
@@ -134,6 +137,7 @@ const reader_case reader_cases[] = {
      {"0", "SECTION", "2", "ENTITIES", "0", "LINE", "10", "1", "11"}, "", "LINE[-] 1,0,0 0,0,0"},
     {"a non-numeric code skips its pair", Entities({"0", "POINT", "x", "10", "10", "4"}), "", "POINT[-] 4,0,0"},
 };
+// clang-format on
 
 TEST(DxfReader, Cases) {
   for (const auto& c : reader_cases) {
@@ -199,7 +203,8 @@ TEST(DxfReader, OverflowingNumbersRaiseAndKeepWhatWasRead) {
       {"group code", Entities({"0", "POINT", "10", "1", "99999999999", "x", "0", "POINT"}), "POINT[-] 1,0,0"},
       {"coordinate", Entities({"0", "POINT", "10", "1", "20", "1e999"}), "POINT[-] 1,0,0"},
       {"colour number",
-       {"0", "SECTION", "2", "TABLES", "0", "TABLE", "2", "LAYER", "0", "LAYER", "62", "3000000000"}, ""},
+       {"0", "SECTION", "2", "TABLES", "0", "TABLE", "2", "LAYER", "0", "LAYER", "62", "3000000000"},
+       ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -231,8 +236,9 @@ TEST(DxfReader, AnEntityValueThatIsNoNumberRaisesAtTheEof) {
     SCOPED_TRACE(c.name);
     DxfLayers layers;
     DxfEntities entities;
-    expect_dxf_error(platform::run_time_error::type_mismatch,
-                   [&] { read_dxf_text(join_lines(concat({c.lines, {"0", "EOF"}})), layers, entities); });
+    expect_dxf_error(platform::run_time_error::type_mismatch, [&] {
+      read_dxf_text(join_lines(concat({c.lines, {"0", "EOF"}})), layers, entities);
+    });
     EXPECT_EQ(describe_entities(entities), c.entities);
     DxfLayers cut_layers;
     DxfEntities cut_entities;
@@ -245,9 +251,9 @@ TEST(DxfReader, UnusedGroupValuesAreNotConverted) {
   DxfLayers layers;
   DxfEntities entities;
   EXPECT_TRUE(read_dxf_text(join_lines(concat({Entities({"0", "POINT", "5", "9E999", "40", "1e999", "10", "2", "11",
-                                                      "nan", "0", "TEXT", "10", "nan"}),
-                                            {"0", "EOF"}})),
-                          layers, entities));
+                                                         "nan", "0", "TEXT", "10", "nan"}),
+                                               {"0", "EOF"}})),
+                            layers, entities));
   EXPECT_EQ(describe_entities(entities), "POINT[-] 2,0,0");
 }
 

@@ -75,8 +75,8 @@ struct shape_case {
 
 const shape_case shape_cases[] = {
     {"drill.dxf", "open: 0,0>5,3.004 5,3.004>5,30 5,30>0,30", "open: 5,30>6,30 6,30>6,80 6,80>0,80", ""},
-    {"endmill.dxf", "open: 0,0>4,0 4,0>5,1 5,1>5,25 5,25>0,25",
-     "open: 0,35>5,35 5,35>6,36 6,36>6,100 6,100>0,100", "open: 0,25>4.5,25 4.5,25>4.5,35 4.5,35>0,35"},
+    {"endmill.dxf", "open: 0,0>4,0 4,0>5,1 5,1>5,25 5,25>0,25", "open: 0,35>5,35 5,35>6,36 6,36>6,100 6,100>0,100",
+     "open: 0,25>4.5,25 4.5,25>4.5,35 4.5,35>0,35"},
     // The ring's end lies a rounding step below its start at the same X, so the loader turns it.
     {"holder.dxf", "closed: 0,0>3.464,-6 3.464,-6>6.928,0 6.928,0>0,0",
      "open: 26,-8>22,-8 22,-8>22,-2 | closed: 8,0>8,-20 8,-20>20,-20 20,-20>20,0 20,0>8,0",
@@ -103,7 +103,8 @@ TEST(ShapeFile, LayerTableOfTheShapeGenerator) {
             "SK2 -5 0; 6 7 0; SK6 -7 0");
   for (const auto& entity : *file.Entities()) {
     ASSERT_NE(entity->Layer(), nullptr);
-    EXPECT_TRUE(entity->Layer() == file.Layers()->GetLayer(L"CUT") || entity->Layer() == file.Layers()->GetLayer(L"SHANK"));
+    EXPECT_TRUE(entity->Layer() == file.Layers()->GetLayer(L"CUT") ||
+                entity->Layer() == file.Layers()->GetLayer(L"SHANK"));
   }
 }
 

@@ -15,9 +15,7 @@ class ComponentsTest : public LoaderTest {
 };
 
 TEST_F(ComponentsTest, AddComponentKeepsOnlyTheThreeLayerCodes) {
-  const struct {
-    long given, kept;
-  } cases[] = {{1, 1}, {2, 2}, {3, 3}, {0, 3}, {4, 3}, {-1, 3}};
+  const struct { long given, kept; } cases[] = {{1, 1}, {2, 2}, {3, 3}, {0, 3}, {4, 3}, {-1, 3}};
   for (const auto& c : cases) {
     const auto profile = sim_.new_profile();
     const auto content = content_of(components_->AddComponent(c.given, profile));

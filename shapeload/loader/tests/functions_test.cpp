@@ -76,6 +76,7 @@ TEST(FindDelimited, Cases) {
     bool from_end;
     int open, close;
     const wchar_t *inside, *after;
+    // clang-format off
   } cases[] = {
       {L"123 (x)", L"(", L")", false, 5, 7, L"x", L""},
       {L"a(b(c)d)e", L"(", L")", false, 2, 8, L"b(c)d", L"e"},
@@ -85,6 +86,7 @@ TEST(FindDelimited, Cases) {
       {L"()", L"(", L")", false, 1, 2, L"", L""},
       {L"key=value", L"=", L"", false, 4, 9, L"value", L""},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(platform::text::wide_to_utf8(c.text));
     const auto part = FindDelimited(c.text, c.opening, c.closing, c.from_end);
@@ -102,9 +104,9 @@ TEST_F(LoaderTest, ProfileMaxXCountsTheEndsOfLinesAndArcsOnly) {
   profile->Add(sim.new_point(100, 0, 0));
   EXPECT_EQ(ProfileMaxX(*profile, sim), -1) << "points do not count";
   // A half circle from (0, 10) over (10, 0) to (0, -10): its extreme X is 10, its ends lie at 0.
-  const auto arc = sim.new_utility()->ArcThroughPoints(sim.new_point(0, 10, 0), sim.new_point(0, 10, 0),
-                                                      sim.new_point(10, 0, 0), sim.new_point(10, 0, 0),
-                                                      sim.new_point(0, -10, 0), sim.new_point(0, -10, 0));
+  const auto arc =
+      sim.new_utility()->ArcThroughPoints(sim.new_point(0, 10, 0), sim.new_point(0, 10, 0), sim.new_point(10, 0, 0),
+                                          sim.new_point(10, 0, 0), sim.new_point(0, -10, 0), sim.new_point(0, -10, 0));
   profile->Add(arc);
   EXPECT_NEAR(ProfileMaxX(*profile, sim), 0, 1e-9);
   profile->Add(sim.new_line(-3, 0, 0, 4.5, 1, 0));

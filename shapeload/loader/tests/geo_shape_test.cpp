@@ -21,10 +21,11 @@ class GeoShapeTest : public LoaderTest {
 
 // A tool as the shape generator writes it: a leading record of type 0 (no element), a cutting
 // part and a non-cutting part.
-const std::string tool_text = "TYPE=0\r\nP1X=0.000000\r\nP1Y=0.000000\r\nP2X=0.000000\r\nP2Y=0.000000\r\nISCUT=1\r\n"
-                          "ENDEntity\r\n" +
-                          geo_line(0, 0, -1.5, 4.25, 1) + geo_line(-1.5, 4.25, -36, 4.25, 1) +
-                          geo_line(-36, 4.25, -36, 4, 1) + geo_line(-36, 4, -36, 31.5, 3);
+const std::string tool_text =
+    "TYPE=0\r\nP1X=0.000000\r\nP1Y=0.000000\r\nP2X=0.000000\r\nP2Y=0.000000\r\nISCUT=1\r\n"
+    "ENDEntity\r\n" +
+    geo_line(0, 0, -1.5, 4.25, 1) + geo_line(-1.5, 4.25, -36, 4.25, 1) + geo_line(-36, 4.25, -36, 4, 1) +
+    geo_line(-36, 4, -36, 31.5, 3);
 const char tool_shape[] =
     "1: L(0,0)-(4.25,1.5) L(4.25,1.5)-(4.25,36) L(4.25,36)-(4,36) | 3: L(0,36)-(4,36) L(4,36)-(31.5,36)";
 
@@ -40,22 +41,19 @@ TEST_F(GeoShapeTest, Cases) {
        "  type = 1 \r\np1x=0\r\n P1Y =5\r\nP2x= -10 \r\n p2Y=5\r\nIsCut=2\r\n EndEntity \r\n", 0,
        "2: L(0,0)-(5,0) L(5,0)-(5,10)"},
       {"a line with two = is no key line; an empty value is 0",
-       "TYPE=1\r\nP1X=\r\nP1Y=5\r\nP2X=-10\r\nP2Y=5=7\r\nISCUT=1\r\nENDEntity\r\n", 0,
-       "1: L(0,0)-(5,0) L(5,0)-(0,10)"},
+       "TYPE=1\r\nP1X=\r\nP1Y=5\r\nP2X=-10\r\nP2Y=5=7\r\nISCUT=1\r\nENDEntity\r\n", 0, "1: L(0,0)-(5,0) L(5,0)-(0,10)"},
       {"numbers end where a character does not fit",
        "TYPE=1\r\nP1X=0\r\nP1Y=12.5mm\r\nP2X=-10\r\nP2Y=12,5\r\nISCUT=1\r\nENDEntity\r\n", 0,
        "1: L(0,0)-(12.5,0) L(12.5,0)-(12,10)"},
       {"a record without TYPE keeps the values it does not repeat",
-       geo_line(0, 2, -4, 2, 1) + "P1X=-4\r\nP2X=-8\r\nENDEntity\r\n", 0,
-       "1: L(0,0)-(2,0) L(2,0)-(2,4) L(2,4)-(2,8)"},
+       geo_line(0, 2, -4, 2, 1) + "P1X=-4\r\nP2X=-8\r\nENDEntity\r\n", 0, "1: L(0,0)-(2,0) L(2,0)-(2,4) L(2,4)-(2,8)"},
       {"TYPE starts afresh, ISCUT included", geo_line(0, 2, -4, 2, 2) + "TYPE=1\r\nP2X=-3\r\nENDEntity\r\n", 0,
        "2: L(0,0)-(2,0) L(2,0)-(2,4) | 3: L(0,0)-(0,3)"},
       {"a line without length adds nothing", geo_line(0, 2, -4, 2, 1) + geo_line(-4, 2, -4, 2, 1), 0,
        "1: L(0,0)-(2,0) L(2,0)-(2,4)"},
       {"ends that do not meet start a component", geo_line(0, 2, -4, 2, 1) + geo_line(-5, 2, -6, 2, 1), 0,
        "1: L(0,0)-(2,0) L(2,0)-(2,4) | 1: L(0,5)-(2,5) L(2,5)-(2,6)"},
-      {"another layer starts a component where the ends meet",
-       geo_line(0, 2, -4, 2, 1) + geo_line(-4, 2, -6, 2, 2), 0,
+      {"another layer starts a component where the ends meet", geo_line(0, 2, -4, 2, 1) + geo_line(-4, 2, -6, 2, 2), 0,
        "1: L(0,0)-(2,0) L(2,0)-(2,4) | 2: L(0,4)-(2,4) L(2,4)-(2,6)"},
       {"a start on the axis needs no line to it; 0.0001 beside it does",
        geo_line(0, 0, -4, 0, 1) + geo_line(-5, 0.0001, -6, 0.0001, 1), 0,

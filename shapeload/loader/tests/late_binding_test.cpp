@@ -28,7 +28,7 @@ class LateBinding : public LoaderTest {
   }
   void write_drill_shape() const {
     write_text(transfer_ / "12.dxf",
-              dxf_shape_text().line("CUT", 0, 0, 0, 5).line("CUT", 0, 5, -20, 5).line("SHANK", -20, 5, -50, 5).text());
+               dxf_shape_text().line("CUT", 0, 0, 0, 5).line("CUT", 0, 5, -20, 5).line("SHANK", -20, 5, -50, 5).text());
   }
   // A geometry the library made, in no loader's collection.
   static com_ptr<shapeload::_QMEspToolGeometry> loose_geometry(const std::wstring& tool_id) {

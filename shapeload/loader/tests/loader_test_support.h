@@ -43,9 +43,7 @@ constexpr platform::HRESULT run_time_error(std::uint32_t number) {
   return platform::make_hresult(0x800A0000u | number);
 }
 
-inline void write_text(const fs::path& file, const std::string& text) {
-  std::ofstream(file, std::ios::binary) << text;
-}
+inline void write_text(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
 
 inline std::string read_text(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -89,8 +87,7 @@ inline std::string describe(const com_ptr<host::ISimElement>& element) {
       const auto circle = platform::com::com_cast<host::ISimCircle>(element);
       return joined({"C", at(*circle->CenterPoint()), short_text(circle->Radius())});
     }
-    default:
-      return joined({"?", std::to_string(element->ElementType())});
+    default: return joined({"?", std::to_string(element->ElementType())});
   }
 }
 
@@ -123,8 +120,8 @@ inline std::string describe(const com_ptr<shapeload::_QMEspToolGeometry>& geomet
 class dxf_shape_text {
  public:
   dxf_shape_text& line(const std::string& layer, double x1, double y1, double x2, double y2) {
-    entities_ += pairs({"0", "LINE", "8", layer, "10", num(x1), "20", num(y1), "30", "0", "11", num(x2), "21", num(y2),
-                        "31", "0"});
+    entities_ += pairs(
+        {"0", "LINE", "8", layer, "10", num(x1), "20", num(y1), "30", "0", "11", num(x2), "21", num(y2), "31", "0"});
     return *this;
   }
   dxf_shape_text& arc(const std::string& layer, double cx, double cy, double r, double start_degrees,

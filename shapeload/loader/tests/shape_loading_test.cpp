@@ -54,11 +54,13 @@ class ShapeLoadingTest : public LoaderTest {
 TEST(ShapeBaseName, TheLastPieceOfTheToolIdCutBeforeItsBracket) {
   const struct {
     const wchar_t *tool_id, *name;
+    // clang-format off
   } cases[] = {
       {L"Drill D12 #A#0815", L"0815"}, {L"Mill # 12 ", L"12"},     {L"Mill #123 (x)", L"123 "},
       {L"Mill #123(x)", L"123"},       {L"Mill #(5) 7", L"(5) 7"}, {L"Drill 12", L"Drill 12"},
       {L"Drill #", L"Drill #"},        {L"Drill #  ", L"Drill #  "}, {L"", L""},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(ShapeBaseName(c.tool_id), c.name) << platform::text::wide_to_utf8(c.tool_id);
 }
 
@@ -109,9 +111,9 @@ TEST_F(ShapeLoadingTest, WhatStopsALoadHasItsResultAndMessage) {
   EXPECT_EQ(loader_->GetQuillmarkShape(nullptr, false), 2);
   EXPECT_EQ(loader_->GetQuillmarkShape(tool, false), 3);
   const std::string file = (transfer_ / "12.dxf").string();
-  EXPECT_EQ(boxes(), (std::vector<std::string>{
-                         "Invalid Transfer directory", "Tool object reference is nothing",
-                         "Error in Shape Creation Program or Geometry file\r\n'" + file + "'\r\ndoesn't exist"}));
+  EXPECT_EQ(boxes(), (std::vector<std::string>{"Invalid Transfer directory", "Tool object reference is nothing",
+                                               "Error in Shape Creation Program or Geometry file\r\n'" + file +
+                                                   "'\r\ndoesn't exist"}));
   for (const auto& box : sink_.requests()) {
     EXPECT_EQ(box.caption, L"Quillmark-Esprit-Graphic");
     EXPECT_EQ(box.style, platform::window::MB_OK | platform::window::MB_ICONEXCLAMATION);
@@ -138,8 +140,8 @@ TEST_F(ShapeLoadingTest, AFileThatFailsToLoadStaysForTheNextTry) {
     EXPECT_EQ(loader_->GetQuillmarkShape(tool, false), 5);
     EXPECT_TRUE(fs::exists(file));
     EXPECT_FALSE(stored_group(tool)) << "nothing stored";
-    EXPECT_EQ(boxes().back(), "Error in Loading Geometry File '" + file.string() +
-                                  "'  ReturnCode:" + std::to_string(c.return_code));
+    EXPECT_EQ(boxes().back(),
+              "Error in Loading Geometry File '" + file.string() + "'  ReturnCode:" + std::to_string(c.return_code));
   }
   write_shape("12.dxf");
   EXPECT_EQ(loader_->GetQuillmarkShape(tool, false), 0) << "the next try with a good file";
@@ -195,8 +197,9 @@ TEST_F(ShapeLoadingTest, DebugQuillmarkGeometryOneDrawsTheShape) {
   EXPECT_EQ(first->Color(), host::rgb(255, 255, 0)) << "CUT";
   EXPECT_EQ(segments->Item(_variant_t(6))->Color(), host::rgb(150, 150, 150)) << "SHANK";
   EXPECT_EQ(first->CustomProperties()->Item(_variant_t(L"QMEspToolGeometry"))->Value().to_text(), L"Drill #12.1.1");
-  EXPECT_EQ(segments->Item(_variant_t(6))->CustomProperties()->Item(_variant_t(L"QMEspToolGeometry"))->Value().to_text(),
-            L"Drill #12.2.3");
+  EXPECT_EQ(
+      segments->Item(_variant_t(6))->CustomProperties()->Item(_variant_t(L"QMEspToolGeometry"))->Value().to_text(),
+      L"Drill #12.2.3");
 }
 
 TEST_F(ShapeLoadingTest, ResetShiftsByTheDocumentsKind) {
@@ -205,8 +208,8 @@ TEST_F(ShapeLoadingTest, ResetShiftsByTheDocumentsKind) {
     long machine;
     bool reset;
   } cases[] = {
-      {L"3", host::machine_lathe, true}, {L"3", host::machine_mill, true},   {L"2", host::machine_mill, true},
-      {L"2", host::machine_lathe, false}, {L"1", host::machine_lathe, true}, {L"1", host::machine_mill, false},
+      {L"3", host::machine_lathe, true},  {L"3", host::machine_mill, true},     {L"2", host::machine_mill, true},
+      {L"2", host::machine_lathe, false}, {L"1", host::machine_lathe, true},    {L"1", host::machine_mill, false},
       {L"0", host::machine_mill, false},  {L"abc", host::machine_lathe, false},
   };
   for (const auto& c : cases) {

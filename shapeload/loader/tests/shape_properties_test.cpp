@@ -12,9 +12,11 @@ TEST(NumberToText, EightDecimalsWithoutTrailingZeros) {
   const struct {
     double value;
     const wchar_t* text;
+    // clang-format off
   } cases[] = {{5, L"5."},          {0, L"0."},         {0.5, L"0.5"},         {-0.5, L"-.5"},
                {12.25, L"12.25"},   {3.999999999, L"4."}, {-12.125, L"-12.125"}, {0.123456789, L"0.12345679"},
                {-0.000000001, L"0."}, {1e6, L"1000000."}};
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(NumberToText(c.value), c.text) << c.value;
 }
 
@@ -45,8 +47,8 @@ class ShapePropertiesTest : public LoaderTest {
       for (long j = 1; j <= members->Count(); ++j) {
         const auto member = members->Item(_variant_t(static_cast<int>(j)));
         if (!text.empty()) text += " ";
-        text += platform::text::wide_to_utf8(component->Name() + L"/" + member->Name() + L"=" +
-                                             member->Value().to_text());
+        text +=
+            platform::text::wide_to_utf8(component->Name() + L"/" + member->Name() + L"=" + member->Value().to_text());
         EXPECT_TRUE(member->Visible());
       }
       EXPECT_TRUE(component->Visible());

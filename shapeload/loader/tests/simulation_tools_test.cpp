@@ -138,8 +138,8 @@ TEST(CoarserStep, DividesOnlyByAStepAboveZero) {
     double max_x, step;
     std::optional<double> coarser;
   } cases[] = {
-      {50, 0.004, 50.0 / 9999}, {50, 0.005, 50.0 / 9999}, {50, 0.01, std::nullopt}, {50, 0, 50.0 / 9999},
-      {50, -1, 50.0 / 9999},    {0, 0, std::nullopt},      {-1, 0.001, std::nullopt},
+      {50, 0.004, 50.0 / 9999}, {50, 0.005, 50.0 / 9999}, {50, 0.01, std::nullopt},  {50, 0, 50.0 / 9999},
+      {50, -1, 50.0 / 9999},    {0, 0, std::nullopt},     {-1, 0.001, std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(Functions::CoarserStep(c.max_x, c.step), c.coarser) << c.max_x << " " << c.step;
 }

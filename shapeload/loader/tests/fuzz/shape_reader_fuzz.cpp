@@ -34,7 +34,8 @@ struct fuzz_harness {
   quiet_sink quiet;
   platform::window::scoped_message_sink scope{quiet};
   host::com_ptr<host::ITool> tool;
-  host::com_ptr<shapeload::QMEspToolGeometries> geometries = platform::com::make_object<shapeload::QMEspToolGeometries>();
+  host::com_ptr<shapeload::QMEspToolGeometries> geometries =
+      platform::com::make_object<shapeload::QMEspToolGeometries>();
 
   fuzz_harness() {
     host.new_document();
@@ -68,7 +69,8 @@ void fill_group(const host::com_ptr<host::ICustomProperty>& group, std::string_v
     if (wide.starts_with(L"IsCut=")) {
       if (const auto value = platform::text::parse_integer(platform::text::wide_to_utf8(wide.substr(6))))
         if (*value >= INT32_MIN && *value <= INT32_MAX && !component->Count())
-          component->Add(L"IsCut", L"", host::property_long, platform::_variant_t::of_i4(static_cast<std::int32_t>(*value)));
+          component->Add(L"IsCut", L"", host::property_long,
+                         platform::_variant_t::of_i4(static_cast<std::int32_t>(*value)));
       continue;
     }
     component->Add(L"Element" + std::to_wstring(++element), L"", host::property_text, platform::_variant_t(wide));
