@@ -3,7 +3,7 @@
 # tests use to show that numbers never follow the process locale; quiet and quick when all is there.
 set -eu
 packages="g++ cmake ninja-build pkg-config libboost-dev libboost-program-options-dev libsqlite3-dev sqlite3 libexpat1-dev nettle-dev
-qt6-base-dev libgtest-dev libgmock-dev libdxflib-dev nlohmann-json3-dev universal-ctags locales"
+qt6-base-dev libgtest-dev libgmock-dev libdxflib-dev nlohmann-json3-dev universal-ctags clang-format locales"
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"
