@@ -52,6 +52,10 @@ sqlite_connection open_sqlite_file(const std::filesystem::path& file, int flags)
   const int rc = sqlite3_open_v2(file.string().c_str(), &raw, flags, nullptr);
   sqlite_connection db(raw);
   if (rc != SQLITE_OK) return nullptr;
+  // Names are quoted with "..." (Jet's [...] becomes that) and strings with '...': a misspelled
+  // name must fail as an unknown column, not be read as the string of its name.
+  sqlite3_db_config(db.get(), SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+  sqlite3_db_config(db.get(), SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
   if (read_only && sqlite3_exec(db.get(), "PRAGMA query_only = ON", nullptr, nullptr, nullptr) != SQLITE_OK)
     return nullptr;
   sqlite3_busy_timeout(db.get(), static_cast<int>(lock_wait().count()));

@@ -114,6 +114,9 @@ TEST_F(AdoTest, UnknownFieldsAndBadQueriesRaiseProviderErrors) {
   }
   EXPECT_EQ(code_of([&] { open(L"SELECT Nr FROM NoTable"); }), 0x80040E37u);
   EXPECT_EQ(code_of([&] { open(L"SELECT Nope FROM Tools"); }), 0x80040E10u);
+  // A misspelled name in brackets is unknown too, not read as the text of its name.
+  EXPECT_EQ(code_of([&] { open(L"SELECT [Nope] FROM Tools"); }), 0x80040E10u);
+  EXPECT_EQ(code_of([&] { open(L"SELECT Nr FROM Tools WHERE [Descript ion] = 'x'"); }), 0x80040E10u);
   EXPECT_EQ(code_of([&] { open(L"SELEC Nr FROM Tools"); }), 0x80040E14u);
   EXPECT_EQ(code_of([&] { open(L"SELECT Nr FROM Tools WHERE Nr = ?"); }), 0x80040E10u);
   EXPECT_EQ(code_of([&] {
