@@ -68,7 +68,8 @@ milliseconds run(const platform::process::argument_vector& argv, const platform:
 }
 
 // The system calls of one run as strace counts them (with those of its children); nothing when
-// strace is not installed.
+// strace is not installed or the program cannot run traced (a sanitizer build's leak check stops
+// under ptrace). The same run has passed untraced before, so its own failures are seen there.
 std::optional<long> system_calls(const platform::process::argument_vector& argv,
                                  const platform::process::start_options& options, const fs::path& scratch) {
   const auto strace = platform::process::find_program("strace");
@@ -76,7 +77,11 @@ std::optional<long> system_calls(const platform::process::argument_vector& argv,
   const fs::path counts = scratch / "strace.txt";
   platform::process::argument_vector traced{strace->string(), "-f", "-c", "-o", counts.string()};
   traced.insert(traced.end(), argv.begin(), argv.end());
-  run(traced, options);
+  try {
+    run(traced, options);
+  } catch (const std::runtime_error&) {
+    return std::nullopt;
+  }
   // The table ends with "100.00 <seconds> <usecs/call> <calls> [<errors>] total".
   std::ifstream in(counts);
   std::string line, last;
@@ -90,7 +95,7 @@ std::optional<long> system_calls(const platform::process::argument_vector& argv,
 }
 
 std::string system_call_text(const std::optional<long>& calls) {
-  return calls ? std::to_string(*calls) + " system calls" : "system calls not counted (no strace)";
+  return calls ? std::to_string(*calls) + " system calls" : "system calls not counted (no strace, or no run under it)";
 }
 
 double median(std::vector<double> values) {
