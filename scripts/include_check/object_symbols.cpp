@@ -17,9 +17,9 @@ class object_file {
     if (!in_) fail("cannot be opened");
   }
 
-  template <class scalar>
-  scalar read_at(std::uint64_t offset) {
-    scalar value;
+  template <class scalar_type>
+  scalar_type read_at(std::uint64_t offset) {
+    scalar_type value;
     copy_bytes(offset, &value, sizeof value);
     return value;
   }

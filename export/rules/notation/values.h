@@ -33,27 +33,27 @@ constexpr int truncate_to_int(double value) noexcept {
   return static_cast<int>(value);
 }
 
-template <class To, class From>
-To convert(const From& value) {
-  static_assert(is_value_type_v<To> && is_value_type_v<From>, "not a value type of the rules");
-  if constexpr (std::is_same_v<To, From>) {
+template <class to_type, class from_type>
+to_type convert(const from_type& value) {
+  static_assert(is_value_type_v<to_type> && is_value_type_v<from_type>, "not a value type of the rules");
+  if constexpr (std::is_same_v<to_type, from_type>) {
     return value;
-  } else if constexpr (std::is_same_v<From, variant>) {
-    if constexpr (std::is_same_v<To, bool>) return value.to_bool();
-    else if constexpr (std::is_same_v<To, int>) return value.to_int();
-    else if constexpr (std::is_same_v<To, double>) return value.to_double();
-    else if constexpr (std::is_same_v<To, float>) return value.to_float();
+  } else if constexpr (std::is_same_v<from_type, variant>) {
+    if constexpr (std::is_same_v<to_type, bool>) return value.to_bool();
+    else if constexpr (std::is_same_v<to_type, int>) return value.to_int();
+    else if constexpr (std::is_same_v<to_type, double>) return value.to_double();
+    else if constexpr (std::is_same_v<to_type, float>) return value.to_float();
     else return value.to_text();
-  } else if constexpr (std::is_same_v<To, variant>) {
-    if constexpr (std::is_same_v<From, int>) return variant::of_i4(value, platform::VT_INT);
+  } else if constexpr (std::is_same_v<to_type, variant>) {
+    if constexpr (std::is_same_v<from_type, int>) return variant::of_i4(value, platform::VT_INT);
     else return variant(value);
-  } else if constexpr (std::is_same_v<To, int> && (std::is_same_v<From, double> || std::is_same_v<From, float>)) {
+  } else if constexpr (std::is_same_v<to_type, int> && std::is_floating_point_v<from_type>) {
     return truncate_to_int(value);
-  } else if constexpr ((std::is_same_v<To, double> || std::is_same_v<To, float>)&&(std::is_same_v<From, int> ||
-                                                                                   std::is_same_v<From, float>)) {
-    return static_cast<To>(value);
+  } else if constexpr (std::is_floating_point_v<to_type> &&
+                       (std::is_same_v<from_type, int> || std::is_same_v<from_type, float>)) {
+    return static_cast<to_type>(value);
   } else {
-    static_assert(no_conversion<To>, "the rules know no such conversion");
+    static_assert(no_conversion<to_type>, "the rules know no such conversion");
   }
 }
 

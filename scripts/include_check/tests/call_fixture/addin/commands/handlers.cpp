@@ -2,8 +2,8 @@
 // below calls, and a template instance, which every object that uses it defines weakly.
 namespace scripts::include_check::call_fixture {
 
-template <class integer>
-integer twice(integer value) {
+template <class integer_type>
+integer_type twice(integer_type value) {
   return value + value;
 }
 template int twice<int>(int);
