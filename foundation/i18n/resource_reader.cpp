@@ -9,8 +9,6 @@ namespace ucl::i18n {
 namespace details {
 namespace {
 
-constexpr std::wstring_view blanks = L" \t";
-
 // The value of the attribute, or empty when the element lacks it. Ids and culture names are
 // plain ASCII in practice; a character beyond U+00FF becomes '?'.
 std::string attribute(const platform::xml::attributes& attrs, std::wstring_view name) {
@@ -19,12 +17,6 @@ std::string attribute(const platform::xml::attributes& attrs, std::wstring_view 
 }
 
 }  // namespace
-
-std::wstring_view trim_blanks(std::wstring_view text) {
-  const auto first = text.find_first_not_of(blanks);
-  if (first == std::wstring_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
 
 void append_character_data(std::wstring& text, std::wstring_view chunk) {
   bool first_piece = true;

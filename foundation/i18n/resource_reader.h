@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text/text.h"
 #include "platform/xml/sax.h"
 
 namespace ucl::i18n {
@@ -49,7 +50,7 @@ class ResourcesSAXHandler : public platform::xml::content_handler {
 void append_character_data(std::wstring& text, std::wstring_view chunk);
 
 // Without blanks and tabs at either end.
-std::wstring_view trim_blanks(std::wstring_view text);
+using platform::text::trim_blanks;
 
 }  // namespace details
 }  // namespace ucl::i18n

@@ -7,12 +7,6 @@
 
 namespace platform::ini {
 
-std::wstring_view trim_blanks(std::wstring_view text) {
-  while (!text.empty() && (text.front() == L' ' || text.front() == L'\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == L' ' || text.back() == L'\t')) text.remove_suffix(1);
-  return text;
-}
-
 std::optional<ini_lines> ini_lines::read(const std::filesystem::path& file, if_missing missing) {
   std::string content;
   if (const win32_error code = file::read_file(file, content); code != win32::success) {
@@ -30,7 +24,7 @@ ini_line ini_lines::parse(std::string bytes) {
   ini_line line;
   const std::wstring wide = text::ansi_to_wide(bytes);
   line.bytes = std::move(bytes);
-  const std::wstring_view content = trim_blanks(wide);
+  const std::wstring_view content = text::trim_blanks(wide);
   line.content = content;
   if (content.empty()) return line;
   if (content.front() == L';') {
@@ -38,12 +32,13 @@ ini_line ini_lines::parse(std::string bytes) {
   } else if (content.front() == L'[') {
     line.type = ini_line::kind::header;
     const auto close = content.find(L']');
-    line.name = trim_blanks(content.substr(1, close == std::wstring_view::npos ? std::wstring_view::npos : close - 1));
+    line.name =
+        text::trim_blanks(content.substr(1, close == std::wstring_view::npos ? std::wstring_view::npos : close - 1));
   } else {
     line.type = ini_line::kind::entry;
     const auto equals = content.find(L'=');
-    line.name = trim_blanks(content.substr(0, equals));
-    if (equals != std::wstring_view::npos) line.value = trim_blanks(content.substr(equals + 1));
+    line.name = text::trim_blanks(content.substr(0, equals));
+    if (equals != std::wstring_view::npos) line.value = text::trim_blanks(content.substr(equals + 1));
   }
   return line;
 }
@@ -67,7 +62,7 @@ bool ini_lines::write(const std::filesystem::path& file) const {
 }
 
 std::optional<ini_lines::section_span> ini_lines::find_section(std::wstring_view section) const {
-  const std::wstring_view wanted = trim_blanks(section);
+  const std::wstring_view wanted = text::trim_blanks(section);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].type != ini_line::kind::header || !text::iequals(lines[i].name, wanted)) continue;
     std::size_t end = i + 1;
@@ -78,7 +73,7 @@ std::optional<ini_lines::section_span> ini_lines::find_section(std::wstring_view
 }
 
 std::optional<std::size_t> ini_lines::find_entry(const section_span& span, std::wstring_view key) const {
-  const std::wstring_view wanted = trim_blanks(key);
+  const std::wstring_view wanted = text::trim_blanks(key);
   for (std::size_t i = span.header + 1; i < span.end; ++i)
     if (lines[i].type == ini_line::kind::entry && text::iequals(lines[i].name, wanted)) return i;
   return std::nullopt;

@@ -49,7 +49,4 @@ class ini_lines {
   std::vector<ini_line> lines;
 };
 
-// Blanks and tabs dropped at both ends.
-std::wstring_view trim_blanks(std::wstring_view text);
-
 }  // namespace platform::ini

@@ -1,6 +1,7 @@
 #include "platform/ini/profile.h"
 
 #include "platform/ini/ini_lines.h"
+#include "platform/text/text.h"
 
 namespace platform::ini {
 namespace {
@@ -51,7 +52,7 @@ std::optional<ini_lines> lines_to_change(const std::filesystem::path& file) {
 // The section's place, added at the end of the file when it is missing.
 ini_lines::section_span ensure_section(ini_lines& document, std::wstring_view section) {
   if (const auto span = document.find_section(section)) return *span;
-  document.lines.push_back(ini_lines::make_header(trim_blanks(section)));
+  document.lines.push_back(ini_lines::make_header(text::trim_blanks(section)));
   return {document.lines.size() - 1, document.lines.size()};
 }
 
@@ -122,7 +123,7 @@ bool write_private_profile_string(std::wstring_view section, std::optional<std::
     return document->write(file);
   }
   const auto span = ensure_section(*document, section);
-  ini_line entry = ini_lines::make_entry(trim_blanks(*key), *value);
+  ini_line entry = ini_lines::make_entry(text::trim_blanks(*key), *value);
   if (const auto existing = document->find_entry(span, *key)) lines[*existing] = std::move(entry);
   else lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(document->append_place(span)), std::move(entry));
   return document->write(file);

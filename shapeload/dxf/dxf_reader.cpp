@@ -15,12 +15,6 @@
 namespace shapeload {
 namespace {
 
-std::string_view trim_blanks(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
-
 // Section, table and entity names and the other keywords match whatever their letter case.
 bool is_keyword(std::string_view value, std::string_view keyword) { return platform::text::iequals(value, keyword); }
 
@@ -102,9 +96,9 @@ class dxf_text_reader {
   // of the text. A last code line without its value line is dropped.
   bool ReadGroupPair(std::string_view& code, std::string_view& value) {
     if (!lines_.has_next()) return false;
-    code = trim_blanks(lines_.next());
+    code = platform::text::trim_spaces(lines_.next());
     if (!lines_.has_next()) return false;
-    value = trim_blanks(lines_.next());
+    value = platform::text::trim_spaces(lines_.next());
     return true;
   }
 
