@@ -27,8 +27,9 @@ _variant_t configured_number(module_state& state, const std::wstring& field, con
       .converted(platform::VT_I4);
 }
 
-// Whether a tool-number column asks for a number to be searched: it holds 0, or a text that is no
-// number at all (empty, "T12"), which a machine's export leaves for every tool no tool list numbers.
+// Whether a tool-number column asks for a number to be searched: it holds 0, or nothing, which a
+// machine's export leaves for every tool no tool list numbers. (The reader passes over a row whose
+// ToolNumber is text that is no number, so an empty or blank field is the only text that comes here.)
 bool counts_as_zero(const _variant_t& tool_number) {
   try {
     return tool_number.to_double() == 0;
