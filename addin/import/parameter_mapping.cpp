@@ -1,5 +1,7 @@
 #include "addin/import/parameter_mapping.h"
 
+#include <algorithm>
+#include <iterator>
 #include <unordered_map>
 
 #include "addin/import/tool_columns.h"
@@ -29,129 +31,38 @@ enum class source {
 
 struct parameter_column {
   std::size_t column;
-  const wchar_t* parameter;
   source how = source::text;
 };
 
-// Columns 4 to 126 in the order they are written. Not here: 59, 75, 101, 104 (used nowhere or
-// elsewhere), 3, 41, 88, 89 (new tools only: placement.cpp), 102 (a custom property).
-constexpr parameter_column parameter_columns[] = {
-    {4, L"ToolUnit"},
-    {5, L"ToolMaterial", source::cutter_material},
-    {6, L"SpindleDirection"},
-    {7, L"Coolant"},
-    {8, L"SimulationColor"},
-    {9, L"NumberOfFlutes"},
-    {10, L"CustomSetting1"},
-    {11, L"CustomSetting2"},
-    {12, L"CustomSetting3"},
-    {13, L"CustomSetting4"},
-    {14, L"CustomSetting5"},
-    {15, L"CustomSetting6", source::column_84},
-    {16, L"CustomSetting7"},
-    {17, L"CustomSetting8"},
-    {18, L"CustomSetting9"},
-    {19, L"CustomSetting10"},
-    {20, L"Comment"},
-    {21, L"ToolDiameter"},
-    {22, L"ControlDiameter"},
-    {23, L"ToolLength"},
-    {24, L"ToolRadius"},
-    {25, L"ToolTip"},
-    {26, L"CornerRadius"},
-    {27, L"CornerRadiusType"},
-    {28, L"ToolAngle"},
-    {29, L"TaperAngle", source::zero_if_empty},
-    {30, L"ChamferAngle"},
-    {31, L"FluteLength"},
-    {32, L"ThreadLength"},
-    {33, L"ToolThickness"},
-    {34, L"InnerDiameter"},
-    {35, L"TipDiameter"},
-    {36, L"TipDepth"},
-    {37, L"ShankDiameter"},
-    {38, L"HolderDiameter"},
-    {39, L"OverallLength"},
-    {40, L"Pitch"},
-    {42, L"HolderID"},
-    {43, L"HolderType"},
-    {44, L"HolderStyle"},
-    {45, L"HolderLeadAngle"},
-    {46, L"HolderHand"},
-    {47, L"HolderDimensionE"},
-    {48, L"HolderDimensionD"},
-    {49, L"HolderDimensionC"},
-    {50, L"HolderDimensionB"},
-    {51, L"HolderDimensionA"},
-    {52, L"HolderClearanceAngle"},
-    {53, L"HolderClampStyle"},
-    {54, L"HolderShankDiameter"},
-    {55, L"HolderDimensionF"},
-    {56, L"HolderBoringBarType"},
-    {57, L"HolderComment"},
-    {58, L"InsertID"},
-    {60, L"InsertType"},
-    {61, L"InsertThickness"},
-    {62, L"InsertShape"},
-    {63, L"InsertTolerance"},
-    {64, L"InsertCrossSectionType"},
-    {65, L"InsertSize"},
-    {66, L"InsertHand"},
-    {67, L"InsertDimensionY"},
-    {68, L"InsertDimensionX"},
-    {69, L"InsertComment"},
-    {70, L"ToolFilletRadius"},
-    {71, L"ToolAngle1"},
-    {72, L"InsertWidth"},
-    {73, L"InsertLength"},
-    {74, L"TouchOffAngle"},
-    {76, L"SideReliefAngle"},
-    {77, L"ReliefAngle"},
-    {78, L"ToolNoseCompensation"},
-    {79, L"ToolAngle0"},
-    {80, L"MiniBoringL2"},
-    {81, L"MiniBoringL1"},
-    {82, L"MiniBoringL0"},
-    {83, L"MiniBoringH"},
-    {84, L"LatheToolOrientation", source::lathe_orientation},
-    {85, L"EdgeShiftRegister"},
-    {86, L"ToolNoseRadius"},
-    {87, L"ControlEdge"},
-    {90, L"ToolShiftX"},
-    {91, L"ToolShiftY"},
-    {92, L"ToolShiftZ"},
-    {93, L"LengthCompRegister", source::unless_empty},
-    {94, L"ZTCMovement", source::or_configured},
-    {95, L"YTCMovement", source::or_configured},
-    {96, L"XTCMovement", source::or_configured},
-    {97, L"ZTCLocation"},
-    {98, L"YTCLocation"},
-    {99, L"XTCLocation"},
-    {100, L"InitialClearance"},
-    {103, L"ThreadPerUnit", source::text_then_redraw},
-    {105, L"TipAngle"},
-    {106, L"ShankAngle"},
-    {107, L"ShankBottomLength"},
-    {108, L"ShankTopDiameter"},
-    {109, L"ShankType"},
-    {110, L"ShankExtension"},
-    {111, L"TopRadius"},
-    {112, L"SlotMillType"},
-    {113, L"BottomRadius"},
-    {114, L"InsertHeight"},
-    {115, L"ICDiameter"},
-    {116, L"DiamondAngle"},
-    {117, L"BottomClearance"},
-    {118, L"OrientationAngle"},
-    {119, L"NumberOfInserts"},
-    {120, L"CuttingLength"},
-    {121, L"BoringBarType"},
-    {122, L"ChamferShape"},
-    {123, L"TipLength"},
-    {124, L"ToolUpperDiameter"},
-    {125, L"ThreadAngle"},
-    {126, L"ThreadType"},
+// Columns 4 to 126 are written in their order, each to the parameter of its name, as text but for
+// the columns below. Not written: 41, 88, 89 (new tools only: placement.cpp), 59, 75, 101, 104
+// (used nowhere or elsewhere), 102 (a custom property).
+constexpr std::size_t first_written_column = 4;
+constexpr std::size_t columns_not_written[] = {41, 59, 75, 88, 89, 101, 102, 104};
+constexpr parameter_column columns_not_taken_as_text[] = {
+    {tool_file::column::tool_material, source::cutter_material},
+    {tool_file::column::custom_setting6, source::column_84},
+    {tool_file::column::taper_angle, source::zero_if_empty},
+    {tool_file::column::lathe_tool_orientation, source::lathe_orientation},
+    {tool_file::column::length_comp_register, source::unless_empty},
+    {94, source::or_configured},  // ZTCMovement
+    {95, source::or_configured},  // YTCMovement
+    {96, source::or_configured},  // XTCMovement
+    {tool_file::column::thread_per_unit, source::text_then_redraw},
 };
+
+source source_of(std::size_t column) {
+  for (const parameter_column& c : columns_not_taken_as_text)
+    if (c.column == column) return c.how;
+  return source::text;
+}
+
+bool is_written(std::size_t column) {
+  return std::find(std::begin(columns_not_written), std::end(columns_not_written), column) ==
+         std::end(columns_not_written);
+}
+
+const wchar_t* parameter_of(const parameter_column& c) { return tool_file::column::names[c.column].data(); }
 
 // The value a column's parameter gets, or nothing when it is not written.
 std::optional<_variant_t> column_value(module_state& state, const parameter_column& c, const tool_file::row& row,
@@ -169,7 +80,7 @@ std::optional<_variant_t> column_value(module_state& state, const parameter_colu
     case source::unless_empty:
       if (field.empty()) return std::nullopt;
       return _variant_t(field);
-    case source::or_configured: return _variant_t(global::ValueOrCfg(state, _variant_t(field), c.parameter, L"1"));
+    case source::or_configured: return _variant_t(global::ValueOrCfg(state, _variant_t(field), parameter_of(c), L"1"));
   }
   return std::nullopt;
 }
@@ -227,10 +138,12 @@ void write_tool_parameters(module_state& state, const com_ptr<host::ITool>& tool
   write_custom_property(tool, L"OldLatheToolOrientation", host::property_long, _variant_t::of_i4(0));
   write_custom_property(tool, L"OldOrientation", host::property_long, _variant_t::of_i4(0));
   parameters_by_name by_name(parameters);
-  for (const parameter_column& c : parameter_columns) {
+  for (std::size_t column = first_written_column; column < tool_file::column_count; ++column) {
+    if (!is_written(column)) continue;
+    const parameter_column c{column, source_of(column)};
     std::optional<_variant_t> value;
     skip_failure([&] { value = column_value(state, c, row, values); });
-    if (value) by_name.write(c.parameter, *value);
+    if (value) by_name.write(parameter_of(c), *value);
     if (c.how == source::text_then_redraw) skip_failure([&] { parameters.RebuildGraphics(true); });
   }
   if (has_user_model) {

@@ -4,44 +4,40 @@
 #include <array>
 #include <system_error>
 
+#include "addin/import/tool_columns.h"
 #include "addin/services/run_time_errors.h"
 #include "platform/text/text.h"
 
 namespace addin::tool_file {
 namespace {
 
-// The columns by their names in the file's column-name line.
-// clang-format off
-constexpr std::array<std::wstring_view, column_count> column_names = {
-    L"Tool Style", L"Operation", L"ToolID", L"ToolNumber", L"ToolUnit", L"ToolMaterial", L"SpindleDirection",
-    L"Coolant", L"SimulationColor", L"NumberOfFlutes", L"CustomSetting1", L"CustomSetting2", L"CustomSetting3",
-    L"CustomSetting4", L"CustomSetting5", L"CustomSetting6", L"CustomSetting7", L"CustomSetting8", L"CustomSetting9",
-    L"CustomSetting10", L"Comment", L"ToolDiameter", L"ControlDiameter", L"ToolLength", L"ToolRadius", L"ToolTip",
-    L"CornerRadius", L"CornerRadiusType", L"ToolAngle", L"TaperAngle", L"ChamferAngle", L"FluteLength",
-    L"ThreadLength", L"ToolThickness", L"InnerDiameter", L"TipDiameter", L"TipDepth", L"ShankDiameter",
-    L"HolderDiameter", L"OverallLength", L"Pitch", L"Orientation", L"HolderID", L"HolderType", L"HolderStyle",
-    L"HolderLeadAngle", L"HolderHand", L"HolderDimensionE", L"HolderDimensionD", L"HolderDimensionC",
-    L"HolderDimensionB", L"HolderDimensionA", L"HolderClearanceAngle", L"HolderClampStyle", L"HolderShankDiameter",
-    L"HolderDimensionF", L"HolderBoringBarType", L"HolderComment", L"InsertID", L"InsertEdgeLength", L"InsertType",
-    L"InsertThickness", L"InsertShape", L"InsertTolerance", L"InsertCrossSectionType", L"InsertSize", L"InsertHand",
-    L"InsertDimensionY", L"InsertDimensionX", L"InsertComment", L"ToolFilletRadius", L"ToolAngle1", L"InsertWidth",
-    L"InsertLength", L"TouchOffAngle", L"LatheToolOrientationAngle", L"SideReliefAngle", L"ReliefAngle",
-    L"ToolNoseCompensation", L"ToolAngle0", L"MiniBoringL2", L"MiniBoringL1", L"MiniBoringL0", L"MiniBoringH",
-    L"LatheToolOrientation", L"EdgeShiftRegister", L"ToolNoseRadius", L"ControlEdge", L"TurretID", L"StationID",
-    L"ToolShiftX", L"ToolShiftY", L"ToolShiftZ", L"LengthCompRegister", L"ZTCMovement", L"YTCMovement",
-    L"XTCMovement", L"ZTCLocation", L"YTCLocation", L"XTCLocation", L"InitialClearance", L"MachineName",
-    L"UserModelFlag", L"ThreadPerUnit", L"MountingOrientation", L"TipAngle", L"ShankAngle", L"ShankBottomLength",
-    L"ShankTopDiameter", L"ShankType", L"ShankExtension", L"TopRadius", L"SlotMillType", L"BottomRadius",
-    L"InsertHeight", L"ICDiameter", L"DiamondAngle", L"BottomClearance", L"OrientationAngle", L"NumberOfInserts",
-    L"CuttingLength", L"BoringBarType", L"ChamferShape", L"TipLength", L"ToolUpperDiameter", L"ThreadAngle",
-    L"ThreadType"};
-// clang-format on
+static_assert(column::names.size() == column_count);
 
 // The columns that hold text (CustomSetting6 and Orientation may hold an orientation code such as
 // "2H" or "Z+"), and the three the import does not read (InsertEdgeLength,
 // LatheToolOrientationAngle, MountingOrientation); every other column holds a number.
-constexpr std::size_t text_columns[] = {2,  5,  10, 11, 12, 13, 14, 15, 16, 17,  18,
-                                        19, 20, 41, 42, 57, 58, 59, 69, 75, 101, 104};
+constexpr std::size_t text_columns[] = {column::tool_id,
+                                        column::tool_material,
+                                        10,
+                                        11,
+                                        12,
+                                        13,
+                                        14,
+                                        column::custom_setting6,
+                                        16,
+                                        17,
+                                        18,
+                                        19,
+                                        20,
+                                        column::orientation,
+                                        42,
+                                        57,
+                                        58,
+                                        59,
+                                        69,
+                                        75,
+                                        column::machine_name,
+                                        104};
 
 }  // namespace
 
@@ -56,7 +52,7 @@ std::optional<unreadable_number> first_unreadable_number(const row& fields) {
     if (std::find(std::begin(text_columns), std::end(text_columns), column) != std::end(text_columns)) continue;
     const std::wstring& field = fields[column];
     if (is_blank_field(field) || whole_number(field)) continue;
-    return unreadable_number{std::wstring(column_names[column]), field};
+    return unreadable_number{std::wstring(column::names[column]), field};
   }
   return std::nullopt;
 }
