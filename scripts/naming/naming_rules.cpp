@@ -7,11 +7,11 @@
 #include <map>
 #include <sstream>
 #include <stdexcept>
-#include <system_error>
 #include <tuple>
 #include <utility>
 
 #include "platform/process/process.h"
+#include "platform/testing/temp_folder.h"
 
 namespace scripts::naming {
 namespace {
@@ -135,27 +135,6 @@ std::string category_of(std::string_view kind) {
   if (kind == "class" || kind == "struct" || kind == "union" || kind == "enum" || kind == "typedef") return "type";
   return "";
 }
-
-// A folder's temporary workspace, removed with what is in it.
-class work_folder {
- public:
-  work_folder()
-      : path_(fs::temp_directory_path() /
-              ("qm-naming-check-" + std::to_string(platform::process::current_process_id()))) {
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~work_folder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  work_folder(const work_folder&) = delete;
-  work_folder& operator=(const work_folder&) = delete;
-  const fs::path& path() const noexcept { return path_; }
-
- private:
-  fs::path path_;
-};
 
 }  // namespace
 
@@ -339,7 +318,7 @@ std::vector<std::string> source_files(const fs::path& root) {
 
 std::vector<finding> check_tree(const fs::path& root, const given_names& given) {
   const std::vector<std::string> files = source_files(root);
-  const work_folder work;
+  const platform::test_support::temp_folder work;
   {
     std::ofstream list(work.path() / "files");
     for (const std::string& file : files) list << file << '\n';
