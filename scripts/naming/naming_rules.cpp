@@ -12,6 +12,7 @@
 
 #include "platform/process/process.h"
 #include "platform/testing/temp_folder.h"
+#include "scripts/tree/source_tree.h"
 
 namespace scripts::naming {
 namespace {
@@ -299,21 +300,12 @@ std::vector<finding> check(const std::vector<declared_name>& names, const librar
 }
 
 std::vector<std::string> source_files(const fs::path& root) {
-  std::vector<std::string> files;
-  for (auto entry = fs::recursive_directory_iterator(root); entry != fs::recursive_directory_iterator(); ++entry) {
-    const fs::path& path = entry->path();
-    if (entry->is_directory()) {
-      if (path.filename().string().starts_with(".") || fs::exists(path / "CMakeCache.txt"))
-        entry.disable_recursion_pending();
-      continue;
-    }
+  return scripts::tree::source_files(root, [](const fs::path& path) {
     fs::path name = path.filename();
     if (name.extension() == ".in") name = name.stem();
     const std::string extension = name.extension().string();
-    if (extension == ".cpp" || extension == ".h") files.push_back(path.lexically_relative(root).generic_string());
-  }
-  std::sort(files.begin(), files.end());
-  return files;
+    return extension == ".cpp" || extension == ".h";
+  });
 }
 
 std::vector<finding> check_tree(const fs::path& root, const given_names& given) {
