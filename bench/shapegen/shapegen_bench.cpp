@@ -70,9 +70,10 @@ milliseconds run(const platform::process::argument_vector& argv, const platform:
 // The system calls of one run as strace counts them (with those of its children); nothing when
 // strace is not installed or the program cannot run traced (a sanitizer build's leak check stops
 // under ptrace). The same run has passed untraced before, so its own failures are seen there.
+// strace is looked up on PATH once, at the first call.
 std::optional<long> system_calls(const platform::process::argument_vector& argv,
                                  const platform::process::start_options& options, const fs::path& scratch) {
-  const auto strace = platform::process::find_program("strace");
+  static const std::optional<fs::path> strace = platform::process::find_program("strace");
   if (!strace) return std::nullopt;
   const fs::path counts = scratch / "strace.txt";
   platform::process::argument_vector traced{strace->string(), "-f", "-c", "-o", counts.string()};

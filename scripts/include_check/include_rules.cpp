@@ -5,6 +5,8 @@
 #include <fstream>
 #include <vector>
 
+#include "scripts/tree/source_tree.h"
+
 namespace scripts::include_check {
 namespace {
 
@@ -272,19 +274,13 @@ std::optional<include_line> parse_include(std::string_view line) {
 }
 
 std::vector<violation> check_tree(const std::filesystem::path& root) {
-  namespace fs = std::filesystem;
-  std::vector<violation> found;
-  for (auto entry = fs::recursive_directory_iterator(root); entry != fs::recursive_directory_iterator(); ++entry) {
-    const fs::path& path = entry->path();
-    if (entry->is_directory()) {
-      if (path.filename().string().starts_with(".") || fs::exists(path / "CMakeCache.txt"))
-        entry.disable_recursion_pending();
-      continue;
-    }
+  const std::vector<std::string> files = scripts::tree::source_files(root, [](const std::filesystem::path& path) {
     const std::string extension = path.extension().string();
-    if (extension != ".cpp" && extension != ".h" && extension != ".cc" && extension != ".hpp") continue;
-    const std::string file = path.lexically_relative(root).generic_string();
-    std::ifstream in(path);
+    return extension == ".cpp" || extension == ".h" || extension == ".cc" || extension == ".hpp";
+  });
+  std::vector<violation> found;
+  for (const std::string& file : files) {
+    std::ifstream in(root / file);
     int number = 0;
     for (std::string text; std::getline(in, text);) {
       ++number;

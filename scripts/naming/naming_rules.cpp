@@ -7,11 +7,12 @@
 #include <map>
 #include <sstream>
 #include <stdexcept>
-#include <system_error>
 #include <tuple>
 #include <utility>
 
 #include "platform/process/process.h"
+#include "platform/testing/temp_folder.h"
+#include "scripts/tree/source_tree.h"
 
 namespace scripts::naming {
 namespace {
@@ -135,27 +136,6 @@ std::string category_of(std::string_view kind) {
   if (kind == "class" || kind == "struct" || kind == "union" || kind == "enum" || kind == "typedef") return "type";
   return "";
 }
-
-// A folder's temporary workspace, removed with what is in it.
-class work_folder {
- public:
-  work_folder()
-      : path_(fs::temp_directory_path() /
-              ("qm-naming-check-" + std::to_string(platform::process::current_process_id()))) {
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~work_folder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  work_folder(const work_folder&) = delete;
-  work_folder& operator=(const work_folder&) = delete;
-  const fs::path& path() const noexcept { return path_; }
-
- private:
-  fs::path path_;
-};
 
 }  // namespace
 
@@ -320,26 +300,17 @@ std::vector<finding> check(const std::vector<declared_name>& names, const librar
 }
 
 std::vector<std::string> source_files(const fs::path& root) {
-  std::vector<std::string> files;
-  for (auto entry = fs::recursive_directory_iterator(root); entry != fs::recursive_directory_iterator(); ++entry) {
-    const fs::path& path = entry->path();
-    if (entry->is_directory()) {
-      if (path.filename().string().starts_with(".") || fs::exists(path / "CMakeCache.txt"))
-        entry.disable_recursion_pending();
-      continue;
-    }
+  return scripts::tree::source_files(root, [](const fs::path& path) {
     fs::path name = path.filename();
     if (name.extension() == ".in") name = name.stem();
     const std::string extension = name.extension().string();
-    if (extension == ".cpp" || extension == ".h") files.push_back(path.lexically_relative(root).generic_string());
-  }
-  std::sort(files.begin(), files.end());
-  return files;
+    return extension == ".cpp" || extension == ".h";
+  });
 }
 
 std::vector<finding> check_tree(const fs::path& root, const given_names& given) {
   const std::vector<std::string> files = source_files(root);
-  const work_folder work;
+  const platform::test_support::temp_folder work;
   {
     std::ofstream list(work.path() / "files");
     for (const std::string& file : files) list << file << '\n';

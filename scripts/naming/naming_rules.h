@@ -4,9 +4,10 @@
 // itself, the host's object model, Windows or a library give it; it is allowed where the list
 // of given names says (given_names.txt, grouped by where each name comes from and by the folders it
 // is declared in). Two libraries decide names by their own convention, which the check reads from
-// the code: GoogleTest's suite and test names (TEST, TEST_F, TEST_P, INSTANTIATE_TEST_SUITE_P) are
-// written in capitals without underscores, and a COM interface (one that declares QM_INTERFACE)
-// is named "I" and a capitalised word, or "_" and its class's given name.
+// the code: GoogleTest's suite and test names (TEST, TEST_F, TEST_P, TYPED_TEST, TYPED_TEST_P,
+// TYPED_TEST_SUITE, INSTANTIATE_TEST_SUITE_P) are written in capitals without underscores, and a
+// COM interface (one that declares QM_INTERFACE) is named "I" and a capitalised word, or "_" and its
+// class's given name.
 //
 // The declared names come from universal-ctags (Debian package universal-ctags), which lists the
 // types, functions, members, variables, constants, enumerators, namespaces, macros, parameters,

@@ -1,6 +1,6 @@
 #include "shapegen/program/messages.h"
 
-#include "shapegen/geometry/program_texts.h"
+#include "shapegen/program/program_texts.h"
 
 namespace shapegen {
 

@@ -4,10 +4,10 @@
 #include "platform/db/dao.h"
 #include "platform/file/path_text.h"
 #include "platform/process/process.h"
-#include "shapegen/geometry/program_texts.h"
 #include "shapegen/program/command_line.h"
 #include "shapegen/program/messages.h"
 #include "shapegen/program/program_state.h"
+#include "shapegen/program/program_texts.h"
 #include "shapegen/program/shape_assembly.h"
 #include "shapegen/program/tool_export.h"
 

@@ -7,8 +7,8 @@
 #include "platform/com/exception_description.h"
 #include "platform/file/path_text.h"
 #include "platform/system/run_time_errors.h"
-#include "shapegen/geometry/program_texts.h"
 #include "shapegen/program/messages.h"
+#include "shapegen/program/program_texts.h"
 #include "shapegen/program/tool_queries.h"
 
 namespace shapegen {

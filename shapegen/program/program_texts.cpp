@@ -1,4 +1,4 @@
-#include "shapegen/geometry/program_texts.h"
+#include "shapegen/program/program_texts.h"
 
 namespace shapegen {
 

@@ -1,7 +1,7 @@
 // The shape generator's texts: a routine's error message and the program's title.
 #include <gtest/gtest.h>
 
-#include "shapegen/geometry/program_texts.h"
+#include "shapegen/program/program_texts.h"
 
 namespace shapegen {
 namespace {
