@@ -39,6 +39,7 @@ TEST(BoxProgram, ArgumentsThatDescribeNoBoxAreRefused) {
       {"4x", "caption", "text"},
       {"4294967296", "caption", "text"},
       {"99999999999", "caption", "text"},
+      {"18446744073709551616", "caption", "text"},
   };
   for (const auto& arguments : cases) EXPECT_FALSE(box_from_program_arguments(arguments).has_value());
 }
