@@ -73,15 +73,11 @@ std::optional<key_path> split_key_path(std::wstring_view path) {
   key_path names;
   if (path.empty()) return names;
   if (path.back() == L'\\') path.remove_suffix(1);
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t end = path.find(L'\\', start);
-    const std::wstring_view name = path.substr(start, end == std::wstring_view::npos ? path.npos : end - start);
+  for (const std::wstring_view name : text::split(path, L'\\')) {
     if (name.empty()) return std::nullopt;
     names.emplace_back(name);
-    if (end == std::wstring_view::npos) return names;
-    start = end + 1;
   }
+  return names;
 }
 
 bool is_within(const key_path& path, const key_path& ancestor) {

@@ -11,15 +11,24 @@
 
 namespace platform::test_support {
 
-// Runs `body` in a forked child and returns the child's exit status (the body's result); 200 when
-// the child died of a signal. The child has ended and been waited for when this returns.
-inline int run_in_child(const std::function<int()>& body) {
+// Starts `body` in a forked child, which ends with the body's result; the child's process id.
+inline pid_t start_child(const std::function<int()>& body) {
   const pid_t pid = fork();
   if (pid == 0) _exit(body());
+  return pid;
+}
+
+// Waits for a child that start_child started and returns its exit status (the body's result); 200
+// when the child died of a signal.
+inline int child_result(pid_t pid) {
   int status = 0;
   waitpid(pid, &status, 0);
   return WIFEXITED(status) ? WEXITSTATUS(status) : 200;
 }
+
+// Runs `body` in a forked child and returns the child's exit status (the body's result); 200 when
+// the child died of a signal. The child has ended and been waited for when this returns.
+inline int run_in_child(const std::function<int()>& body) { return child_result(start_child(body)); }
 
 // The same in a child whose files cannot grow beyond `bytes`: a write past the limit fails, as on
 // a full disk. 100 when the limit could not be set.

@@ -88,12 +88,7 @@ struct string_query {
 // "\StringFileInfo\<language and code page>\<name>"; the leading backslash may be left out.
 std::optional<string_query> parse_query(std::string_view query) {
   if (query.starts_with('\\')) query.remove_prefix(1);
-  std::vector<std::string_view> parts;
-  for (std::size_t end; (end = query.find('\\')) != std::string_view::npos;) {
-    parts.push_back(query.substr(0, end));
-    query.remove_prefix(end + 1);
-  }
-  parts.push_back(query);
+  const auto parts = text::split(query, '\\');
   if (parts.size() != 3 || !text::iequals(parts[0], std::string_view("StringFileInfo"))) return std::nullopt;
   return string_query{parts[1], parts[2]};
 }

@@ -13,14 +13,12 @@ std::vector<std::string> box_program_arguments(const message_box_request& reques
 }
 
 std::optional<message_box_request> box_from_program_arguments(std::span<const std::string> arguments) {
-  if (arguments.size() < 3 || arguments[0].empty() ||
-      arguments[0].find_first_not_of("0123456789") != std::string::npos || arguments[0].size() > 10)
-    return std::nullopt;
-  const unsigned long long style = std::stoull(arguments[0]);
-  if (style > 0xFFFFFFFFull) return std::nullopt;
+  if (arguments.size() < 3) return std::nullopt;
+  const std::optional<long long> style = text::parse_integer(arguments[0]);
+  if (!style || *style < 0 || *style > 0xFFFFFFFFll) return std::nullopt;
   message_box_request request{.text = text::utf8_to_wide(arguments[2]),
                               .caption = text::utf8_to_wide(arguments[1]),
-                              .style = static_cast<box_style>(style)};
+                              .style = static_cast<box_style>(*style)};
   for (const auto& button : arguments.subspan(3)) request.custom_buttons.push_back(text::utf8_to_wide(button));
   return request;
 }

@@ -27,13 +27,7 @@ void write_box(std::ostream& out, const box_layout& box) {
   if (const char* icon = icon_name(box.icon)) out << " (" << icon << ')';
   out << '\n';
   const std::string text = text::wide_to_utf8(box.text);
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t end = text.find('\n', start);
-    out << "| " << text.substr(start, end - start) << '\n';
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
+  for (const std::string_view line : text::split(text, '\n')) out << "| " << line << '\n';
   out << "buttons: ";
   for (std::size_t i = 0; i < box.buttons.size(); ++i) {
     if (i > 0) out << " / ";

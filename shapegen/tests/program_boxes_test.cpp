@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/process/process.h"
+#include "platform/testing/box_program_stand_in.h"
 #include "platform/testing/temp_folder.h"
 
 namespace shapegen {
@@ -28,9 +29,7 @@ TEST(ProgramBoxes, GoThroughTheBoxProgramBesideIt) {
   // A stand-in that keeps the box it was given, one argument a line, and answers OK.
   const fs::path box = folder / "box";
   const fs::path helper = folder / "qm-message-box";
-  std::ofstream(helper) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" << box.string()
-                        << "'\nexit 1\n";
-  fs::permissions(helper, fs::perms::owner_all);
+  platform::test_support::write_box_program_stand_in(helper, box, 1);
   platform::process::start_options on_a_display;
   on_a_display.environment = {{"QM_HEADLESS", "0"}, {"QT_QPA_PLATFORM", "offscreen"}};
 

@@ -3,10 +3,10 @@
 // bytes of the file its first argument names, as it found that file when it started, in
 // "<its path>.list" (empty when there is no such file). With QM_STUB_DELAY_MS set it first waits
 // that long (10 s at most), so a test sees whether its caller waited for it. With QM_STUB_WAIT_FOR
-// set it writes its process number into "<its path>.running" once it has read the file and then
-// waits until the file that variable names exists (60 s at most), so a test can end it or its
-// caller while it runs. With QM_STUB_DELETE_LIST set it deletes the file at its end, as QMMakeList
-// deletes a list it has read.
+// set it writes its process number and its caller's, separated by a blank, into "<its path>.running"
+// once it has read the file and then waits until the file that variable names exists (60 s at
+// most), so a test can end it or its caller while it runs. With QM_STUB_DELETE_LIST set it deletes
+// the file at its end, as QMMakeList deletes a list it has read.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -46,7 +46,8 @@ int main(int argc, char** argv) {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
   }
   if (const char* release = std::getenv("QM_STUB_WAIT_FOR")) {
-    record(std::string(argv[0]) + ".running", std::to_string(platform::process::current_process_id()));
+    record(std::string(argv[0]) + ".running", std::to_string(platform::process::current_process_id()) + ' ' +
+                                                  std::to_string(platform::process::parent_process_id()));
     wait_for(release);
   }
   std::string arguments;

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
+#include <sstream>
 #include <thread>
 
 #include "addin/toollist/export_tool_list.h"
@@ -47,12 +47,19 @@ class ListFromCamhost : public ::testing::Test, protected testing::tool_list_env
         {QM_CAMHOST, "--open", document.string(), "--connect", "--command", "ToolList -> Quillmark"}, options);
   }
 
-  // The import (the stub, told to wait for `release`) has read the list: its process number.
-  int running_import() const {
+  // The import (the stub, told to wait for `release`) has read the list: its process number and
+  // that of the host that started it; 0 where it told none.
+  struct import_process {
+    int id = 0;
+    int host = 0;
+  };
+  import_process running_import() const {
     const fs::path running = program().string() + ".running";
     for (int tries = 0; tries < 3000 && !fs::exists(running); ++tries)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return std::atoi(testing::read_file(running).c_str());
+    import_process import;
+    std::istringstream(testing::read_file(running)) >> import.id >> import.host;
+    return import;
   }
   std::vector<std::pair<std::string, std::string>> import_waits_for_release() const {
     return {{"QM_STUB_WAIT_FOR", release_.string()}, {"QM_STUB_DELETE_LIST", "1"}};
@@ -98,9 +105,9 @@ TEST_F(ListFromCamhost, AHostKilledWhileItsImportRunsLeavesTheTurnToThatImport) 
   const fs::path first_document = save_document("4713", {.tool_id = L"Drill #1001", .number = 12});
   platform::process::start_result killed;
   std::jthread first_station([&] { killed = send_list(first_document, import_waits_for_release()); });
-  const int import = running_import();
-  ASSERT_GT(import, 0) << "the import did not start";
-  ASSERT_TRUE(platform::test_support::kill_process(platform::test_support::parent_process_id(import)));
+  const auto import = running_import();
+  ASSERT_GT(import.id, 0) << "the import did not start";
+  ASSERT_TRUE(platform::test_support::kill_process(import.host));
   first_station.join();
   EXPECT_EQ(killed.exit_code, 128 + 9) << "the host was killed";
 
@@ -132,9 +139,9 @@ TEST_F(ListFromCamhost, AnImportKilledWhileItRunsFreesTheFolder) {
   const fs::path first_document = save_document("4714", {.tool_id = L"Drill #1001", .number = 12});
   platform::process::start_result sent;
   std::jthread first_station([&] { sent = send_list(first_document, import_waits_for_release()); });
-  const int import = running_import();
-  ASSERT_GT(import, 0) << "the import did not start";
-  ASSERT_TRUE(platform::test_support::kill_process(import));
+  const auto import = running_import();
+  ASSERT_GT(import.id, 0) << "the import did not start";
+  ASSERT_TRUE(platform::test_support::kill_process(import.id));
   first_station.join();
   EXPECT_EQ(sent.exit_code, 0) << "the host goes on after its import";
   EXPECT_NE(testing::read_file(list_file()).find("ToolListsIdent:\"4714\""), std::string::npos)

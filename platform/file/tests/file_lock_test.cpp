@@ -168,20 +168,14 @@ TEST_F(FileLock, EveryUserWhoMayWriteInTheFolderTakesItsTurn) {
   constexpr gid_t users_group = 64000;
   // Runs the body in a child as the user; 100 when it cannot become the user.
   auto as_user = [](uid_t user, const std::function<int()>& body) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-      if (!test_support::become_user(user, users_group)) ::_exit(100);
+    return test_support::start_child([user, &body] {
+      if (!test_support::become_user(user, users_group)) return 100;
       ::umask(022);
-      ::_exit(body());
-    }
-    return child;
+      return body();
+    });
   };
-  auto result_of = [](pid_t child) {
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 200;
-  };
-  if (result_of(as_user(first_user, [] { return 0; })) == 100) GTEST_SKIP() << "this system gives no other user id";
+  using test_support::child_result;
+  if (child_result(as_user(first_user, [] { return 0; })) == 100) GTEST_SKIP() << "this system gives no other user id";
 
   struct shared_folder {
     const char* what;
@@ -229,29 +223,29 @@ TEST_F(FileLock, EveryUserWhoMayWriteInTheFolderTakesItsTurn) {
     ASSERT_EQ(::stat(file.c_str(), &made), 0);
     EXPECT_EQ(made.st_mode & 0777, f.of_the_group ? 0664u : 0666u) << "writable for the folder's users";
 
-    EXPECT_EQ(result_of(as_user(second_user, take(milliseconds(0)))), static_cast<int>(win32::sharing_violation))
+    EXPECT_EQ(child_result(as_user(second_user, take(milliseconds(0)))), static_cast<int>(win32::sharing_violation))
         << "busy, not refused";
     const pid_t second = as_user(second_user, take(std::nullopt));
     EXPECT_TRUE(waiter_appears(made.st_ino)) << "the second user waits for the turn";
     // A byte rather than the pipe's end: the second user's child holds the pipe open too.
     ASSERT_EQ(::write(release[1], "r", 1), 1);
     ::close(release[1]);
-    EXPECT_EQ(result_of(first), 0);
-    EXPECT_EQ(result_of(second), 0) << "and takes it when the first one's turn ends";
+    EXPECT_EQ(child_result(first), 0);
+    EXPECT_EQ(child_result(second), 0) << "and takes it when the first one's turn ends";
 
     // A lock file that a killed station of the first user left behind.
-    EXPECT_EQ(result_of(as_user(first_user,
-                                [&] {
-                                  const file_lock turn(file, std::nullopt, lock_file_end::remove);
-                                  ::raise(SIGKILL);
-                                  return 1;
-                                })),
+    EXPECT_EQ(child_result(as_user(first_user,
+                                   [&] {
+                                     const file_lock turn(file, std::nullopt, lock_file_end::remove);
+                                     ::raise(SIGKILL);
+                                     return 1;
+                                   })),
               200);
     ASSERT_TRUE(fs::exists(file));
     // Made before a lock file was made for every user: the first user's umask alone.
     fs::permissions(file,
                     fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
-    EXPECT_EQ(result_of(as_user(second_user, take(milliseconds(0)))), 0) << "a dead station's lock never blocks";
+    EXPECT_EQ(child_result(as_user(second_user, take(milliseconds(0)))), 0) << "a dead station's lock never blocks";
   }
 }
 

@@ -1,5 +1,5 @@
-// Processes by number: this one, the system's first, one that has ended, and numbers that name
-// no single process.
+// Processes by number: this one, its parent, the system's first, one that has ended, and numbers
+// that name no single process.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -7,6 +7,7 @@
 
 #include "platform/process/process.h"
 #include "platform/process/tests/test_support.h"
+#include "platform/testing/forked_child.h"
 
 namespace platform::process {
 namespace {
@@ -23,6 +24,13 @@ TEST(ProcessIds, RunningProcessesExistAndEndedOnesDoNot) {
   ASSERT_GT(child, 0);
   EXPECT_NE(child, current_process_id());
   EXPECT_FALSE(process_exists(child));  // ended and waited for
+}
+
+TEST(ProcessIds, AChildKnowsWhoStartedIt) {
+  const int parent = current_process_id();
+  EXPECT_NE(parent_process_id(), parent);
+  EXPECT_TRUE(process_exists(parent_process_id()));
+  EXPECT_EQ(platform::test_support::run_in_child([parent] { return parent_process_id() == parent ? 0 : 1; }), 0);
 }
 
 TEST(ProcessIds, NumbersOfNoSingleProcessDoNotExist) {

@@ -58,11 +58,11 @@ int main(int argc, char** argv) {
   if (mode == "linger") return linger(file);
   if (mode == "touch") {
     const long pages = std::atol(argv[2]);
-    const auto size = static_cast<std::size_t>(pages * ::sysconf(_SC_PAGESIZE));
+    const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const std::size_t size = static_cast<std::size_t>(pages) * page;
     void* memory = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (memory == MAP_FAILED) return 1;
-    for (std::size_t at = 0; at < size; at += static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)))
-      static_cast<volatile char*>(memory)[at] = 1;
+    for (std::size_t at = 0; at < size; at += page) static_cast<volatile char*>(memory)[at] = 1;
     ::munmap(memory, size);
     return 0;
   }

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "platform/testing/box_program_stand_in.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/window/box_program.h"
 
@@ -39,6 +40,7 @@ TEST(BoxProgram, ArgumentsThatDescribeNoBoxAreRefused) {
       {"4x", "caption", "text"},
       {"4294967296", "caption", "text"},
       {"99999999999", "caption", "text"},
+      {"18446744073709551616", "caption", "text"},
   };
   for (const auto& arguments : cases) EXPECT_FALSE(box_from_program_arguments(arguments).has_value());
 }
@@ -46,11 +48,7 @@ TEST(BoxProgram, ArgumentsThatDescribeNoBoxAreRefused) {
 // A stand-in for qm-message-box: keeps its arguments, one a line, and ends with the given code.
 class ProgramSink : public ::testing::Test {
  protected:
-  void helper_ends_with(int code) {
-    std::ofstream(helper_) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" << arguments_.string()
-                           << "'\nexit " << code << "\n";
-    std::filesystem::permissions(helper_, std::filesystem::perms::owner_all);
-  }
+  void helper_ends_with(int code) { test_support::write_box_program_stand_in(helper_, arguments_, code); }
   std::string arguments_seen() const {
     std::ifstream in(arguments_);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
