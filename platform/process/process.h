@@ -122,9 +122,6 @@ std::optional<std::filesystem::path> find_program(std::string_view name,
 // --- Processes by number -----------------------------------------------------------------------
 // The number the system knows this process by.
 int current_process_id();
-// The number of the process that started this one, or of the one that took it over once that
-// ended.
-int parent_process_id();
 // Whether a process of that number runs on this machine, whoever owns it. Numbers are used again
 // once a process has ended, so "true" may also mean a later process of the same number.
 bool process_exists(int id);

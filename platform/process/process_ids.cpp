@@ -1,4 +1,4 @@
-// Processes by number on Unix: the process ids, and signal 0 to ask whether one exists.
+// Processes by number on Unix: the process id, and signal 0 to ask whether one exists.
 #include <signal.h>
 #include <unistd.h>
 
@@ -9,8 +9,6 @@
 namespace platform::process {
 
 int current_process_id() { return static_cast<int>(::getpid()); }
-
-int parent_process_id() { return static_cast<int>(::getppid()); }
 
 bool process_exists(int id) {
   // 0 and negative numbers name process groups, never one process.

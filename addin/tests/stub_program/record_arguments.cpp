@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "platform/process/process.h"
+#include "platform/testing/process_control.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ int main(int argc, char** argv) {
   }
   if (const char* release = std::getenv("QM_STUB_WAIT_FOR")) {
     record(std::string(argv[0]) + ".running", std::to_string(platform::process::current_process_id()) + ' ' +
-                                                  std::to_string(platform::process::parent_process_id()));
+                                                  std::to_string(platform::test_support::parent_process_id()));
     wait_for(release);
   }
   std::string arguments;

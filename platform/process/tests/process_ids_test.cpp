@@ -8,6 +8,7 @@
 #include "platform/process/process.h"
 #include "platform/process/tests/test_support.h"
 #include "platform/testing/forked_child.h"
+#include "platform/testing/process_control.h"
 
 namespace platform::process {
 namespace {
@@ -28,6 +29,7 @@ TEST(ProcessIds, RunningProcessesExistAndEndedOnesDoNot) {
 
 TEST(ProcessIds, AChildKnowsWhoStartedIt) {
   const int parent = current_process_id();
+  using platform::test_support::parent_process_id;
   EXPECT_NE(parent_process_id(), parent);
   EXPECT_TRUE(process_exists(parent_process_id()));
   EXPECT_EQ(platform::test_support::run_in_child([parent] { return parent_process_id() == parent ? 0 : 1; }), 0);
