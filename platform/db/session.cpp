@@ -85,14 +85,7 @@ void session::attach_links(std::string_view workgroup_id) {
 sqlite_statement session::prepare(const std::string& sqlite_sql) const {
   if (sqlite3_stmt* idle = statements_.take(sqlite_sql))
     return sqlite_statement(idle, sqlite_statement_finalizer{&statements_});
-  const auto compile = [&] {
-    sqlite3_stmt* raw = nullptr;
-    const int rc =
-        sqlite3_prepare_v2(db_.get(), sqlite_sql.c_str(), static_cast<int>(sqlite_sql.size()), &raw, nullptr);
-    sqlite_statement compiled(raw, sqlite_statement_finalizer{});
-    if (rc != SQLITE_OK) fail(rc);
-    return compiled;
-  };
+  const auto compile = [&] { return prepare_sql(dialect_, db_.get(), sqlite_sql); };
   sqlite_statement statement = compile();
   // A statement compiled before the guards were made would not run them.
   if (statement && !sqlite3_stmt_readonly(statement.get()) && make_guards_current()) statement = compile();
