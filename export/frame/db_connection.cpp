@@ -25,9 +25,13 @@ std::wstring pass_through_link(const platform::ado::ConnectionPtr& frontend) {
   return table->GetProperties()->GetItem(link_provider_property)->GetValue().to_text();
 }
 
-std::string connection_string_text(const app_settings& settings) {
-  return platform::text::wide_to_system(
-      platform::db::jet_connection_string(settings.database_path, settings.workgroup_path));
+std::wstring connection_string_text(const app_settings& settings) {
+  return platform::db::jet_connection_string(settings.database_path, settings.workgroup_path);
+}
+
+void log_connection_string(std::wstring_view text) {
+  if (auto line = app_log().line())
+    line << "Connection string: " << platform::text::wide_to_system(platform::db::mask_connection_string(text));
 }
 
 // The folder the database setting names: the setting itself when it names a folder, else the
@@ -40,15 +44,16 @@ std::filesystem::path database_folder(const std::filesystem::path& database_path
 }
 
 // Opens the front-end with the settings' login.
-void open_frontend(platform::ado::Connection& connection, const std::string& text, const app_settings& settings) {
-  connection.Open(platform::text::system_to_wide(text), platform::text::utf8_to_wide(settings.user_name),
+void open_frontend(platform::ado::Connection& connection, const std::wstring& text, const app_settings& settings) {
+  connection.Open(text, platform::text::utf8_to_wide(settings.user_name),
                   platform::text::utf8_to_wide(settings.password), 0);
 }
 
 // Opens the front-end as the run's first connection. When its folder is missing the engine's text
 // names only the first file it missed there (the workgroup file), never the folder: the failure
 // then also names the folder, which is what the user has to mend.
-void open_first_frontend(platform::ado::Connection& connection, const std::string& text, const app_settings& settings) {
+void open_first_frontend(platform::ado::Connection& connection, const std::wstring& text,
+                         const app_settings& settings) {
   try {
     open_frontend(connection, text, settings);
   } catch (const platform::_com_error&) {
@@ -66,13 +71,15 @@ db_connection::db_connection()
     : frontend(platform::ado::Connection::create()), backend(platform::ado::Connection::create()) {}
 
 std::string build_connection_string(const app_settings& settings) {
-  const std::string text = connection_string_text(settings);
-  if (auto line = app_log().line()) line << "Connection string: " << platform::db::mask_connection_string(text);
-  return text;
+  const std::wstring text = connection_string_text(settings);
+  log_connection_string(text);
+  return platform::text::wide_to_system(text);
 }
 
 void connect_database(db_connection& holder, app_settings& settings) {
-  open_first_frontend(*holder.frontend, build_connection_string(settings), settings);
+  const std::wstring text = connection_string_text(settings);
+  log_connection_string(text);
+  open_first_frontend(*holder.frontend, text, settings);
   holder.backend_link = pass_through_link(holder.frontend);
   if (!holder.backend_link.empty()) {
     if (auto line = app_log().line())

@@ -58,14 +58,15 @@ class qt_program_window final : public program_window {
   void show_result(const result_dialog_request& request) override {
     const result_dialog_layout layout = lay_out_result_dialog(request, title());
     auto* dialog = new msg_box_dlg(layout, &frame_);
+    // The dialog opened as wide as its lines need; the frame's layout resizes it once it is shown.
+    const int dialog_width = dialog->width();
     dialog->setWindowFlags(Qt::Widget);
     frame_.setCentralWidget(dialog);
     frame_.setWindowTitle(dialog->windowTitle());
     frame_.show();
     const int decoration = frame_.frameGeometry().width() - frame_.width();
     const int widest = frame_.screen()->availableGeometry().width() - decoration;
-    frame_.resize(std::min(dialog->width_for_whole_lines(), widest),
-                  dialog->height() + frame_.statusBar()->sizeHint().height());
+    frame_.resize(std::min(dialog_width, widest), dialog->height() + frame_.statusBar()->sizeHint().height());
     centre();
     frame_.activateWindow();
     dialog->ok_button()->setFocus();

@@ -22,10 +22,10 @@ class msg_box_dlg final : public QDialog {
   QPlainTextEdit* text() const { return text_; }
   QPushButton* ok_button() const { return ok_; }
 
+ private:
   // The width at which every line of the text shows whole, at least the dialog's usual width.
   int width_for_whole_lines() const;
 
- private:
   QLabel* icon_;
   QPlainTextEdit* text_;
   QPushButton* ok_;

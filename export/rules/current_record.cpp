@@ -1,9 +1,5 @@
 #include "export/rules/current_record.h"
 
-#include <vector>
-
-#include "platform/db/field_values.h"
-
 namespace qmesprit {
 
 platform::_variant_t read_record_field(std::wstring_view column, const current_record& record) {
@@ -11,10 +7,10 @@ platform::_variant_t read_record_field(std::wstring_view column, const current_r
 }
 
 bool current_record::has_column(std::wstring_view column) const {
-  std::vector<std::wstring> names;
   const long columns = count();
-  for (long i = 0; i < columns; ++i) names.push_back(name(i));
-  return platform::ado::has_column(names, column);
+  for (long i = 0; i < columns; ++i)
+    if (name(i) == column) return true;
+  return false;
 }
 
 bool field_exist(std::wstring_view column, const current_record& record) { return record.has_column(column); }

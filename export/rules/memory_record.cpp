@@ -1,16 +1,10 @@
 #include "export/rules/memory_record.h"
 
 #include "platform/db/errors.h"
+#include "platform/db/field_values.h"
 #include "platform/text/text.h"
 
 namespace qmesprit {
-namespace {
-
-platform::_variant_t null_as_empty(const platform::_variant_t& value) {
-  return value.is_null() ? platform::_variant_t() : value;
-}
-
-}  // namespace
 
 memory_record& memory_record::set(const std::wstring& name, platform::_variant_t value) {
   for (column& c : columns_) {
@@ -41,12 +35,12 @@ const memory_record::column& memory_record::at(long index) const {
 
 std::wstring memory_record::name(long index) const { return at(index).first; }
 
-platform::_variant_t memory_record::value(long index) const { return null_as_empty(at(index).second); }
+platform::_variant_t memory_record::value(long index) const { return platform::ado::null_as_empty(at(index).second); }
 
 platform::_variant_t memory_record::value(std::wstring_view column) const {
   const memory_record::column* found = find(column);
   if (!found) platform::db::raise(platform::db::face::ado, platform::db::fault::item_not_found, column);
-  return null_as_empty(found->second);
+  return platform::ado::null_as_empty(found->second);
 }
 
 }  // namespace qmesprit

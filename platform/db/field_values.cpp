@@ -23,6 +23,11 @@ bool has_column(std::span<const std::wstring> names, std::wstring_view name) {
   return std::ranges::find(names, name) != names.end();
 }
 
-bool has_column(const Fields& fields, std::wstring_view name) { return has_column(column_names(fields), name); }
+bool has_column(const Fields& fields, std::wstring_view name) {
+  const long count = fields.Count();
+  for (long i = 0; i < count; ++i)
+    if (fields.GetItem(i)->Name() == name) return true;
+  return false;
+}
 
 }  // namespace platform::ado

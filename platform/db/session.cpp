@@ -1,6 +1,7 @@
 #include "platform/db/session.h"
 
-#include <set>
+#include <algorithm>
+#include <vector>
 
 #include "platform/db/jet_functions.h"
 #include "platform/db/jet_sql.h"
@@ -48,31 +49,29 @@ void session::attach_links(std::string_view workgroup_id) {
   auto rows =
       prepare("SELECT Name, Type, Database, ProviderString FROM " + sqlite_name(link_table_name) + " ORDER BY rowid");
   // Links mostly name one back-end: a file name is resolved once for all the rows that repeat it.
+  // Each back-end file is attached once, in the order the links first name it.
   std::wstring named;
   std::filesystem::path resolved;
+  std::vector<std::filesystem::path> back_ends;
   int rc;
   while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
     if (std::wstring database = column_text(rows.get(), 2); links_.empty() || database != named) {
       resolved = platform::file::text_to_path(database);
       if (resolved.is_relative()) resolved = file_.parent_path() / resolved;
       named = std::move(database);
+      if (auto target = resolved.lexically_normal(); std::ranges::find(back_ends, target) == back_ends.end())
+        back_ends.push_back(std::move(target));
     }
     links_.push_back({column_text(rows.get(), 0), column_text(rows.get(), 1), resolved, column_text(rows.get(), 3)});
   }
   if (rc != SQLITE_DONE) fail(rc);
 
-  // Each back-end file is attached once; its tables then answer by their plain names.
-  std::set<std::filesystem::path> attached;
-  const std::filesystem::path* previous = nullptr;
-  for (const auto& link : links_) {
-    if (previous && link.database.native() == previous->native()) continue;
-    previous = &link.database;
-    const auto target = link.database.lexically_normal();
-    if (!attached.insert(target).second) continue;
+  // An attached back-end's tables answer by their plain names.
+  for (std::size_t number = 1; const auto& target : back_ends) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(target, error))
       raise(dialect_, fault::file_not_found, platform::file::path_to_text(target));
-    const std::string& schema = schemas_.emplace_back("link" + std::to_string(attached.size()));
+    const std::string& schema = schemas_.emplace_back("link" + std::to_string(number++));
     auto attach = prepare("ATTACH DATABASE ? AS " + schema);
     const std::string path = target.string();
     sqlite3_bind_text(attach.get(), 1, path.c_str(), -1, SQLITE_TRANSIENT);
@@ -85,14 +84,7 @@ void session::attach_links(std::string_view workgroup_id) {
 sqlite_statement session::prepare(const std::string& sqlite_sql) const {
   if (sqlite3_stmt* idle = statements_.take(sqlite_sql))
     return sqlite_statement(idle, sqlite_statement_finalizer{&statements_});
-  const auto compile = [&] {
-    sqlite3_stmt* raw = nullptr;
-    const int rc =
-        sqlite3_prepare_v2(db_.get(), sqlite_sql.c_str(), static_cast<int>(sqlite_sql.size()), &raw, nullptr);
-    sqlite_statement compiled(raw, sqlite_statement_finalizer{});
-    if (rc != SQLITE_OK) fail(rc);
-    return compiled;
-  };
+  const auto compile = [&] { return prepare_sql(dialect_, db_.get(), sqlite_sql); };
   sqlite_statement statement = compile();
   // A statement compiled before the guards were made would not run them.
   if (statement && !sqlite3_stmt_readonly(statement.get()) && make_guards_current()) statement = compile();

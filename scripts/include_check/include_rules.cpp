@@ -48,7 +48,8 @@ constexpr std::array rules_of_this_tree{
     folder_rule{"foundation/program/", "foundation/logs/ foundation/i18n/ foundation/errors/ foundation/utils/", ""},
     // The export program: its frame stands on its rules, never the reverse. The rules' notation
     // is written in the types of the rules' own files, and the tables in the notation (through
-    // export/rules/table_builder.h).
+    // export/rules/tables/table_builder.h); the rules' own files, which both stand on, include
+    // neither (their tests do).
     folder_rule{"export/frame/", "platform/ foundation/ export/frame/ export/rules/", "data/"},
     folder_rule{"export/rules/", "platform/ foundation/ export/rules/", "data/"},
     folder_rule{"export/rules/notation/", "export/rules/*", ""},
@@ -170,8 +171,32 @@ const folder_rule* parent_of(const folder_rule& rule, std::span<const folder_rul
   return row_holding(rule.folder, rules, &rule);
 }
 
+// The sub-folder row that holds the target and lists the files right in the row's folder
+// ("export/rules/*"): a layer standing on those files, which they therefore may not include.
+const folder_rule* layer_above(const folder_rule& rule, std::string_view target, std::span<const folder_rule> rules) {
+  const std::string files_right_in = std::string(rule.folder) + "*";
+  for (const folder_rule& sub : rules) {
+    if (&sub == &rule || !target.starts_with(sub.folder) || parent_of(sub, rules) != &rule) continue;
+    if (const auto entries = words(sub.may_include); std::ranges::find(entries, files_right_in) != entries.end())
+      return &sub;
+  }
+  return nullptr;
+}
+
+// Whether the row's own list names the target. Below a layer above the row's files, only an entry
+// that reaches beyond the row's own folder counts, not the folder itself or one holding it.
+bool lists(const folder_rule& rule, std::string_view target, bool below_layer_above) {
+  const auto entries = words(rule.may_include);
+  return std::any_of(entries.begin(), entries.end(), [&](std::string_view entry) {
+    if (below_layer_above && (entry == "*" || rule.folder.starts_with(entry))) return false;
+    return names(entry, target);
+  });
+}
+
 bool allows(const folder_rule& rule, std::string_view target, bool from_tests, std::span<const folder_rule> rules) {
-  if (target.starts_with(rule.folder) || any_names(rule.may_include, target)) return true;
+  // A folder's tests stand above all of it; its other files only above what no layer stands on.
+  const bool below_layer_above = !from_tests && layer_above(rule, target, rules);
+  if ((target.starts_with(rule.folder) && !below_layer_above) || lists(rule, target, below_layer_above)) return true;
   if (from_tests && any_names(rule.tests_may_also, target)) return true;
   const folder_rule* parent = parent_of(rule, rules);
   if (!parent) return false;
@@ -254,7 +279,11 @@ std::optional<std::string> forbidden(std::string_view file, const include_line& 
   }
   const folder_rule* rule = row_holding(file, rules);
   if (!rule) return "the folder has no include rule; add its row to the include check";
-  if (allows(*rule, include.target, in_tests_folder(file), rules)) return std::nullopt;
+  const bool from_tests = in_tests_folder(file);
+  if (allows(*rule, include.target, from_tests, rules)) return std::nullopt;
+  if (const folder_rule* above = from_tests ? nullptr : layer_above(*rule, include.target, rules))
+    return std::string(above->folder) + " stands on the files right in " + std::string(rule->folder) +
+           ", which therefore may not include it";
   return why_not(*rule, rules);
 }
 

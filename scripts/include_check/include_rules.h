@@ -18,10 +18,12 @@ namespace scripts::include_check {
 // `may_include` and `tests_may_also` list what its files may include, separated by blanks: a
 // folder prefix ("platform/"), the files right in a folder but none of its sub-folders
 // ("export/rules/*"), or "*" for anything; files in a "tests" folder may also include what
-// `tests_may_also` lists. A file follows the row of the longest folder that holds it and may always
-// include its own folder. A row inside another row's folder (a sub-folder row) inherits what that
-// row allows outside its folder, and its tests what that row's tests may also include; inside the
-// folder it reaches only the sub-folders it lists.
+// `tests_may_also` lists. A file follows the row of the longest folder that holds it and may
+// include its own folder, but for a sub-folder whose row lists the files right in that folder
+// ("export/rules/*"): such a sub-folder stands on those files, so only the folder's tests include
+// it. A row inside another row's folder (a sub-folder row) inherits what that row allows outside
+// its folder, and its tests what that row's tests may also include; inside the folder it reaches
+// only the sub-folders it lists.
 struct folder_rule {
   std::string_view folder;
   std::string_view may_include;

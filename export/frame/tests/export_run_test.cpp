@@ -14,7 +14,7 @@
 
 #include "export/frame/tests/demo_db_fixture.h"
 #include "export/frame/tests/log_fixture.h"
-#include "export/rules/table_builder.h"
+#include "export/rules/tables/table_builder.h"
 #include "export/rules/tables/system_tables.h"
 #include "platform/process/process.h"
 

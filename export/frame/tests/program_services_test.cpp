@@ -8,7 +8,7 @@
 #include "export/frame/logs.h"
 #include "export/rules/memory_record.h"
 #include "export/frame/program_services.h"
-#include "export/rules/table_builder.h"
+#include "export/rules/tables/table_builder.h"
 
 namespace qmesprit {
 namespace {

@@ -120,22 +120,28 @@ int hidden_beyond_the_edge(const msg_box_dlg& dialog) {
   return std::max(widest - text.viewport()->width(), text.horizontalScrollBar()->maximum());
 }
 
+// A result whose last line is a warning of some screen widths, and whether that line wraps.
+struct long_line_case {
+  const char* what;
+  double screens;  // the line's width in screen widths
+  bool wraps;
+};
+constexpr long_line_case long_line_cases[] = {
+    {"a short line", 0.1, false},
+    {"a line wider than the usual dialog, narrower than the screen", 0.8, false},
+    {"a line wider than the screen", 2.5, true},
+};
+
+std::wstring long_line_message(const long_line_case& c, int screen_width) {
+  return L"1 tool(s) exported\n\nExport completed with warnings:\n\n" +
+         warning_line(static_cast<int>(c.screens * screen_width));
+}
+
 TEST_F(QtResultDialog, EveryLineIsReadWithoutScrollingSideways) {
-  struct test_case {
-    const char* what;
-    double screens;  // the line's width in screen widths
-    bool wraps;
-  };
   const int screen_width = QApplication::primaryScreen()->availableGeometry().width();
-  const test_case cases[] = {
-      {"a short line", 0.1, false},
-      {"a line wider than the usual dialog, narrower than the screen", 0.8, false},
-      {"a line wider than the screen", 2.5, true},
-  };
-  for (const test_case& c : cases) {
+  for (const long_line_case& c : long_line_cases) {
     SCOPED_TRACE(c.what);
-    const std::wstring message = L"1 tool(s) exported\n\nExport completed with warnings:\n\n" +
-                                 warning_line(static_cast<int>(c.screens * screen_width));
+    const std::wstring message = long_line_message(c, screen_width);
     msg_box_dlg dialog(lay_out_result_dialog({message, L"Warning", program_icon_id}, L""), nullptr);
     dialog.show();
     QApplication::processEvents();
@@ -158,6 +164,13 @@ class QtProgramWindow : public ::testing::Test {
     platform::environment::set_variable("QM_HEADLESS", "0");
     window_ = make_program_window(argc_, argv_);
     platform::environment::set_variable("QM_HEADLESS", headless);
+  }
+
+  // The program's frame, shown or not.
+  static QMainWindow* frame_window() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (auto* main = qobject_cast<QMainWindow*>(widget)) return main;
+    return nullptr;
   }
 
   // The windows on the screen.
@@ -230,7 +243,45 @@ TEST_F(QtProgramWindow, ShowsTheResultAsTheMainWindowsContentAndReturnsWhenDismi
     EXPECT_TRUE(holds_the_result);
     // In the middle of the screen, a window frame's width aside.
     EXPECT_LE((frame.center() - screen.center()).manhattanLength(), 8) << frame.x() << "," << frame.y();
-    EXPECT_EQ(window_->title(), L"QM-Esprit-Interface");
+    // Once dismissed, the frame has the program's title again.
+    ASSERT_NE(frame_window(), nullptr);
+    EXPECT_EQ(frame_window()->windowTitle().toStdString(), "QM-Esprit-Interface");
+  }
+}
+
+// The result as the main window's content shows every line as the dialog alone does: whole, as
+// far as the screen allows, and wrapped only when the line is wider than the screen.
+TEST_F(QtProgramWindow, EveryLineIsReadWithoutScrollingSideways) {
+  window_->set_title(L"QM-Esprit-Interface");
+  window_->show();
+  const int screen_width = QApplication::primaryScreen()->availableGeometry().width();
+  for (const long_line_case& c : long_line_cases) {
+    SCOPED_TRACE(c.what);
+    bool holds_the_result = false;
+    int frame_width = 0;
+    int hidden = 0;
+    int last_lines = 0;
+    QTimer::singleShot(0, [&] {
+      QApplication::processEvents();
+      QMainWindow* main = frame_window();
+      auto* dialog = main ? dynamic_cast<msg_box_dlg*>(main->centralWidget()) : nullptr;
+      if (dialog) {
+        holds_the_result = true;
+        frame_width = main->frameGeometry().width();
+        hidden = hidden_beyond_the_edge(*dialog);
+        last_lines = dialog->text()->document()->lastBlock().layout()->lineCount();
+        dialog->ok_button()->click();
+      } else {
+        // A dialog elsewhere: dismissed all the same, so the test ends.
+        for (QWidget* shown : shown_windows())
+          if (auto* other = qobject_cast<QDialog*>(shown)) other->accept();
+      }
+    });
+    window_->show_result({long_line_message(c, screen_width), L"Warning", program_icon_id});
+    ASSERT_TRUE(holds_the_result);
+    EXPECT_LE(frame_width, screen_width);
+    EXPECT_LE(hidden, 0);
+    EXPECT_EQ(last_lines > 1, c.wraps) << last_lines;
   }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The builders of the seven export tables, one function per group of fields. Each writes the rows
 // of its rule table, one builder call per row, in the order of the rule table.
-#include "export/rules/table_builder.h"
+#include "export/rules/tables/table_builder.h"
 
 namespace qmesprit::rules {
 

@@ -9,7 +9,7 @@
 
 #include "export/rules/export_definitions.h"
 #include "export/rules/memory_record.h"
-#include "export/rules/table_builder.h"
+#include "export/rules/tables/table_builder.h"
 #include "platform/logging/logging.h"
 
 namespace qmesprit::testing {

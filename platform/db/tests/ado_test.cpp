@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/db/connection_string.h"
+#include "platform/db/database_file.h"
 #include "platform/db/errors.h"
+#include "platform/db/session.h"
+#include "platform/db/sqlite_calls.h"
 #include "platform/db/tests/test_database.h"
 #include "platform/file/path_text.h"
 
@@ -256,6 +259,33 @@ TEST(AdoConnection, OpenFailuresCarryTheirCodes) {
   auto connection = Connection::create();
   connection->Open(good + L";Password=S3cret'x", L"anna", L"");
   EXPECT_EQ(connection->ConnectionString().find(L"S3cret"), std::wstring::npos);
+}
+
+TEST(AdoConnection, EachBackEndIsAttachedOnceInTheOrderItIsFirstNamed) {
+  temp_folder folder;
+  const auto files = build_test_database(folder.path());
+  db::create_database(folder.path() / "Other.mdb", "CREATE TABLE Extra (Id LONG);");
+  // After the six rows naming QMData.mdb: the other back-end, then both files again, spelt otherwise.
+  db::run_script(files.front_end, R"(
+    INSERT INTO MSysLinkedTables VALUES ('Extra', 'LINK', 'Other.mdb', '');
+    INSERT INTO MSysLinkedTables VALUES ('Again', 'LINK', './QMData.mdb', '');
+    INSERT INTO MSysLinkedTables VALUES ('ExtraAgain', 'LINK', 'sub/../Other.mdb', '');
+    INSERT INTO MSysLinkedTables VALUES ('Last', 'LINK', 'QMData.mdb', '');
+  )");
+  auto connection = Connection::create();
+  connection->Open(db::testing::connection_string(files), L"", L"", 0);
+  sqlite3* db = connection->open_session()->handle();
+  const auto list = db::prepare_sql(db::face::ado, db, "SELECT name, file FROM pragma_database_list ORDER BY seq");
+  std::vector<std::pair<std::string, std::string>> attached;
+  while (sqlite3_step(list.get()) == SQLITE_ROW) {
+    const std::string name = reinterpret_cast<const char*>(sqlite3_column_text(list.get(), 0));
+    const char* file = reinterpret_cast<const char*>(sqlite3_column_text(list.get(), 1));
+    if (name != "main" && name != "temp")
+      attached.emplace_back(name, std::filesystem::path(file ? file : "").filename().string());
+  }
+  const std::vector<std::pair<std::string, std::string>> expected{{"link1", "QMData.mdb"}, {"link2", "Other.mdb"}};
+  EXPECT_EQ(attached, expected);
+  EXPECT_EQ(connection->open_session()->links().size(), 10u);
 }
 
 TEST(AdoConnection, AFileThatIsNoDatabase) {

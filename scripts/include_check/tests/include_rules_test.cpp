@@ -45,6 +45,13 @@ TEST(IncludeRules, EachFolderIncludesOnlyWhatItMay) {
       {"export/rules/notation/notation.cpp", "export/rules/exceptions.h", false, true},
       {"export/rules/notation/notation.cpp", "export/rules/tables/export_tables.h", false, false},
       {"export/rules/tables/export_tables.cpp", "foundation/i18n/resources.h", false, true},  // from export/rules/
+      // The sub-folders stand on the files right in export/rules/: those include neither, their tests both.
+      {"export/rules/export_definitions.h", "export/rules/tables/system_tables.h", false, false},
+      {"export/rules/export_writer.cpp", "export/rules/notation/notation.h", false, false},
+      {"export/rules/export_writer.cpp", "export/rules/export_definitions.h", false, true},
+      {"export/rules/tests/rule_tables_test.cpp", "export/rules/tables/system_tables.h", false, true},
+      {"export/rules/tests/fixtures/fixture_run.cpp", "export/rules/notation/notation.h", false, true},
+      {"export/rules/tables/system_tables.cpp", "export/rules/tables/table_builder.h", false, true},
       {"bench/host/host_bench.cpp", "bench/common/small_then_large.h", false, true},
       {"bench/host/host_bench.cpp", "addin/import/import_tools.h", false, true},
       {"bench/common/small_then_large.h", "bench/host/host_bench.h", false, false},
@@ -84,6 +91,8 @@ TEST(IncludeRules, EachFolderIncludesOnlyWhatItMay) {
   EXPECT_EQ(forbidden("export/rules/notation.cpp", {"export/frame/logs.h", false}),
             "export/rules/ may include platform/ foundation/ export/rules/ (its tests also data/), written from the "
             "repository root");
+  EXPECT_EQ(forbidden("export/rules/export_definitions.h", {"export/rules/tables/system_tables.h", false}),
+            "export/rules/tables/ stands on the files right in export/rules/, which therefore may not include it");
   EXPECT_EQ(forbidden("picker/settings/recent_classes.cpp", {"picker/db/queries.h", false}),
             "picker/settings/ may include picker/core/, and outside picker/ what that folder may include, written "
             "from the repository root");
