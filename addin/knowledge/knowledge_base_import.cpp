@@ -37,10 +37,8 @@ void set_cutter_material(const std::vector<com_ptr<host::ITool>>& tools, const s
 // Every record of the file into the knowledge base, and the cutter materials into the tools that
 // carry the records' numbers. The knowledge base and the document's tools are taken at the first
 // record, so a file without records needs neither. A record with a number that does not read as
-// one is passed over and named in `passed_over`; `file` is the file read.
-void import_records(module_state& state, std::filesystem::path& file, std::vector<std::wstring>& passed_over) {
-  const std::wstring folder = global::GetEnvironmentValue(state, L"QMEspritExportPath");
-  file = platform::file::text_to_path(folder + L"/" + cutting_data_file_name);
+// one is passed over and named in `passed_over`.
+void import_records(module_state& state, const std::filesystem::path& file, std::vector<std::wstring>& passed_over) {
   const auto lines = read_cutting_data_file(file);
   std::optional<cutting_data_writer> writer;
   std::optional<tools_by_number> tools;
@@ -92,6 +90,8 @@ void ImportKnowledgeBase(module_state& state) {
   com_ptr<host::ICustomProperties> document_properties;
   std::optional<std::wstring> failure;
   try {
+    file = platform::file::text_to_path(global::GetEnvironmentValue(state, L"QMEspritExportPath") + L"/" +
+                                        cutting_data_file_name);
     import_records(state, file, passed_over);
     document_properties = must(must(state.Application).ActiveDocument()).CustomProperties();
   } catch (...) {
