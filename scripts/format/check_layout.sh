@@ -24,19 +24,21 @@ if [ "$1" = "--self-test" ]; then
     fi
   }
   # A clone, as the check meets the source tree: the files added to it count, no other. A local
-  # user keeps git from asking for one.
-  clone="$folder/clone"
-  mkdir "$clone"
-  cp "$(dirname "$0")/../../.clang-format" "$clone/"
-  git -C "$clone" -c init.defaultBranch=main init -q
-  git -C "$clone" config user.name "check_layout self-test"
-  git -C "$clone" config user.email "self-test@localhost"
-  printf "$bad" >"$clone/misformatted.cpp"
-  git -C "$clone" add misformatted.cpp
-  fails "$clone" "a misformatted file added to a clone passed the check"
-  printf "$good" >"$clone/misformatted.cpp"
-  printf "$bad" >"$clone/untracked.cpp"
-  passes "$clone" || { echo "check_layout: a clone failed on a file not added to it" >&2; exit 1; }
+  # user keeps git from asking for one. Without git the check only ever meets a plain folder.
+  if command -v git >/dev/null; then
+    clone="$folder/clone"
+    mkdir "$clone"
+    cp "$(dirname "$0")/../../.clang-format" "$clone/"
+    git -C "$clone" -c init.defaultBranch=main init -q
+    git -C "$clone" config user.name "check_layout self-test"
+    git -C "$clone" config user.email "self-test@localhost"
+    printf "$bad" >"$clone/misformatted.cpp"
+    git -C "$clone" add misformatted.cpp
+    fails "$clone" "a misformatted file added to a clone passed the check"
+    printf "$good" >"$clone/misformatted.cpp"
+    printf "$bad" >"$clone/untracked.cpp"
+    passes "$clone" || { echo "check_layout: a clone failed on a file not added to it" >&2; exit 1; }
+  fi
   # A folder that is no clone: every file, hidden folders and build trees left out.
   plain="$folder/plain"
   mkdir -p "$plain/.hidden" "$plain/build" "$plain/build-sanitize" "$plain/lib"
