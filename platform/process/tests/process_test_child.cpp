@@ -62,6 +62,8 @@ int main(int argc, char** argv) {
     const std::size_t size = static_cast<std::size_t>(pages) * page;
     void* memory = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (memory == MAP_FAILED) return 1;
+    // Small pages only, so that each page takes its own fault whatever the huge-page setting.
+    ::madvise(memory, size, MADV_NOHUGEPAGE);
     for (std::size_t at = 0; at < size; at += page) static_cast<volatile char*>(memory)[at] = 1;
     ::munmap(memory, size);
     return 0;

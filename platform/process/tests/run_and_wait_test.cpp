@@ -123,8 +123,12 @@ TEST(RunAndWait, CountsTheWaitedProgramsPageFaults) {
   const long start_only = faults_of({child, "exit", "0"});
   const long touching = faults_of({child, "touch", "1000"});
   EXPECT_GT(start_only, 0);
-  EXPECT_GE(touching - start_only, 1000);
-  EXPECT_LT(touching - start_only, 2000);  // counted once (a sanitizer build adds its own)
+  // A start takes a few faults more or fewer from run to run, and a sanitizer build adds its own
+  // for the touched pages' shadow: the margin takes both, yet the 1,000 touched pages counted not
+  // at all (about 0) or twice (about 2,000) still fall outside it.
+  const long touched = touching - start_only;
+  EXPECT_GT(touched, 900);
+  EXPECT_LT(touched, 1500);
 }
 
 TEST(RunAndWait, VariableNameWithEqualsSignIsRefused) {
