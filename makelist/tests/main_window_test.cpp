@@ -1,7 +1,7 @@
 // The real window and file dialog, drawn offscreen and played through their mouse and keys: the
-// header shown in the controls, OK, Return that saves nothing and Escape, the material's
-// description while typing, quiet mode that never shows the window, and a file chosen in the
-// dialog.
+// header shown in the controls, OK, Return that saves nothing in a field and presses a focused
+// button, Escape, the material's description while typing, quiet mode that never shows the window,
+// and a file chosen in the dialog.
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -42,8 +42,17 @@ class MainWindowView : public makelist_test {
 
   MainWindowView() { views::show_makelist_windows(played_); }
 
+  // A tool list of quiet mode in the exchange folder, where the file dialog opens.
+  fs::path offered_in_the_file_dialog() {
+    const fs::path file = exchange_file("From ESPRIT.tls");
+    write_lines(file, writer_lines({.quiet_mode = "TRUE"}, {"1003"}));
+    exchange_.emplace("QMMakeListPath", folder_.string());
+    return file;
+  }
+
   platform::window::application_guard application_;
   platform::window::played_modal_kit played_;
+  std::optional<platform::process::test_support::environment_variable> exchange_;
 };
 
 TEST_F(MainWindowView, ShowsTheHeaderAndOkSavesWhatWasTyped) {
@@ -195,9 +204,7 @@ TEST_F(MainWindowView, QuietModeTrueSavesWithoutShowingTheWindow) {
 }
 
 TEST_F(MainWindowView, TheFileDialogOffersToolListsInTheExchangeFolder) {
-  const fs::path file = exchange_file("From ESPRIT.tls");
-  write_lines(file, writer_lines({.quiet_mode = "TRUE"}, {"1003"}));
-  platform::process::test_support::environment_variable exchange("QMMakeListPath", folder_.string());
+  const fs::path file = offered_in_the_file_dialog();
   played_.then([&](QDialog& dialog) {
     auto& files = dynamic_cast<QFileDialog&>(dialog);
     EXPECT_EQ(files.windowTitle(), QStringLiteral("QM-MakeList "));
@@ -235,9 +242,7 @@ TEST_F(MainWindowView, TheFileDialogOffersToolListsInTheExchangeFolder) {
 // Return on a focused button of the file dialog presses that button, not Open with the typed name:
 // the folder button goes up a folder, Cancel cancels.
 TEST_F(MainWindowView, ReturnOnAFocusedButtonOfTheFileDialogPressesIt) {
-  const fs::path file = exchange_file("From ESPRIT.tls");
-  write_lines(file, writer_lines({.quiet_mode = "TRUE"}, {"1003"}));
-  platform::process::test_support::environment_variable exchange("QMMakeListPath", folder_.string());
+  const fs::path file = offered_in_the_file_dialog();
   played_.then([&](QDialog& dialog) {
     auto& files = dynamic_cast<QFileDialog&>(dialog);
     auto* name = files.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));

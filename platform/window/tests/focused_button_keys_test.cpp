@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
-#include <memory>
 
 #include "platform/window/application_guard.h"
 #include "platform/window/tests/button_presses.h"
@@ -42,19 +41,10 @@ struct test_dialog {
   QPushButton* ok = new QPushButton(QStringLiteral("OK"), &dialog);
 };
 
-class FocusedButtonKeys : public offscreen_test {
- protected:
-  void SetUp() override {
-    offscreen_test::SetUp();
-    application_ = std::make_unique<application_guard>();
-  }
-  void TearDown() override { application_.reset(); }
-
- private:
-  std::unique_ptr<application_guard> application_;
-};
+using FocusedButtonKeys = offscreen_test;
 
 TEST_F(FocusedButtonKeys, ReturnOrEnterPressesTheFocusedButtonOnce) {
+  application_guard application;
   test_dialog d;
   using pressed = std::vector<QAbstractButton*>;
   const struct {
@@ -91,13 +81,8 @@ TEST_F(FocusedButtonKeys, ReturnOrEnterPressesTheFocusedButtonOnce) {
   EXPECT_EQ(seen, pressed{d.plain});
 }
 
-using FocusedButtonKeysInAHost = offscreen_test;
-
-TEST_F(FocusedButtonKeysInAHost, TheHostsWindowsGetTheKeysOnlyWhileALibrarysGuardRuns) {
-  char program[] = "host";
-  char* argv[] = {program, nullptr};
-  int argc = 1;
-  QApplication host(argc, argv);
+TEST_F(FocusedButtonKeys, TheHostsWindowsGetTheKeysOnlyWhileALibrarysGuardRuns) {
+  host_application host;
   test_dialog d;
   {
     application_guard library;
