@@ -27,9 +27,9 @@ _variant_t configured_number(module_state& state, const std::wstring& field, con
       .converted(platform::VT_I4);
 }
 
-// Whether a tool-number column asks for a number to be searched: it holds 0, or nothing, which a
-// machine's export leaves for every tool no tool list numbers. (The reader passes over a row whose
-// ToolNumber is text that is no number, so an empty or blank field is the only text that comes here.)
+// Whether a tool-number column asks for a number to be searched: it holds 0, nothing (which a
+// machine's export leaves for every tool no tool list numbers) or a text that is no number (the
+// text after "/T" in a user id, such as "5a", where the database has no T-Number column).
 bool counts_as_zero(const _variant_t& tool_number) {
   try {
     return tool_number.to_double() == 0;

@@ -12,8 +12,8 @@ namespace addin {
 // The holder base length (mm) of a spindle interface size: 30, 40, 45, 50, 60; 0 for any other.
 double holder_base_length(long interface_size);
 
-// A new tool's ToolNumber (column 3, or the smallest number no tool carries when column 3 is 0
-// or empty), TurretID, StationID, LengthCompRegister (the tool number below 999),
+// A new tool's ToolNumber (column 3, or the smallest number no tool carries when column 3 is 0,
+// empty or no number), TurretID, StationID, LengthCompRegister (the tool number below 999),
 // LatheToolOrientation and Orientation, with the configured turret, station and orientation where
 // the row gives none. A value that cannot be made leaves its parameter as it is, and so do the
 // values made from it.

@@ -14,9 +14,12 @@ namespace {
 static_assert(column::names.size() == column_count);
 
 // The columns that hold text (CustomSetting6 and Orientation may hold an orientation code such as
-// "2H" or "Z+"), and the three the import does not read (InsertEdgeLength,
-// LatheToolOrientationAngle, MountingOrientation); every other column holds a number.
+// "2H" or "Z+"; ToolNumber is the text after "/T" in the tool's user id where the database has no
+// T-Number column, such as "5a", and a tool whose ToolNumber is no number is numbered as one
+// without), and the three the import does not read (InsertEdgeLength, LatheToolOrientationAngle,
+// MountingOrientation); every other column holds a number.
 constexpr std::size_t text_columns[] = {column::tool_id,
+                                        column::tool_number,
                                         column::tool_material,
                                         10,
                                         11,

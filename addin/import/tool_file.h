@@ -36,8 +36,8 @@ using row = std::vector<std::wstring>;
 // followed by ";", the last one too, though a row without the final ";" counts the same).
 std::size_t value_count(std::wstring_view line, std::size_t fields);
 
-// The first of the row's number fields (every column but the texts: ToolID, ToolMaterial, the
-// custom settings, the comments, Orientation, HolderID, InsertID, MachineName, and the three
+// The first of the row's number fields (every column but the texts: ToolID, ToolNumber, ToolMaterial,
+// the custom settings, the comments, Orientation, HolderID, InsertID, MachineName, and the three
 // columns the import does not read) whose text holds no whole number. An empty or blank field is
 // no such field.
 std::optional<unreadable_number> first_unreadable_number(const row& fields);

@@ -1,14 +1,16 @@
 // The real window and file dialog, drawn offscreen and played through their mouse and keys: the
-// header shown in the controls, OK, Return that saves nothing and Escape, the material's
-// description while typing, quiet mode that never shows the window, and a file chosen in the
-// dialog.
+// header shown in the controls, OK, Return that saves nothing in a field and presses a focused
+// button, Escape, the material's description while typing, quiet mode that never shows the window,
+// and a file chosen in the dialog.
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeView>
 #include <QHeaderView>
 #include <optional>
@@ -19,6 +21,7 @@
 #include "platform/process/tests/test_support.h"
 #include "platform/window/application_guard.h"
 #include "platform/window/played_modal_kit.h"
+#include "platform/window/tests/button_presses.h"
 
 namespace makelist::testing {
 namespace {
@@ -39,8 +42,17 @@ class MainWindowView : public makelist_test {
 
   MainWindowView() { views::show_makelist_windows(played_); }
 
+  // A tool list of quiet mode in the exchange folder, where the file dialog opens.
+  fs::path offered_in_the_file_dialog() {
+    const fs::path file = exchange_file("From ESPRIT.tls");
+    write_lines(file, writer_lines({.quiet_mode = "TRUE"}, {"1003"}));
+    exchange_.emplace("QMMakeListPath", folder_.string());
+    return file;
+  }
+
   platform::window::application_guard application_;
   platform::window::played_modal_kit played_;
+  std::optional<platform::process::test_support::environment_variable> exchange_;
 };
 
 TEST_F(MainWindowView, ShowsTheHeaderAndOkSavesWhatWasTyped) {
@@ -103,14 +115,17 @@ TEST_F(MainWindowView, DescriptionAndUserShowTheirWholeText) {
 }
 
 // The keys a person presses in the window: Return or Enter in a field saves nothing (the header
-// may be half typed), Space on the focused OK saves, Escape anywhere cancels at once.
+// may be half typed), Return, Enter or Space on the focused OK saves and on the focused Cancel
+// cancels, Escape anywhere cancels at once.
 TEST_F(MainWindowView, OnlyOkSavesAndEscapeCancelsWhereverTheFocusIs) {
   enum class ends { stays_open, saved, cancelled };
+  using button_of = QPushButton* (views::main_window::*)() const;
   struct test_case {
     const char* what;
-    std::optional<window_field> focus;  // none: the OK button
+    std::optional<window_field> focus;  // none: the button
     Qt::Key key;
     ends end;
+    button_of button = &views::main_window::ok_button;
   };
   const test_case cases[] = {
       {"Return in the list name", window_field::ident, Qt::Key_Return, ends::stays_open},
@@ -120,6 +135,10 @@ TEST_F(MainWindowView, OnlyOkSavesAndEscapeCancelsWhereverTheFocusIs) {
       {"Return in the description", window_field::description, Qt::Key_Return, ends::stays_open},
       {"Return in the user", window_field::user, Qt::Key_Return, ends::stays_open},
       {"Space on OK", std::nullopt, Qt::Key_Space, ends::saved},
+      {"Return on OK", std::nullopt, Qt::Key_Return, ends::saved},
+      {"Enter on OK", std::nullopt, Qt::Key_Enter, ends::saved},
+      {"Return on Cancel", std::nullopt, Qt::Key_Return, ends::cancelled, &views::main_window::cancel_button},
+      {"Enter on Cancel", std::nullopt, Qt::Key_Enter, ends::cancelled, &views::main_window::cancel_button},
       {"Escape in the list name", window_field::ident, Qt::Key_Escape, ends::cancelled},
       {"Escape in the machine list", window_field::machine, Qt::Key_Escape, ends::cancelled},
   };
@@ -129,12 +148,12 @@ TEST_F(MainWindowView, OnlyOkSavesAndEscapeCancelsWhereverTheFocusIs) {
     const std::wstring list = std::to_wstring(++ident);
     played_.then([&](QDialog& dialog) {
       auto& window = dynamic_cast<views::main_window&>(dialog);
-      QWidget* target = window.ok_button();
+      QWidget* target = (window.*c.button)();
       if (c.focus)
         target =
             window.edit(*c.focus) ? static_cast<QWidget*>(window.edit(*c.focus)) : window.combo(*c.focus)->lineEdit();
       target->setFocus();
-      QTest::keyClick(target, c.key);
+      QTest::keyClick(target, c.key, platform::window::keypad_of(c.key));
       settle();
       EXPECT_EQ(dialog.isVisible(), c.end == ends::stays_open);
       // Whatever stays open has written nothing yet.
@@ -185,9 +204,7 @@ TEST_F(MainWindowView, QuietModeTrueSavesWithoutShowingTheWindow) {
 }
 
 TEST_F(MainWindowView, TheFileDialogOffersToolListsInTheExchangeFolder) {
-  const fs::path file = exchange_file("From ESPRIT.tls");
-  write_lines(file, writer_lines({.quiet_mode = "TRUE"}, {"1003"}));
-  platform::process::test_support::environment_variable exchange("QMMakeListPath", folder_.string());
+  const fs::path file = offered_in_the_file_dialog();
   played_.then([&](QDialog& dialog) {
     auto& files = dynamic_cast<QFileDialog&>(dialog);
     EXPECT_EQ(files.windowTitle(), QStringLiteral("QM-MakeList "));
@@ -220,6 +237,32 @@ TEST_F(MainWindowView, TheFileDialogOffersToolListsInTheExchangeFolder) {
   run_make_list(std::vector<std::string>{}, played_, setup_);
   EXPECT_EQ(played_.opened(), 1);
   EXPECT_EQ(list_rows(3), (std::vector<std::wstring>{L"1003/1/1003/NULL/NULL/NULL/NULL/NULL/NULL"}));
+}
+
+// Return on a focused button of the file dialog presses that button, not Open with the typed name:
+// the folder button goes up a folder, Cancel cancels.
+TEST_F(MainWindowView, ReturnOnAFocusedButtonOfTheFileDialogPressesIt) {
+  const fs::path file = offered_in_the_file_dialog();
+  played_.then([&](QDialog& dialog) {
+    auto& files = dynamic_cast<QFileDialog&>(dialog);
+    auto* name = files.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto* up = files.findChild<QToolButton*>(QStringLiteral("toParentButton"));
+    auto* buttons = files.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    ASSERT_TRUE(name && up && buttons);
+    QTest::keyClicks(name, QString::fromStdString(file.filename().string()));
+    using pressed = std::vector<QAbstractButton*>;
+    EXPECT_EQ(platform::window::pressed_by_key(files, *up, Qt::Key_Return), pressed{up});
+    EXPECT_TRUE(files.isVisible());
+    EXPECT_EQ(fs::path(files.directory().absolutePath().toStdString()), fs::canonical(folder_).parent_path());
+    QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel);
+    EXPECT_EQ(platform::window::pressed_by_key(files, *cancel, Qt::Key_Enter), pressed{cancel});
+    EXPECT_FALSE(files.isVisible());
+    EXPECT_EQ(files.result(), QDialog::Rejected);
+  });
+  run_make_list(std::vector<std::string>{}, played_, setup_);
+  EXPECT_EQ(played_.opened(), 1);
+  EXPECT_TRUE(list_rows(3).empty());
+  EXPECT_TRUE(fs::exists(file));
 }
 
 }  // namespace

@@ -113,9 +113,9 @@ main_window::main_window(main_presenter& presenter) : presenter_(presenter) {
   fields->setColumnStretch(1, 2);
   fields->setColumnStretch(3, 1);
 
-  // Plain buttons: OK answers a click (or Space while it has the focus), never Return in a field,
-  // so a half-typed header is not saved; Escape answers Cancel (reject below). A dialog would make
-  // its first auto-default button the default one, which Return presses from any field.
+  // Plain buttons: OK answers a click (or Space or Return while it has the focus), never Return in
+  // a field, so a half-typed header is not saved; Escape answers Cancel (reject below). A dialog
+  // would make its first auto-default button the default one, which Return presses from any field.
   ok_ = new QPushButton(QStringLiteral("OK"));
   ok_->setAutoDefault(false);
   cancel_ = new QPushButton(QStringLiteral("Cancel"));

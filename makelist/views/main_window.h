@@ -3,7 +3,8 @@
 // a grid of labels and fields (list name and NC program, machine and material, description with
 // the material's description beside it, user), OK and Cancel; each change and click is handed to
 // the presenter. The window takes the size its content needs. OK and Cancel are plain buttons:
-// Return in a field presses neither, Escape presses Cancel; there is no close box.
+// Return in a field presses neither (Return on a focused one presses it, as in every window),
+// Escape presses Cancel; there is no close box.
 #include <QDialog>
 #include <map>
 

@@ -91,6 +91,34 @@ TEST_F(ListPickerView, ADoubleClickConfirmsAndEscapeCancels) {
   EXPECT_EQ(active()[0], _variant_t::of_i4(2));
 }
 
+// Return or Enter on a focused button presses that button, and no other.
+TEST_F(ListPickerView, ReturnOnAFocusedButtonPressesIt) {
+  const struct {
+    const char* what;
+    QPushButton* (*button)(views::list_picker_dialog&);
+    Qt::Key key;
+    int result;
+  } cases[] = {
+      {"Search", [](views::list_picker_dialog& picker) { return picker.search_button(); }, Qt::Key_Return,
+       window::IDCANCEL},
+      {"OK", [](views::list_picker_dialog& picker) { return picker.ok_button(); }, Qt::Key_Enter, window::IDOK},
+      {"Cancel", [](views::list_picker_dialog& picker) { return button_named(picker, QStringLiteral("Cancel")); },
+       Qt::Key_Return, window::IDCANCEL},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    list_picker_presenter machines(list_kind::machines, db_);
+    kit_.then([&c](QDialog& dialog) {
+      auto& picker = as<views::list_picker_dialog>(dialog);
+      click_index(picker.list(), picker.list()->model()->index(0, 0));
+      QPushButton* focused = c.button(picker);
+      ASSERT_NE(focused, nullptr);
+      EXPECT_EQ(window::pressed_by_key(dialog, *focused, c.key), std::vector<QAbstractButton*>{focused});
+    });
+    EXPECT_EQ(kit_.run(machines), c.result);
+  }
+}
+
 // Whether every cell on screen and every header of the list shows its text whole, and the columns
 // fill the list without scrolling; otherwise what is cut.
 std::string cut_texts(const QAbstractItemView& list, const QHeaderView& header, int first_column = 0) {
@@ -261,6 +289,39 @@ TEST_F(ToolSearchView, RecentClassesHeadTheComboAndAllClassesSearchesAtOnce) {
   EXPECT_EQ(registry(hive_id::current_user, tool_search_key).ReadDWORD(L"ToolAssemblyShowAllMachines", -1), 1);
 }
 
+// Return or Enter on a focused button presses that button, not the dialog's default one (Search
+// once a filter changed, else OK).
+TEST_F(ToolSearchView, ReturnOnAFocusedButtonPressesItAndNoOther) {
+  recent_.Add(2, qmdb::class_names(db_));
+  const struct {
+    const char* caption;
+    Qt::Key key;
+    int result;
+    int opened;  // the dialogs shown, the class selector after List among them
+  } cases[] = {{"List", Qt::Key_Return, window::IDCANCEL, 2},
+               {"Cancel", Qt::Key_Enter, window::IDCANCEL, 1},
+               {"Search", Qt::Key_Enter, window::IDCANCEL, 1},
+               {"OK", Qt::Key_Return, window::IDOK, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caption);
+    const int opened_before = kit_.opened();
+    tool_search_presenter search{-1, db_, recent_, kit_, qmdb::number_format{}};
+    kit_.then([&c](QDialog& dialog) {
+      auto& tools = as<views::tool_search_dialog>(dialog);
+      tools.grab();
+      click_index(tools.list(), tools.rows()->index(0, 0));
+      type(tools.filter(0), QStringLiteral("1"));
+      ASSERT_TRUE(tools.search_button()->isDefault());
+      QPushButton* focused = button_named(dialog, QString::fromLatin1(c.caption));
+      ASSERT_NE(focused, nullptr);
+      ASSERT_TRUE(focused->isEnabled());
+      EXPECT_EQ(window::pressed_by_key(dialog, *focused, c.key), std::vector<QAbstractButton*>{focused});
+    });
+    EXPECT_EQ(kit_.run(search), c.result);
+    EXPECT_EQ(kit_.opened() - opened_before, c.opened);
+  }
+}
+
 TEST_F(ToolSearchView, AFailureInAHandlerIsShownAndTheDialogStays) {
   execute(L"DROP TABLE ClassGroups1");
   run([this](QDialog& dialog) {
@@ -315,6 +376,21 @@ TEST_F(ClassSelectorView, TheRecentClassIsChosenAndADoubleClickedClassConfirmed)
   EXPECT_EQ(kit_.run(selector_), window::IDOK);
   EXPECT_EQ(selector_.GetSelectedClass(), 3);
   EXPECT_EQ(recent_[0].id, 3);
+}
+
+TEST_F(ClassSelectorView, ReturnOnAFocusedButtonPressesIt) {
+  recent_.Add(2, qmdb::class_names(db_));
+  const std::pair<const char*, int> cases[] = {{"OK", window::IDOK}, {"Cancel", window::IDCANCEL}};
+  for (const auto& [caption, result] : cases) {
+    SCOPED_TRACE(caption);
+    class_selector_presenter selector{classes_, db_, recent_};
+    kit_.then([caption = caption](QDialog& dialog) {
+      QPushButton* focused = button_named(dialog, QString::fromLatin1(caption));
+      ASSERT_NE(focused, nullptr);
+      EXPECT_EQ(window::pressed_by_key(dialog, *focused, Qt::Key_Return), std::vector<QAbstractButton*>{focused});
+    });
+    EXPECT_EQ(kit_.run(selector), result);
+  }
 }
 
 }  // namespace

@@ -92,6 +92,22 @@ TEST_F(MainWindowView, EnterInANumberFieldPressesItsGroupsButton) {
   EXPECT_FALSE(window.isVisible());
 }
 
+// Return on a focused group button presses that button, not the button of the group typed in
+// last: with nothing typed in its own group, it opens the group's picker.
+TEST_F(MainWindowView, ReturnOnAFocusedButtonPressesIt) {
+  main_window& window = open();
+  const int code = run(window, [&] {
+    type(window.number_edit(action_group::tool_list), QStringLiteral("2"));
+    QPushButton* machines = window.button(action_group::machine);
+    EXPECT_EQ(platform::window::pressed_by_key(window, *machines, Qt::Key_Return),
+              std::vector<QAbstractButton*>{machines});
+    EXPECT_EQ(kit_.opened(), 1) << "the machine picker, cancelled";
+    window.close(-1);
+  });
+  EXPECT_EQ(code, -1);
+  EXPECT_TRUE(started().empty());
+}
+
 TEST_F(MainWindowView, AButtonOpensTheToolSearchWhoseToolIsExported) {
   kit_.then([](QDialog& dialog) {
     auto& search = dynamic_cast<views::tool_search_dialog&>(dialog);

@@ -5,6 +5,7 @@
 // person. Helpers press, type into and pick from the real widgets as a user's mouse and keys do.
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -14,6 +15,7 @@
 #include "platform/window/application_guard.h"
 #include "platform/window/message_box.h"
 #include "platform/window/played_modal_kit.h"
+#include "platform/window/tests/button_presses.h"
 
 namespace qmte::testing {
 
@@ -31,6 +33,13 @@ inline void type(QWidget* widget, const QString& text) {
   ASSERT_NE(widget, nullptr);
   QTest::keyClicks(widget, text);
   settle();
+}
+
+// The dialog's push button of that caption.
+inline QPushButton* button_named(QWidget& dialog, const QString& caption) {
+  for (QPushButton* button : dialog.findChildren<QPushButton*>())
+    if (button->text() == caption) return button;
+  return nullptr;
 }
 
 inline void click_index(QAbstractItemView* view, const QModelIndex& index, bool twice = false) {

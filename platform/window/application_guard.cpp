@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/window/focused_button_keys.h"
+
 namespace platform::window {
 namespace {
 
@@ -30,12 +32,13 @@ void application_guard::attach(int& argc, char** argv) {
   if (running == nullptr) {
     owned_ = std::make_unique<QApplication>(argc, argv);
     application_ = owned_.get();
-    return;
+  } else {
+    application_ = qobject_cast<QApplication*>(running);
+    // Widgets cannot live in a process whose application is not a QApplication.
+    if (application_ == nullptr)
+      throw std::logic_error("windows need a QApplication, but the process runs a non-GUI application");
   }
-  application_ = qobject_cast<QApplication*>(running);
-  // Widgets cannot live in a process whose application is not a QApplication.
-  if (application_ == nullptr)
-    throw std::logic_error("windows need a QApplication, but the process runs a non-GUI application");
+  button_keys_ = press_focused_buttons(*application_);
 }
 
 }  // namespace platform::window

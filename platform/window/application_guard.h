@@ -2,12 +2,15 @@
 // The QApplication that windows and message boxes need. A program (or a test) that has none yet
 // gets one for the guard's scope; a library running inside a host that already has one uses the
 // host's and leaves it alone. Guards nest: only the one that created the application destroys it.
+// For the outermost guard's scope, Return on a focused button presses it (focused_button_keys.h).
 #include <memory>
 #include <string>
 
 class QApplication;
 
 namespace platform::window {
+
+class focused_button_keys;
 
 class application_guard {
  public:
@@ -33,6 +36,7 @@ class application_guard {
 
   std::unique_ptr<QApplication> owned_;
   QApplication* application_ = nullptr;
+  std::unique_ptr<focused_button_keys> button_keys_;  // ends before the application it filters
 };
 
 }  // namespace platform::window

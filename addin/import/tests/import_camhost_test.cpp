@@ -4,6 +4,8 @@
 // export program and the shape generator.
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "addin/import/tests/import_test_support.h"
 #include "addin/import/tool_columns.h"
 #include "platform/db/session.h"
@@ -127,6 +129,42 @@ TEST_F(ImportInCamhost, ToolsWithoutANumberAreNumberedFromOne) {
     ASSERT_EQ(rerun.exit_code, 0) << rerun.report;
     EXPECT_EQ(saved(again.c_str()), saved(first.c_str())) << "updated tools keep their numbers";
   }
+}
+
+// Where the database has no T-Number column (a back-end before 4.5) the export writes the text
+// after "/T" in each tool's user id as its ToolNumber: "12", "5a" for the user id "T1002 /T5a",
+// nothing without a "/T". The tool numbered "5a" comes in as a tool without a number does, with its
+// cutting data.
+TEST_F(ImportInCamhost, AToolNumberThatIsATextIsSearchedAsAMissingOne) {
+  exported_ = testing::export_demo_machine(host_.folder() / "demo", 1, [](const auto& database) {
+    const auto back_end = platform::db::session::open(platform::db::face::dao, database.back_end, {});
+    back_end->execute(L"UPDATE QMData SET MainVersion=4, Version=4");
+    back_end->execute(L"UPDATE Tools SET UserID = 'T1002 /T5a' WHERE Nr = 1002");
+  });
+  std::vector<std::wstring> numbers;
+  {
+    tool_file::open_file file(exported_ / tool_file::file_name);
+    while (const auto row = file.rows().next_row()) numbers.push_back((*row)[tool_file::column::tool_number]);
+  }
+  ASSERT_EQ(numbers, (std::vector<std::wstring>{L"12", L"5a", L"", L""}));
+
+  const auto run = camhost({"--new", "mm", "mill", "--connect", "--command", "Tool from Quillmark", "--save",
+                            document("aged.json").string()});
+  ASSERT_EQ(run.exit_code, 0) << run.report;
+  expect_in(run.report,
+            {"Tools: 4", "1. \"Drill D8.5 carbide #1001\": number 12", "2. \"End mill D12 Z4 #1002\": number 1",
+             "3. \"Thread mill M10x1.5 #1003\": number 2", "4. \"End mill D6 Z3 #1004\": number 3"});
+  const json end_mill = saved("aged.json")["tools"][1]["parameters"];
+  EXPECT_EQ(end_mill["LengthCompRegister"], 1);
+  // Its cutting data: the cutter material named by its number, with the speeds and feeds of its
+  // records, and the tool among the knowledge base's cutting tools.
+  std::smatch cutter_material;
+  ASSERT_TRUE(std::regex_search(run.report, cutter_material, std::regex("tblCutterMaterial: \"([0-9]+)\" \"1002\"")))
+      << run.report;
+  EXPECT_EQ(end_mill["ToolMaterial"], cutter_material[1].str());
+  EXPECT_TRUE(std::regex_search(run.report,
+                                std::regex("tblSpeedFeedData: (\"[0-9]+\" ){3}\"" + cutter_material[1].str() + "\"")));
+  EXPECT_TRUE(std::regex_search(run.report, std::regex("tblCuttingTool: \"[0-9]+\" \"End mill D12 Z4 #1002\" 156")));
 }
 
 TEST_F(ImportInCamhost, AToolChangedInTheDatabaseIsUpdatedInPlace) {

@@ -154,14 +154,20 @@ TEST_F(ImportTools, WithoutTheUserModelsFolderEachRowSaysSoTwice) {
   EXPECT_EQ(loader_calls().size(), 1u);
 }
 
-TEST_F(ImportTools, EmptyToolNumbersAreSearchedNotCarriedOver) {
-  import({tool_row::drill().set(3, L"7"), end_mill().set(3, L""), tool_row::drill().set(2, L"Tap #1005").set(3, L" ")});
+// An empty ToolNumber, and one that is a text where the database has no T-Number column ("5a"
+// from the user id "T1002 /T5a"), is searched as 0 is, without a word.
+TEST_F(ImportTools, EmptyOrTextToolNumbersAreSearchedNotCarriedOver) {
+  import({tool_row::drill().set(3, L"7"), end_mill().set(3, L""), tool_row::drill().set(2, L"Tap #1005").set(3, L" "),
+          tool_row::drill().set(2, L"Reamer #1006").set(3, L"5a")});
+  ASSERT_EQ(tool_ids(), (std::vector<std::wstring>{drill_id, L"End mill D12 Z4 #1002", L"Tap #1005", L"Reamer #1006"}));
   EXPECT_EQ(tool(drill_id)->Number(), 7);
-  const std::pair<const wchar_t*, long> searched[] = {{L"End mill D12 Z4 #1002", 1}, {L"Tap #1005", 2}};
+  const std::pair<const wchar_t*, long> searched[] = {
+      {L"End mill D12 Z4 #1002", 1}, {L"Tap #1005", 2}, {L"Reamer #1006", 3}};
   for (const auto& [id, number] : searched) {
     EXPECT_EQ(tool(id)->Number(), number) << id;
     EXPECT_EQ(parameter(tool(id), L"LengthCompRegister").to_int(), number) << id;
   }
+  EXPECT_TRUE(boxes_.requests().empty());
 }
 
 // A tool file the export did not write so: a number field that does not read whole ("116,5" taken

@@ -52,7 +52,6 @@ TEST(ToolFileLines, ANumberFieldThatDoesNotReadWholeIsNamed) {
       {26, L"-Infinity", L"CornerRadius"},
       {0, L"1x", L"Tool Style"},
       {1, L"155.0.0", L"Operation"},
-      {3, L"x7", L"ToolNumber"},
       {102, L"yes", L"UserModelFlag"},
       {125, L"#", L"ThreadAngle"},
       {84, L"2H", L"LatheToolOrientation"},
@@ -70,6 +69,9 @@ TEST(ToolFileLines, ANumberFieldThatDoesNotReadWholeIsNamed) {
       {75, L"x", nullptr},
       {104, L"x", nullptr},
       {10, L"1,5", nullptr},
+      // The text after "/T" in a user id, where the database has no T-Number column.
+      {3, L"5a", nullptr},
+      {3, L"12b", nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.column) + " " + platform::text::wide_to_utf8(c.text));

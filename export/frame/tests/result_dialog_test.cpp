@@ -25,6 +25,7 @@
 #include "export/frame/qt_result_dialog.h"
 #include "platform/environment/environment.h"
 #include "platform/window/application_guard.h"
+#include "platform/window/tests/button_presses.h"
 
 namespace qmesprit {
 namespace {
@@ -197,16 +198,19 @@ TEST_F(QtProgramWindow, ShowsTheResultAsTheMainWindowsContentAndReturnsWhenDismi
   window_->show();
   ASSERT_EQ(shown_windows().size(), 1u);
 
+  enum class dismissed { by_ok, by_close_box, by_return_on_ok, by_enter_on_ok };
   struct test_case {
     const char* what;
     std::wstring caption;
     QString shown_title;
-    bool by_close_box;
+    dismissed how;
   };
   const test_case cases[] = {
-      {"a warning dismissed with OK", L"Warning", "Warning", false},
-      {"a result without a caption", L"", "QM-Esprit-Interface", false},
-      {"an error dismissed with the close box", L"Error", "Error", true},
+      {"a warning dismissed with OK", L"Warning", "Warning", dismissed::by_ok},
+      {"a result without a caption", L"", "QM-Esprit-Interface", dismissed::by_ok},
+      {"an error dismissed with the close box", L"Error", "Error", dismissed::by_close_box},
+      {"a warning dismissed with Return on OK", L"Warning", "Warning", dismissed::by_return_on_ok},
+      {"a warning dismissed with Enter on OK", L"Warning", "Warning", dismissed::by_enter_on_ok},
   };
   for (const test_case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -227,8 +231,12 @@ TEST_F(QtProgramWindow, ShowsTheResultAsTheMainWindowsContentAndReturnsWhenDismi
       if (dialog) {
         EXPECT_EQ(dialog->text()->toPlainText(), "3 tool(s) exported");
       }
-      if (dialog && c.by_close_box) {
+      if (dialog && c.how == dismissed::by_close_box) {
         main->close();
+      } else if (dialog && c.how != dismissed::by_ok) {
+        const Qt::Key key = c.how == dismissed::by_return_on_ok ? Qt::Key_Return : Qt::Key_Enter;
+        EXPECT_EQ(platform::window::pressed_by_key(*main, *dialog->ok_button(), key),
+                  std::vector<QAbstractButton*>{dialog->ok_button()});
       } else if (dialog) {
         dialog->ok_button()->click();
       } else {

@@ -39,16 +39,13 @@ TEST_F(ApplicationGuard, ProgramArgumentsReachTheApplication) {
 }
 
 TEST_F(ApplicationGuard, ALibraryUsesItsHostsApplication) {
-  char program[] = "host";
-  char* argv[] = {program, nullptr};
-  int argc = 1;
-  QApplication host(argc, argv);
+  host_application host;
   {
     application_guard guard;
     EXPECT_FALSE(guard.owns_application());
-    EXPECT_EQ(&guard.application(), &host);
+    EXPECT_EQ(&guard.application(), &host.application());
   }
-  EXPECT_EQ(QCoreApplication::instance(), &host);
+  EXPECT_EQ(QCoreApplication::instance(), &host.application());
 }
 
 TEST_F(ApplicationGuard, ANonGuiHostCannotCarryWindows) {

@@ -14,6 +14,7 @@
 
 #include "platform/window/application_guard.h"
 #include "platform/window/qt_sink.h"
+#include "platform/window/tests/button_presses.h"
 #include "platform/window/tests/offscreen.h"
 
 // Readable failure messages for Qt texts.
@@ -222,6 +223,30 @@ TEST_F(QtSink, EscapeAndTheCloseBoxAnswerOnlyBoxesThatCanBeCancelled) {
       if (box.isVisible()) buttons_left_to_right(box).front()->click();
     });
     EXPECT_EQ(sink_.show({.text = L"t", .caption = L"c", .style = c.style}), c.expected);
+  }
+}
+
+// Return or Enter on a focused button answers with that button, whichever is the default one.
+TEST_F(QtSink, ReturnOnAFocusedButtonAnswersWithIt) {
+  struct test_case {
+    message_box_request request;
+    int focused;  // from the left
+    Qt::Key key;
+    int expected;
+  };
+  const test_case cases[] = {
+      {{.style = MB_YESNOCANCEL | MB_DEFBUTTON1}, 1, Qt::Key_Return, IDNO},
+      {{.style = MB_OKCANCEL}, 1, Qt::Key_Enter, IDCANCEL},
+      {{.style = MB_OKCANCEL | MB_DEFBUTTON2}, 0, Qt::Key_Return, IDOK},
+      {{.custom_buttons = {L"Overwrite", L"Add", L"Cancel"}}, 1, Qt::Key_Enter, 1},
+  };
+  for (const test_case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    on_box_shown respond([&c](QMessageBox& box) {
+      QPushButton* focused = buttons_left_to_right(box).at(c.focused);
+      EXPECT_EQ(pressed_by_key(box, *focused, c.key), std::vector<QAbstractButton*>{focused});
+    });
+    EXPECT_EQ(sink_.show(c.request), c.expected);
   }
 }
 
