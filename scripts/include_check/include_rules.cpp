@@ -64,7 +64,7 @@ constexpr std::array rules_of_this_tree{
     folder_rule{"picker/presenters/", "picker/core/ picker/settings/ picker/db/", ""},
     folder_rule{"picker/run/", "picker/core/ picker/settings/ picker/db/ picker/presenters/", ""},
     folder_rule{"picker/views/", "picker/core/ picker/settings/ picker/db/ picker/presenters/", ""},
-    folder_rule{"picker/tools/", "picker/core/ picker/settings/ picker/db/ picker/presenters/ picker/views/", ""},
+    folder_rule{"picker/screenshots/", "picker/core/ picker/settings/ picker/db/ picker/presenters/ picker/views/", ""},
     // The COM libraries see the CAM host through its interfaces only; the loader's interface is the
     // add-in's one door into the loader.
     folder_rule{"shapeload/", "platform/ foundation/ shapeload/ host/interfaces/", "data/ host/testing/"},
