@@ -70,6 +70,6 @@ host::com_ptr<host::ISimElement> arc_or_line_through(host::ISimUtility& utility,
 // The step value a simulated tool or part whose profile reaches out to `max_x` needs instead of
 // `step` (a simulation cuts a profile in fewer than 10000 steps), or nothing when `step` will do.
 // A step that is not above 0 would take endless steps: it always needs one.
-std::optional<double> CoarserStep(double max_x, double step);
+std::optional<double> coarser_step(double max_x, double step);
 
 }  // namespace shapeload::Functions
