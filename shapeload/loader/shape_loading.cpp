@@ -76,7 +76,7 @@ bool is_safe_base_name(const std::wstring& base_name) {
 std::wstring shape_base_name(const std::wstring& tool_id) {
   const std::size_t hash = tool_id.rfind(L'#');
   if (hash == std::wstring::npos) return tool_id;
-  const std::wstring last(Functions::TrimSpaces(std::wstring_view(tool_id).substr(hash + 1)));
+  const std::wstring last(platform::text::trim_spaces(std::wstring_view(tool_id).substr(hash + 1)));
   if (last.empty()) return tool_id;
   const std::int32_t open = Functions::FindDelimited(last, L"(", L")", false).OpenPos;
   return open >= 2 ? last.substr(0, static_cast<std::size_t>(open - 1)) : last;
