@@ -126,10 +126,6 @@ constexpr std::array posix_folders{std::string_view("sys/"), std::string_view("a
                                    std::string_view("netinet/")};
 // clang-format on
 
-bool in_tests_folder(std::string_view file) {
-  return file.starts_with("tests/") || file.find("/tests/") != std::string_view::npos;
-}
-
 std::vector<std::string_view> words(std::string_view list) {
   std::vector<std::string_view> found;
   while (!list.empty()) {
@@ -279,7 +275,7 @@ std::optional<std::string> forbidden(std::string_view file, const include_line& 
   }
   const folder_rule* rule = row_holding(file, rules);
   if (!rule) return "the folder has no include rule; add its row to the include check";
-  const bool from_tests = in_tests_folder(file);
+  const bool from_tests = scripts::tree::in_tests_folder(file);
   if (allows(*rule, include.target, from_tests, rules)) return std::nullopt;
   if (const folder_rule* above = from_tests ? nullptr : layer_above(*rule, include.target, rules))
     return std::string(above->folder) + " stands on the files right in " + std::string(rule->folder) +
