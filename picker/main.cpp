@@ -1,4 +1,4 @@
-// QM-tool_export, the tool picker: choose a tool, a tool list or a machine, then run the export.
+// QM-ToolExport, the tool picker: choose a tool, a tool list or a machine, then run the export.
 #include "picker/run/headless_windows.h"
 #include "picker/run/run.h"
 #include "picker/views/picker_windows.h"

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Redraws the README's pictures of the tool picker: its main window and its tool search over the
-# demo database, drawn offscreen (no display needed) into docs/. Not part of CI: the offscreen
-# windows need a font, which this script installs when the machine has none (fonts-dejavu-core).
+# demo database, drawn offscreen (no display needed) into docs/ by the program of
+# picker/screenshots. Not part of CI: the offscreen windows need a font, which this script installs
+# when the machine has none (fonts-dejavu-core).
 set -eu
 cd "$(dirname "$0")/.."
 

@@ -23,7 +23,7 @@ enum class source {
   cutter_material,    // the knowledge base's cutter material for the field
   zero_if_empty,      // "0" for an empty field
   column_84,          // the text of column 84, not of this column
-  lathe_orientation,  // the row's lathe orientation (LatheOrientationValue)
+  lathe_orientation,  // the row's lathe orientation (lathe_orientation_value)
   unless_empty,       // the text, written only when it is not empty
   or_configured,      // the field unless it is empty, blank or "0"; else the configured value (default "1")
   text_then_redraw,   // the text; then the host is asked to draw the tool anew
@@ -118,7 +118,7 @@ class parameters_by_name {
 row_values read_row_values(const tool_file::row& row) {
   row_values values;
   values.lathe_orientation =
-      LatheOrientationValue(row[tool_file::column::custom_setting6], row[tool_file::column::lathe_tool_orientation]);
+      lathe_orientation_value(row[tool_file::column::custom_setting6], row[tool_file::column::lathe_tool_orientation]);
   // A cutter material the knowledge base cannot give leaves the tool's ToolMaterial as it was.
   skip_failure([&] { values.cutter_material = kbm::GetCutterMaterialId(row[tool_file::column::tool_material]); });
   return values;

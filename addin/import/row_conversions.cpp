@@ -24,7 +24,7 @@ bool is_numeric(const std::wstring& text) {
 
 }  // namespace
 
-_variant_t LatheOrientationValue(const std::wstring& column15, const std::wstring& column84) {
+_variant_t lathe_orientation_value(const std::wstring& column15, const std::wstring& column84) {
   if (column15.empty() || column15 == L"0") return _variant_t(column84);
   if (!is_numeric(column15))
     for (const auto& entry : orientation_codes)

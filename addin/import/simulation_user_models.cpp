@@ -136,7 +136,7 @@ void add_user_models_to_simulation(module_state& state, const com_ptr<host::ISim
   auto& solids = must(machine->Solids());
   for (long t = 1; t <= tools.Count(); ++t) {
     const std::wstring tool_id = must(tools.Item(_variant_t::of_i4(t))).Name();
-    const std::wstring model = mQuillmark::UserModelName(tool_id);
+    const std::wstring model = mQuillmark::user_model_name(tool_id);
     for (long s = 1; s <= solids.Count(); ++s) {
       const com_ptr<host::ISimSolid> solid = solids.Item(_variant_t::of_i4(s));
       if (must(solid).Name() != model) continue;

@@ -40,14 +40,14 @@ void on_tool_modified(module_state& state, const com_ptr<host::ITool>& tool) {
   const own_changes guard(state);
   mQuillmark::UpdateToolOrientation(state, tool);
   std::wstring model;
-  skip_failure([&] { model = mQuillmark::UserModelName(must(tool).ToolID()); });
+  skip_failure([&] { model = mQuillmark::user_model_name(must(tool).ToolID()); });
   mQuillmark::place_user_model(state, tool, model);
 }
 
 void on_tool_deleted(module_state& state, const com_ptr<host::ITool>& tool) {
   state.modified_tool = tool;
   skip_failure([&] {
-    mQuillmark::DetachUserModel(state, mQuillmark::UserModelName(must(tool).ToolID()), tool->StationNumber(), 1);
+    mQuillmark::DetachUserModel(state, mQuillmark::user_model_name(must(tool).ToolID()), tool->StationNumber(), 1);
   });
   state.modified_tool = nullptr;
 }

@@ -104,7 +104,7 @@ void tool_import::import_row(const tool_file::row& row) {
     write_parameter(*parameters, L"ToolStyle", _variant_t(row[column::tool_style]));
     write_parameter(*parameters, L"ToolID", _variant_t(row[column::tool_id]));
     if (is_new) place_new_tool(state_, tools_, *document_, *parameters, row, values);
-    const bool has_model = has_user_model(mQuillmark::UserModelName(row[column::tool_id]));
+    const bool has_model = has_user_model(mQuillmark::user_model_name(row[column::tool_id]));
     write_tool_parameters(state_, tool, *parameters, row, values, has_model);
   }
   if (is_new) skip_failure([&] { tools_.Add(tool); });
@@ -116,7 +116,7 @@ void tool_import::import_row(const tool_file::row& row) {
 }
 
 void tool_import::attach_model_or_contour(const com_ptr<host::ITool>& tool, const tool_file::row& row) {
-  if (mQuillmark::place_user_model(state_, tool, mQuillmark::UserModelName(row[column::tool_id]))) return;
+  if (mQuillmark::place_user_model(state_, tool, mQuillmark::user_model_name(row[column::tool_id]))) return;
   const std::wstring& type = row[column::tool_style];
   if (std::find(shape_less_types.begin(), shape_less_types.end(), type) != shape_less_types.end()) return;
   // The shape loader reports its own failures; its result is not used.

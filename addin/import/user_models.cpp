@@ -64,7 +64,7 @@ bool plain_file_name(const std::wstring& name) {
 
 }  // namespace
 
-std::wstring UserModelName(std::wstring_view tool_id) {
+std::wstring user_model_name(std::wstring_view tool_id) {
   const auto hash = tool_id.find(L'#');
   return std::wstring(hash == std::wstring_view::npos ? tool_id : tool_id.substr(hash + 1)) + L".stl";
 }

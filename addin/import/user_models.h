@@ -13,7 +13,7 @@
 namespace addin::mQuillmark {
 
 // The part of the ToolID after its first "#" (the whole ToolID without one), then ".stl".
-std::wstring UserModelName(std::wstring_view tool_id);
+std::wstring user_model_name(std::wstring_view tool_id);
 
 // The model's path in the user-models folder when something of that name is there. The folder is
 // read with the message of an unset variable; without a folder there is no model. A name that is

@@ -23,7 +23,7 @@ clsIniFile& point_language_ini(module_state& state, const std::filesystem::path&
   return ini;
 }
 
-std::wstring_view LanguageCode(long language_number) {
+std::wstring_view language_code(long language_number) {
   if (language_number >= 1 && language_number <= static_cast<long>(language_codes.size()))
     return language_codes[static_cast<std::size_t>(language_number - 1)];
   return L"Eng";
@@ -32,7 +32,7 @@ std::wstring_view LanguageCode(long language_number) {
 std::filesystem::path GetLanguageFile(module_state& state) {
   const long language = must(state.Application).Language();
   return state.addin_directory() /
-         platform::file::text_to_path(state.AddInName + std::wstring(LanguageCode(language)) + L".txt");
+         platform::file::text_to_path(state.AddInName + std::wstring(language_code(language)) + L".txt");
 }
 
 std::filesystem::path configuration_file(const module_state& state) { return state.addin_directory() / "QMEsprit.cfg"; }

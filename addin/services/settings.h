@@ -16,7 +16,7 @@ namespace addin::global {
 
 // The three-letter code of the host's language number: 1 "Fre", 2 "Ita", 3 "Spa", 4 "Ger",
 // 5 "Jap", 6 "ChT", 7 "ChP", 8 "Tur", 9 "Kor", 10 "Pol", 11 "Cze", 12 "Swe", any other "Eng".
-std::wstring_view LanguageCode(long language_number);
+std::wstring_view language_code(long language_number);
 
 // The add-in folder, AddInName, the code of the connected application's language and ".txt"
 // (QMEspritGer.txt for German). A failing host call fails this too.

@@ -28,7 +28,7 @@ TEST(LanguageCode, ByTheHostsLanguageNumber) {
   const std::pair<long, const wchar_t*> rows[] = {{1, L"Fre"},  {2, L"Ita"},  {3, L"Spa"}, {4, L"Ger"},  {5, L"Jap"},
                                                   {6, L"ChT"},  {7, L"ChP"},  {8, L"Tur"}, {9, L"Kor"},  {10, L"Pol"},
                                                   {11, L"Cze"}, {12, L"Swe"}, {0, L"Eng"}, {13, L"Eng"}, {-1, L"Eng"}};
-  for (const auto& [number, code] : rows) EXPECT_EQ(global::LanguageCode(number), code) << number;
+  for (const auto& [number, code] : rows) EXPECT_EQ(global::language_code(number), code) << number;
 }
 
 TEST_F(Services, TheLanguageFileFollowsTheHostsLanguage) {

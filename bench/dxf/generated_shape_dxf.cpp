@@ -5,7 +5,7 @@
 namespace bench {
 namespace {
 
-class DxfWriter {
+class dxf_writer {
  public:
   void pair(const char* code, const std::string& value) {
     text_ += code;
@@ -28,7 +28,7 @@ class DxfWriter {
 const char* const layers[] = {"CUT", "SHANK", "NOCUT"};
 const char* const colours[] = {" 2 ", " 170 ", " 7 "};
 
-void write_header_and_tables(DxfWriter& out) {
+void write_header_and_tables(dxf_writer& out) {
   out.pair("  0", "SECTION");
   out.pair("  2", "HEADER");
   out.pair("  9", "$ACADVER");
@@ -58,7 +58,7 @@ void write_header_and_tables(DxfWriter& out) {
 }
 
 // The groups every entity begins with: type, handle, subclass markers, layer, colour, linetype.
-void write_entity_start(DxfWriter& out, const char* type, const char* handle, const char* subclass, int layer) {
+void write_entity_start(dxf_writer& out, const char* type, const char* handle, const char* subclass, int layer) {
   out.pair("0", type);
   out.pair("5", handle);
   out.pair("100", "AcDbEntity");
@@ -68,31 +68,31 @@ void write_entity_start(DxfWriter& out, const char* type, const char* handle, co
   out.pair("6", "CONTINUOUS");
 }
 
-void write_line(DxfWriter& out, int layer, double x1, double y1, double x2, double y2) {
+void write_line(dxf_writer& out, int layer, double x1, double y1, double x2, double y2) {
   write_entity_start(out, "LINE", "21 A", "AcDbLine", layer);
-  out.pair("10", DxfWriter::number(x1));
-  out.pair("20", DxfWriter::number(y1));
+  out.pair("10", dxf_writer::number(x1));
+  out.pair("20", dxf_writer::number(y1));
   out.pair("30", "0.00000000");
-  out.pair("11", DxfWriter::number(x2));
-  out.pair("21", DxfWriter::number(y2));
+  out.pair("11", dxf_writer::number(x2));
+  out.pair("21", dxf_writer::number(y2));
   out.pair("31", "0.00000000");
 }
 
-void write_arc(DxfWriter& out, int layer, double cx, double cy, double radius, double start, double end) {
+void write_arc(dxf_writer& out, int layer, double cx, double cy, double radius, double start, double end) {
   write_entity_start(out, "ARC", "21 B", "AcDbCircle", layer);
-  out.pair("10", DxfWriter::number(cx));
-  out.pair("20", DxfWriter::number(cy));
+  out.pair("10", dxf_writer::number(cx));
+  out.pair("20", dxf_writer::number(cy));
   out.pair("30", "0.00000000");
-  out.pair("40", DxfWriter::number(radius));
+  out.pair("40", dxf_writer::number(radius));
   out.pair("210", "0.00000000");
   out.pair("220", "0.00000000");
   out.pair("230", "1.00000000");
   out.pair("100", "AcDbArc");
-  out.pair("50", DxfWriter::number(start));
-  out.pair("51", DxfWriter::number(end));
+  out.pair("50", dxf_writer::number(start));
+  out.pair("51", dxf_writer::number(end));
 }
 
-void write_trailer(DxfWriter& out) {
+void write_trailer(dxf_writer& out) {
   out.pair("0", "ENDSEC");
   out.pair("  0", "SECTION");
   out.pair("  2", "OBJECTS");
@@ -105,7 +105,7 @@ void write_trailer(DxfWriter& out) {
 }  // namespace
 
 std::string generated_shape_dxf(int entity_count) {
-  DxfWriter out;
+  dxf_writer out;
   write_header_and_tables(out);
   out.pair("  0", "SECTION");
   out.pair("  2", "ENTITIES");

@@ -135,7 +135,7 @@ std::size_t file_count(const fs::path& folder) {
   return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
 }
 
-platform::process::start_options ProgramOptions(const fs::path& registry) {
+platform::process::start_options program_options(const fs::path& registry) {
   platform::process::start_options options;
   options.environment = {{"QM_REGISTRY_DIR", registry.string()}, {"QM_HEADLESS", "1"}};
   return options;
@@ -146,7 +146,7 @@ platform::process::start_options ProgramOptions(const fs::path& registry) {
 double compare_starts(const fs::path& registry, const fs::path& database, const fs::path& out, int rounds) {
   fs::remove_all(out);
   fs::create_directories(out);
-  const auto options = ProgramOptions(registry);
+  const auto options = program_options(registry);
   const platform::process::argument_vector bare{"/bin/true"};
   const auto floor_of = [&](int tool) {
     return platform::process::argument_vector{QM_DATABASE_FLOOR, (database / "QMData.mdb").string(),
@@ -209,7 +209,7 @@ double time_shapes(const fs::path& registry, const fs::path& out, int tools, boo
   fs::create_directories(out);
   platform::process::argument_vector argv{QM_SHAPE_GENERATOR, "/L", std::to_string(tool_list), "/P", out.string()};
   if (geo) argv.push_back("/GEO");
-  const milliseconds took = run(argv, ProgramOptions(registry));
+  const milliseconds took = run(argv, program_options(registry));
   if (file_count(out) != static_cast<std::size_t>(tools)) {
     std::fprintf(stderr, "%s: %zu files for %d tools\n", geo ? ".geo" : "DXF", file_count(out), tools);
     return -1;
@@ -234,7 +234,7 @@ double time_export(const fs::path& registry, const fs::path& out, int tools, boo
                                           "/QMEspritUserModelsPath",
                                           shape_dir.string()};
   if (!shapes) argv.push_back("/SkipShapeGen");
-  const milliseconds took = run(argv, ProgramOptions(registry));
+  const milliseconds took = run(argv, program_options(registry));
   const std::size_t expected_shapes = shapes ? static_cast<std::size_t>(tools) : 0;
   if (!fs::exists(out / "QM-Esprit-Export.csv") || file_count(shape_dir) != expected_shapes) {
     std::fprintf(stderr, "export %s shapes: %zu shape files for %d tools\n", shapes ? "with" : "without",

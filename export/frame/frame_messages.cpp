@@ -1,5 +1,6 @@
 #include "export/frame/frame_messages.h"
 
+#include "foundation/errors/caught_failure.h"
 #include "foundation/errors/checked_retcode.h"
 #include "foundation/errors/error_text.h"
 #include "platform/com/com_error.h"
@@ -51,6 +52,23 @@ constexpr frame_message messages[] = {
 
 constexpr ucl::i18n::message_catalogue frame_catalogue{messages};
 
+// A failure as the frame reports it: the error texts of the foundation in their default formats,
+// a message exception's own text, and the catalogue's text for a failure of unknown kind.
+struct frame_wording {
+  std::wstring operator()(const platform::_com_error& error) const {
+    return ucl::errors::com_error_text(error, std::wstring_view());
+  }
+  std::wstring operator()(const ucl::hresult_retcode& error) const {
+    return ucl::errors::hresult_text(error.code(), std::wstring_view());
+  }
+  std::wstring operator()(const ucl::win32_retcode& error) const {
+    return ucl::errors::last_error_text(error.code(), std::wstring_view());
+  }
+  std::wstring operator()(const ucl::errors::iwexception& error) const { return error.wwhat(); }
+  std::wstring operator()(const std::exception& error) const { return ucl::errors::exception_text(error); }
+  std::wstring operator()(platform::com::unknown_exception) const { return frame_text("err_unknown_failure"); }
+};
+
 }  // namespace
 
 std::span<const frame_message> frame_messages() { return frame_catalogue.entries(); }
@@ -64,21 +82,7 @@ ucl::errors::i18n_msg_exception frame_error(std::string_view key) {
 }
 
 std::wstring failure_text(const std::exception_ptr& failure) {
-  try {
-    std::rethrow_exception(failure);
-  } catch (const platform::_com_error& error) {
-    return ucl::errors::com_error_text(error, std::wstring_view());
-  } catch (const ucl::hresult_retcode& error) {
-    return ucl::errors::hresult_text(error.code(), std::wstring_view());
-  } catch (const ucl::win32_retcode& error) {
-    return ucl::errors::last_error_text(error.code(), std::wstring_view());
-  } catch (const ucl::errors::iwexception& error) {
-    return error.wwhat();
-  } catch (const std::exception& error) {
-    return ucl::errors::exception_text(error);
-  } catch (...) {
-    return frame_text("err_unknown_failure");
-  }
+  return ucl::errors::word_failure(failure, frame_wording{});
 }
 
 }  // namespace qmesprit

@@ -67,10 +67,10 @@ std::filesystem::path knowledge_base_file() {
 
 platform::ado::ConnectionPtr shared_knowledge_base_connection(
     const std::filesystem::path& file, const std::function<platform::ado::ConnectionPtr()>& open) {
-  return running ? running->KnowledgeBaseConnection(file, open) : open();
+  return running ? running->knowledge_base_connection(file, open) : open();
 }
 
-platform::ado::ConnectionPtr application::KnowledgeBaseConnection(
+platform::ado::ConnectionPtr application::knowledge_base_connection(
     const std::filesystem::path& file, const std::function<platform::ado::ConnectionPtr()>& open) {
   if (!knowledge_base_connection_ || knowledge_base_connection_file_ != file) {
     knowledge_base_connection_ = open();

@@ -49,8 +49,8 @@ class application final : public platform::com::object<application, IApplication
   // The connection to the knowledge-base file, opened by `open` the first time and kept while the
   // application runs, as the host keeps its knowledge base open: every knowledge-base object of
   // the session works on it. Another file takes the kept connection's place.
-  platform::ado::ConnectionPtr KnowledgeBaseConnection(const std::filesystem::path& file,
-                                                       const std::function<platform::ado::ConnectionPtr()>& open);
+  platform::ado::ConnectionPtr knowledge_base_connection(const std::filesystem::path& file,
+                                                         const std::function<platform::ado::ConnectionPtr()>& open);
   std::vector<std::wstring> take_event_failures() override;
 
  private:
@@ -83,7 +83,7 @@ com_ptr<IUnknown> running_application();
 // the registry value "knowledge_base_file" of HKCU\Software\D.P.Technology\Esprit.
 std::filesystem::path knowledge_base_file();
 // The running application's kept connection to the knowledge-base file (see
-// application::KnowledgeBaseConnection), or a new one from `open` when no application runs.
+// application::knowledge_base_connection), or a new one from `open` when no application runs.
 platform::ado::ConnectionPtr shared_knowledge_base_connection(
     const std::filesystem::path& file, const std::function<platform::ado::ConnectionPtr()>& open);
 

@@ -1,6 +1,6 @@
 // The built program QMMakeList, started as the add-in starts it (one argument, the file's path)
 // without a display: it imports in quiet mode and waits for nobody otherwise. From there the list
-// is exported the way a user would pick it: QM-tool_export /L with the real export program behind.
+// is exported the way a user would pick it: QM-ToolExport /L with the real export program behind.
 #include <gtest/gtest.h>
 
 #include "makelist/tests/makelist_fixture.h"

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "foundation/logs/logs.h"
+#include "platform/com/com_error.h"
 #include "platform/system/system_message.h"
 
 namespace qmte {
@@ -21,6 +22,8 @@ inline platform::logging::log& DebugLog() { return ucl::logs::debug_log(); }
 
 // Wide text as it goes into a log line (UTF-8).
 std::string log_text(std::wstring_view text);
+// A COM error as a log line tells it: the description the failing object left (empty without one).
+std::string log_text(const platform::_com_error& error);
 // A system message without its closing line break, for the middle of a log line.
 using platform::without_line_end;
 

@@ -1,5 +1,5 @@
 #pragma once
-// The texts the tool picker shows: each a resource key of QM-tool_export.res.xml with the English
+// The texts the tool picker shows: each a resource key of QM-ToolExport.res.xml with the English
 // text that stands in when the resource file lacks the key or its text does not fit the arguments
 // the picker feeds it (%s, %1% ...). A person always reads a sentence, never a key.
 #include <initializer_list>

@@ -6,12 +6,6 @@ namespace qmdb {
 
 namespace ado = platform::ado;
 
-namespace {
-
-std::string description(const platform::_com_error& error) { return qmte::log_text(error.Description().value_or(L"")); }
-
-}  // namespace
-
 void DBRecordset<ToolAssemblyItem>::Open(const query& statement) {
   Clear();
   if (!connection_) connection_ = db_.OpenConnection();
@@ -37,7 +31,7 @@ std::int32_t DBRecordset<ToolAssemblyItem>::FindIndex(std::int32_t nr) {
     records_->Find(L"Nr = " + std::to_wstring(nr), 0, ado::adSearchForward);
     return static_cast<std::int32_t>(records_->AbsolutePosition() - 1);
   } catch (const platform::_com_error& error) {
-    if (auto line = qmte::AppLog().line()) line << "Can't find item. Error: " << description(error);
+    if (auto line = qmte::AppLog().line()) line << "Can't find item. Error: " << qmte::log_text(error);
     throw;
   }
 }
@@ -59,7 +53,7 @@ ToolAssemblyItem DBRecordset<ToolAssemblyItem>::FetchItem(std::int32_t index) {
     records_->PutAbsolutePosition(index + 1);
     return ToolAssemblyItem(ReadClassTools(*records_->GetFields(), format_));
   } catch (const platform::_com_error& error) {
-    if (auto line = qmte::AppLog().line()) line << "Failed to get data. Error: " << description(error);
+    if (auto line = qmte::AppLog().line()) line << "Failed to get data. Error: " << qmte::log_text(error);
     throw;
   }
 }

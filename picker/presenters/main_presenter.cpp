@@ -106,8 +106,7 @@ bool main_presenter::typed_number_exists(action_group group, const std::wstring&
   try {
     if (!row.exists(db_, *parsed)) return false;
   } catch (const platform::_com_error& error) {
-    if (auto line = AppLog().line())
-      line << row.not_found_line << log_text(typed) << " : " << log_text(error.Description().value_or(L""));
+    if (auto line = AppLog().line()) line << row.not_found_line << log_text(typed) << " : " << log_text(error);
     return false;
   }
   number = *parsed;

@@ -25,8 +25,6 @@ using platform::registry::hive_id;
 
 constexpr std::size_t cell_text_limit = 260;
 
-std::string description(const platform::_com_error& error) { return log_text(error.Description().value_or(L"")); }
-
 std::string win32_text(const ucl::win32_retcode& failure) {
   return without_line_end(ucl::errors::last_error_text(failure.code()));
 }
@@ -178,7 +176,7 @@ void tool_search_presenter::refresh_list() {
       }
     }
   } catch (const platform::_com_error& error) {
-    if (auto line = AppLog().line()) line << "Query failed. Error: " << description(error);
+    if (auto line = AppLog().line()) line << "Query failed. Error: " << log_text(error);
   } catch (const msg_exception& error) {
     // A filter value that is no number: the user has to see why the list stays empty.
     if (auto line = AppLog().line()) line << "Query failed. Error: " << error.what();
@@ -229,7 +227,7 @@ void tool_search_presenter::show_selected_tool() {
       last_tool_ = records_.GetItem(*row).row().Nr;
       view_->show_drawing(qmdb::ReadToolDrawing(db_, last_tool_));
     } catch (const platform::_com_error& error) {
-      if (auto line = AppLog().line()) line << "Can't show the selected tool. Error: " << description(error);
+      if (auto line = AppLog().line()) line << "Can't show the selected tool. Error: " << log_text(error);
     }
   }
   if (auto line = DebugLog().line()) line << "Selected tool item id: " << last_tool_;
@@ -315,7 +313,7 @@ void tool_search_presenter::on_ok() {
     try {
       recent_.Add(class_id_, qmdb::class_names(db_));
     } catch (const platform::_com_error& error) {
-      if (auto line = AppLog().line()) line << "Can't add the recently used class. Error: " << description(error);
+      if (auto line = AppLog().line()) line << "Can't add the recently used class. Error: " << log_text(error);
     }
   }
   save_state();

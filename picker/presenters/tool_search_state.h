@@ -1,6 +1,6 @@
 #pragma once
 // What the tool search remembers between runs, as DWORD values under
-// HKEY_CURRENT_USER\Software\Harlund\Quillmark\QM-tool_export.
+// HKEY_CURRENT_USER\Software\Harlund\Quillmark\QM-ToolExport.
 #include <cstdint>
 #include <string_view>
 

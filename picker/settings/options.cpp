@@ -1,4 +1,4 @@
-// The picker's options: the command line first, then QM-tool_export.cfg for what the command line
+// The picker's options: the command line first, then QM-ToolExport.cfg for what the command line
 // left open, read through the program frame.
 #include <boost/program_options.hpp>
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 // Everything the picker was told at start: the port application, the requested mode and number,
 // the action groups to show, the database location and the credentials. ParseOptions fills it from
-// the command line and QM-tool_export.cfg; ResolvePaths completes the paths and finds the port
+// the command line and QM-ToolExport.cfg; ResolvePaths completes the paths and finds the port
 // application.
 #include <cstdint>
 #include <filesystem>

@@ -2,6 +2,7 @@
 #include <stdexcept>
 
 #include "foundation/errors/checked_retcode.h"
+#include "foundation/errors/exceptions.h"
 #include "picker/core/guarded_handler.h"
 #include "picker/tests/picker_test_support.h"
 #include "platform/window/message_box.h"
@@ -22,6 +23,8 @@ TEST(GuardedHandlerTest, AFailureIsLoggedAndShownNeverPassedOn) {
        },
        L"Table 'Tools' is locked."},
       {[] { throw msg_exception(L"The choice cannot be recorded.", "narrow"); }, L"The choice cannot be recorded."},
+      // Any message exception shows its wide text, not its narrow one, which the code page cuts.
+      {[] { throw ucl::errors::format_exception(L"Fräser Ω 12 is missing."); }, L"Fräser Ω 12 is missing."},
       {[] { throw std::runtime_error("index out of range"); }, L"index out of range"},
       {[] { ucl::win32_retcode failed = platform::win32_error{5}; }, L"LastError: [5]"},
       {[] { throw 42; }, L"Unknown failure"},

@@ -1,4 +1,4 @@
-// Reading the picker's options from the command line and QM-tool_export.cfg.
+// Reading the picker's options from the command line and QM-ToolExport.cfg.
 #include <boost/program_options/errors.hpp>
 #include <fstream>
 #include <sstream>

@@ -1,4 +1,4 @@
-// The program QM-tool_export itself, started as the add-in starts it: against the demo database with
+// The program QM-ToolExport itself, started as the add-in starts it: against the demo database with
 // a port application that records how it was started, and from the picker to the files with the
 // real export program and shape generator beside it.
 #include "data/quillmark/quillmark_builder.h"

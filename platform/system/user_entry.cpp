@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-namespace platform::detail {
+namespace platform::details {
 
 // Through the system's name services (local files, directory services ...), as configured.
 const passwd* own_user_entry(passwd& entry, std::vector<char>& buffer) {
@@ -18,4 +18,4 @@ const passwd* own_user_entry(passwd& entry, std::vector<char>& buffer) {
   return found;
 }
 
-}  // namespace platform::detail
+}  // namespace platform::details

@@ -6,9 +6,9 @@
 
 #include <vector>
 
-namespace platform::detail {
+namespace platform::details {
 
 // The entry, or nothing when the database has none or cannot be read; `buffer` holds its texts.
 const passwd* own_user_entry(passwd& entry, std::vector<char>& buffer);
 
-}  // namespace platform::detail
+}  // namespace platform::details

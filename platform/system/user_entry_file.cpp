@@ -6,7 +6,7 @@
 
 #include "platform/system/user_entry.h"
 
-namespace platform::detail {
+namespace platform::details {
 namespace {
 
 struct file_closer {
@@ -37,4 +37,4 @@ const passwd* own_user_entry(passwd& entry, std::vector<char>& buffer) {
   }
 }
 
-}  // namespace platform::detail
+}  // namespace platform::details

@@ -10,7 +10,7 @@ namespace platform {
 std::string login_name() {
   passwd entry{};
   std::vector<char> buffer;
-  const passwd* found = detail::own_user_entry(entry, buffer);
+  const passwd* found = details::own_user_entry(entry, buffer);
   return found != nullptr && found->pw_name != nullptr ? found->pw_name : std::string();
 }
 
@@ -18,7 +18,7 @@ std::filesystem::path home_folder() {
   if (const char* home = std::getenv("HOME"); home && *home) return home;
   passwd entry{};
   std::vector<char> buffer;
-  const passwd* found = detail::own_user_entry(entry, buffer);
+  const passwd* found = details::own_user_entry(entry, buffer);
   return found != nullptr && found->pw_dir != nullptr ? std::filesystem::path(found->pw_dir) : std::filesystem::path();
 }
 

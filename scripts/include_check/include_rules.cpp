@@ -64,7 +64,7 @@ constexpr std::array rules_of_this_tree{
     folder_rule{"picker/presenters/", "picker/core/ picker/settings/ picker/db/", ""},
     folder_rule{"picker/run/", "picker/core/ picker/settings/ picker/db/ picker/presenters/", ""},
     folder_rule{"picker/views/", "picker/core/ picker/settings/ picker/db/ picker/presenters/", ""},
-    folder_rule{"picker/tools/", "picker/core/ picker/settings/ picker/db/ picker/presenters/ picker/views/", ""},
+    folder_rule{"picker/screenshots/", "picker/core/ picker/settings/ picker/db/ picker/presenters/ picker/views/", ""},
     // The COM libraries see the CAM host through its interfaces only; the loader's interface is the
     // add-in's one door into the loader.
     folder_rule{"shapeload/", "platform/ foundation/ shapeload/ host/interfaces/", "data/ host/testing/"},
@@ -125,10 +125,6 @@ constexpr std::array posix_headers{std::string_view("unistd.h"), std::string_vie
 constexpr std::array posix_folders{std::string_view("sys/"), std::string_view("arpa/"),
                                    std::string_view("netinet/")};
 // clang-format on
-
-bool in_tests_folder(std::string_view file) {
-  return file.starts_with("tests/") || file.find("/tests/") != std::string_view::npos;
-}
 
 std::vector<std::string_view> words(std::string_view list) {
   std::vector<std::string_view> found;
@@ -279,7 +275,7 @@ std::optional<std::string> forbidden(std::string_view file, const include_line& 
   }
   const folder_rule* rule = row_holding(file, rules);
   if (!rule) return "the folder has no include rule; add its row to the include check";
-  const bool from_tests = in_tests_folder(file);
+  const bool from_tests = scripts::tree::in_tests_folder(file);
   if (allows(*rule, include.target, from_tests, rules)) return std::nullopt;
   if (const folder_rule* above = from_tests ? nullptr : layer_above(*rule, include.target, rules))
     return std::string(above->folder) + " stands on the files right in " + std::string(rule->folder) +

@@ -139,6 +139,8 @@ std::string category_of(std::string_view kind) {
 
 }  // namespace
 
+bool is_test_file(std::string_view file) { return scripts::tree::in_tests_folder(file) || file.ends_with("_test.cpp"); }
+
 given_names given_names::parse(std::istream& text) {
   given_names list;
   std::vector<std::string> folders{"*"};
@@ -259,7 +261,10 @@ std::vector<finding> check(const std::vector<declared_name>& names, const librar
     if (is_skipped(n)) continue;
     const bool type_or_function =
         n.kind == "class" || n.kind == "struct" || n.kind == "typedef" || n.kind == "function" || n.kind == "prototype";
-    if (type_or_function && library.test_suites.contains(n.name) && follows_test_convention(n.name)) continue;
+    // A fixture class is named as its suite; outside the tests a suite's name is no reason.
+    if (type_or_function && is_test_file(n.file) && library.test_suites.contains(n.name) &&
+        follows_test_convention(n.name))
+      continue;
     if (type_or_function && library.com_interfaces.contains(n.name) && follows_interface_convention(n.name)) continue;
     if (n.kind == "macro" && is_upper_case(n.name)) continue;
     // A macro's call that ctags reads as a function.

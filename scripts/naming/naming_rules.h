@@ -5,9 +5,10 @@
 // of given names says (given_names.txt, grouped by where each name comes from and by the folders it
 // is declared in). Two libraries decide names by their own convention, which the check reads from
 // the code: GoogleTest's suite and test names (TEST, TEST_F, TEST_P, TYPED_TEST, TYPED_TEST_P,
-// TYPED_TEST_SUITE, INSTANTIATE_TEST_SUITE_P) are written in capitals without underscores, and a
-// COM interface (one that declares QM_INTERFACE) is named "I" and a capitalised word, or "_" and its
-// class's given name.
+// TYPED_TEST_SUITE, INSTANTIATE_TEST_SUITE_P) are written in capitals without underscores, and so
+// is a test file's fixture class, named as its suite; and a COM interface (one that declares
+// QM_INTERFACE) is named "I" and a capitalised word, or "_" and its class's given name. A name of
+// the production code is never excused by a suite of the same name: it is snake_case or given.
 //
 // The declared names come from universal-ctags (Debian package universal-ctags), which lists the
 // types, functions, members, variables, constants, enumerators, namespaces, macros, parameters,
@@ -59,6 +60,10 @@ struct library_names {
 
 // Reads the GoogleTest macros and the COM interface declarations of one file's text.
 void scan_source(std::string_view file, std::string_view text, library_names& found);
+
+// Whether the file (a path from the source root) is a test's: one in a tests/ folder, or a test
+// program's source named *_test.cpp (the end-to-end tests).
+bool is_test_file(std::string_view file);
 
 bool is_snake_case(std::string_view name);
 bool is_upper_case(std::string_view name);

@@ -21,4 +21,8 @@ std::vector<std::string> source_files(const std::filesystem::path& root,
   return files;
 }
 
+bool in_tests_folder(std::string_view file) {
+  return file.starts_with("tests/") || file.find("/tests/") != std::string_view::npos;
+}
+
 }  // namespace scripts::tree

@@ -1,5 +1,5 @@
 #pragma once
-// The drawings of the part kinds, called by ToolDrawing::BuildPartContour. Each draws into the
+// The drawings of the part kinds, called by tool_drawing::BuildPartContour. Each draws into the
 // table from the end of the outline so far and returns the part's advance a (0 when it ends before
 // it sets one), which the caller adds to RunningPosition.
 #include "shapegen/geometry/contour_table.h"

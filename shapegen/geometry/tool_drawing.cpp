@@ -41,7 +41,7 @@ void draw_interface_and_closing_line(const part_context& c) {
   pen.line(-static_cast<double>(Li), pen.current_start().Y, layer_no_cut);
 }
 
-std::int16_t ToolDrawing::BuildPartContour(PartRecord& part, bool first_part, const unit_flags& units) {
+std::int16_t tool_drawing::BuildPartContour(PartRecord& part, bool first_part, const unit_flags& units) {
   if (first_part) {
     table.restart();
     CarriedRadius = 0.0f;

@@ -19,9 +19,9 @@ namespace shapegen {
 // nothing itself.
 using error_shower = std::function<void(std::wstring_view text)>;
 
-class ToolDrawing {
+class tool_drawing {
  public:
-  explicit ToolDrawing(error_shower show_error) : show_error_(std::move(show_error)) {}
+  explicit tool_drawing(error_shower show_error) : show_error_(std::move(show_error)) {}
 
   // Appends the part's outline, chosen by its Masknr: kinds 1 to 9 and 12 draw, 13 only carries
   // its corner radius on, any other kind draws nothing. The first part of a tool starts a new,

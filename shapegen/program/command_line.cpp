@@ -58,22 +58,22 @@ option_form read_option_form(const std::vector<std::wstring>& args) {
 
 }  // namespace
 
-CommandLine parse_command_line(std::span<const std::string> arguments) {
+command_line parse_command_line(std::span<const std::string> arguments) {
   std::vector<std::wstring> args;
   bool blank = true;
   for (const auto& argument : arguments) {
     args.push_back(platform::text::system_to_wide(argument));
     if (!trimmed(args.back()).empty()) blank = false;
   }
-  CommandLine line;
+  command_line line;
   if (blank) return line;
   bool port = false;
   for (const auto& arg : args) port = port || starts_with(arg, L"/Application:");
   if (port) {
-    line.form = CommandLine::form_kind::port;
+    line.form = command_line::form_kind::port;
     line.port = read_port_form(args);
   } else {
-    line.form = CommandLine::form_kind::option;
+    line.form = command_line::form_kind::option;
     line.options = read_option_form(args);
   }
   return line;

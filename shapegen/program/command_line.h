@@ -27,7 +27,7 @@ struct port_form {
   std::optional<std::wstring> path;
 };
 
-struct CommandLine {
+struct command_line {
   enum class form_kind { empty, option, port };
   form_kind form = form_kind::empty;
   option_form options;
@@ -37,7 +37,7 @@ struct CommandLine {
 // Arguments are UTF-8, without the program's name. No argument, or only blank ones, is the empty
 // command line. Unknown arguments are passed over; the first occurrence of a switch counts; a
 // switch without a following argument has the empty value.
-CommandLine parse_command_line(std::span<const std::string> arguments);
+command_line parse_command_line(std::span<const std::string> arguments);
 
 // A folder value as the export path: trimmed, with "/" appended when it does not end in one; the
 // empty value stays empty (the current folder).

@@ -109,18 +109,18 @@ std::string colour_text(std::int16_t colour) {
   return text;
 }
 
-void DxfWriter::line(std::string_view value) {
+void dxf_writer::line(std::string_view value) {
   text_ += value;
   text_ += "\r\n";
 }
 
-void DxfWriter::pair(std::string_view code, std::string_view value) {
+void dxf_writer::pair(std::string_view code, std::string_view value) {
   line(code);
   line(value);
 }
 
-void DxfWriter::entity_start(std::string_view type, std::string_view handle, std::string_view subclass,
-                             std::int16_t colour, std::string_view layer) {
+void dxf_writer::entity_start(std::string_view type, std::string_view handle, std::string_view subclass,
+                              std::int16_t colour, std::string_view layer) {
   line(type);
   pair("5", handle);
   pair("100", "AcDbEntity");
@@ -130,7 +130,7 @@ void DxfWriter::entity_start(std::string_view type, std::string_view handle, std
   pair("6", "CONTINUOUS");
 }
 
-void DxfWriter::WriteDxfHeader() {
+void dxf_writer::WriteDxfHeader() {
   for (const auto& [code, value] : header) pair(code, value);
   for (const auto& layer : layers) {
     pair("  0", "LAYER");
@@ -143,7 +143,7 @@ void DxfWriter::WriteDxfHeader() {
   line("0");
 }
 
-void DxfWriter::WriteDxfLine(float x1, float y1, float x2, float y2, std::int16_t colour, std::string_view layer) {
+void dxf_writer::WriteDxfLine(float x1, float y1, float x2, float y2, std::int16_t colour, std::string_view layer) {
   entity_start("LINE", "21 A", "AcDbLine", colour, layer);
   pair("10", FormatDxfNumber(x1));
   pair("20", FormatDxfNumber(y1));
@@ -154,8 +154,8 @@ void DxfWriter::WriteDxfLine(float x1, float y1, float x2, float y2, std::int16_
   line("0");
 }
 
-void DxfWriter::WriteDxfArc(float centre_x, float centre_y, float radius, float start_angle, float end_angle,
-                            std::int16_t colour, std::string_view layer) {
+void dxf_writer::WriteDxfArc(float centre_x, float centre_y, float radius, float start_angle, float end_angle,
+                             std::int16_t colour, std::string_view layer) {
   entity_start("ARC", "21 B", "AcDbCircle", colour, layer);
   pair("10", FormatDxfNumber(centre_x));
   pair("20", FormatDxfNumber(centre_y));
@@ -170,14 +170,14 @@ void DxfWriter::WriteDxfArc(float centre_x, float centre_y, float radius, float 
   line("0");
 }
 
-void DxfWriter::WriteDxfTrailer() {
+void dxf_writer::WriteDxfTrailer() {
   line("ENDSEC");
   for (const auto& [code, value] : objects) pair(code, value);
 }
 
 std::string dxf_file_text(const ContourTable& table, std::int16_t count, std::int16_t& step) {
   step = 43;
-  DxfWriter dxf;
+  dxf_writer dxf;
   dxf.WriteDxfHeader();
   step = 44;
   step = 45;

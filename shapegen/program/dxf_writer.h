@@ -14,7 +14,7 @@
 
 namespace shapegen {
 
-class DxfWriter {
+class dxf_writer {
  public:
   // HEADER and TABLES, the start of ENTITIES and the group-code line "0" of what comes next.
   void WriteDxfHeader();

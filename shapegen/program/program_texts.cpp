@@ -2,7 +2,7 @@
 
 namespace shapegen {
 
-std::wstring RoutineErrorText(std::wstring_view description, std::int16_t step, std::wstring_view routine) {
+std::wstring routine_error_text(std::wstring_view description, std::int16_t step, std::wstring_view routine) {
   std::wstring text(description);
   text += L' ';
   text += std::to_wstring(step);

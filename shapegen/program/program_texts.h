@@ -11,6 +11,6 @@ inline constexpr std::wstring_view application_title = L"Shape";
 
 // The message of a routine's own error handler: the error's description, a blank, the step number
 // in decimal, a blank and the routine's name ("Overflow 40 catmain").
-std::wstring RoutineErrorText(std::wstring_view description, std::int16_t step, std::wstring_view routine);
+std::wstring routine_error_text(std::wstring_view description, std::int16_t step, std::wstring_view routine);
 
 }  // namespace shapegen

@@ -94,7 +94,7 @@ void shape_assembly::catmain(std::int32_t tool) {
     if (state_.output_format == geo_format) write_geo_file(tool, count);
     else write_dxf_file(tool, count);
   } catch (...) {
-    ShowMessage(RoutineErrorText(platform::com::describe_current_exception().text, state_.step, L"catmain"));
+    ShowMessage(routine_error_text(platform::com::describe_current_exception().text, state_.step, L"catmain"));
   }
 }
 

@@ -34,7 +34,7 @@ class shape_assembly {
 
   program_state& state_;
   // Shows its errors in the program's box with the critical-stop icon.
-  ToolDrawing drawing_;
+  tool_drawing drawing_;
   std::vector<std::filesystem::path> helper_folders_;
 };
 

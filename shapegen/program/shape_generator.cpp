@@ -23,9 +23,9 @@ class run {
   void Main(std::span<const std::string> arguments) {
     try {
       state_.step = 1;
-      const CommandLine line = parse_command_line(arguments);
+      const command_line line = parse_command_line(arguments);
       state_.step = 2;
-      if (line.form == CommandLine::form_kind::empty) {
+      if (line.form == command_line::form_kind::empty) {
         ShowMessage(usage_text());
         return;
       }
@@ -33,10 +33,10 @@ class run {
       state_.output_format = dxf_format;
       state_.prefix.clear();
       state_.step = 4;
-      if (line.form == CommandLine::form_kind::port) port_form(line.port);
+      if (line.form == command_line::form_kind::port) port_form(line.port);
       else option_form(line.options);
     } catch (...) {
-      ShowMessage(RoutineErrorText(platform::com::describe_current_exception().text, state_.step, L"Main"));
+      ShowMessage(routine_error_text(platform::com::describe_current_exception().text, state_.step, L"Main"));
     }
   }
 

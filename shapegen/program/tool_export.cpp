@@ -75,7 +75,7 @@ void tool_export::ExportTool(std::int32_t n) {
     WriteTool(*tool);
     state_.step = 30;
   } catch (...) {
-    ShowMessage(RoutineErrorText(platform::com::describe_current_exception().text, state_.step, L"ExportTool"));
+    ShowMessage(routine_error_text(platform::com::describe_current_exception().text, state_.step, L"ExportTool"));
   }
 }
 
@@ -114,7 +114,7 @@ void tool_export::WriteTool(dao::Recordset& tool) {
     assembly_.catmain(to_number(tool.GetValue(L"nr")));
     state_.step = 36;
   } catch (...) {
-    ShowMessage(RoutineErrorText(platform::com::describe_current_exception().text, state_.step, L"WriteTool"));
+    ShowMessage(routine_error_text(platform::com::describe_current_exception().text, state_.step, L"WriteTool"));
   }
 }
 

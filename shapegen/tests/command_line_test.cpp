@@ -30,8 +30,8 @@ TEST(CommandLine, OptionForm) {
       {{"/GEOMETRY", "/T", "5"}, L"5", {}, {}, {}, false},
   };
   for (const auto& c : cases) {
-    const CommandLine line = parse_command_line(c.args);
-    ASSERT_EQ(line.form, CommandLine::form_kind::option) << c.args.front();
+    const command_line line = parse_command_line(c.args);
+    ASSERT_EQ(line.form, command_line::form_kind::option) << c.args.front();
     EXPECT_EQ(line.options.tool, c.tool) << c.args.front();
     EXPECT_EQ(line.options.tool_list, c.tool_list) << c.args.front();
     EXPECT_EQ(line.options.export_path, c.export_path) << c.args.front();
@@ -41,23 +41,23 @@ TEST(CommandLine, OptionForm) {
 }
 
 TEST(CommandLine, PortForm) {
-  const CommandLine line = parse_command_line(argument_list{
+  const command_line line = parse_command_line(argument_list{
       "/Path: /srv/out ", "/Database:QMData", "/Instance:ToolLists ", "/Application:/srv/qm/Quillmark.mde"});
-  ASSERT_EQ(line.form, CommandLine::form_kind::port);
+  ASSERT_EQ(line.form, command_line::form_kind::port);
   EXPECT_EQ(line.port.application, L"/srv/qm/Quillmark.mde");
   EXPECT_EQ(line.port.instance, text(L"ToolLists"));
   EXPECT_EQ(line.port.path, text(L"/srv/out"));
 
   // "/Application:" is recognised in its exact case only; the other names are missing here.
-  EXPECT_EQ(parse_command_line(argument_list{"/application:x", "/T", "1"}).form, CommandLine::form_kind::option);
-  const CommandLine partial = parse_command_line(argument_list{"/Application:x", "/instance:Tools"});
+  EXPECT_EQ(parse_command_line(argument_list{"/application:x", "/T", "1"}).form, command_line::form_kind::option);
+  const command_line partial = parse_command_line(argument_list{"/Application:x", "/instance:Tools"});
   EXPECT_EQ(partial.port.instance, text());
   EXPECT_EQ(partial.port.path, text());
 }
 
 TEST(CommandLine, EmptyLineAndValues) {
-  EXPECT_EQ(parse_command_line(argument_list{}).form, CommandLine::form_kind::empty);
-  EXPECT_EQ(parse_command_line(argument_list{"", "  "}).form, CommandLine::form_kind::empty);
+  EXPECT_EQ(parse_command_line(argument_list{}).form, command_line::form_kind::empty);
+  EXPECT_EQ(parse_command_line(argument_list{"", "  "}).form, command_line::form_kind::empty);
   EXPECT_EQ(parse_command_line(argument_list{"/Prefix", "\xC3\xA9"}).options.prefix,
             text(L"\u00E9"));  // UTF-8 arguments
 

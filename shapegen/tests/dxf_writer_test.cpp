@@ -25,7 +25,7 @@ text_lines entity_lines(const std::string& text) {
 }
 
 TEST(DxfWriter, FixedSectionsAroundAnEmptyDrawing) {
-  DxfWriter dxf;
+  dxf_writer dxf;
   dxf.WriteDxfHeader();
   dxf.WriteDxfTrailer();
   const text_lines lines = cr_lf_lines(dxf.text());

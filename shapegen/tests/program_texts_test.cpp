@@ -7,8 +7,8 @@ namespace shapegen {
 namespace {
 
 TEST(RoutineErrorText, JoinsDescriptionStepAndRoutine) {
-  EXPECT_EQ(RoutineErrorText(L"Overflow", 40, L"catmain"), L"Overflow 40 catmain");
-  EXPECT_EQ(RoutineErrorText(L"Type mismatch", -1, L"Main"), L"Type mismatch -1 Main");
+  EXPECT_EQ(routine_error_text(L"Overflow", 40, L"catmain"), L"Overflow 40 catmain");
+  EXPECT_EQ(routine_error_text(L"Type mismatch", -1, L"Main"), L"Type mismatch -1 Main");
   EXPECT_EQ(application_title, L"Shape");
 }
 

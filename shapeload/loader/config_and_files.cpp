@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "platform/file/path_text.h"
+#include "platform/text/text.h"
 #include "platform/ini/profile.h"
 #include "shapeload/loader/loader_functions.h"
 
@@ -20,7 +21,7 @@ std::wstring GetCfgValue(std::wstring_view section, std::wstring_view key, std::
 }
 
 bool FileExists(std::wstring_view path) {
-  const std::wstring_view trimmed = TrimSpaces(path);
+  const std::wstring_view trimmed = platform::text::trim_spaces(path);
   if (trimmed.empty()) return false;
   std::error_code failed;
   const auto status = std::filesystem::status(platform::file::text_to_path(trimmed), failed);
@@ -28,7 +29,7 @@ bool FileExists(std::wstring_view path) {
 }
 
 bool IsValidTransferDirectory(std::wstring_view path) {
-  const std::wstring_view trimmed = TrimSpaces(path);
+  const std::wstring_view trimmed = platform::text::trim_spaces(path);
   if (trimmed.empty()) return false;
   std::error_code failed;
   return std::filesystem::is_directory(platform::file::text_to_path(trimmed), failed) && !failed;

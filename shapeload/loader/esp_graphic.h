@@ -108,6 +108,6 @@ class QMEspGraphic final : public platform::com::object<QMEspGraphic, shapeload:
 
 // The base name of a tool's shape file (m_GetShapeFileName): the last "#" piece of the ToolID,
 // trimmed, cut before a "(" that is not its first character; the whole ToolID without "#".
-std::wstring ShapeBaseName(const std::wstring& tool_id);
+std::wstring shape_base_name(const std::wstring& tool_id);
 
 }  // namespace shapeload

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/file/file.h"
+#include "platform/text/text.h"
 #include "shapeload/dxf/functions.h"
 #include "shapeload/loader/loader_functions.h"
 #include "shapeload/loader/shape_readers.h"
@@ -139,12 +140,12 @@ long read_geo_shape(const std::filesystem::path& file, QMEspToolComponents& into
   geo_record record;
   bool record_open = false;  // a key line was read since the last "ENDEntity"
   for_each_line(text, [&](std::string_view raw_line) {
-    const std::string_view line = Functions::TrimSpaces(raw_line);
+    const std::string_view line = platform::text::trim_spaces(raw_line);
     const std::size_t equals = line.find('=');
     if (equals != std::string_view::npos) {
       record_open = true;
       if (line.find('=', equals + 1) != std::string_view::npos) return;  // two "=": no key line
-      record.set(upper_case(Functions::TrimSpaces(line.substr(0, equals))), line.substr(equals + 1));
+      record.set(upper_case(platform::text::trim_spaces(line.substr(0, equals))), line.substr(equals + 1));
     } else if (upper_case(line) == "ENDENTITY") {
       record_open = false;
       builder.add_record(record);

@@ -16,14 +16,6 @@
 
 namespace shapeload::Functions {
 
-// The text without the spaces at both ends.
-template <class char_type>
-std::basic_string_view<char_type> TrimSpaces(std::basic_string_view<char_type> text) {
-  while (!text.empty() && text.front() == char_type(' ')) text.remove_prefix(1);
-  while (!text.empty() && text.back() == char_type(' ')) text.remove_suffix(1);
-  return text;
-}
-
 // The value of the key in the INI file's section, cut to 254 characters as a buffer of 255 cuts
 // it; the default when the file or the key is missing; an empty value stays empty.
 std::wstring GetCfgValue(std::wstring_view section, std::wstring_view key, std::wstring_view default_value,
@@ -70,6 +62,6 @@ host::com_ptr<host::ISimElement> arc_or_line_through(host::ISimUtility& utility,
 // The step value a simulated tool or part whose profile reaches out to `max_x` needs instead of
 // `step` (a simulation cuts a profile in fewer than 10000 steps), or nothing when `step` will do.
 // A step that is not above 0 would take endless steps: it always needs one.
-std::optional<double> CoarserStep(double max_x, double step);
+std::optional<double> coarser_step(double max_x, double step);
 
 }  // namespace shapeload::Functions

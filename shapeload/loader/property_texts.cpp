@@ -10,7 +10,7 @@
 
 namespace shapeload {
 
-std::wstring NumberToText(double value) {
+std::wstring number_to_text(double value) {
   std::string digits = platform::text::format_double(std::fabs(value), std::chars_format::fixed, 8);
   const bool zero = digits.find_first_not_of("0.") == std::string::npos;
   // No digit before the point below 1, except for a text that would begin with the point.
@@ -22,7 +22,7 @@ std::wstring NumberToText(double value) {
 }
 
 std::wstring point_to_text(host::ISimPoint& point) {
-  return L"(" + NumberToText(point.X()) + L"," + NumberToText(point.Y()) + L")";
+  return L"(" + number_to_text(point.X()) + L"," + number_to_text(point.Y()) + L")";
 }
 
 host::com_ptr<host::ISimPoint> text_to_point(std::wstring_view text, sim_objects& sim) {

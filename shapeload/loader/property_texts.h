@@ -11,7 +11,7 @@ namespace shapeload {
 
 // m_NumberToText: 8 decimal places, no digit before the point below 1 ("-.5"), trailing zeros
 // dropped but the point kept ("5."), "0." for zero.
-std::wstring NumberToText(double value);
+std::wstring number_to_text(double value);
 // m_PointToText: "(" X "," Y ")".
 std::wstring point_to_text(host::ISimPoint& point);
 // m_TextToPoint: a new point from "(x,y[,z])"; the brackets are dropped, missing or

@@ -73,10 +73,10 @@ bool is_safe_base_name(const std::wstring& base_name) {
 
 }  // namespace
 
-std::wstring ShapeBaseName(const std::wstring& tool_id) {
+std::wstring shape_base_name(const std::wstring& tool_id) {
   const std::size_t hash = tool_id.rfind(L'#');
   if (hash == std::wstring::npos) return tool_id;
-  const std::wstring last(Functions::TrimSpaces(std::wstring_view(tool_id).substr(hash + 1)));
+  const std::wstring last(platform::text::trim_spaces(std::wstring_view(tool_id).substr(hash + 1)));
   if (last.empty()) return tool_id;
   const std::int32_t open = Functions::FindDelimited(last, L"(", L")", false).OpenPos;
   return open >= 2 ? last.substr(0, static_cast<std::size_t>(open - 1)) : last;
@@ -142,7 +142,7 @@ long QMEspGraphic::get_quillmark_shape_of(const com_ptr<host::ITool>& tool, bool
     return 2;
   }
   const std::wstring tool_id = tool->ToolID();
-  const std::wstring base_name = ShapeBaseName(tool_id);
+  const std::wstring base_name = shape_base_name(tool_id);
   const std::wstring file = shape_file_name(base_name);
   // A name that is no plain file name would lead elsewhere than the transfer directory.
   if (!is_safe_base_name(base_name) || !Functions::FileExists(file)) {
@@ -215,7 +215,7 @@ long QMEspGraphic::load_esprit_tool_shape_of(const com_ptr<host::ITool>& tool, b
   }
 
   if (!Functions::GetPropertyByName(properties, tool_guid)) return -1;
-  const std::wstring base_name = ShapeBaseName(tool_id);
+  const std::wstring base_name = shape_base_name(tool_id);
   if (!numeric_value_of(base_name) || !Functions::FileExists(shape_file_name(base_name))) return -1;
   const long code = get_quillmark_shape_of(tool, true);
   if (code == 0) return 0;

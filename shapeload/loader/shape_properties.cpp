@@ -78,13 +78,14 @@ element_parts parse(std::wstring text, sim_objects& sim) {
   parts.kind = Functions::whole_number<std::int32_t>(val_of(std::wstring_view(text).substr(0, comma)));
   std::size_t up_to = comma;  // the points start after this position
   while (up_to + 1 < text.size()) {
-    text = std::wstring(Functions::TrimSpaces(std::wstring_view(text).substr(up_to + 1)));
-    if (text.starts_with(L',')) text = std::wstring(Functions::TrimSpaces(std::wstring_view(text).substr(1)));
+    text = std::wstring(platform::text::trim_spaces(std::wstring_view(text).substr(up_to + 1)));
+    if (text.starts_with(L',')) text = std::wstring(platform::text::trim_spaces(std::wstring_view(text).substr(1)));
     const std::size_t open = text.find(L'(');
     if (open == std::wstring::npos || open == 0) break;
     const std::size_t close = text.find(L')');
     if (close == std::wstring::npos || open >= close) break;
-    const std::wstring key = platform::text::to_upper(Functions::TrimSpaces(std::wstring_view(text).substr(0, open)));
+    const std::wstring key =
+        platform::text::to_upper(platform::text::trim_spaces(std::wstring_view(text).substr(0, open)));
     const auto point = text_to_point(std::wstring_view(text).substr(open, close - open), sim);
     if (key == L"S") parts.start = point;
     else if (key == L"E") parts.end = point;

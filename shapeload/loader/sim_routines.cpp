@@ -40,7 +40,7 @@ host::com_ptr<host::ISimElement> arc_or_line_through(host::ISimUtility& utility,
   return arc;
 }
 
-std::optional<double> CoarserStep(double max_x, double step) {
+std::optional<double> coarser_step(double max_x, double step) {
   constexpr double most_steps = 10000, coarser_steps = 9999;
   if (max_x <= 0) return std::nullopt;
   if (step > 0 && max_x / step < most_steps) return std::nullopt;

@@ -70,14 +70,14 @@ void QMEspGraphic::modify_simu_tools() {
       const long is_cut = content->IsCut();
       if (is_cut == cut) {
         if (cutDone) continue;
-        if (const auto coarser = Functions::CoarserStep(max_x, st->StepValue())) st->StepValue(*coarser);
+        if (const auto coarser = Functions::coarser_step(max_x, st->StepValue())) st->StepValue(*coarser);
         ignoring_errors([&] { cutting->CuttingProfile(profile); });
         cutDone = true;
         continue;
       }
       const auto part = sim_->new_tool_part();
       if (step > 0) part->StepValue(step);
-      if (const auto coarser = Functions::CoarserStep(max_x, part->StepValue())) part->StepValue(*coarser);
+      if (const auto coarser = Functions::coarser_step(max_x, part->StepValue())) part->StepValue(*coarser);
       if (is_cut == shank) {
         part->Color(simulation_->ShankColor());
         if (simulation_->ShankTransparent()) part->Transparency(transparency);

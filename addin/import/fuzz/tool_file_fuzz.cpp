@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (const auto row = rows.next_row()) {
       if (row->size() != addin::tool_file::column_count) __builtin_trap();
       namespace column = addin::tool_file::column;
-      addin::LatheOrientationValue((*row)[column::custom_setting6], (*row)[column::lathe_tool_orientation]);
+      addin::lathe_orientation_value((*row)[column::custom_setting6], (*row)[column::lathe_tool_orientation]);
       for (const std::size_t c : {column::tool_shift_x, column::tool_shift_y, column::tool_shift_z})
         platform::text::leading_number((*row)[c]);
       const auto unreadable = addin::tool_file::first_unreadable_number(*row);

@@ -146,7 +146,7 @@ inline fs::path export_demo_machine(const fs::path& folder, int machine,
 
 // --- The picker as the import starts it -----------------------------------------------------------
 
-// Stands in for QM-tool_export: records each command and, as the export program would, puts the
+// Stands in for QM-ToolExport: records each command and, as the export program would, puts the
 // tool file it was given and a cutting-data file with its column names only into the export folder.
 // Without a tool file it writes nothing, as when the user closes the picker without a choice.
 class picker_standin final : public platform::process::runner {

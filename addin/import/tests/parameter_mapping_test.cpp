@@ -37,7 +37,7 @@ TEST(LatheOrientationValue, ComesFromColumn15ByItsCodeOrFromColumn84) {
   };
   // clang-format on
   for (const auto& c : cases)
-    EXPECT_EQ(LatheOrientationValue(c.column15, c.column84), c.value) << platform::text::wide_to_utf8(c.column15);
+    EXPECT_EQ(lathe_orientation_value(c.column15, c.column84), c.value) << platform::text::wide_to_utf8(c.column15);
 }
 
 class ParameterMapping : public ::testing::Test, protected testing::import_environment {

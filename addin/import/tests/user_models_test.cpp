@@ -14,10 +14,10 @@ namespace fs = std::filesystem;
 using testing::_variant_t;
 
 TEST(UserModelName, IsThePartAfterTheFirstHash) {
-  EXPECT_EQ(mQuillmark::UserModelName(L"T#17"), L"17.stl");
-  EXPECT_EQ(mQuillmark::UserModelName(L"A#B#C"), L"B#C.stl");
-  EXPECT_EQ(mQuillmark::UserModelName(L"Boring bar 20"), L"Boring bar 20.stl");
-  EXPECT_EQ(mQuillmark::UserModelName(L"Tool #"), L".stl");
+  EXPECT_EQ(mQuillmark::user_model_name(L"T#17"), L"17.stl");
+  EXPECT_EQ(mQuillmark::user_model_name(L"A#B#C"), L"B#C.stl");
+  EXPECT_EQ(mQuillmark::user_model_name(L"Boring bar 20"), L"Boring bar 20.stl");
+  EXPECT_EQ(mQuillmark::user_model_name(L"Tool #"), L".stl");
 }
 
 class UserModels : public ::testing::Test, protected testing::import_environment {

@@ -5,11 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <boost/format.hpp>
+#include <exception>
+#include <stdexcept>
+#include <utility>
 
 #include "export/frame/tests/frame_fixture.h"
 #include "export/rules/rule_messages.h"
+#include "foundation/errors/checked_retcode.h"
 #include "foundation/i18n/resources.h"
 #include "foundation/program/options.h"
+#include "platform/com/com_error.h"
+#include "platform/system/run_time_errors.h"
 
 namespace qmesprit {
 namespace {
@@ -78,6 +84,22 @@ TEST_F(FrameMessagesTest, ATranslationThatDoesNotFitGivesWayToEnglish) {
   EXPECT_EQ(frame_text("res_export_warn"), L"Export completed with warnings:\n\n");
   EXPECT_EQ(frame_text("res_tools_exported", {L"7"}), L"Tools exported: 7");  // %1% fits one argument
   EXPECT_THROW(frame_text("no_such_key"), std::invalid_argument);
+}
+
+TEST_F(FrameMessagesTest, AFailureReadsInTheFoundationsTextOfItsKind) {
+  using std::make_exception_ptr;
+  const std::pair<std::exception_ptr, std::wstring> cases[] = {
+      {make_exception_ptr(platform::_com_error(platform::make_hresult(0x80004005u), L"Provider", L"Table is locked.")),
+       L"COM Error [80004005] Provider: Unspecified error - Table is locked."},
+      {make_exception_ptr(ucl::hresult_retcode(platform::make_hresult(0x80070005u), false)), L"HRESULT: 80070005"},
+      {make_exception_ptr(ucl::win32_retcode(platform::win32_error{5}, false)),
+       L"LastError: [5] Access is denied.\r\n"},
+      {make_exception_ptr(frame_error("err_shape_format")), L"ShapeFormat must be geo or dxf."},
+      {make_exception_ptr(std::runtime_error("index out of range")), L"index out of range"},
+      {make_exception_ptr(platform::run_time_exception(platform::run_time_error::file_not_found)), L"File not found"},
+      {make_exception_ptr(42), L"The program ended with a failure of unknown kind."},
+  };
+  for (const auto& [failure, text] : cases) EXPECT_EQ(failure_text(failure), text);
 }
 
 }  // namespace

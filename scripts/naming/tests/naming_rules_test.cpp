@@ -147,6 +147,24 @@ TEST_F(NamingCheck, HoldsGoogleTestNamesToGoogleTestsConvention) {
                                    "lib/tests/tool_test.cpp: writes_a_tool"}));
 }
 
+TEST_F(NamingCheck, ExcusesASuitesNameOnlyInTheTests) {
+  // A class and a function of the production code that share their names with test suites, and the
+  // fixture classes of a tests/ folder and of an end-to-end test program named as their suites.
+  write("lib/dxf_arc.h", "class DxfArc {};\nint ReadArc();\n");
+  write("lib/tests/dxf_arc_test.cpp",
+        "#include <gtest/gtest.h>\n"
+        "class DxfArc : public ::testing::Test {};\n"
+        "TEST_F(DxfArc, ReadsAnArc) {}\n"
+        "TEST(ReadArc, ReadsTheCentre) {}\n");
+  write("e2e/both_roads_test.cpp",
+        "#include <gtest/gtest.h>\n"
+        "class BothRoads : public ::testing::Test {};\n"
+        "TEST_F(BothRoads, CarryATool) {}\n");
+  const std::string macros = "[*]\nTEST\nTEST_F\n";
+  EXPECT_EQ(findings(macros), (std::set<std::string>{"lib/dxf_arc.h: DxfArc", "lib/dxf_arc.h: ReadArc"}));
+  EXPECT_EQ(findings(macros + "[lib]\nDxfArc\nReadArc\n"), std::set<std::string>{}) << "given, they pass";
+}
+
 TEST_F(NamingCheck, HoldsCOMInterfacesToCOMsConvention) {
   write("lib/interfaces.h",
         "#define QM_INTERFACE(name, base_interface, id_text) using interface_base = base_interface\n"

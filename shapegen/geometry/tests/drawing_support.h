@@ -132,7 +132,7 @@ class drawing_test : public ::testing::Test {
   std::int16_t draw(PartRecord&& part, bool first = true) { return draw(part, first); }
 
   std::vector<std::wstring> shown_errors;
-  ToolDrawing drawing{[this](std::wstring_view text) { shown_errors.emplace_back(text); }};
+  tool_drawing drawing{[this](std::wstring_view text) { shown_errors.emplace_back(text); }};
   unit_flags units;
 };
 

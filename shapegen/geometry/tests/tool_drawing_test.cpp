@@ -14,7 +14,7 @@ namespace {
 void no_error_shown(std::wstring_view text) { ADD_FAILURE() << "shown: " << platform::text::wide_to_utf8(text); }
 
 // Draws a tool as the shape assembly does and returns its closed and cleaned outline.
-std::vector<ContourElement> draw_tool(ToolDrawing& drawing, std::vector<PartRecord> parts) {
+std::vector<ContourElement> draw_tool(tool_drawing& drawing, std::vector<PartRecord> parts) {
   const unit_flags units;
   bool first = true;
   for (PartRecord& part : parts) {
@@ -51,22 +51,22 @@ void expect_same_outline(const std::vector<ContourElement>& a, const std::vector
 }
 
 TEST(ToolDrawing, AToolsShapeDoesNotDependOnTheToolsBeforeIt) {
-  ToolDrawing alone_long(no_error_shown), alone_short(no_error_shown);
+  tool_drawing alone_long(no_error_shown), alone_short(no_error_shown);
   const auto long_alone = draw_tool(alone_long, long_tool());
   const auto short_alone = draw_tool(alone_short, tool_with_an_unwritten_slot());
   ASSERT_GT(long_alone.size(), short_alone.size());
 
-  ToolDrawing long_first(no_error_shown);
+  tool_drawing long_first(no_error_shown);
   draw_tool(long_first, long_tool());
   expect_same_outline(draw_tool(long_first, tool_with_an_unwritten_slot()), short_alone);
 
-  ToolDrawing short_first(no_error_shown);
+  tool_drawing short_first(no_error_shown);
   draw_tool(short_first, tool_with_an_unwritten_slot());
   expect_same_outline(draw_tool(short_first, long_tool()), long_alone);
 }
 
 TEST(ToolDrawing, ClosedOutlineOfTheEndMillWithInterface) {
-  ToolDrawing drawing(no_error_shown);
+  tool_drawing drawing(no_error_shown);
   const auto outline = draw_tool(drawing, long_tool());
   // start point, face, cutting length, shank, interface face and groove, closing line at -50, the
   // line to the axis. The interface's first line ran towards +X: straightening ended the shank at

@@ -20,7 +20,7 @@ class EspritBindingTest : public LoaderTest {
   // A tool whose shape is loaded and stored with it.
   com_ptr<host::ITool> tool_with_shape(const std::wstring& tool_id) {
     const auto tool = host_.add_tool(155, tool_id);
-    write_text(transfer_ / (platform::text::wide_to_utf8(ShapeBaseName(tool_id)) + ".geo"), shape_text);
+    write_text(transfer_ / (platform::text::wide_to_utf8(shape_base_name(tool_id)) + ".geo"), shape_text);
     EXPECT_EQ(loader_->GetQuillmarkShape(tool, true), 0);
     return tool;
   }

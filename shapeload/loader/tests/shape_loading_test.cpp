@@ -61,7 +61,7 @@ TEST(ShapeBaseName, TheLastPieceOfTheToolIdCutBeforeItsBracket) {
       {L"Drill #", L"Drill #"},        {L"Drill #  ", L"Drill #  "}, {L"", L""},
   };
   // clang-format on
-  for (const auto& c : cases) EXPECT_EQ(ShapeBaseName(c.tool_id), c.name) << platform::text::wide_to_utf8(c.tool_id);
+  for (const auto& c : cases) EXPECT_EQ(shape_base_name(c.tool_id), c.name) << platform::text::wide_to_utf8(c.tool_id);
 }
 
 TEST_F(ShapeLoadingTest, AShapeFileLoadsIsKeptWithTheToolAndGoes) {

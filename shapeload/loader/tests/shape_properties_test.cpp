@@ -17,7 +17,7 @@ TEST(NumberToText, EightDecimalsWithoutTrailingZeros) {
                {12.25, L"12.25"},   {3.999999999, L"4."}, {-12.125, L"-12.125"}, {0.123456789, L"0.12345679"},
                {-0.000000001, L"0."}, {1e6, L"1000000."}};
   // clang-format on
-  for (const auto& c : cases) EXPECT_EQ(NumberToText(c.value), c.text) << c.value;
+  for (const auto& c : cases) EXPECT_EQ(number_to_text(c.value), c.text) << c.value;
 }
 
 class ShapePropertiesTest : public LoaderTest {

@@ -43,7 +43,7 @@ class SimulationToolsTest : public LoaderTest {
 
   com_ptr<host::ITool> load_tool(const std::wstring& tool_id, const std::string& geo_text) {
     const auto tool = host_.add_tool(155, tool_id);
-    write_text(transfer_ / (platform::text::wide_to_utf8(ShapeBaseName(tool_id)) + ".geo"), geo_text);
+    write_text(transfer_ / (platform::text::wide_to_utf8(shape_base_name(tool_id)) + ".geo"), geo_text);
     EXPECT_EQ(loader_->GetQuillmarkShape(tool, true), 0);
     return tool;
   }
@@ -141,7 +141,8 @@ TEST(CoarserStep, DividesOnlyByAStepAboveZero) {
       {50, 0.004, 50.0 / 9999}, {50, 0.005, 50.0 / 9999}, {50, 0.01, std::nullopt},  {50, 0, 50.0 / 9999},
       {50, -1, 50.0 / 9999},    {0, 0, std::nullopt},     {-1, 0.001, std::nullopt},
   };
-  for (const auto& c : cases) EXPECT_EQ(Functions::CoarserStep(c.max_x, c.step), c.coarser) << c.max_x << " " << c.step;
+  for (const auto& c : cases)
+    EXPECT_EQ(Functions::coarser_step(c.max_x, c.step), c.coarser) << c.max_x << " " << c.step;
 }
 
 TEST_F(SimulationToolsTest, ShanksGetTheirColourAgainWhenTheirToolIsSimulated) {

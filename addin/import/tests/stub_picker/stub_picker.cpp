@@ -1,4 +1,4 @@
-// A stand-in for the tool picker QM-tool_export in the camhost tests: it does what the picker and the
+// A stand-in for the tool picker QM-ToolExport in the camhost tests: it does what the picker and the
 // export program it starts leave behind, without a database. It copies the files that
 // QM_STUB_TOOL_FILE and QM_STUB_CUTTING_DATA_FILE name into the folder QMEspritExportPath names, as
 // "QM-Esprit-Export.csv" and "QM-Esprit-KB-Integration.csv"; an unset variable copies nothing (the

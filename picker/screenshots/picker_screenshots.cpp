@@ -2,7 +2,7 @@
 // the demo database, offscreen, each saved as a PNG file. The registry is one of its own, so the
 // pictures do not depend on what a user's picker remembers.
 //
-// Usage: qm-picker-screenshots <folder of the demo Quillmark.mde> <QM-tool_export.res.xml> <output folder>
+// Usage: qm-picker-screenshots <folder of the demo Quillmark.mde> <QM-ToolExport.res.xml> <output folder>
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QPixmap>
