@@ -1,9 +1,11 @@
 // Files that appear whole or not at all, and the temporary files of writers killed on their way.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -77,6 +79,56 @@ TEST_F(StagedFile, ACommittedFileKeepsThePermissionsOfTheFileItReplaces) {
   ASSERT_EQ(replace_file(target_, "new"), win32::success);
   EXPECT_EQ(content_of(target_), "new");
   EXPECT_EQ(fs::status(target_).permissions(), kept);
+}
+
+// A link at the target's name is replaced by a plain file with the mode a new file gets there,
+// whatever its target's mode; the link's target keeps its content and mode, or stays missing.
+TEST_F(StagedFile, ALinkAtTheNameIsReplacedByANewFileOfItsOwn) {
+  const fs::path linked = folder_ / "list of another folder";
+  struct test_case {
+    const char* what;
+    std::optional<fs::perms> target_mode;  // none: the link points nowhere
+  };
+  const test_case cases[] = {
+      {"a target that nobody may read", fs::perms::none},
+      {"a target only its owner may read", fs::perms::owner_read | fs::perms::owner_write},
+      {"a target every user may run", fs::perms::all},
+      {"no target", std::nullopt},
+  };
+  // The mode a new file gets: 0666 less this umask.
+  const mode_t umask_before = ::umask(027);
+  for (const test_case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.target_mode) {
+      std::ofstream(linked) << "kept";
+      fs::permissions(linked, *c.target_mode);
+    }
+    fs::create_symlink(linked, target_);
+    for (const bool replace_whole : {false, true}) {
+      if (replace_whole) {
+        EXPECT_EQ(replace_file(target_, "new"), win32::success);
+      } else {
+        staged_file file(target_);
+        file.write("new");
+        EXPECT_EQ(file.commit(), win32::success);
+      }
+      EXPECT_EQ(fs::symlink_status(target_).type(), fs::file_type::regular);
+      EXPECT_EQ(fs::status(target_).permissions(),
+                fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+      EXPECT_EQ(content_of(target_), "new");
+      fs::remove(target_);
+      fs::create_symlink(linked, target_);
+    }
+    EXPECT_EQ(fs::exists(linked), c.target_mode.has_value());
+    if (c.target_mode) {
+      EXPECT_EQ(fs::status(linked).permissions(), *c.target_mode);
+      fs::permissions(linked, fs::perms::owner_all);
+      EXPECT_EQ(content_of(linked), "kept");
+    }
+    fs::remove(target_);
+    fs::remove(linked);
+  }
+  ::umask(umask_before);
 }
 
 TEST_F(StagedFile, TwoWritersOfOneTargetEachLeaveAWholeFile) {
