@@ -56,11 +56,6 @@ class staged_file {
   // link of that name is replaced too, and the file takes the permissions of a new file, never
   // those of the link's target.
   win32_error commit();
-  // The same after a failed write too, for a writer that leaves what it wrote whatever the outcome:
-  // the target then holds what the writes put in the file. Fails, leaving the target as it was, when
-  // the file could not be created or renamed, or when closing it loses bytes that no failed write
-  // announced.
-  win32_error commit_what_was_written();
 
   // The first failure so far; 0 while all went well.
   win32_error error() const noexcept { return error_; }

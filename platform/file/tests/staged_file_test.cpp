@@ -149,33 +149,24 @@ TEST_F(StagedFile, ATargetThatCannotBeReplacedStaysAndTheTemporaryFileGoes) {
     staged_file file(target_);
     file.write("rows");
     EXPECT_EQ(file.commit(), win32::access_denied);
-    EXPECT_EQ(file.commit_what_was_written(), win32::access_denied);
   }
   EXPECT_EQ(names(), std::set<std::string>{"QM-Esprit-Export.csv"});
   EXPECT_TRUE(fs::is_directory(target_ / "inside"));
 }
 
-// A size limit fails the writes part way, as a full disk does: the file is incomplete. Only a
-// writer that keeps what it wrote whatever happens puts it in place.
-TEST_F(StagedFile, AfterAFailedWriteOnlyCommitWhatWasWrittenReplacesTheTarget) {
-  struct test_case {
-    bool keep_what_was_written;
-    int outcome;  // 0 committed, 1 refused, 2 the write did not fail
-    std::string content;
-  };
-  for (const test_case& c : {test_case{false, 1, "old"}, test_case{true, 0, "rows"}}) {
-    std::ofstream(target_) << "old";
-    const fs::path target = target_;
-    const int outcome = platform::test_support::run_with_file_size_limit(4, [&target, &c] {
-      staged_file file(target);
-      if (file.write("rows that do not fit") == win32::success) return 2;
-      const win32_error code = c.keep_what_was_written ? file.commit_what_was_written() : file.commit();
-      return code == win32::success ? 0 : 1;
-    });
-    EXPECT_EQ(outcome, c.outcome) << c.keep_what_was_written;
-    EXPECT_EQ(content_of(target_), c.content);
-    EXPECT_EQ(file_count(), 1u);
-  }
+// A size limit fails the writes part way, as a full disk does: the file is incomplete and never
+// takes the target's place.
+TEST_F(StagedFile, AFileWhoseWriteFailedNeverReplacesTheTarget) {
+  std::ofstream(target_) << "old";
+  const fs::path target = target_;
+  const int outcome = platform::test_support::run_with_file_size_limit(4, [&target] {
+    staged_file file(target);
+    if (file.write("rows that do not fit") == win32::success) return 2;
+    return file.commit() == win32::success ? 0 : 1;
+  });
+  EXPECT_EQ(outcome, 1);
+  EXPECT_EQ(content_of(target_), "old");
+  EXPECT_EQ(file_count(), 1u);
 }
 
 TEST_F(StagedFile, TheFirstFailureSticksAndChangesNothing) {
@@ -194,7 +185,6 @@ TEST_F(StagedFile, TheFirstFailureSticksAndChangesNothing) {
     EXPECT_EQ(file.write("rows"), c.code);
     EXPECT_EQ(file.sync(), c.code);
     EXPECT_EQ(file.commit(), c.code);
-    EXPECT_EQ(file.commit_what_was_written(), c.code);
     EXPECT_EQ(replace_file(c.target, "rows"), c.code);
   }
   EXPECT_EQ(file_count(), 1u);
