@@ -89,7 +89,8 @@ void ExportToolList(module_state& state, const com_ptr<host::IDocument>& documen
   if (!exchange_folder || !install_folder) return;
 
   const std::filesystem::path list = platform::file::text_to_path(*exchange_folder) / tool_list_file_name;
-  const platform::file::file_lock turn(turn_file(list), tool_list_wait(state), platform::file::lock_file_end::remove);
+  const std::filesystem::path turn_path = turn_file(list);
+  const platform::file::file_lock turn(turn_path, tool_list_wait(state), platform::file::lock_file_end::remove);
   if (turn.error() == platform::win32::sharing_violation) {
     show_message(global::language_text(state, L"MSG", L"ListBusy",
                                        L"another tool list was still being imported from this folder; this one was "
@@ -97,7 +98,8 @@ void ExportToolList(module_state& state, const com_ptr<host::IDocument>& documen
                  *exchange_folder);
     return;
   }
-  if (turn.error()) return report_not_written(state, list, reason_of(turn.error()));
+  // The turn's own failure names its file: a link or a folder in its place is for a person to remove.
+  if (turn.error()) return report_not_written(state, turn_path, reason_of(turn.error()));
 
   tool_list_file file(list);
   if (const platform::win32_error code = file.error()) return report_not_written(state, file.path(), reason_of(code));

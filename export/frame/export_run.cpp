@@ -161,10 +161,14 @@ void export_tools(open_run& run) {
 }
 
 // The two files take the place of the old ones whatever the outcome, so a failed run leaves what
-// it wrote; then the waiting marks are written. A failure of these steps is raised unless the
-// run failed already: then that failure is raised and this one only logged.
+// it wrote; then the waiting marks are written. A file that a write failed in (a full disk) is not
+// complete: it takes the place of no file, and neither does the other file of the pair, so the old
+// pair stays as it was. A failure of these steps is raised unless the run failed already: then
+// that failure is raised and this one only logged.
 void end_run(open_run& run, const std::exception_ptr& failure) {
   try {
+    run.tool_file.check_written();
+    run.kb_file.check_written();
     run.tool_file.commit();
     run.kb_file.commit();
     run.marks.commit();

@@ -1,5 +1,6 @@
 #include "export/rules/export_file.h"
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -8,6 +9,13 @@
 #include "platform/system/system_message.h"
 
 namespace qmesprit {
+namespace {
+
+[[noreturn]] void raise_not_written(const std::filesystem::path& file, platform::win32_error code) {
+  throw export_file_error("Cannot write to the export file " + file.string() + ": " + platform::system_reason(code));
+}
+
+}  // namespace
 
 export_file::export_file(std::filesystem::path path) : file_(std::move(path)) {
   if (const platform::win32_error code = file_.error())
@@ -15,10 +23,12 @@ export_file::export_file(std::filesystem::path path) : file_(std::move(path)) {
                             platform::system_reason(code));
 }
 
+void export_file::check_written() const {
+  if (const platform::win32_error code = file_.error()) raise_not_written(file_.target(), code);
+}
+
 void export_file::commit() {
-  if (const platform::win32_error code = file_.commit_what_was_written())
-    throw export_file_error("Cannot write to the export file " + file_.target().string() + ": " +
-                            platform::system_reason(code));
+  if (const platform::win32_error code = file_.commit()) raise_not_written(file_.target(), code);
 }
 
 export_file::staged_buffer::int_type export_file::staged_buffer::overflow(int_type c) {

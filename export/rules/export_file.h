@@ -19,9 +19,11 @@ class export_file {
 
   // Where the rows go; a failed write shows in its state.
   std::ostream& stream() noexcept { return stream_; }
-  // Puts the file, with what was written, in place of the old one, also after a failed write: a
-  // failed run leaves what it wrote. Raises export_file_error, leaving the old file, when the file
-  // cannot be put in place.
+  // Raises export_file_error when a write failed (a full disk): the file is not complete.
+  void check_written() const;
+  // Puts the file, with what was written, in place of the old one: a run that failed after its
+  // writes leaves what it wrote. Raises export_file_error, leaving the old file, when a write failed
+  // or the file cannot be put in place.
   void commit();
 
  private:

@@ -25,7 +25,7 @@ win32_error read_file(const std::filesystem::path& file, std::string& content);
 
 // Replaces the file with `content` in one step, synced to the disk before it takes the file's name:
 // afterwards the file holds the old content or the new, whatever happens meanwhile. A file that
-// existed keeps its permissions.
+// existed keeps its permissions; a link at the name is replaced, never followed, by a new file.
 win32_error replace_file(const std::filesystem::path& file, std::string_view content);
 
 // Whether a new staged_file first removes its target's leftovers. Looking for them reads the whole
@@ -52,13 +52,10 @@ class staged_file {
   win32_error write(std::string_view bytes);
   // Puts what was written on the disk, for a file that must survive a power cut once committed.
   win32_error sync();
-  // Gives the file its final name, replacing a file of that name and keeping its permissions.
+  // Gives the file its final name, replacing a file of that name and keeping its permissions. A
+  // link of that name is replaced too, and the file takes the permissions of a new file, never
+  // those of the link's target.
   win32_error commit();
-  // The same after a failed write too, for a writer that leaves what it wrote whatever the outcome:
-  // the target then holds what the writes put in the file. Fails, leaving the target as it was, when
-  // the file could not be created or renamed, or when closing it loses bytes that no failed write
-  // announced.
-  win32_error commit_what_was_written();
 
   // The first failure so far; 0 while all went well.
   win32_error error() const noexcept { return error_; }

@@ -26,7 +26,9 @@ class file_lock {
  public:
   // Creates the lock file when missing and takes its lock, waiting as long as `patience` allows
   // (no limit without one, none at all with zero). error() says why the lock is not held:
-  // sharing_violation when another holder kept it past the wait, else the file's own failure.
+  // sharing_violation when another holder kept it past the wait, access_denied at once when a link
+  // (never followed), a folder or anything else but a plain file stands at the name, else the
+  // file's own failure.
   explicit file_lock(std::filesystem::path lock_file, std::optional<std::chrono::milliseconds> patience = std::nullopt,
                      lock_file_end end = lock_file_end::keep);
   ~file_lock();

@@ -124,18 +124,14 @@ win32_error staged_file::commit() {
   return put_in_place();
 }
 
-win32_error staged_file::commit_what_was_written() {
-  if (!created_ || committed_) return error_;
-  return put_in_place();
-}
-
 win32_error staged_file::put_in_place() {
-  const bool complete = error_ == win32::success;
+  // Only a plain file passes its permissions on: a link at the name is replaced, not followed, and
+  // the new file keeps the mode a new file gets there.
   struct stat replaced {};
-  if (::stat(target_.c_str(), &replaced) == 0) ::fchmod(fd_.get(), replaced.st_mode & 07777);
-  // A full disk may only show when the last buffered bytes go out, so closing is checked too,
-  // unless a failed write has already said the file is not complete.
-  if (::close(fd_.release()) != 0 && complete) return fail(last_error());
+  if (::lstat(target_.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode))
+    ::fchmod(fd_.get(), replaced.st_mode & 07777);
+  // A full disk may only show when the last buffered bytes go out, so closing is checked too.
+  if (::close(fd_.release()) != 0) return fail(last_error());
   if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
     const win32_error code = last_error();
     fail(code);

@@ -27,12 +27,12 @@ int take_lock(int fd, bool block) {
   return 0;
 }
 
-// Whether the descriptor is still the file of that name: a holder that removes the lock file on
-// release may have done so after it was opened here.
+// Whether the descriptor is still the file of that name (not a link to it): a holder that removes
+// the lock file on release may have done so after it was opened here.
 bool still_named(int fd, const std::filesystem::path& file) {
   struct stat opened {};
   struct stat named {};
-  return ::fstat(fd, &opened) == 0 && ::stat(file.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+  return ::fstat(fd, &opened) == 0 && ::lstat(file.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
          opened.st_ino == named.st_ino;
 }
 
@@ -46,10 +46,27 @@ mode_t shared_mode(const std::filesystem::path& file) {
   return 0644 | (status.st_mode & 0022);
 }
 
-// The lock file, made when missing. A file of another user that this one may not write is opened
-// for reading. When it cannot be opened, `reason` says why (an errno).
+// The plain file that stands at the lock's name, never one that a link there points to. A pipe or
+// a device is opened without waiting (a pipe opened for reading would wait for a writer) and then
+// refused as well. A file of another user that this one may not write is opened for reading.
+unique_fd open_existing(const std::filesystem::path& file) {
+  constexpr int flags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+  int fd = ::open(file.c_str(), O_RDWR | flags);
+  if (fd < 0 && errno == EACCES) fd = ::open(file.c_str(), O_RDONLY | flags);
+  return unique_fd(fd);
+}
+
+bool is_plain_file(int fd) {
+  struct stat status {};
+  return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+// The lock file, made when missing. When it cannot be opened, `reason` says why (an errno): a link,
+// a folder or anything else that is not a plain file at the lock's name is refused as EACCES, so
+// that the caller names the file at once instead of waiting for a lock that never comes.
 unique_fd open_lock_file(const std::filesystem::path& file, int& reason) {
   for (;;) {
+    // O_EXCL makes a new file even where a link points nowhere, and never follows one.
     unique_fd made(::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (made.valid()) {
       // A file system without modes refuses this, and the file keeps what it has.
@@ -57,9 +74,13 @@ unique_fd open_lock_file(const std::filesystem::path& file, int& reason) {
       return made;
     }
     if (errno != EEXIST) break;
-    int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0 && errno == EACCES) fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd >= 0) return unique_fd(fd);
+    unique_fd found = open_existing(file);
+    if (found.valid() && is_plain_file(found.get())) return found;
+    // Not a plain file (O_NOFOLLOW answers ELOOP for a link, a folder answers EISDIR).
+    if (found.valid() || errno == ELOOP || errno == EISDIR) {
+      reason = EACCES;
+      return unique_fd();
+    }
     // Removed by its last holder since it was found: it is made anew.
     if (errno != ENOENT) break;
   }

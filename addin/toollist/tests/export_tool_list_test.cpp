@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "addin/services/run_time_errors.h"
 #include "addin/toollist/tests/tool_list_test_support.h"
 #include "platform/com/object.h"
 #include "platform/file/file_lock.h"
 #include "platform/file/path_text.h"
+#include "platform/testing/forked_child.h"
 
 namespace addin {
 namespace {
@@ -343,6 +346,52 @@ TEST_F(ExportToolList, AnotherStationsTurnInTheFolderIsWaitedForWithinTheBound) 
   EXPECT_FALSE(std::filesystem::exists(turn)) << "the turn's file goes with the turn";
 }
 
+// Anyone who may write in the shared folder may put something else than a file at the turn's
+// name. The command stops at once, whatever the wait, with a message that names it: no list is
+// sent, and the thing stays for a person to remove.
+TEST_F(ExportToolList, WhatIsNoFileAtTheTurnsNameStopsTheCommandAndIsNamed) {
+  host_.new_document();
+  add_tool({.tool_id = L"Drill #1001", .number = 12});
+  host_.add_operation(L"Drill", L"Drill #1001", 1);
+  const std::filesystem::path turn = exchange_ / "QMEspritList.tls.lock";
+  const std::filesystem::path elsewhere = host_.folder() / "a file of another folder";
+  struct test_case {
+    const char* what;
+    std::function<void()> make;
+  };
+  const test_case cases[] = {
+      {"a link that points nowhere", [&] { std::filesystem::create_symlink(exchange_ / "gone", turn); }},
+      {"a link to a file",
+       [&] {
+         testing::write_file(elsewhere, "kept", std::filesystem::perms::owner_all);
+         std::filesystem::create_symlink(elsewhere, turn);
+       }},
+      {"a folder", [&] { std::filesystem::create_directory(turn); }},
+  };
+  for (const test_case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    // A command that waits for a turn that never comes does not end: the watchdog ends it then. Its
+    // checks run where the command ran, and their failures show above.
+    const int command = platform::test_support::run_in_child_at_most(60, [&] {
+      run();
+      EXPECT_EQ(testing::texts_of(boxes_),
+                std::vector<std::wstring>{L"the tool-list file could not be written: " +
+                                          platform::file::path_to_text(turn) + L"\nAccess is denied."});
+      return ::testing::Test::HasFailure() ? 1 : 0;
+    });
+    EXPECT_EQ(command, 0) << "200: the command did not end";
+    EXPECT_FALSE(import_started());
+    EXPECT_FALSE(std::filesystem::exists(list_file()));
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(turn))) << "left where it stands";
+    if (std::filesystem::exists(elsewhere)) {
+      EXPECT_EQ(testing::read_file(elsewhere), "kept");
+    }
+    std::filesystem::remove(turn);
+    std::filesystem::remove(elsewhere);
+  }
+}
+
 TEST_F(ExportToolList, AnyWaitSettingSendsTheListWhileTheFolderIsFree) {
   host_.new_document();
   add_tool({.tool_id = L"Drill #1001", .number = 12});
@@ -370,8 +419,11 @@ TEST_F(ExportToolList, AListThatCannotBeWrittenWholeIsNeverHandedToTheImport) {
     run();
     ASSERT_EQ(boxes_.requests().size(), before + 1);
     const std::wstring text = boxes_.requests().back().text;
-    const std::wstring expected_start = L"the tool-list file could not be written: " +
-                                        platform::file::path_to_text(folder / "QMEspritList.tls") + L"\n";
+    // A missing folder fails the turn first, and the turn's file is named.
+    const std::wstring expected_start =
+        L"the tool-list file could not be written: " +
+        platform::file::path_to_text(folder / (folder == missing ? "QMEspritList.tls.lock" : "QMEspritList.tls")) +
+        L"\n";
     EXPECT_TRUE(text.starts_with(expected_start)) << platform::text::wide_to_utf8(text);
     EXPECT_GT(text.size(), expected_start.size()) << "with the reason";
     EXPECT_FALSE(import_started());

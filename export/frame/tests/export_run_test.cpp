@@ -17,6 +17,7 @@
 #include "export/rules/tables/table_builder.h"
 #include "export/rules/tables/system_tables.h"
 #include "platform/process/process.h"
+#include "platform/testing/small_file_system.h"
 
 namespace qmesprit {
 namespace {
@@ -336,6 +337,41 @@ TEST_F(ExportRunTest, TheOldFilesStayUntilTheRunEnds) {
   EXPECT_EQ(kb_rows(), 6u);
   EXPECT_EQ(output_files(), (std::set<std::string>{"QM-Esprit-Export.csv", "QM-Esprit-KB-Integration.csv", "1001.dxf",
                                                    "1002.dxf", "1003.dxf"}));
+}
+
+// A disk that fills while the run writes: the file that the disk refused is not complete, and
+// neither file of the pair takes the old ones' place, whichever of them filled it. The output
+// folder is a small disk of three pages. The old files take two; another file takes the last one
+// when the tool file is to find the disk full, else the tool file takes it and the cutting data
+// find none.
+TEST_F(ExportRunTest, AFileTheDiskRefusedLeavesTheOldPairInPlace) {
+  const std::size_t page = platform::test_support::page_size();
+  const fs::path out = settings_.export_file_path.parent_path();
+  struct test_case {
+    const char* what;
+    bool full_from_the_start;
+  };
+  for (const test_case& c :
+       {test_case{"the tool file fills the disk", true}, test_case{"the cutting-data file fills the disk", false}}) {
+    SCOPED_TRACE(c.what);
+    // The checks run where the disk is mounted, and their failures show as they happen.
+    const int result = platform::test_support::run_on_small_file_system(out, 3, [&] {
+      std::ofstream(settings_.export_file_path) << "old tool file";
+      std::ofstream(settings_.kb_file_path) << "old cutting data";
+      if (c.full_from_the_start) std::ofstream(out / "another file", std::ios::binary) << std::string(page, 'x');
+      run(mode_machine, 1, small_tables());
+      EXPECT_EQ(settings_.export_status, status_failed);
+      EXPECT_EQ(settings_.error_text, L"Cannot write to the export file");
+      EXPECT_EQ(testing::read_text(settings_.export_file_path), "old tool file");
+      EXPECT_EQ(testing::read_text(settings_.kb_file_path), "old cutting data");
+      EXPECT_EQ(output_files().size(), c.full_from_the_start ? 3u : 2u) << "no temporary file is left";
+      return ::testing::Test::HasFailure() ? 1 : 0;
+    });
+    if (result == platform::test_support::cannot_mount)
+      GTEST_SKIP() << "this system lets no test mount a file system: a full disk is shown by a size limit in "
+                      "ExportWriterTest instead";
+    EXPECT_EQ(result, 0) << "see the failures above (200: the child died)";
+  }
 }
 
 TEST_F(ExportRunTest, AToolOfSeveralRecordsIsExportedOnce) {

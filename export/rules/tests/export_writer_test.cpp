@@ -197,9 +197,9 @@ TEST_F(ExportWriterTest, StreamFailuresAreReported) {
   EXPECT_THROW(blocked.commit(), export_file_error);
 }
 
-// A disk that fills up fails the row; the file still takes the old one's place with what reached
-// it, as a failed run leaves what it wrote.
-TEST_F(ExportWriterTest, AFileThatFillsUpIsPutInPlaceWithWhatWasWritten) {
+// A disk that fills up fails the row, and the file is not complete: it never takes the old one's
+// place, and nothing of it is left behind.
+TEST_F(ExportWriterTest, AFileThatFillsUpLeavesTheOldOne) {
   build_small();
   definitions().set_tool_type(3);
   definitions().prepare_tool_tables(memory_record{{L"Tool Description", L"Drill"}, {L"ToolNr", 1}});
@@ -214,14 +214,19 @@ TEST_F(ExportWriterTest, AFileThatFillsUpIsPutInPlaceWithWhatWasWritten) {
     } catch (const export_file_error&) {
     }
     try {
-      file.commit();
-      return 0;
-    } catch (const export_file_error&) {
+      file.check_written();
       return 2;
+    } catch (const export_file_error&) {
+    }
+    try {
+      file.commit();
+      return 3;
+    } catch (const export_file_error&) {
+      return 0;
     }
   });
   EXPECT_EQ(outcome, 0);
-  EXPECT_EQ(read_file(path), "*------- Quillmark-E");
+  EXPECT_EQ(read_file(path), "old content");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 

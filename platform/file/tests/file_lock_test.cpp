@@ -12,6 +12,7 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -255,6 +256,48 @@ TEST_F(FileLock, ALockFileThatCannotBeMadeSaysWhy) {
   fs::create_directory(file_);
   const file_lock folder(file_, milliseconds(0));
   EXPECT_EQ(folder.error(), win32::access_denied);
+}
+
+// Anyone who may write in a shared folder may put something else at the lock's name. A link is
+// never followed (the file it points to is neither locked nor made nor removed), nothing that is no
+// plain file is waited on, and the lock is refused at once, whatever the wait, and the thing left
+// where it stands.
+TEST_F(FileLock, WhatIsNoPlainFileAtTheNameIsRefusedAtOnce) {
+  const fs::path nowhere = folder_ / "nowhere";
+  const fs::path target = folder_ / "a file of someone else";
+  struct test_case {
+    const char* what;
+    std::function<void()> make;
+    fs::file_type left;
+  };
+  const test_case cases[] = {
+      {"a link that points nowhere", [&] { fs::create_symlink(nowhere, file_); }, fs::file_type::symlink},
+      {"a link to a plain file",
+       [&] {
+         std::ofstream(target, std::ios::binary) << "kept";
+         fs::create_symlink(target, file_);
+       },
+       fs::file_type::symlink},
+      {"a pipe", [&] { ASSERT_EQ(::mkfifo(file_.c_str(), 0666), 0); }, fs::file_type::fifo},
+  };
+  for (const test_case& c : cases)
+    for (const lock_file_end end : {lock_file_end::keep, lock_file_end::remove}) {
+      SCOPED_TRACE(c.what);
+      c.make();
+      const fs::path file = file_;
+      // A lock that spins or waits for ever never answers: the watchdog ends its process then.
+      const int code = test_support::run_in_child_at_most(
+          60, [&file, end] { return static_cast<int>(file_lock(file, std::nullopt, end).error()); });
+      EXPECT_EQ(code, static_cast<int>(win32::access_denied));
+      EXPECT_EQ(fs::symlink_status(file_).type(), c.left);
+      EXPECT_FALSE(fs::exists(nowhere)) << "nothing is made through the link";
+      if (fs::exists(target)) {
+        std::ifstream in(target, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kept");
+      }
+      fs::remove(file_);
+      fs::remove(target);
+    }
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // Files that appear whole or not at all, and the temporary files of writers killed on their way.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -79,6 +81,56 @@ TEST_F(StagedFile, ACommittedFileKeepsThePermissionsOfTheFileItReplaces) {
   EXPECT_EQ(fs::status(target_).permissions(), kept);
 }
 
+// A link at the target's name is replaced by a plain file with the mode a new file gets there,
+// whatever its target's mode; the link's target keeps its content and mode, or stays missing.
+TEST_F(StagedFile, ALinkAtTheNameIsReplacedByANewFileOfItsOwn) {
+  const fs::path linked = folder_ / "list of another folder";
+  struct test_case {
+    const char* what;
+    std::optional<fs::perms> target_mode;  // none: the link points nowhere
+  };
+  const test_case cases[] = {
+      {"a target that nobody may read", fs::perms::none},
+      {"a target only its owner may read", fs::perms::owner_read | fs::perms::owner_write},
+      {"a target every user may run", fs::perms::all},
+      {"no target", std::nullopt},
+  };
+  // The mode a new file gets: 0666 less this umask.
+  const mode_t umask_before = ::umask(027);
+  for (const test_case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.target_mode) {
+      std::ofstream(linked) << "kept";
+      fs::permissions(linked, *c.target_mode);
+    }
+    fs::create_symlink(linked, target_);
+    for (const bool replace_whole : {false, true}) {
+      if (replace_whole) {
+        EXPECT_EQ(replace_file(target_, "new"), win32::success);
+      } else {
+        staged_file file(target_);
+        file.write("new");
+        EXPECT_EQ(file.commit(), win32::success);
+      }
+      EXPECT_EQ(fs::symlink_status(target_).type(), fs::file_type::regular);
+      EXPECT_EQ(fs::status(target_).permissions(),
+                fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+      EXPECT_EQ(content_of(target_), "new");
+      fs::remove(target_);
+      fs::create_symlink(linked, target_);
+    }
+    EXPECT_EQ(fs::exists(linked), c.target_mode.has_value());
+    if (c.target_mode) {
+      EXPECT_EQ(fs::status(linked).permissions(), *c.target_mode);
+      fs::permissions(linked, fs::perms::owner_all);
+      EXPECT_EQ(content_of(linked), "kept");
+    }
+    fs::remove(target_);
+    fs::remove(linked);
+  }
+  ::umask(umask_before);
+}
+
 TEST_F(StagedFile, TwoWritersOfOneTargetEachLeaveAWholeFile) {
   staged_file first(target_);
   staged_file second(target_);
@@ -97,33 +149,24 @@ TEST_F(StagedFile, ATargetThatCannotBeReplacedStaysAndTheTemporaryFileGoes) {
     staged_file file(target_);
     file.write("rows");
     EXPECT_EQ(file.commit(), win32::access_denied);
-    EXPECT_EQ(file.commit_what_was_written(), win32::access_denied);
   }
   EXPECT_EQ(names(), std::set<std::string>{"QM-Esprit-Export.csv"});
   EXPECT_TRUE(fs::is_directory(target_ / "inside"));
 }
 
-// A size limit fails the writes part way, as a full disk does: the file is incomplete. Only a
-// writer that keeps what it wrote whatever happens puts it in place.
-TEST_F(StagedFile, AfterAFailedWriteOnlyCommitWhatWasWrittenReplacesTheTarget) {
-  struct test_case {
-    bool keep_what_was_written;
-    int outcome;  // 0 committed, 1 refused, 2 the write did not fail
-    std::string content;
-  };
-  for (const test_case& c : {test_case{false, 1, "old"}, test_case{true, 0, "rows"}}) {
-    std::ofstream(target_) << "old";
-    const fs::path target = target_;
-    const int outcome = platform::test_support::run_with_file_size_limit(4, [&target, &c] {
-      staged_file file(target);
-      if (file.write("rows that do not fit") == win32::success) return 2;
-      const win32_error code = c.keep_what_was_written ? file.commit_what_was_written() : file.commit();
-      return code == win32::success ? 0 : 1;
-    });
-    EXPECT_EQ(outcome, c.outcome) << c.keep_what_was_written;
-    EXPECT_EQ(content_of(target_), c.content);
-    EXPECT_EQ(file_count(), 1u);
-  }
+// A size limit fails the writes part way, as a full disk does: the file is incomplete and never
+// takes the target's place.
+TEST_F(StagedFile, AFileWhoseWriteFailedNeverReplacesTheTarget) {
+  std::ofstream(target_) << "old";
+  const fs::path target = target_;
+  const int outcome = platform::test_support::run_with_file_size_limit(4, [&target] {
+    staged_file file(target);
+    if (file.write("rows that do not fit") == win32::success) return 2;
+    return file.commit() == win32::success ? 0 : 1;
+  });
+  EXPECT_EQ(outcome, 1);
+  EXPECT_EQ(content_of(target_), "old");
+  EXPECT_EQ(file_count(), 1u);
 }
 
 TEST_F(StagedFile, TheFirstFailureSticksAndChangesNothing) {
@@ -142,7 +185,6 @@ TEST_F(StagedFile, TheFirstFailureSticksAndChangesNothing) {
     EXPECT_EQ(file.write("rows"), c.code);
     EXPECT_EQ(file.sync(), c.code);
     EXPECT_EQ(file.commit(), c.code);
-    EXPECT_EQ(file.commit_what_was_written(), c.code);
     EXPECT_EQ(replace_file(c.target, "rows"), c.code);
   }
   EXPECT_EQ(file_count(), 1u);
