@@ -72,9 +72,11 @@ function(qm_deliverable target)
 endfunction()
 
 # qm_lean_program(<target>): a program started once for every tool, whose start-up is most of its
-# run. Where the C library comes as an archive it is linked fully static: the loader maps no
-# library, looks up no symbol and relocates nothing. SQLite and Nettle come from their archives
-# (the platform's database layer picks them by QM_LEAN_PROGRAM). A static program loads no
+# run. Its link leaves out the sections that nothing calls: a smaller file, whose code in use lies
+# closer together, for fewer page faults as it starts. Where the C library comes as an archive it
+# is linked fully static: the loader maps no library, looks up no symbol and relocates nothing.
+# SQLite and Nettle come from their archives (the platform's database layer picks them by
+# QM_LEAN_PROGRAM). A static program loads no
 # library: it reads the user database from the local user file (platform/system, by
 # QM_STATIC_PROGRAM), its dlopen fails (--wrap), and its message boxes on a display are shown by
 # qm-message-box. Without that archive, libstdc++ and libgcc are linked in, only the libraries the
@@ -86,6 +88,7 @@ function(qm_lean_program target)
     return()
   endif()
   set_target_properties(${target} PROPERTIES QM_LEAN_PROGRAM ON SKIP_BUILD_RPATH ON)
+  target_link_options(${target} PRIVATE -Wl,--gc-sections -Wl,-O1)
   if(QM_LIBC_ARCHIVE)
     set_target_properties(${target} PROPERTIES QM_STATIC_PROGRAM ON)
     target_link_options(${target} PRIVATE -static -Wl,--wrap=dlopen)

@@ -9,6 +9,9 @@
 //    with each program's page faults and system calls (counted by strace, where it is installed)
 //    per run. The same follows with the database held open by another connection, as the export
 //    holds it while it starts the generator: its -wal and -shm files are there already.
+//    Both programs are timed as installed, as copies in the bench's folder: a file the linker has
+//    just written sits in the page cache in single pages, a copied or re-read one in large folios,
+//    and in a virtual machine a start from single pages takes some 0.2x /bin/true longer.
 // 2. Shapes for every tool of a list of all synthetic tools in one QMxTShape call (DXF, then .geo),
 //    in ms per tool.
 // 3. The export program over that list with shapes (one QMxTShape start per tool) and without
@@ -141,19 +144,35 @@ platform::process::start_options program_options(const fs::path& registry) {
   return options;
 }
 
+// The programs timed: the shape generator and the floor, as installed.
+struct timed_programs {
+  fs::path shape_generator;
+  fs::path floor;
+};
+
+// A copy of the program in `folder`, as an installation puts it there.
+fs::path installed(const fs::path& program, const fs::path& folder) {
+  fs::create_directories(folder);
+  const fs::path copy = folder / program.filename();
+  fs::copy_file(program, copy, fs::copy_options::overwrite_existing);
+  return copy;
+}
+
 // Measurement 1, one set of rounds. Returns the median start of /bin/true in ms, or a negative value when a
 // shape is missing.
-double compare_starts(const fs::path& registry, const fs::path& database, const fs::path& out, int rounds) {
+double compare_starts(const timed_programs& programs, const fs::path& registry, const fs::path& database,
+                      const fs::path& out, int rounds) {
   fs::remove_all(out);
   fs::create_directories(out);
   const auto options = program_options(registry);
   const platform::process::argument_vector bare{"/bin/true"};
   const auto floor_of = [&](int tool) {
-    return platform::process::argument_vector{QM_DATABASE_FLOOR, (database / "QMData.mdb").string(),
+    return platform::process::argument_vector{programs.floor.string(), (database / "QMData.mdb").string(),
                                               std::to_string(tool)};
   };
   const auto shapes_of = [&](int tool) {
-    return platform::process::argument_vector{QM_SHAPE_GENERATOR, "/T", std::to_string(tool), "/P", out.string()};
+    return platform::process::argument_vector{programs.shape_generator.string(), "/T", std::to_string(tool), "/P",
+                                              out.string()};
   };
   std::vector<double> bare_ms, floor_ms, floor_to_bare, shape_to_bare, shape_to_floor;
   std::vector<std::vector<double>> shape_ms(std::size(demo_tools));
@@ -204,10 +223,11 @@ double compare_starts(const fs::path& registry, const fs::path& database, const 
 }
 
 // Measurement 2. One /L call; returns the milliseconds per tool, or a negative value when files are missing.
-double time_shapes(const fs::path& registry, const fs::path& out, int tools, bool geo) {
+double time_shapes(const timed_programs& programs, const fs::path& registry, const fs::path& out, int tools, bool geo) {
   fs::remove_all(out);
   fs::create_directories(out);
-  platform::process::argument_vector argv{QM_SHAPE_GENERATOR, "/L", std::to_string(tool_list), "/P", out.string()};
+  platform::process::argument_vector argv{programs.shape_generator.string(), "/L", std::to_string(tool_list), "/P",
+                                          out.string()};
   if (geo) argv.push_back("/GEO");
   const milliseconds took = run(argv, program_options(registry));
   if (file_count(out) != static_cast<std::size_t>(tools)) {
@@ -219,7 +239,8 @@ double time_shapes(const fs::path& registry, const fs::path& out, int tools, boo
 
 // Measurement 3. One "QM-Esprit-Interface /L <list>" run; returns the milliseconds per tool, or a negative
 // value when a tool file or, with shapes, a shape file is missing.
-double time_export(const fs::path& registry, const fs::path& out, int tools, bool shapes) {
+double time_export(const timed_programs& programs, const fs::path& registry, const fs::path& out, int tools,
+                   bool shapes) {
   fs::remove_all(out);
   const fs::path shape_dir = out / "shapes";
   fs::create_directories(shape_dir);
@@ -230,7 +251,7 @@ double time_export(const fs::path& registry, const fs::path& out, int tools, boo
                                           out.string(),
                                           "/QuietMode",
                                           "/ShapeAppPath",
-                                          QM_SHAPE_GENERATOR,
+                                          programs.shape_generator.string(),
                                           "/QMEspritUserModelsPath",
                                           shape_dir.string()};
   if (!shapes) argv.push_back("/SkipShapeGen");
@@ -264,25 +285,27 @@ int main(int argc, char** argv) {
     add_tool_list(database / "Quillmark.mde", tools);
     const fs::path registry = folder.path() / "registry";
     set_app_path(registry, database);
+    const timed_programs programs{installed(QM_SHAPE_GENERATOR, folder.path() / "programs"),
+                                  installed(QM_DATABASE_FLOOR, folder.path() / "programs")};
 
     std::printf("One start, interleaved with /bin/true and the floor, medians of %d rounds:\n", rounds);
-    const double true_ms = compare_starts(registry, database, folder.path() / "starts", rounds);
+    const double true_ms = compare_starts(programs, registry, database, folder.path() / "starts", rounds);
     if (true_ms < 0) return 1;
     {
       // As while the export runs: another connection keeps the database open and has read it.
       const auto held = platform::dao::DBEngine().OpenDatabase(database / "Quillmark.mde");
       held->OpenRecordset(L"SELECT COUNT(*) AS n FROM Tools", platform::dao::dbOpenSnapshot);
       std::printf("The same with the database held open by another connection, as during an export:\n");
-      if (compare_starts(registry, database, folder.path() / "starts-held", rounds) < 0) return 1;
+      if (compare_starts(programs, registry, database, folder.path() / "starts-held", rounds) < 0) return 1;
     }
 
-    const double dxf = time_shapes(registry, folder.path() / "dxf", tools, false);
-    const double geo = time_shapes(registry, folder.path() / "geo", tools, true);
+    const double dxf = time_shapes(programs, registry, folder.path() / "dxf", tools, false);
+    const double geo = time_shapes(programs, registry, folder.path() / "geo", tools, true);
     if (dxf < 0 || geo < 0) return 1;
     std::printf("QMxTShape /L over %d tools: DXF %.3f ms per tool, .geo %.3f ms per tool\n", tools, dxf, geo);
 
-    const double with_shapes = time_export(registry, folder.path() / "export-shapes", tools, true);
-    const double without_shapes = time_export(registry, folder.path() / "export", tools, false);
+    const double with_shapes = time_export(programs, registry, folder.path() / "export-shapes", tools, true);
+    const double without_shapes = time_export(programs, registry, folder.path() / "export", tools, false);
     if (with_shapes < 0 || without_shapes < 0) return 1;
     const double step = with_shapes - without_shapes;
     std::printf(

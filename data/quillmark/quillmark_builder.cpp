@@ -90,7 +90,9 @@ quillmark_files build_quillmark(const fs::path& folder, const build_options& opt
     front_end += "INSERT INTO Quillmark (MainVersion, Version) VALUES (5, 12);\n";
   }
   platform::db::create_database(files.back_end, back_end);
-  platform::db::create_database(files.front_end, front_end + link_rows(files, options));
+  // The front-end, which every program start reads and hardly anyone writes, keeps no log beside it.
+  platform::db::create_database(files.front_end, front_end + link_rows(files, options),
+                                platform::db::journal::rollback);
   platform::db::create_workgroup(files.workgroup);
   return files;
 }

@@ -20,18 +20,18 @@ void exec(sqlite3* db, const std::string& sql) { run_sql(face::dao, db, sql); }
 
 }  // namespace
 
-void create_database(const std::filesystem::path& file, std::string_view sql_script) {
+void create_database(const std::filesystem::path& file, std::string_view sql_script, journal mode) {
   std::error_code ignored;
   std::filesystem::remove(file, ignored);
   try {
-    run_script(file, sql_script);
+    run_script(file, sql_script, mode);
   } catch (...) {
     std::filesystem::remove(file, ignored);
     throw;
   }
 }
 
-void run_script(const std::filesystem::path& file, std::string_view sql_script) {
+void run_script(const std::filesystem::path& file, std::string_view sql_script, journal mode) {
   const bool exists = std::filesystem::exists(file);
   auto db = open_file(file, SQLITE_OPEN_READWRITE | (exists ? 0 : SQLITE_OPEN_CREATE));
   // Writing from its first statement: two processes that run a script on one file at the same
@@ -47,10 +47,8 @@ void run_script(const std::filesystem::path& file, std::string_view sql_script) 
     sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     throw;
   }
-  // Readers then never hold up a writer, nor a writer the readers: an export that reads for
-  // minutes and another that writes its transfer marks meanwhile both go on. The mode stays with
-  // the file.
-  exec(db.get(), "PRAGMA journal_mode = WAL");
+  // The mode stays with the file. A rollback journal is set as well, for a file that had a log.
+  exec(db.get(), mode == journal::write_ahead_log ? "PRAGMA journal_mode = WAL" : "PRAGMA journal_mode = DELETE");
 }
 
 }  // namespace platform::db

@@ -3,9 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/system/heap_reserve.h"
 #include "shapegen/program/shape_generator.h"
 
 int main(int argc, char** argv) {
+  // The export starts the program once for every tool; a tool's run takes about 300 KiB of heap.
+  platform::reserve_heap(320 * 1024);
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   shapegen::run_shape_generator(arguments);
   return 0;

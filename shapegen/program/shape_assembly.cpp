@@ -5,6 +5,7 @@
 
 #include "platform/com/exception_description.h"
 #include "platform/file/path_text.h"
+#include "platform/file/unchanged_file.h"
 #include "platform/system/run_time_errors.h"
 #include "shapegen/program/dxf_writer.h"
 #include "shapegen/program/geo_writer.h"
@@ -63,27 +64,34 @@ std::int16_t shape_assembly::draw_tool(std::int32_t tool) {
 
 void shape_assembly::write_dxf_file(std::int32_t tool, std::int16_t count) {
   state_.step = 42;
-  std::optional<replacing_file> file;
-  try {
-    file.emplace(shape_file_name(state_, tool));
-  } catch (const platform::run_time_exception&) {
-    show_export_path_message(state_.export_path);
-    return;
-  }
+  const std::filesystem::path target = shape_file_name(state_, tool);
   const std::string text = dxf_file_text(drawing_.table, count, state_.step);
   state_.step = 49;
-  file->write(text);
-  file->commit();
-  RunHidden({"vec.bat", file->target().string()}, helper_folders_);
+  if (!platform::file::touch_if_unchanged(target, text)) {
+    std::optional<replacing_file> file;
+    try {
+      file.emplace(target);
+    } catch (const platform::run_time_exception&) {
+      show_export_path_message(state_.export_path);
+      return;
+    }
+    file->write(text);
+    file->commit();
+  }
+  RunHidden({"vec.bat", target.string()}, helper_folders_);
   state_.step = 50;
 }
 
 void shape_assembly::write_geo_file(std::int32_t tool, std::int16_t count) {
   state_.step = 430;
-  replacing_file file(shape_file_name(state_, tool));
-  state_.step = 431;
-  file.write(geo_file_text(drawing_.table, count));
-  file.commit();
+  const std::filesystem::path target = shape_file_name(state_, tool);
+  const std::string text = geo_file_text(drawing_.table, count);
+  if (!platform::file::touch_if_unchanged(target, text)) {
+    replacing_file file(target);
+    state_.step = 431;
+    file.write(text);
+    file.commit();
+  }
   state_.step = 432;
   state_.step = 50;
 }

@@ -23,7 +23,8 @@ class shape_assembly {
   // and ends only this tool: a folder that cannot be written in the "Couldn't find Quillmark
   // exportpath" box (DXF), anything else as the error's description, the step and "catmain".
   // The file is written under a temporary name and renamed when complete, so a failure leaves
-  // no part of a file behind.
+  // no part of a file behind; a file that already holds exactly the new bytes is not written
+  // again, only its modification time is set (platform/file/unchanged_file.h).
   void catmain(std::int32_t tool);
 
  private:

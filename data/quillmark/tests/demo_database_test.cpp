@@ -5,6 +5,7 @@
 
 #include "data/quillmark/tests/quillmark_fixture.h"
 #include "platform/db/adox.h"
+#include "platform/db/dao.h"
 
 namespace data::testing {
 namespace {
@@ -55,6 +56,17 @@ TEST(BuiltDemo, TheFolderHoldsTheThreeFilesAlone) {
     EXPECT_EQ(file_names(folder.path()), (std::set<std::string>{"QMData.mdb", "Quillmark.mde", "system.mdw"}))
         << (links == link_kind::link ? "link" : "pass-through");
   }
+}
+
+// Every start of a program reads the front-end; a reader makes no file beside it, neither while it
+// reads nor at its end. The back-end, which readers and writers share at the same time, keeps its
+// write-ahead log.
+TEST_F(LinkedDemo, AReaderOfTheFrontEndMakesNoFileBesideIt) {
+  const auto reader = platform::dao::DBEngine().OpenDatabase(files_.front_end, false, true);
+  EXPECT_EQ(reader->OpenRecordset(L"SELECT Nr FROM Tools", platform::dao::dbOpenSnapshot)->RecordCount(), 9);
+  EXPECT_EQ(reader->OpenRecordset(L"SELECT Version FROM Quillmark", platform::dao::dbOpenSnapshot)->RecordCount(), 1);
+  EXPECT_EQ(file_names(folder_),
+            (std::set<std::string>{"QMData.mdb", "QMData.mdb-shm", "QMData.mdb-wal", "Quillmark.mde", "system.mdw"}));
 }
 
 TEST_F(PassThroughDemo, TheLinkStringOpensTheBackEndWithoutLogin) {

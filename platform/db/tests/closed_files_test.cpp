@@ -9,6 +9,7 @@
 
 #include "platform/db/ado.h"
 #include "platform/db/dao.h"
+#include "platform/db/database_file.h"
 #include "platform/db/sqlite_handles.h"
 #include "platform/db/tests/test_database.h"
 
@@ -98,6 +99,31 @@ TEST_F(ClosedFiles, AReaderThatClosesFirstLeavesTheWritersLogAlone) {
   }
   EXPECT_EQ(file_names(folder_.path()), only_the_files());
   EXPECT_EQ(count(open_read_only(), L"ZURazuvo"), 2);
+}
+
+// A front-end made while front-ends kept a write-ahead log keeps it: it opens, reads and writes
+// through its links as before, and a closed database is its files alone again.
+TEST_F(ClosedFiles, AFrontEndWithAWriteAheadLogStillWorks) {
+  create_database(files_.front_end, R"(
+    CREATE TABLE Quillmark (MainVersion LONG, Version LONG);
+    INSERT INTO Quillmark VALUES (5, 12);
+    CREATE TABLE MSysLinkedTables (Name TEXT PRIMARY KEY, Type TEXT, Database TEXT, ProviderString TEXT);
+    INSERT INTO MSysLinkedTables VALUES ('Tools', 'LINK', 'QMData.mdb', NULL);
+    INSERT INTO MSysLinkedTables VALUES ('ZURazuvo', 'LINK', 'QMData.mdb', NULL);
+  )",
+                  journal::write_ahead_log);
+  {
+    const ado::ConnectionPtr writer = connect();
+    writer->BeginTrans();
+    writer->Execute(L"INSERT INTO ZURazuvo (CamID, ToolNr, Transferred, UserModel) VALUES (4, 1, -1, 0)");
+    writer->CommitTrans();
+    const dao::DatabasePtr reader = open_read_only();
+    EXPECT_EQ(count(reader, L"Tools"), 3);
+    EXPECT_EQ(count(reader, L"ZURazuvo"), 1);
+    EXPECT_EQ(count(reader, L"Quillmark"), 1);
+    EXPECT_TRUE(file_names(folder_.path()).contains("Quillmark.mde-wal")) << "the front-end keeps its mode";
+  }
+  EXPECT_EQ(file_names(folder_.path()), only_the_files());
 }
 
 }  // namespace

@@ -34,6 +34,13 @@ class ConcurrencyTest : public ::testing::Test {
     connection->Execute(L"INSERT INTO ZURazuvo (CamID, ToolNr, Transferred, UserModel) VALUES (4, ?, -1, 0)", adCmdText,
                         std::vector<_variant_t>{_variant_t(static_cast<long long>(tool))});
   }
+  // A user amid a transaction that has written the mark of `tool`.
+  ConnectionPtr writing(long tool) {
+    ConnectionPtr writer = connect();
+    writer->BeginTrans();
+    insert_mark(writer, tool);
+    return writer;
+  }
   long marks() {
     return open_forward(connect(), L"SELECT COUNT(*) AS n FROM ZURazuvo")
         ->GetFields()
@@ -52,9 +59,7 @@ TEST_F(ConcurrencyTest, AReaderThatKeepsItsRecordsOpenDoesNotHoldUpAWriter) {
   const RecordsetPtr tools = open_forward(reader, L"SELECT Nr FROM Tools ORDER BY Nr");
   ASSERT_FALSE(tools->IsEOF());
 
-  const ConnectionPtr writer = connect();
-  writer->BeginTrans();
-  insert_mark(writer, 1);
+  const ConnectionPtr writer = writing(1);
   writer->CommitTrans();
   insert_mark(writer, 2);  // also outside a transaction
 
@@ -101,6 +106,22 @@ TEST_F(ConcurrencyTest, WritersWaitForEachOthersTransaction) {
   first_ends.get();
   EXPECT_EQ(before, 1);  // it began after the first had ended
   EXPECT_EQ(marks(), 2);
+}
+
+// The front-end keeps a rollback journal: a transaction, which writes through it into the back-end,
+// locks it to commit and so waits while another user reads the front-end's own tables (as every
+// program start does for a moment), then commits.
+TEST_F(ConcurrencyTest, ACommitWaitsForAReaderOfTheFrontEndsOwnTables) {
+  const ConnectionPtr reader = connect();
+  const RecordsetPtr version = open_forward(reader, L"SELECT Version FROM Quillmark");
+  ASSERT_FALSE(version->IsEOF());
+
+  const ConnectionPtr writer = writing(1);
+  auto committed = std::async(std::launch::async, [&] { writer->CommitTrans(); });
+  EXPECT_EQ(committed.wait_for(300ms), std::future_status::timeout) << "the commit went ahead of the reader";
+  version->Close();
+  committed.get();
+  EXPECT_EQ(marks(), 1);
 }
 
 TEST_F(ConcurrencyTest, AWriterKeptWaitingTooLongIsToldTheDatabaseIsLocked) {

@@ -43,7 +43,8 @@ test_files build_test_database(const std::filesystem::path& folder, const std::w
     CREATE TABLE Quillmark (MainVersion LONG, Version LONG);
     INSERT INTO Quillmark VALUES (5, 12);
     CREATE TABLE MSysLinkedTables (Name TEXT PRIMARY KEY, Type TEXT, Database TEXT, ProviderString TEXT);
-  )" + links);
+  )" + links,
+                  journal::rollback);
   create_workgroup(files.workgroup);
   set_workgroup_user(files.workgroup, L"anna", L"S3cret'x");
   return files;

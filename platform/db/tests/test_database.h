@@ -1,6 +1,7 @@
 #pragma once
 // A small database of the stand-in in a temporary folder, for the tests of both faces: a
-// front-end with its version table linking a back-end with a few tools and parts.
+// front-end with its version table (with a rollback journal, as Quillmark's) linking a back-end
+// with a few tools and parts (with a write-ahead log).
 #include <filesystem>
 #include <string>
 

@@ -1,0 +1,46 @@
+// Heap set up ahead: a program that reserves its heap finds the pages of its later allocations
+// ready, without a page fault for each.
+#include "platform/system/heap_reserve.h"
+
+#include <sys/resource.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/testing/forked_child.h"
+
+namespace platform {
+namespace {
+
+constexpr std::size_t page = 4096;
+constexpr std::size_t block = 512 * 1024;
+
+long page_faults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt;
+}
+
+// The page faults of writing every page of a new block of the heap, in a child process of its own
+// (at most 255).
+int faults_of_a_new_block(std::size_t reserved) {
+  return test_support::run_in_child([reserved] {
+    reserve_heap(reserved);
+    const long before = page_faults();
+    auto* const bytes = static_cast<volatile char*>(std::malloc(block));
+    for (std::size_t i = 0; i < block; i += page) bytes[i] = 1;
+    const long faults = page_faults() - before;
+    std::free(const_cast<char*>(bytes));
+    return static_cast<int>(std::min(faults, 255L));
+  });
+}
+
+TEST(ReserveHeap, ReservedPagesAreReadyForLaterAllocations) {
+  EXPECT_GE(faults_of_a_new_block(0), static_cast<int>(block / page) / 2) << "without a reserve, a fault a page";
+  EXPECT_LT(faults_of_a_new_block(2 * block), 8);
+}
+
+}  // namespace
+}  // namespace platform
