@@ -33,6 +33,7 @@ constexpr std::array errno_rows{
     errno_row{EEXIST, win32::file_exists},
     errno_row{ENOSPC, win32::disk_full},
     errno_row{EDQUOT, win32::disk_full},
+    errno_row{EFBIG, win32::file_too_large},
     errno_row{EIO, win32::io_device},
 };
 

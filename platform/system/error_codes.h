@@ -29,6 +29,7 @@ inline constexpr win32_error envvar_not_found = 203;
 inline constexpr win32_error filename_exceeds_range = 206;
 inline constexpr win32_error more_data = 234;
 inline constexpr win32_error no_more_items = 259;
+inline constexpr win32_error file_too_large = 223;
 inline constexpr win32_error directory = 267;
 inline constexpr win32_error key_deleted = 1018;
 inline constexpr win32_error badkey = 1010;

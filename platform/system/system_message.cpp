@@ -34,6 +34,7 @@ constexpr std::array win32_texts{
     win32_text{193, "%1 is not a valid Win32 application."},
     win32_text{203, "The system could not find the environment option that was entered."},
     win32_text{206, "The filename or extension is too long."},
+    win32_text{223, "The file size exceeds the limit allowed and cannot be saved."},
     win32_text{234, "More data is available."},
     win32_text{259, "No more data is available."},
     win32_text{267, "The directory name is invalid."},

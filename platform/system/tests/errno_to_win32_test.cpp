@@ -18,6 +18,7 @@ TEST(ErrnoToWin32, MapsTheCodesCallersTestFor) {
   EXPECT_EQ(win32_error_from_errno(ENOEXEC), 193u);
   EXPECT_EQ(win32_error_from_errno(ENOSPC), 112u);
   EXPECT_EQ(win32_error_from_errno(EDQUOT), 112u);
+  EXPECT_EQ(win32_error_from_errno(EFBIG), 223u);
 }
 
 TEST(ErrnoToWin32, EveryErrnoGetsACodeWithASystemText) {
