@@ -385,24 +385,69 @@ com_ptr<document> read_json(const node& root, std::shared_ptr<failure_log> log) 
 
 // --- the whole file ------------------------------------------------------------------------------
 
-std::string document_json(document& saved) {
-  json operations = json::array();
-  for (const auto& item : saved.operations->list) {
-    auto& o = static_cast<operation&>(*item);
-    operations.push_back(
-        {{"name", wide_to_utf8(o.Name())}, {"toolId", wide_to_utf8(o.tool_id())}, {"minutes", o.OperatingTime()}});
+// The document's text on its way into the file, passed on about a megabyte at a time: a large
+// document is never held a second time in full, neither as one JSON value nor as one text.
+class document_text {
+ public:
+  explicit document_text(platform::file::staged_file& file) : file_(file) {}
+
+  void add(std::string_view text) { pending_ += text; }
+  // The value as dump(1) writes it where it stands `depth` levels deep: its inner lines indented
+  // by that many blanks more (a JSON text holds no line break inside a string).
+  void add(const json& value, std::size_t depth) {
+    for (const char c : value.dump(1)) {
+      pending_ += c;
+      if (c == '\n') pending_.append(depth, ' ');
+    }
   }
-  json tools = json::array();
-  for (const auto& t : saved.tools->tools()) tools.push_back(tool_json(*t));
-  const auto& sim = saved.sim->settings;
-  const json root = {
+  // A member of the document's object; the first one opens the object.
+  void member(const std::string& key) {
+    add(started_ ? ",\n " : "{\n ");
+    started_ = true;
+    add(json(key).dump() + ": ");
+  }
+  // An array member as dump(1) writes it, each element made and written one at a time.
+  template <class range_type, class element_json>
+  void array(const range_type& elements, element_json to_json) {
+    if (elements.begin() == elements.end()) return add("[]");
+    std::string_view before = "[\n  ";
+    for (const auto& element : elements) {
+      add(before);
+      add(to_json(element), 2);
+      before = ",\n  ";
+      if (pending_.size() >= chunk) pass_on();
+    }
+    add("\n ]");
+  }
+  // Closes the document's object and passes everything on.
+  void finish() {
+    add("\n}\n");
+    pass_on();
+  }
+
+ private:
+  static constexpr std::size_t chunk = 1 << 20;
+
+  void pass_on() {
+    file_.write(pending_);
+    pending_.clear();
+  }
+
+  platform::file::staged_file& file_;
+  std::string pending_;
+  bool started_ = false;
+};
+
+void write_json(document& saved, platform::file::staged_file& file) {
+  const json head = {
       {"format", format_name},
       {"version", format_version},
       {"unitCode", saved.unit_code},
       {"machineType", saved.machine_type},
       {"customProperties", properties_json(saved.properties->list())},
-      {"tools", tools},
-      {"operations", operations},
+  };
+  const auto& sim = saved.sim->settings;
+  const json tail = {
       {"latheSetup", lathe_json(*saved.lathe)},
       {"millSetup",
        {{"settings", settings_json(saved.mill->settings)},
@@ -415,7 +460,24 @@ std::string document_json(document& saved) {
         {"holderTransparent", sim.holder_transparent}}},
       {"drawing", drawing_json(saved.graphics)},
   };
-  return root.dump(1) + "\n";
+  document_text out(file);
+  for (const auto& [key, value] : head.items()) {
+    out.member(key);
+    out.add(value, 1);
+  }
+  out.member("tools");
+  out.array(saved.tools->tools(), [](const com_ptr<tool>& t) { return tool_json(*t); });
+  out.member("operations");
+  out.array(saved.operations->list, [](const com_ptr<IOperation>& item) {
+    auto& o = static_cast<operation&>(*item);
+    return json{
+        {"name", wide_to_utf8(o.Name())}, {"toolId", wide_to_utf8(o.tool_id())}, {"minutes", o.OperatingTime()}};
+  });
+  for (const auto& [key, value] : tail.items()) {
+    out.member(key);
+    out.add(value, 1);
+  }
+  out.finish();
 }
 
 // Far deeper than the host nests (a custom-property group adds two levels), and shallow enough
@@ -469,7 +531,10 @@ com_ptr<document> read_document(const std::filesystem::path& file, std::shared_p
 
 void write_document(document& saved, const std::filesystem::path& file) {
   // A reader, or a crash while saving, finds the old document or the new one, never a part.
-  if (const platform::win32_error code = platform::file::replace_file(file, document_json(saved))) {
+  platform::file::staged_file staged(file);
+  write_json(saved, staged);
+  staged.sync();  // on the disk before it takes the document's name
+  if (const platform::win32_error code = staged.commit()) {
     fail(platform::E_FAIL, L"The file " + platform::file::path_to_text(std::filesystem::absolute(file)) +
                                L" cannot be saved: " + platform::text::utf8_to_wide(platform::system_reason(code)));
   }

@@ -1,6 +1,8 @@
 // Documents saved as JSON and read back; bad files give a clear error and lose nothing.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "host/testing/host_fixture.h"
 #include "host/tests/host_test_support.h"
 #include "platform/file/path_text.h"
@@ -93,6 +95,24 @@ TEST_F(DocumentFileTest, SavingReplacesTheFileAndLeavesNoTemporaryFileBehind) {
             2)
       << "the registry folder, the document, and nothing else";
   EXPECT_EQ(error_of([&] { host_.save_document(host_.folder() / "missing" / "doc.json"); }), platform::E_FAIL);
+}
+
+TEST_F(DocumentFileTest, TheTextIsLaidOutOneBlankPerLevelEveryValueOnItsOwnLine) {
+  // Written piece by piece, the text is what one JSON value of the whole document gives, whether
+  // its lists are empty, hold one entry or several.
+  const auto empty = host_.folder() / "empty.json";
+  host_.new_document(unit_metric, machine_mill);
+  host_.save_document(empty);
+  fill();
+  host_.add_tool(155, L"Drill #1001", 7);
+  host_.add_operation(L"Drill", L"Drill #1001", 1.25);
+  const auto full = host_.folder() / "full.json";
+  host_.save_document(full);
+  for (const auto& file : {empty, full}) {
+    const std::string text = content_of(file);
+    EXPECT_EQ(text, nlohmann::ordered_json::parse(text).dump(1) + "\n") << file;
+  }
+  EXPECT_NE(content_of(empty).find("\"tools\": [],"), std::string::npos);
 }
 
 // The document's text with `levels` custom-property groups, one inside the other, before the
