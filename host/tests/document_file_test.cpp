@@ -115,6 +115,19 @@ TEST_F(DocumentFileTest, TheTextIsLaidOutOneBlankPerLevelEveryValueOnItsOwnLine)
   EXPECT_NE(content_of(empty).find("\"tools\": [],"), std::string::npos);
 }
 
+TEST_F(DocumentFileTest, OfTwoListsOfTheSameNameTheLastCounts) {
+  fill();
+  const auto file = host_.folder() / "twice.json";
+  host_.save_document(file);
+  std::string text = content_of(file);
+  text.insert(text.find("\n \"unitCode\""), "\n \"tools\": [{\"no\": \"tool\"}],\n \"operations\": 5,");
+  write_file(file, text);
+  const auto document = host_.open_document(file);
+  ASSERT_EQ(document->Tools()->Count(), 1);
+  EXPECT_EQ(document->Tools()->Item(1)->ToolID(), L"Boring bar #2003");
+  EXPECT_EQ(document->Operations()->Count(), 1);
+}
+
 // The document's text with `levels` custom-property groups, one inside the other, before the
 // document's own custom properties.
 std::string with_nested_groups(const std::string& saved, int levels) {
@@ -173,6 +186,25 @@ TEST_F(DocumentFileTest, BadFilesGiveAClearErrorAndLoseNothing) {
        L"/tools/0/parameters/NoSuchThing"},
       {"unknown style", std::string(saved).replace(saved.find("\"style\": 137"), 12, "\"style\": 999"),
        L"/tools/0: The host knows no tool style 999"},
+      // The lists are read while the text is parsed; their faults are told as a reading afterwards
+      // would tell them.
+      {"a tool after a good one that is no object",
+       std::string(saved).insert(saved.find("\n ],\n \"operations\""), ", 7"), L"/tools/1: an object is expected"},
+      {"a bad tool and a truncated text",
+       std::string(saved).replace(saved.find("\"style\": 137"), 12, "\"style\": 999").substr(0, saved.size() - 20),
+       L"no complete JSON text"},
+      {"a bad tool and a wrong version",
+       std::string(saved)
+           .replace(saved.find("\"style\": 137"), 12, "\"style\": 999")
+           .replace(saved.find("\"version\": 1"), 12, "\"version\": 2"),
+       L"/version: this host reads version 1"},
+      {"a later list of tools that is no list",
+       std::string(saved).insert(saved.find("\n \"operations\""), "\n \"tools\": 5,"), L"/tools: an array is expected"},
+      {"an operation that is no object",
+       std::string(saved).replace(saved.find("\"operations\": ["), 15, "\"operations\": [[],"),
+       L"/operations/0: an object is expected"},
+      {"no list of operations", std::string(saved).replace(saved.find("\"operations\""), 12, "\"operationz\""),
+       L"\"operations\" is missing"},
   };
   for (const auto& c : cases) {
     const auto file = host_.folder() / "bad.json";
