@@ -116,13 +116,9 @@ class item_list {
   }
   com_ptr<item_type> remove_at(std::size_t place) {
     com_ptr<item_type> removed = items_.at(place);
-    if (by_hash_) {
-      const auto bucket = by_hash_->find(hash_of(*removed));
-      auto& entries = bucket->second;
-      const std::size_t entry = place + 1 == items_.size() ? entries.size() - 1 : entries_before(entries, place);
-      entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(entry));
-      if (entries.empty()) by_hash_->erase(bucket);
-    }
+    // An item whose key changed while it was listed is not where its key says: the index goes, to be
+    // made anew from the keys as they are.
+    if (by_hash_ && !unindex(place, *removed)) by_hash_.reset();
     items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(place));
     return removed;
   }
@@ -145,6 +141,17 @@ class item_list {
     auto made = std::make_unique<key_index>();
     for (const auto& item : items_) (*made)[hash_of(*item)].push_back(item.get());
     by_hash_ = std::move(made);
+  }
+  // Takes the item at the place out of the index; false when it is not where its key says.
+  bool unindex(std::size_t place, item_type& item) {
+    const auto bucket = by_hash_->find(hash_of(item));
+    if (bucket == by_hash_->end()) return false;
+    auto& entries = bucket->second;
+    const std::size_t entry = place + 1 == items_.size() ? entries.size() - 1 : entries_before(entries, place);
+    if (entry >= entries.size() || entries[entry] != &item) return false;
+    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(entry));
+    if (entries.empty()) by_hash_->erase(bucket);
+    return true;
   }
   // How many of the bucket's entries stand before the place: the occurrences of its items there
   // (an object listed twice is in its bucket twice).

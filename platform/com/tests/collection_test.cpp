@@ -150,6 +150,17 @@ TEST_F(IndexedKeys, TheFirstInListOrderAfterInsertionsAndRemovals) {
   }
 }
 
+TEST_F(IndexedKeys, AnItemRenamedAgainstTheListsPromiseLeavesItSoundWhenItGoes) {
+  for (int i = 0; i < 40; ++i) list_.add(make_object<named_item>(L"Tool " + std::to_wstring(i)));
+  ASSERT_TRUE(list_.find(L"tool 5"));  // the index is made
+  list_.item(7)->rename(L"Renamed");   // a fixed key changed while listed
+  list_.item(40)->rename(L"Last");
+  list_.remove(7);
+  list_.remove_at(list_.count() - 1);
+  expect_as_walked({L"Tool 5", L"Tool 6", L"Renamed", L"Last", L"Tool 38", L"Tool 39"}, "removing them");
+  EXPECT_EQ(list_.count(), 38u);
+}
+
 TEST_F(IndexedKeys, ALookUpAfterClearingFindsOnlyWhatCameAfter) {
   for (int i = 0; i < 40; ++i) list_.add(make_object<named_item>(L"Tool " + std::to_wstring(i)));
   ASSERT_TRUE(list_.find(L"tool 39"));
