@@ -12,6 +12,7 @@
 # the picker or the export program, not the host). The time of starting the host with a new
 # document (road 1) or with the document opened (road 2) is measured by a run of its own and taken
 # off. The machine's load (uptime) is printed with each size: compare the sizes of one run.
+# ROAD_SCALE_RUNS=n runs each of these n times and keeps the fastest (default 1).
 # A tool list holds at most 32,767 tools (QMMakeList numbers their positions in 16 bits): beyond,
 # QMMakeList refuses the list, says why, and its share is the time it took to get there.
 set -eu
@@ -19,6 +20,7 @@ cd "$(dirname "$0")/../.."
 root=$(pwd)
 . "$root/scripts/workstation.sh"
 [ $# -gt 0 ] || set -- 1000 10000 100000
+runs=${ROAD_SCALE_RUNS:-1}
 measured="$root/build/bench/road/run_measured"
 [ -x "$measured" ] || { echo "build first: $measured is missing" >&2; exit 1; }
 
@@ -61,30 +63,44 @@ for tools in "$@"; do
   printf 'PortName=%s\nMachine=1\n' "$work/export-without-shapes" > "$install/QM-ToolExport.cfg"
   # QMMakeList measured on its own, where the add-in starts it.
   mv "$install/QMMakeList" "$install/QMMakeList.measured"
-  printf '#!/bin/sh\nexec "%s" "%s/makelist.txt" "%s/QMMakeList.measured" "$@"\n' "$measured" "$work" "$install" \
+  printf '#!/bin/sh\nexec "%s" "%s/makelist.try" "%s/QMMakeList.measured" "$@"\n' "$measured" "$work" "$install" \
     > "$install/QMMakeList"
   chmod +x "$install/QMMakeList"
+  # A measured run of the host into the report $1, kept when it is the fastest so far (with the
+  # report of the QMMakeList it started).
   host() {
     report=$1
     shift
-    "$measured" "$work/$report" "$install/camhost" --kb "$work/KnowledgeBase.db" "$@"
+    "$measured" "$work/try.txt" "$install/camhost" --kb "$work/KnowledgeBase.db" "$@"
+    if [ ! -f "$work/$report" ] || [ "$(calc "$(field try.txt 1) < $(field "$report" 1)")" = "1.000" ]; then
+      mv "$work/try.txt" "$work/$report"
+      [ ! -f "$work/makelist.try" ] || mv "$work/makelist.try" "$work/makelist.txt"
+    fi
+    rm -f "$work/makelist.try"
   }
   # The document's name is the list's: 4711, with the header values of the demo's document.
   document="$work/4711.json"
   load=$(uptime | sed 's/.*load average: //')
 
-  host new.txt --new mm mill --connect > /dev/null 2>&1
-  host road1.txt --new mm mill \
-    --setup ProgramName 'Housing, operation 30' --setup ProgramNumber 4711 \
-    --setup CustomSettingStr2 'DMU 50' --setup CustomSetting10 1 --setup CustomSettingStr3 cam \
-    --property KBM_StandardName 'Quillmark CC' --property KBM_PartMaterialConditionName 'hardened and tempered {1.7225}' \
-    --connect --command 'Tool from Quillmark' --save "$document" > /dev/null 2> "$work/road1.err"
+  for run in $(seq "$runs"); do
+    host new.txt --new mm mill --connect > /dev/null 2>&1
+    rm -f "$work/KnowledgeBase.db"*  # each run fills a knowledge base of its own
+    host road1.txt --new mm mill \
+      --setup ProgramName 'Housing, operation 30' --setup ProgramNumber 4711 \
+      --setup CustomSettingStr2 'DMU 50' --setup CustomSetting10 1 --setup CustomSettingStr3 cam \
+      --property KBM_StandardName 'Quillmark CC' --property KBM_PartMaterialConditionName 'hardened and tempered {1.7225}' \
+      --connect --command 'Tool from Quillmark' --save "$document" > /dev/null 2> "$work/road1.err"
+  done
   saved=$(grep -c '^    "ToolID": ' "$document" || true)
   [ "$saved" -eq "$count" ] || { echo "the document holds $saved tools of $count:" >&2; tail "$work/road1.err" >&2; exit 1; }
 
   with_operations "$document" > "$work/with-operations.json" && mv "$work/with-operations.json" "$document"
-  host open.txt --open "$document" --connect > /dev/null 2>&1
-  host road2.txt --open "$document" --connect --command 'ToolList -> Quillmark' > /dev/null 2> "$work/road2.err"
+  cp "$work/quillmark/QMData.mdb" "$work/QMData.before"
+  for run in $(seq "$runs"); do
+    host open.txt --open "$document" --connect > /dev/null 2>&1
+    cp "$work/QMData.before" "$work/quillmark/QMData.mdb"  # each run writes the list into the same database
+    host road2.txt --open "$document" --connect --command 'ToolList -> Quillmark' > /dev/null 2> "$work/road2.err"
+  done
   listed=$(sqlite3 "$work/quillmark/QMData.mdb" \
     "SELECT COUNT(*) FROM ToolList JOIN ToolLists ON ToolLists.Nr = ToolList.ToolListNr WHERE ToolLists.Ident = '4711'")
 
