@@ -27,23 +27,40 @@ std::wstring padded(std::wstring_view text, std::size_t width) {
 
 }  // namespace
 
-std::vector<std::wstring> read_cutting_data_file(const std::filesystem::path& file) {
+cutting_data_text::cutting_data_text(std::string content) : content_(std::move(content)) {
+  // An editor that saved the file as UTF-8 may have put its byte-order mark first.
+  constexpr std::string_view utf8_mark = "\xEF\xBB\xBF";
+  const std::string_view text(content_);
+  utf8_ = text.starts_with(utf8_mark);
+  // Both encodings keep CR and LF as single bytes of their own, so the bytes split as the text would.
+  for (const std::string_view line : platform::text::split_lines(text.substr(utf8_ ? utf8_mark.size() : 0)))
+    lines_.emplace_back(static_cast<std::size_t>(line.data() - text.data()), line.size());
+}
+
+std::wstring cutting_data_text::line(std::size_t index) const {
+  const auto [begin, size] = lines_.at(index);
+  const std::string_view bytes = std::string_view(content_).substr(begin, size);
+  return utf8_ ? platform::text::utf8_to_wide(bytes) : platform::text::ansi_to_wide(bytes);
+}
+
+std::vector<std::wstring> cutting_data_text::lines() const {
+  std::vector<std::wstring> all;
+  all.reserve(lines_.size());
+  for (std::size_t index = 0; index < lines_.size(); ++index) all.push_back(line(index));
+  return all;
+}
+
+cutting_data_text read_cutting_data_file(const std::filesystem::path& file) {
   std::string content;
   if (platform::file::read_file(file, content) != 0)
     raise_error(platform::run_time_error::file_not_found,
                 platform::standard_wide_text(platform::run_time_error::file_not_found) + L": " +
                     platform::file::path_to_text(file));
-  return cutting_data_lines(content);
+  return cutting_data_text(std::move(content));
 }
 
 std::vector<std::wstring> cutting_data_lines(std::string_view content) {
-  // An editor that saved the file as UTF-8 may have put its byte-order mark first.
-  constexpr std::string_view utf8_mark = "\xEF\xBB\xBF";
-  const std::wstring text = content.starts_with(utf8_mark)
-                                ? platform::text::utf8_to_wide(content.substr(utf8_mark.size()))
-                                : platform::text::ansi_to_wide(content);
-  const auto lines = platform::text::split_lines(text);
-  return {lines.begin(), lines.end()};
+  return cutting_data_text(std::string(content)).lines();
 }
 
 bool is_skipped_line(std::wstring_view line) {

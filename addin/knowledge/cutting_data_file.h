@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "addin/services/unreadable_numbers.h"
@@ -36,11 +37,27 @@ struct cutting_data_record {
   std::optional<unreadable_number> unreadable;
 };
 
-// The file's lines as text (cutting_data_lines). A missing or unreadable file fails with run-time
-// error 53 naming it.
-std::vector<std::wstring> read_cutting_data_file(const std::filesystem::path& file);
 // The lines of the file's content, without their ends (CR LF, LF or CR alone): ANSI text, or UTF-8
-// when it begins with UTF-8's byte-order mark, which is dropped.
+// when it begins with UTF-8's byte-order mark, which is dropped. The content is kept as it came and
+// a line is decoded when it is asked for, so a file of many records is not held again as text.
+class cutting_data_text {
+ public:
+  explicit cutting_data_text(std::string content);
+
+  std::size_t line_count() const noexcept { return lines_.size(); }
+  std::wstring line(std::size_t index) const;
+  std::vector<std::wstring> lines() const;
+
+ private:
+  std::string content_;
+  bool utf8_ = false;
+  // Where each line begins in content_ and how many bytes it has.
+  std::vector<std::pair<std::size_t, std::size_t>> lines_;
+};
+
+// The file's lines. A missing or unreadable file fails with run-time error 53 naming it.
+cutting_data_text read_cutting_data_file(const std::filesystem::path& file);
+// The lines of the content, all at once.
 std::vector<std::wstring> cutting_data_lines(std::string_view content);
 
 // Lines the import passes over: the column-name line (and any other beginning with "*"), an empty

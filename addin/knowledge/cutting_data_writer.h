@@ -1,8 +1,9 @@
 #pragma once
 // The knowledge-base rows of the cutting-data records of one import, one record at a time.
 #include <array>
-#include <map>
+#include <cstddef>
 #include <string>
+#include <unordered_map>
 
 #include "addin/knowledge/cutting_data_file.h"
 #include "host/interfaces/knowledge_base.h"
@@ -25,9 +26,12 @@ class cutting_data_writer {
  private:
   // Operation, group, cutter material, standard.
   using speed_feed_key = std::array<std::wstring, 4>;
+  struct key_hash {
+    std::size_t operator()(const speed_feed_key& key) const noexcept;
+  };
 
   host::com_ptr<host::IKnowledgeBase> kb_;
-  std::map<speed_feed_key, std::size_t> occurrences_;
+  std::unordered_map<speed_feed_key, std::size_t, key_hash> occurrences_;
 };
 
 }  // namespace addin

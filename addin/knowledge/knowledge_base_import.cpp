@@ -39,10 +39,11 @@ void set_cutter_material(const std::vector<com_ptr<host::ITool>>& tools, const s
 // record, so a file without records needs neither. A record with a number that does not read as
 // one is passed over and named in `passed_over`.
 void import_records(module_state& state, const std::filesystem::path& file, std::vector<std::wstring>& passed_over) {
-  const auto lines = read_cutting_data_file(file);
+  const cutting_data_text lines = read_cutting_data_file(file);
   std::optional<cutting_data_writer> writer;
   std::optional<tools_by_number> tools;
-  for (const std::wstring& line : lines) {
+  for (std::size_t index = 0; index < lines.line_count(); ++index) {
+    const std::wstring line = lines.line(index);
     if (is_skipped_line(line)) continue;
     const cutting_data_record record = parse_cutting_data_line(line);
     if (record.unreadable) {

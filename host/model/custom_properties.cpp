@@ -47,7 +47,8 @@ com_ptr<ICustomProperty> property_list::add(const std::wstring& name, const std:
 }
 
 custom_property::custom_property(std::wstring name, std::wstring caption, long type, const _variant_t& value)
-    : name_(std::move(name)), caption_(std::move(caption)), type_(type) {
+    : name_(std::move(name)), caption_is_name_(caption == name_), type_(type) {
+  if (!caption_is_name_) caption_ = std::move(caption);
   if (!known_type(type)) fail(platform::E_INVALIDARG, L"Unknown custom property type " + std::to_wstring(type) + L".");
   value_ = typed_value(type, value);
 }

@@ -32,7 +32,7 @@ class custom_property final : public platform::com::object<custom_property, ICus
   HRESULT QueryInterface(const IID& iid, void** out) override;
 
   std::wstring Name() override { return name_; }
-  std::wstring Caption() override { return caption_; }
+  std::wstring Caption() override { return caption_is_name_ ? name_ : caption_; }
   long Type() override { return type_; }
   _variant_t Value() override { return value_; }
   void Value(const _variant_t& value) override;
@@ -57,7 +57,8 @@ class custom_property final : public platform::com::object<custom_property, ICus
   property_list& group();
 
   std::wstring name_;
-  std::wstring caption_;
+  std::wstring caption_;  // empty where the caption is the name, as it mostly is: held once
+  bool caption_is_name_;
   long type_;
   _variant_t value_;
   bool visible_ = false;

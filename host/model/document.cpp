@@ -4,11 +4,21 @@ namespace host::model {
 
 using platform::com::make_object;
 
-operation::operation(std::wstring name, const std::wstring& tool_id, double minutes)
+void tool_uses::remove(const std::wstring& tool_id) {
+  const auto found = counts_.find(tool_id);
+  if (found != counts_.end() && --found->second == 0) counts_.erase(found);
+}
+
+operation::operation(std::wstring name, const std::wstring& tool_id, double minutes, std::shared_ptr<tool_uses> uses)
     : name_(std::move(name)),
       technology_(make_items<IParameter>([](IParameter& p) { return p.Name(); })),
       minutes_(minutes) {
-  technology_->list.add(make_object<value_parameter>(L"ToolID", change_tool_id, _variant_t(tool_id)));
+  uses->add(tool_id);
+  technology_->list.add(make_object<value_parameter>(L"ToolID", change_tool_id, _variant_t(tool_id),
+                                                     [uses](const _variant_t& before, const _variant_t& after) {
+                                                       uses->remove(before.to_text());
+                                                       uses->add(after.to_text());
+                                                     }));
 }
 
 document::document(long unit_code, long machine_type, std::shared_ptr<failure_log> log)
@@ -36,18 +46,12 @@ com_ptr<document> document::make_new(long unit_code, long machine_type, std::sha
 
 long document::SetupKind() { return machine_type == machine_lathe ? setup_lathe : setup_mill; }
 
-bool document::IsToolUsed(const com_ptr<ITool>& tool) {
-  if (!tool) return false;
-  const std::wstring id = tool->ToolID();
-  for (const auto& item : operations->list)
-    if (static_cast<operation&>(*item).tool_id() == id) return true;
-  return false;
-}
+bool document::IsToolUsed(const com_ptr<ITool>& tool) { return tool && tool_uses_->used(tool->ToolID()); }
 
 com_ptr<IGraphicPoint> document::GetPoint(double x, double y, double z) { return make_object<graphic_point>(x, y, z); }
 
 com_ptr<IOperation> document::AddOperation(const std::wstring& name, const std::wstring& tool_id, double minutes) {
-  com_ptr<IOperation> added = make_object<operation>(name, tool_id, minutes);
+  com_ptr<IOperation> added = make_object<operation>(name, tool_id, minutes, tool_uses_);
   operations->list.add(added);
   return added;
 }

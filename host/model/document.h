@@ -1,7 +1,11 @@
 #pragma once
 // A document of the host: tools, setups, operations, simulation, custom properties and drawing.
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "host/control/host_control.h"
 #include "host/model/custom_properties.h"
@@ -13,16 +17,20 @@
 
 namespace host::model {
 
-// A parameter that holds its own value (an operation's technology).
+// A parameter that holds its own value (an operation's technology), telling its owner of a change.
 class value_parameter final : public platform::com::object<value_parameter, IParameter> {
  public:
-  value_parameter(std::wstring name, long id, _variant_t value)
-      : name_(std::move(name)), id_(id), value_(std::move(value)) {}
+  using change_function = std::function<void(const _variant_t& before, const _variant_t& after)>;
+  value_parameter(std::wstring name, long id, _variant_t value, change_function changed = {})
+      : name_(std::move(name)), id_(id), value_(std::move(value)), changed_(std::move(changed)) {}
   std::wstring Name() override { return name_; }
   long Id() override { return id_; }
   platform::VARTYPE Type() override { return value_.vt(); }
   _variant_t Value() override { return value_; }
-  void Value(const _variant_t& value) override { value_ = value.converted(value_.vt()); }
+  void Value(const _variant_t& value) override {
+    const _variant_t before = std::exchange(value_, value.converted(value_.vt()));
+    if (changed_) changed_(before, value_);
+  }
   bool Modified() override { return modified_; }
   void Modified(bool modified) override { modified_ = modified; }
 
@@ -31,11 +39,25 @@ class value_parameter final : public platform::com::object<value_parameter, IPar
   long id_;
   _variant_t value_;
   bool modified_ = false;
+  change_function changed_;
+};
+
+// How many operations use each ToolID, kept as operations are added and their ToolIDs change: a
+// tool's use is found without walking the operations.
+class tool_uses {
+ public:
+  void add(const std::wstring& tool_id) { ++counts_[tool_id]; }
+  void remove(const std::wstring& tool_id);
+  bool used(const std::wstring& tool_id) const { return counts_.contains(tool_id); }
+
+ private:
+  std::unordered_map<std::wstring, std::size_t> counts_;
 };
 
 class operation final : public platform::com::object<operation, IOperation> {
  public:
-  operation(std::wstring name, const std::wstring& tool_id, double minutes);
+  // The operation counts in `uses` under its ToolID, whatever that becomes.
+  operation(std::wstring name, const std::wstring& tool_id, double minutes, std::shared_ptr<tool_uses> uses);
   std::wstring Name() override { return name_; }
   com_ptr<IParameters> Technology() override { return technology_; }
   double OperatingTime() override { return minutes_; }
@@ -93,6 +115,7 @@ class document final : public platform::com::object<document, IDocument, IHostDo
   drawing graphics;
 
  private:
+  const std::shared_ptr<tool_uses> tool_uses_ = std::make_shared<tool_uses>();
   platform::com::event_source<IDocumentEvents> events_;
 };
 

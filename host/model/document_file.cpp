@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
 #include "platform/file/file.h"
 #include "platform/file/path_text.h"
@@ -356,7 +359,70 @@ void read_drawing(const node& at, drawing& into) {
   }
 }
 
-com_ptr<document> read_json(const node& root, std::shared_ptr<failure_log> log) {
+// An operation as the file holds it.
+struct saved_operation {
+  std::wstring name;
+  std::wstring tool_id;
+  double minutes;
+};
+
+saved_operation read_operation(const node& at) {
+  return {at["name"].text(), at["toolId"].text(), at["minutes"].number()};
+}
+
+// One of the root object's lists (tools, operations), read element by element while the parser
+// goes through the text, each element let go as soon as it is read: a large document is never held
+// twice in full, as JSON and as the host's objects.
+template <class element_type>
+class list_reader {
+ public:
+  using read_function = element_type (*)(const node&);
+  list_reader(const char* name, read_function read) : name_(name), read_(read) {}
+
+  // The parser's event of the root's member `member`; false drops the value from the JSON (an
+  // element read here).
+  bool on_event(std::string_view member, int depth, json::parse_event_t event, json& parsed) {
+    using event_t = json::parse_event_t;
+    if (member != name_ || depth > 2) return true;
+    if (depth == 1) {
+      if (event == event_t::key) *this = list_reader(name_, read_);  // of two members, the last counts
+      else if (event == event_t::array_start) open_ = streamed_ = true;
+      else if (event == event_t::array_end) open_ = false;
+      return true;
+    }
+    if (!open_ || (event != event_t::object_end && event != event_t::array_end && event != event_t::value)) return true;
+    std::string where = std::string("/").append(name_).append("/");
+    where += std::to_string(count_++);
+    if (!failure_) {
+      try {
+        elements_.push_back(read_(node(parsed, where)));
+      } catch (const document_error& e) {
+        failure_ = e;
+      }
+    }
+    return false;
+  }
+
+  // The elements in order. Fails as reading them one by one after the parse would: with the first
+  // element that could not be read, or with what is wrong with the member when it is no list.
+  const std::vector<element_type>& elements(const node& root) const {
+    if (!streamed_) root[name_].elements();  // missing, or no array: fails
+    if (failure_) throw *failure_;
+    return elements_;
+  }
+
+ private:
+  const char* name_;
+  read_function read_;
+  bool streamed_ = false;  // the member is an array, read here
+  bool open_ = false;      // the parser is inside it
+  std::size_t count_ = 0;
+  std::vector<element_type> elements_;
+  std::optional<document_error> failure_;
+};
+
+com_ptr<document> read_json(const node& root, const list_reader<com_ptr<tool>>& tools,
+                            const list_reader<saved_operation>& operations, std::shared_ptr<failure_log> log) {
   if (root["format"].raw() != format_name) root["format"].wrong(std::string("\"") + format_name + "\" is expected");
   if (root["version"].integer() != format_version) root["version"].wrong("this host reads version 1");
   com_ptr<document> made;
@@ -364,9 +430,8 @@ com_ptr<document> read_json(const node& root, std::shared_ptr<failure_log> log) 
     made = make_object<document>(root["unitCode"].integer(), root["machineType"].integer(), std::move(log));
   });
   read_properties(root["customProperties"], *made->properties);
-  for (const auto& t : root["tools"].elements()) made->tools->load(read_tool(t));
-  for (const auto& o : root["operations"].elements())
-    made->AddOperation(o["name"].text(), o["toolId"].text(), o["minutes"].number());
+  for (const auto& t : tools.elements(root)) made->tools->load(t);
+  for (const auto& o : operations.elements(root)) made->AddOperation(o.name, o.tool_id, o.minutes);
   read_lathe(root["latheSetup"], *made->lathe);
   const node mill = root["millSetup"];
   read_settings(mill["settings"], made->mill->settings);
@@ -385,24 +450,69 @@ com_ptr<document> read_json(const node& root, std::shared_ptr<failure_log> log) 
 
 // --- the whole file ------------------------------------------------------------------------------
 
-std::string document_json(document& saved) {
-  json operations = json::array();
-  for (const auto& item : saved.operations->list) {
-    auto& o = static_cast<operation&>(*item);
-    operations.push_back(
-        {{"name", wide_to_utf8(o.Name())}, {"toolId", wide_to_utf8(o.tool_id())}, {"minutes", o.OperatingTime()}});
+// The document's text on its way into the file, passed on about a megabyte at a time: a large
+// document is never held a second time in full, neither as one JSON value nor as one text.
+class document_text {
+ public:
+  explicit document_text(platform::file::staged_file& file) : file_(file) {}
+
+  void add(std::string_view text) { pending_ += text; }
+  // The value as dump(1) writes it where it stands `depth` levels deep: its inner lines indented
+  // by that many blanks more (a JSON text holds no line break inside a string).
+  void add(const json& value, std::size_t depth) {
+    for (const char c : value.dump(1)) {
+      pending_ += c;
+      if (c == '\n') pending_.append(depth, ' ');
+    }
   }
-  json tools = json::array();
-  for (const auto& t : saved.tools->tools()) tools.push_back(tool_json(*t));
-  const auto& sim = saved.sim->settings;
-  const json root = {
+  // A member of the document's object; the first one opens the object.
+  void member(const std::string& key) {
+    add(started_ ? ",\n " : "{\n ");
+    started_ = true;
+    add(json(key).dump() + ": ");
+  }
+  // An array member as dump(1) writes it, each element made and written one at a time.
+  template <class range_type, class element_json>
+  void array(const range_type& elements, element_json to_json) {
+    if (elements.begin() == elements.end()) return add("[]");
+    std::string_view before = "[\n  ";
+    for (const auto& element : elements) {
+      add(before);
+      add(to_json(element), 2);
+      before = ",\n  ";
+      if (pending_.size() >= chunk) pass_on();
+    }
+    add("\n ]");
+  }
+  // Closes the document's object and passes everything on.
+  void finish() {
+    add("\n}\n");
+    pass_on();
+  }
+
+ private:
+  static constexpr std::size_t chunk = 1 << 20;
+
+  void pass_on() {
+    file_.write(pending_);
+    pending_.clear();
+  }
+
+  platform::file::staged_file& file_;
+  std::string pending_;
+  bool started_ = false;
+};
+
+void write_json(document& saved, platform::file::staged_file& file) {
+  const json head = {
       {"format", format_name},
       {"version", format_version},
       {"unitCode", saved.unit_code},
       {"machineType", saved.machine_type},
       {"customProperties", properties_json(saved.properties->list())},
-      {"tools", tools},
-      {"operations", operations},
+  };
+  const auto& sim = saved.sim->settings;
+  const json tail = {
       {"latheSetup", lathe_json(*saved.lathe)},
       {"millSetup",
        {{"settings", settings_json(saved.mill->settings)},
@@ -415,7 +525,24 @@ std::string document_json(document& saved) {
         {"holderTransparent", sim.holder_transparent}}},
       {"drawing", drawing_json(saved.graphics)},
   };
-  return root.dump(1) + "\n";
+  document_text out(file);
+  for (const auto& [key, value] : head.items()) {
+    out.member(key);
+    out.add(value, 1);
+  }
+  out.member("tools");
+  out.array(saved.tools->tools(), [](const com_ptr<tool>& t) { return tool_json(*t); });
+  out.member("operations");
+  out.array(saved.operations->list, [](const com_ptr<IOperation>& item) {
+    auto& o = static_cast<operation&>(*item);
+    return json{
+        {"name", wide_to_utf8(o.Name())}, {"toolId", wide_to_utf8(o.tool_id())}, {"minutes", o.OperatingTime()}};
+  });
+  for (const auto& [key, value] : tail.items()) {
+    out.member(key);
+    out.add(value, 1);
+  }
+  out.finish();
 }
 
 // Far deeper than the host nests (a custom-property group adds two levels), and shallow enough
@@ -433,9 +560,17 @@ bool within_nesting_limit(int depth, json::parse_event_t event, json&) {
 // `source` names the text in messages.
 com_ptr<document> document_from_json(const std::string& text, const std::wstring& source,
                                      std::shared_ptr<failure_log> log) {
+  list_reader<com_ptr<tool>> tools("tools", read_tool);
+  list_reader<saved_operation> operations("operations", read_operation);
+  std::string member;  // the root's member the parser is in
+  const auto read_lists = [&](int depth, json::parse_event_t event, json& parsed) {
+    within_nesting_limit(depth, event, parsed);
+    if (depth == 1 && event == json::parse_event_t::key) member = parsed.get<std::string>();
+    return tools.on_event(member, depth, event, parsed) && operations.on_event(member, depth, event, parsed);
+  };
   json root;
   try {
-    root = json::parse(text, within_nesting_limit);
+    root = json::parse(text, read_lists);
   } catch (const json::parse_error& e) {
     unreadable(source, std::string("it is no complete JSON text (") + e.what() + ")");
   } catch (const json::exception& e) {
@@ -445,7 +580,7 @@ com_ptr<document> document_from_json(const std::string& text, const std::wstring
     unreadable(source, e.what());
   }
   try {
-    return read_json(node(root, ""), std::move(log));
+    return read_json(node(root, ""), tools, operations, std::move(log));
   } catch (const document_error& e) {
     unreadable(source, e.what());
   }
@@ -469,7 +604,10 @@ com_ptr<document> read_document(const std::filesystem::path& file, std::shared_p
 
 void write_document(document& saved, const std::filesystem::path& file) {
   // A reader, or a crash while saving, finds the old document or the new one, never a part.
-  if (const platform::win32_error code = platform::file::replace_file(file, document_json(saved))) {
+  platform::file::staged_file staged(file);
+  write_json(saved, staged);
+  staged.sync();  // on the disk before it takes the document's name
+  if (const platform::win32_error code = staged.commit()) {
     fail(platform::E_FAIL, L"The file " + platform::file::path_to_text(std::filesystem::absolute(file)) +
                                L" cannot be saved: " + platform::text::utf8_to_wide(platform::system_reason(code)));
   }

@@ -13,7 +13,9 @@ template <class t_type>
 class items final : public platform::com::object<items<t_type>, IItems<t_type>> {
  public:
   items() = default;
-  explicit items(typename platform::com::item_list<t_type>::key_function key_of) : list(std::move(key_of)) {}
+  explicit items(typename platform::com::item_list<t_type>::key_function key_of,
+                 platform::com::listed_keys keys = platform::com::listed_keys::fixed)
+      : list(std::move(key_of), keys) {}
 
   long Count() override { return static_cast<long>(list.count()); }
   com_ptr<t_type> Item(const _variant_t& index) override { return list.item(index); }
@@ -35,8 +37,9 @@ class items final : public platform::com::object<items<t_type>, IItems<t_type>> 
 };
 
 template <class t_type>
-com_ptr<items<t_type>> make_items(typename platform::com::item_list<t_type>::key_function key_of = {}) {
-  return platform::com::make_object<items<t_type>>(std::move(key_of));
+com_ptr<items<t_type>> make_items(typename platform::com::item_list<t_type>::key_function key_of = {},
+                                  platform::com::listed_keys keys = platform::com::listed_keys::fixed) {
+  return platform::com::make_object<items<t_type>>(std::move(key_of), keys);
 }
 
 }  // namespace host::model

@@ -85,7 +85,8 @@ void sim_solid::Rotate(const com_ptr<ISimPoint>& point, const com_ptr<ISimVector
 com_ptr<ISimPoint> sim_turret::Origin() { return make_object<sim_point>(origin_); }
 
 sim_machine::sim_machine()
-    : tools(make_items<ISimTool>([](ISimTool& t) { return t.Name(); })),
+    // A client may rename a simulated tool (ISimObject::Name), which finds it by its new name.
+    : tools(make_items<ISimTool>([](ISimTool& t) { return t.Name(); }, platform::com::listed_keys::changing)),
       solids(make_items<ISimSolid>()),
       turrets(make_items<ISimTurret>()) {}
 

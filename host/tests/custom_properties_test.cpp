@@ -82,5 +82,18 @@ TEST_F(CustomPropertiesTest, DocumentsHaveCustomPropertiesToo) {
   EXPECT_EQ(document_properties->Item(L"KBM_StandardName")->Value(), _variant_t(L"None"));
 }
 
+TEST_F(CustomPropertiesTest, EachPropertyKeepsItsOwnCaption) {
+  // The caption that is the name is held once; any other is kept as given.
+  const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+      {L"ToolShiftXSave", L"ToolShiftXSave"}, {L"Shift", L"Shift X (saved)"}, {L"NoCaption", L""}, {L"Case", L"case"}};
+  for (const auto& [name, caption] : cases) properties_->Add(name, caption, property_double, _variant_t(1.5));
+  const auto document = host_.save_and_reopen(L"captions.json");
+  const auto reopened = document->Tools()->Item(1)->CustomProperties();
+  for (const auto& [name, caption] : cases) {
+    EXPECT_EQ(properties_->Item(_variant_t(name))->Caption(), caption) << name;
+    EXPECT_EQ(reopened->Item(_variant_t(name))->Caption(), caption) << name << " reopened";
+  }
+}
+
 }  // namespace
 }  // namespace host

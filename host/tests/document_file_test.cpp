@@ -1,6 +1,8 @@
 // Documents saved as JSON and read back; bad files give a clear error and lose nothing.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "host/testing/host_fixture.h"
 #include "host/tests/host_test_support.h"
 #include "platform/file/path_text.h"
@@ -95,6 +97,37 @@ TEST_F(DocumentFileTest, SavingReplacesTheFileAndLeavesNoTemporaryFileBehind) {
   EXPECT_EQ(error_of([&] { host_.save_document(host_.folder() / "missing" / "doc.json"); }), platform::E_FAIL);
 }
 
+TEST_F(DocumentFileTest, TheTextIsLaidOutOneBlankPerLevelEveryValueOnItsOwnLine) {
+  // Written piece by piece, the text is what one JSON value of the whole document gives, whether
+  // its lists are empty, hold one entry or several.
+  const auto empty = host_.folder() / "empty.json";
+  host_.new_document(unit_metric, machine_mill);
+  host_.save_document(empty);
+  fill();
+  host_.add_tool(155, L"Drill #1001", 7);
+  host_.add_operation(L"Drill", L"Drill #1001", 1.25);
+  const auto full = host_.folder() / "full.json";
+  host_.save_document(full);
+  for (const auto& file : {empty, full}) {
+    const std::string text = content_of(file);
+    EXPECT_EQ(text, nlohmann::ordered_json::parse(text).dump(1) + "\n") << file;
+  }
+  EXPECT_NE(content_of(empty).find("\"tools\": [],"), std::string::npos);
+}
+
+TEST_F(DocumentFileTest, OfTwoListsOfTheSameNameTheLastCounts) {
+  fill();
+  const auto file = host_.folder() / "twice.json";
+  host_.save_document(file);
+  std::string text = content_of(file);
+  text.insert(text.find("\n \"unitCode\""), "\n \"tools\": [{\"no\": \"tool\"}],\n \"operations\": 5,");
+  write_file(file, text);
+  const auto document = host_.open_document(file);
+  ASSERT_EQ(document->Tools()->Count(), 1);
+  EXPECT_EQ(document->Tools()->Item(1)->ToolID(), L"Boring bar #2003");
+  EXPECT_EQ(document->Operations()->Count(), 1);
+}
+
 // The document's text with `levels` custom-property groups, one inside the other, before the
 // document's own custom properties.
 std::string with_nested_groups(const std::string& saved, int levels) {
@@ -153,6 +186,25 @@ TEST_F(DocumentFileTest, BadFilesGiveAClearErrorAndLoseNothing) {
        L"/tools/0/parameters/NoSuchThing"},
       {"unknown style", std::string(saved).replace(saved.find("\"style\": 137"), 12, "\"style\": 999"),
        L"/tools/0: The host knows no tool style 999"},
+      // The lists are read while the text is parsed; their faults are told as a reading afterwards
+      // would tell them.
+      {"a tool after a good one that is no object",
+       std::string(saved).insert(saved.find("\n ],\n \"operations\""), ", 7"), L"/tools/1: an object is expected"},
+      {"a bad tool and a truncated text",
+       std::string(saved).replace(saved.find("\"style\": 137"), 12, "\"style\": 999").substr(0, saved.size() - 20),
+       L"no complete JSON text"},
+      {"a bad tool and a wrong version",
+       std::string(saved)
+           .replace(saved.find("\"style\": 137"), 12, "\"style\": 999")
+           .replace(saved.find("\"version\": 1"), 12, "\"version\": 2"),
+       L"/version: this host reads version 1"},
+      {"a later list of tools that is no list",
+       std::string(saved).insert(saved.find("\n \"operations\""), "\n \"tools\": 5,"), L"/tools: an array is expected"},
+      {"an operation that is no object",
+       std::string(saved).replace(saved.find("\"operations\": ["), 15, "\"operations\": [[],"),
+       L"/operations/0: an object is expected"},
+      {"no list of operations", std::string(saved).replace(saved.find("\"operations\""), 12, "\"operationz\""),
+       L"\"operations\" is missing"},
   };
   for (const auto& c : cases) {
     const auto file = host_.folder() / "bad.json";

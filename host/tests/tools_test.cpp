@@ -119,6 +119,26 @@ TEST_F(ToolsTest, LookUpByToolIdIsExactFindsTheFirstAndFollowsRenames) {
   EXPECT_EQ(error_of([&] { tools->Add(a); }), platform::E_INVALIDARG) << "a tool belongs to one document";
 }
 
+TEST_F(ToolsTest, AToolIsUsedWhileAnOperationNamesItsToolId) {
+  const auto drill = host_.add_tool(155, L"Drill #1001");
+  const auto mill = host_.add_tool(155, L"Mill #1002");
+  const auto document = host_.document();
+  EXPECT_FALSE(document->IsToolUsed(drill));
+  const auto first = host_.add_operation(L"Drill", L"Drill #1001", 1);
+  const auto second = host_.add_operation(L"Spot", L"Drill #1001", 1);
+  EXPECT_TRUE(document->IsToolUsed(drill));
+  EXPECT_FALSE(document->IsToolUsed(mill));
+  // An operation's ToolID is a parameter of its technology that a client may change.
+  first->Technology()->Item(L"ToolID")->Value(_variant_t(L"Mill #1002"));
+  EXPECT_TRUE(document->IsToolUsed(drill)) << "the second operation still uses it";
+  EXPECT_TRUE(document->IsToolUsed(mill));
+  second->Technology()->Item(L"ToolID")->Value(_variant_t(L"drill #1001"));
+  EXPECT_FALSE(document->IsToolUsed(drill)) << "letter case counts";
+  drill->ToolID(L"drill #1001");
+  EXPECT_TRUE(document->IsToolUsed(drill)) << "a tool renamed to the ToolID an operation names";
+  EXPECT_FALSE(document->IsToolUsed(nullptr));
+}
+
 class recording_sink : public IToolsEvents {
  public:
   void OnCreate(const com_ptr<ITool>& t) override { log.push_back(L"create " + t->ToolID()); }

@@ -1,5 +1,7 @@
 #include "platform/com/collection.h"
 
+#include <cstdint>
+
 #include "platform/text/text.h"
 
 namespace platform::com {
@@ -23,5 +25,15 @@ item_index read_item_index(const _variant_t& index) {
 void throw_bad_index() { throw _com_error(DISP_E_BADINDEX); }
 
 bool keys_equal_ignoring_case(std::wstring_view a, std::wstring_view b) { return text::iequals(a, b); }
+
+std::size_t key_hash_ignoring_case(std::wstring_view key) {
+  // FNV-1a over the folded characters, so that keys equal without regard to case hash alike.
+  std::uint64_t hash = 14695981039346656037ULL;
+  for (const wchar_t c : key) {
+    hash ^= static_cast<std::uint64_t>(text::fold_case(c));
+    hash *= 1099511628211ULL;
+  }
+  return static_cast<std::size_t>(hash);
+}
 
 }  // namespace platform::com

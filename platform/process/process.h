@@ -131,6 +131,10 @@ bool process_exists(int id);
 // The page faults (minor and major) of every program this process has started and waited for,
 // with those of the programs they waited for in turn: the difference around one run is its own.
 long waited_page_faults();
+// Their processor time, user and system, in seconds.
+double waited_processor_seconds();
+// The peak resident memory of the largest of them, in kB.
+long waited_peak_memory_kb();
 
 // --- Where the running code lives ---------------------------------------------------------------
 std::filesystem::path program_path();

@@ -126,10 +126,10 @@ TEST(CuttingDataFile, ReadAsAnsiLinesWithoutTheirEnds) {
   platform::test_support::temp_folder folder;
   const auto file = folder.path() / "QM-Esprit-KB-Integration.csv";
   std::ofstream(file, std::ios::binary) << "* header\r\nStahl \xE4hnlich;x\r\n\r\nlast without end";
-  EXPECT_EQ(read_cutting_data_file(file),
+  EXPECT_EQ(read_cutting_data_file(file).lines(),
             (std::vector<std::wstring>{L"* header", L"Stahl \u00E4hnlich;x", L"", L"last without end"}));
   std::ofstream(file, std::ios::binary) << "";
-  EXPECT_TRUE(read_cutting_data_file(file).empty());
+  EXPECT_EQ(read_cutting_data_file(file).line_count(), 0u);
   EXPECT_EQ(error_of([&] { read_cutting_data_file(folder.path() / "missing.csv"); }),
             platform::run_time_error_hresult(platform::run_time_error::file_not_found));
 }

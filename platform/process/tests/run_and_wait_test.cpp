@@ -131,6 +131,15 @@ TEST(RunAndWait, CountsTheWaitedProgramsPageFaults) {
   EXPECT_LT(touched, 1500);
 }
 
+// The largest program waited for sets the peak; every one adds its processor time.
+TEST(RunAndWait, KnowsTheWaitedProgramsPeakMemoryAndProcessorTime) {
+  const long pages = 20000;
+  const double before = waited_processor_seconds();
+  EXPECT_EQ(run_and_wait({child, "touch", std::to_string(pages)}).exit_code, 0);
+  EXPECT_GT(waited_processor_seconds(), before);
+  EXPECT_GE(waited_peak_memory_kb(), pages * ::sysconf(_SC_PAGESIZE) / 1024);
+}
+
 TEST(RunAndWait, VariableNameWithEqualsSignIsRefused) {
   const auto result = run_and_wait({child, "exit", "0"}, with_variables({{"A=B", "c"}}));
   EXPECT_FALSE(result.started);
