@@ -37,7 +37,17 @@ int faults_of_a_new_block(std::size_t reserved) {
   });
 }
 
+// AddressSanitizer brings an allocator of its own, which the C library's settings do not reach.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool own_allocator = true;
+#elif defined(__has_feature)
+constexpr bool own_allocator = __has_feature(address_sanitizer);
+#else
+constexpr bool own_allocator = false;
+#endif
+
 TEST(ReserveHeap, ReservedPagesAreReadyForLaterAllocations) {
+  if (own_allocator) GTEST_SKIP() << "the sanitizer's allocator takes no reserve";
   EXPECT_GE(faults_of_a_new_block(0), static_cast<int>(block / page) / 2) << "without a reserve, a fault a page";
   EXPECT_LT(faults_of_a_new_block(2 * block), 8);
 }
