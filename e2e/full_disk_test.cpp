@@ -42,7 +42,7 @@ TEST(FullDisk, ACutExportTakesThePlaceOfNoFileAndTheAddInMakesNoToolOfIt) {
                              "| File not found " + tool_file.string()});
     expect_in(run.report, {"Tools: 0"});
     EXPECT_EQ(run.report.find("tblSpeedFeedData:"), std::string::npos) << "no cutting data imported\n" << run.report;
-    // The old tool file went before the export, as always; the cut files left nothing behind.
+    // The add-in removes the old tool file before the export runs; the cut files left nothing behind.
     EXPECT_EQ(names_in(w.exported()), std::set<std::string>{cutting_data_file.filename().string()});
     EXPECT_EQ(read_file(cutting_data_file), old_cutting_data);
     return ::testing::Test::HasFailure() ? 1 : 0;

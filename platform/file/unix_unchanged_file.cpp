@@ -36,8 +36,8 @@ bool touch_if_unchanged(const std::filesystem::path& file, std::string_view cont
   const unique_fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
   if (!fd.valid()) return false;
   struct stat status {};
-  // A file that other names share is written anew, as before, so that they keep their content and
-  // time. The size says most changes before a byte is read.
+  // A file that other names share is written anew (a new file renamed over this name), so that they
+  // keep their content and time. The size says most changes before a byte is read.
   if (::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_nlink != 1 ||
       static_cast<std::uintmax_t>(status.st_size) != content.size() || !reads_as(fd.get(), content))
     return false;

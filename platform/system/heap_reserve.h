@@ -10,7 +10,7 @@ namespace platform {
 // Sets up `bytes` of free heap in one step, kept by the heap from then on, so that later
 // allocations up to that much find their pages ready. Blocks of up to twice that size come from
 // the heap from then on too, not from mappings of their own. Where the system cannot set pages up
-// in one step, they come one by one as before.
+// in one step, each page comes with a fault of its own when first used.
 void reserve_heap(std::size_t bytes);
 
 }  // namespace platform

@@ -101,8 +101,8 @@ TEST_F(ClosedFiles, AReaderThatClosesFirstLeavesTheWritersLogAlone) {
   EXPECT_EQ(count(open_read_only(), L"ZURazuvo"), 2);
 }
 
-// A front-end made while front-ends kept a write-ahead log keeps it: it opens, reads and writes
-// through its links as before, and a closed database is its files alone again.
+// A front-end in write-ahead-log mode, as front-ends already in use may be, opens, reads and writes
+// through its links, and a closed database is its files alone again.
 TEST_F(ClosedFiles, AFrontEndWithAWriteAheadLogStillWorks) {
   create_database(files_.front_end, R"(
     CREATE TABLE Quillmark (MainVersion LONG, Version LONG);

@@ -59,7 +59,7 @@ TEST_F(FocusedButtonKeys, ReturnOrEnterPressesTheFocusedButtonOnce) {
       {"Return on the default button", d.ok, Qt::Key_Return, {d.ok}},
       {"Enter on the default button", d.ok, Qt::Key_Enter, {d.ok}},
       {"Space on a plain button", d.plain, Qt::Key_Space, {d.plain}},
-      // The window's own answers, as before.
+      // Where no button has the focus, Return is the window's: its default button.
       {"Return in a field", d.field, Qt::Key_Return, {d.ok}},
       {"Return on a check box", d.check, Qt::Key_Return, {d.ok}},
   };
@@ -91,7 +91,7 @@ TEST_F(FocusedButtonKeys, TheHostsWindowsGetTheKeysOnlyWhileALibrarysGuardRuns) 
         << "an inner guard leaves the keys to the outer one";
   }
   EXPECT_EQ(pressed_by_key(d.dialog, *d.plain, Qt::Key_Return), std::vector<QAbstractButton*>{d.ok})
-      << "the host's dialog answers as it always did";
+      << "outside a guard the host's dialog keeps Return for its default button";
 }
 
 }  // namespace
