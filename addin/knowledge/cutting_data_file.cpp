@@ -59,10 +59,6 @@ cutting_data_text read_cutting_data_file(const std::filesystem::path& file) {
   return cutting_data_text(std::move(content));
 }
 
-std::vector<std::wstring> cutting_data_lines(std::string_view content) {
-  return cutting_data_text(std::string(content)).lines();
-}
-
 bool is_skipped_line(std::wstring_view line) {
   return platform::text::trim_blanks(line).empty() || line.front() == L'*';
 }

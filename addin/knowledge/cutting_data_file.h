@@ -46,6 +46,7 @@ class cutting_data_text {
 
   std::size_t line_count() const noexcept { return lines_.size(); }
   std::wstring line(std::size_t index) const;
+  // Every line at once.
   std::vector<std::wstring> lines() const;
 
  private:
@@ -57,8 +58,6 @@ class cutting_data_text {
 
 // The file's lines. A missing or unreadable file fails with run-time error 53 naming it.
 cutting_data_text read_cutting_data_file(const std::filesystem::path& file);
-// The lines of the content, all at once.
-std::vector<std::wstring> cutting_data_lines(std::string_view content);
 
 // Lines the import passes over: the column-name line (and any other beginning with "*"), an empty
 // line and a line of blanks and tabs.

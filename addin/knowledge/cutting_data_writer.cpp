@@ -1,7 +1,5 @@
 #include "addin/knowledge/cutting_data_writer.h"
 
-#include <functional>
-
 #include "addin/knowledge/kb_lookups.h"
 #include "platform/db/transaction_scope.h"
 
@@ -28,12 +26,6 @@ host::SpeedFeedRecord speed_feed_row(const cutting_data_record& record) {
 }
 
 }  // namespace
-
-std::size_t cutting_data_writer::key_hash::operator()(const speed_feed_key& key) const noexcept {
-  std::size_t hash = 0;
-  for (const std::wstring& part : key) hash = hash * 31 + std::hash<std::wstring>{}(part);
-  return hash;
-}
 
 std::wstring cutting_data_writer::write(const cutting_data_record& record) {
   host::IKnowledgeBase& kb = *kb_;

@@ -1,6 +1,7 @@
 #pragma once
 // The knowledge-base rows of the cutting-data records of one import, one record at a time.
 #include <array>
+#include <boost/container_hash/hash.hpp>
 #include <cstddef>
 #include <string>
 #include <unordered_map>
@@ -26,12 +27,9 @@ class cutting_data_writer {
  private:
   // Operation, group, cutter material, standard.
   using speed_feed_key = std::array<std::wstring, 4>;
-  struct key_hash {
-    std::size_t operator()(const speed_feed_key& key) const noexcept;
-  };
 
   host::com_ptr<host::IKnowledgeBase> kb_;
-  std::unordered_map<speed_feed_key, std::size_t, key_hash> occurrences_;
+  std::unordered_map<speed_feed_key, std::size_t, boost::hash<speed_feed_key>> occurrences_;
 };
 
 }  // namespace addin

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "addin/knowledge/cutting_data_file.h"
@@ -13,7 +14,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view content(reinterpret_cast<const char*>(data), size);
-  for (const std::wstring& line : addin::cutting_data_lines(content)) {
+  for (const std::wstring& line : addin::cutting_data_text(std::string(content)).lines()) {
     if (line.find_first_of(L"\r\n") != std::wstring::npos) __builtin_trap();
     if (addin::is_skipped_line(line)) continue;
     const auto separators = static_cast<std::size_t>(std::count(line.begin(), line.end(), L';'));

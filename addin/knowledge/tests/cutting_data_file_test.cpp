@@ -150,7 +150,7 @@ TEST(CuttingDataFile, AnyLineEndAndAUtf8MarkAreTakenAsAnEditorWroteThem) {
       {"the mark alone", "\xEF\xBB\xBF", {}},
       {"the mark's bytes later in an ANSI file", "a\r\n\xEF\xBB\xBF", {L"a", L"\u00EF\u00BB\u00BF"}},
   };
-  for (const test_case& c : cases) EXPECT_EQ(cutting_data_lines(c.content), c.lines) << c.what;
+  for (const test_case& c : cases) EXPECT_EQ(cutting_data_text(c.content).lines(), c.lines) << c.what;
 }
 
 }  // namespace
