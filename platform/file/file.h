@@ -62,8 +62,12 @@ class staged_file {
   const std::filesystem::path& target() const noexcept { return target_; }
 
  private:
+  friend win32_error commit_together(staged_file& first, staged_file& last);
+
   win32_error fail(win32_error code) noexcept;
-  win32_error put_in_place();
+  // Commits in two steps: the written file closed with its permissions set, then renamed.
+  win32_error finish_writing();
+  win32_error take_name();
 
   std::filesystem::path target_;
   std::filesystem::path temporary_;
@@ -72,6 +76,13 @@ class staged_file {
   bool created_;
   bool committed_ = false;
 };
+
+// Commits two staged files as one result: both take their names, or neither does. `last` takes its
+// name only after `first` has, and when it cannot, what stood at `first`'s name before (or
+// nothing) comes back, so a reader who goes by `last` never finds a new `first` beside an old
+// `last`. The failure is that of the file it befell, which keeps it as its error(). A process that
+// is killed between the two steps can still leave the new `first` with the old `last`.
+win32_error commit_together(staged_file& first, staged_file& last);
 
 // Removes the temporary files that writers which no longer run left in the folder, whatever their
 // targets; failures are ignored.

@@ -120,11 +120,12 @@ win32_error staged_file::sync() {
 }
 
 win32_error staged_file::commit() {
-  if (error_ != win32::success) return error_;
-  return put_in_place();
+  if (const win32_error code = finish_writing()) return code;
+  return take_name();
 }
 
-win32_error staged_file::put_in_place() {
+win32_error staged_file::finish_writing() {
+  if (error_ != win32::success) return error_;
   // Only a plain file passes its permissions on: a link at the name is replaced, not followed, and
   // the new file keeps the mode a new file gets there.
   struct stat replaced {};
@@ -132,12 +133,75 @@ win32_error staged_file::put_in_place() {
     ::fchmod(fd_.get(), replaced.st_mode & 07777);
   // A full disk may only show when the last buffered bytes go out, so closing is checked too.
   if (::close(fd_.release()) != 0) return fail(last_error());
-  if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
-    const win32_error code = last_error();
-    fail(code);
+  return win32::success;
+}
+
+win32_error staged_file::take_name() {
+  if (::rename(temporary_.c_str(), target_.c_str()) != 0) return fail(last_error());
+  committed_ = true;
+  return win32::success;
+}
+
+namespace {
+
+// What stood at a file's name before a new file took it, kept under a temporary name of its own
+// so that it can come back. A plain file is kept by a second name (no moment without the file);
+// where the file system has no second names, it is moved aside. A link is kept as the link. Where
+// nothing stood, coming back removes what took the name.
+class previous_file {
+ public:
+  explicit previous_file(const std::filesystem::path& target) : target_(target) {
+    struct stat status {};
+    if (::lstat(target_.c_str(), &status) != 0) {
+      if (errno != ENOENT) error_ = last_error();
+      existed_ = errno != ENOENT;
+      return;
+    }
+    // A folder or any other kind of file cannot be replaced by a file: nothing to keep.
+    if (!S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode)) return;
+    kept_ = claim_temporary_name(target_);
+    if (::link(target_.c_str(), kept_.c_str()) == 0 ||
+        (S_ISREG(status.st_mode) && ::rename(target_.c_str(), kept_.c_str()) == 0))
+      return;
+    error_ = last_error();
+    release_temporary_name(kept_);
+    kept_.clear();
+  }
+  ~previous_file() {
+    if (kept_.empty()) return;
+    ::unlink(kept_.c_str());
+    release_temporary_name(kept_);
+  }
+  previous_file(const previous_file&) = delete;
+  previous_file& operator=(const previous_file&) = delete;
+
+  win32_error error() const noexcept { return error_; }
+
+  // Puts back what stood at the name before; failures are ignored (the caller reports its own).
+  void come_back() {
+    if (!kept_.empty()) ::rename(kept_.c_str(), target_.c_str());
+    else if (!existed_) ::unlink(target_.c_str());
+  }
+
+ private:
+  std::filesystem::path target_;
+  std::filesystem::path kept_;
+  bool existed_ = true;
+  win32_error error_ = win32::success;
+};
+
+}  // namespace
+
+win32_error commit_together(staged_file& first, staged_file& last) {
+  if (const win32_error code = first.finish_writing()) return code;
+  if (const win32_error code = last.finish_writing()) return code;
+  previous_file previous(first.target());
+  if (const win32_error code = previous.error()) return first.fail(code);
+  if (const win32_error code = first.take_name()) return code;
+  if (const win32_error code = last.take_name()) {
+    previous.come_back();
     return code;
   }
-  committed_ = true;
   return win32::success;
 }
 

@@ -1,0 +1,111 @@
+// Two staged files committed as one result: both take their names or neither does, whichever of
+// the two steps fails, and nothing is left beside them.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "platform/file/file.h"
+#include "platform/testing/forked_child.h"
+#include "platform/testing/temp_folder.h"
+
+namespace platform::file {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::optional<std::string> content_of(const fs::path& file) {
+  if (!fs::is_regular_file(file)) return std::nullopt;
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class CommitTogether : public ::testing::Test {
+ protected:
+  std::set<std::string> names() const {
+    std::set<std::string> found;
+    for (const auto& entry : fs::directory_iterator(folder_.path())) found.insert(entry.path().filename().string());
+    return found;
+  }
+
+  test_support::temp_folder folder_;
+  // The export's pair: the cutting data go in first, the tool file, which readers look for, last.
+  const fs::path first_ = folder_ / "QM-Esprit-KB-Integration.csv";
+  const fs::path last_ = folder_ / "QM-Esprit-Export.csv";
+};
+
+// A step fails where a folder stands at the file's name: a file never replaces a folder.
+TEST_F(CommitTogether, BothTakeTheirNamesOrNeitherDoes) {
+  struct test_case {
+    const char* what;
+    std::optional<std::string> old_first;  // nothing: no file stood there
+    bool folder_at_first;
+    bool folder_at_last;
+    bool committed;
+    std::optional<std::string> first_after;
+    std::optional<std::string> last_after;
+  };
+  const test_case cases[] = {
+      {"both in place of old files", "old first", false, false, true, "new first", "new last"},
+      {"both where none stood", std::nullopt, false, false, true, "new first", "new last"},
+      {"the first step fails", std::nullopt, true, false, false, std::nullopt, "old last"},
+      {"the last step fails: the old first comes back", "old first", false, true, false, "old first", std::nullopt},
+      {"the last step fails where no first stood", std::nullopt, false, true, false, std::nullopt, std::nullopt},
+  };
+  for (const test_case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(first_);
+    fs::remove_all(last_);
+    if (c.old_first) std::ofstream(first_, std::ios::binary) << *c.old_first;
+    if (c.folder_at_first) fs::create_directories(first_ / "in the way");
+    if (c.folder_at_last) fs::create_directories(last_ / "in the way");
+    else std::ofstream(last_, std::ios::binary) << "old last";
+    const std::set<std::string> before = names();
+    {
+      staged_file first(first_);
+      staged_file last(last_);
+      first.write("new first");
+      last.write("new last");
+      const win32_error code = commit_together(first, last);
+      EXPECT_EQ(code == win32::success, c.committed) << code;
+      // The failure is the file's that it befell.
+      EXPECT_EQ(first.error() != win32::success, c.folder_at_first);
+      EXPECT_EQ(last.error() != win32::success, c.folder_at_last);
+    }
+    EXPECT_EQ(content_of(first_), c.first_after);
+    EXPECT_EQ(content_of(last_), c.last_after);
+    std::set<std::string> expected = before;
+    expected.insert({first_.filename().string(), last_.filename().string()});
+    if (!c.committed && !c.old_first && !c.folder_at_first) expected.erase(first_.filename().string());
+    EXPECT_EQ(names(), expected) << "no temporary file is left";
+  }
+}
+
+// A file whose write failed (a size limit, as a full disk) is not complete: neither file takes its
+// name, whichever of the two it was.
+TEST_F(CommitTogether, AFailedWriteToEitherPutsNeitherInPlace) {
+  for (const bool first_fails : {true, false}) {
+    SCOPED_TRACE(first_fails ? "the first file's write failed" : "the last file's write failed");
+    std::ofstream(first_, std::ios::binary) << "old first";
+    std::ofstream(last_, std::ios::binary) << "old last";
+    const int result = test_support::run_with_file_size_limit(16, [&] {
+      staged_file first(first_);
+      staged_file last(last_);
+      const std::string too_long(64, 'x');
+      first.write(first_fails ? too_long : "new first");
+      last.write(first_fails ? "new last" : too_long);
+      return commit_together(first, last) == win32::file_too_large ? 0 : 1;
+    });
+    ASSERT_NE(result, 100) << "the size limit could not be set";
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(content_of(first_), "old first");
+    EXPECT_EQ(content_of(last_), "old last");
+    EXPECT_EQ(names(), (std::set<std::string>{first_.filename().string(), last_.filename().string()}));
+  }
+}
+
+}  // namespace
+}  // namespace platform::file
