@@ -3,6 +3,7 @@
 #include "picker/core/log_channels.h"
 #include "picker/core/option_text.h"
 #include "picker/core/picker_messages.h"
+#include "platform/file/file_lock.h"
 #include "platform/process/process.h"
 #include "platform/window/message_box.h"
 
@@ -14,7 +15,11 @@ bool ExecutePortApplication(const std::string& port_name, wchar_t letter, std::i
   const std::string command_line = platform::process::display_command_line(arguments);
   if (auto line = AppLog().line()) line << "Executing port application " << command_line;
 
-  const platform::process::start_result result = platform::process::run_and_wait(arguments);
+  // Started from ESPRIT's import, the picker holds the export folder with it, and so does the
+  // export: it writes the pair that import waits for instead of waiting for the import.
+  platform::process::start_options options;
+  platform::file::pass_on_shared_locks(options);
+  const platform::process::start_result result = platform::process::run_and_wait(arguments, options);
   if (result.started) {
     if (auto line = AppLog().line()) line << "Port application executed successfully";
     return true;

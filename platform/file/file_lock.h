@@ -4,6 +4,10 @@
 // that share the folder take part where the folder's file system passes locks on (NFS, SMB). Every
 // user who may write in the folder can take it, whoever made the lock file.
 //
+// A holder can share its lock with a program it starts: that program, and each program it hands
+// the lock on to, holds the lock together with the holder, and a lock it takes on the same file is
+// held at once through the shared one instead of waiting for its own starter.
+//
 //   platform::file::file_lock lock(folder / "QMEspritList.tls.lock", std::chrono::seconds(120),
 //                                  platform::file::lock_file_end::remove);
 //   if (lock.error() == win32::sharing_violation) ...  // another holder kept it past the wait
@@ -39,14 +43,24 @@ class file_lock {
   win32_error error() const noexcept { return error_; }
 
   // A program started with these options holds the lock together with this holder: it stays taken
-  // until both have ended, whichever of them ends first and however. Nothing while it is not held.
+  // until both have ended, whichever of them ends first and however, and a file_lock the program
+  // makes on the same file is held at once. Nothing while it is not held.
   void share_with(process::start_options& options) const;
 
  private:
   std::filesystem::path file_;
-  lock_file_end end_;
+  lock_file_end end_;  // keep for a lock held through a starter's: the starter removes the file
   win32_error error_ = win32::success;
   unique_fd fd_;
 };
+
+// For a program that holds locks together with its starter: a program started with these options
+// holds them too, as though the starter had shared them with it. A program that another starts in
+// a folder its starter holds (an export started by the program that waits for it) works there
+// instead of waiting for a turn that is already its own.
+void pass_on_shared_locks(process::start_options& options);
+
+// The lock file that guards a file: the file's name with ".lock" appended, beside it.
+std::filesystem::path lock_file_of(const std::filesystem::path& file);
 
 }  // namespace platform::file

@@ -160,6 +160,45 @@ TEST_F(FileLock, AProgramItIsSharedWithHoldsItUntilBothHaveEnded) {
   }
 }
 
+// A program started with the lock shared takes it at once, and so does a program it passes it on
+// to: an export started through the picker by the import that holds its folder does not wait for
+// that import. Without the lock shared, or with the lock of another file shared, the program is
+// refused. The program's own end never removes the holder's lock file, and the holder keeps the
+// lock.
+TEST_F(FileLock, AProgramItIsSharedWithTakesItAtOnce) {
+  const fs::path other = folder_ / "QM-Esprit-Export.csv.lock";
+  struct test_case {
+    const char* what;
+    const char* mode;
+    bool shared;        // the lock of file_ shared with the program
+    bool other_shared;  // the lock of another file shared instead
+    int expected;
+  };
+  const test_case cases[] = {
+      {"shared", "take", true, false, 0},
+      {"shared and passed on", "pass-on", true, false, 0},
+      {"not shared", "take", false, false, 1},
+      {"not shared, passed on", "pass-on", false, false, 1},
+      {"another file's lock shared", "take", false, true, 1},
+      {"another file's lock shared and passed on", "pass-on", false, true, 1},
+  };
+  for (const test_case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const file_lock held(file_, std::nullopt, lock_file_end::remove);
+    const file_lock held_other(other, std::nullopt, lock_file_end::remove);
+    ASSERT_EQ(held.error(), win32::success);
+    ASSERT_EQ(held_other.error(), win32::success);
+    process::start_options options;
+    if (c.shared) held.share_with(options);
+    if (c.other_shared) held_other.share_with(options);
+    const auto run = process::run_and_wait({QM_FILE_LOCK_TEST_CHILD, c.mode, file_.string()}, options);
+    ASSERT_TRUE(run.started) << run.error_text;
+    EXPECT_EQ(run.exit_code, c.expected);
+    EXPECT_TRUE(fs::exists(file_));
+    EXPECT_EQ(file_lock(file_, milliseconds(0)).error(), win32::sharing_violation) << "the holder keeps it";
+  }
+}
+
 // Two users share an exchange folder, each with the umask 022 that makes a user's new files
 // read-only to the others: the second user waits for the first one's turn instead of being refused,
 // and a lock file that the first one left when it was killed does not stand in the second one's way.
