@@ -85,6 +85,8 @@ class app_settings {
   bool omit_comments = false;
   bool ignore_transferred_flag = true;
   bool skip_shape_gen = false;
+  // How long an export waits for another export or import that uses its output folder.
+  int export_wait_seconds = 120;
   // Columns of Materials exported as the three material names; always plain column names.
   std::wstring material_field1 = L"StNr";
   std::wstring material_field2 = L"DIN";

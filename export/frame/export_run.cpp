@@ -9,6 +9,7 @@
 #include "export/frame/export_queries.h"
 #include "export/frame/frame_messages.h"
 #include "export/frame/logs.h"
+#include "export/frame/output_folder_turn.h"
 #include "export/frame/program_services.h"
 #include "export/frame/shape_generator_start.h"
 #include "export/frame/tool_records.h"
@@ -48,6 +49,7 @@ class current_directory_scope {
 struct open_run {
   open_run(app_settings& settings, const export_definitions::table_rules& rules)
       : settings(settings),
+        turn(settings),
         directory(settings.export_file_path.parent_path()),
         database(connected(settings)),
         marks(connect_backend_again(database, settings)),
@@ -71,6 +73,8 @@ struct open_run {
   }
 
   app_settings& settings;
+  // Taken before anything in the folder changes, held until both files are in place.
+  output_folder_turn turn;
   current_directory_scope directory;
   db_connection database;
   // On a connection of its own: the record sets below keep theirs reading for the whole run.
@@ -161,16 +165,14 @@ void export_tools(open_run& run) {
 }
 
 // The two files take the place of the old ones whatever the outcome, so a failed run leaves what
-// it wrote; then the waiting marks are written. A file that a write failed in (a full disk) is not
-// complete: it takes the place of no file, and neither does the other file of the pair, so the old
-// pair stays as it was. A failure of these steps is raised unless the run failed already: then
-// that failure is raised and this one only logged.
+// it wrote; then the waiting marks are written. The two are one result: the tool file, which
+// ESPRIT's import looks for first, goes in last, and only after the cutting-data file has. When
+// either was not written whole (a full disk) or cannot be put in place, the old pair stays as it
+// was. A failure of these steps is raised unless the run failed already: then that failure is
+// raised and this one only logged.
 void end_run(open_run& run, const std::exception_ptr& failure) {
   try {
-    run.tool_file.check_written();
-    run.kb_file.check_written();
-    run.tool_file.commit();
-    run.kb_file.commit();
+    commit_together(run.kb_file, run.tool_file);
     run.marks.commit();
   } catch (...) {
     if (!failure) throw;

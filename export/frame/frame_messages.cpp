@@ -23,7 +23,7 @@ constexpr frame_message messages[] = {
      L"/OutputPath, /QMEspritUserModelsPath, /ShapeAppPath, /ShapeFormat geo|dxf, /T-Prefix,\n"
      L"/QuillmarkAppPath, /QuillmarkSystemdb, /QuillmarkUserName, /QuillmarkUserPass,\n"
      L"/PostProcessCmd, /h1CopyFileToOutputPath, /OmitComments, /SkipShapeGen,\n"
-     L"/ignore_TransferredFlag true|false, /DefaultToolType, /QuietMode (/q),\n"
+     L"/ignore_TransferredFlag true|false, /DefaultToolType, /ExportWaitSeconds, /QuietMode (/q),\n"
      L"/ResourceFile, /ResourceCulture, /log, /debuglog (/d), /LogFile"},
     {"err_outpath_noexists", 0, L"The output directory (OutputPath or QMESPRITExportPath) does not exist."},
     {"err_shapeoutpath_noexists", 0, L"The shape directory (QMEspritUserModelsPath) does not exist."},
@@ -38,6 +38,10 @@ constexpr frame_message messages[] = {
     {"err_marks_locked", 1,
      L"The transfer marks could not be written: another user kept the database locked for more than %1% "
      L"seconds."},
+    {"err_outpath_busy", 2,
+     L"The output directory '%1%' was still in use by another export or by ESPRIT's import after %2% seconds; "
+     L"nothing was exported. Try again when it has ended."},
+    {"err_outpath_lock", 2, L"The output directory cannot be locked for the export: '%1%': %2%"},
     {"err_postprocess_create", 1, L"ERROR: cannot execute post-process:\n %s \n\n"},
     {"err_postprocess_throw", 0, L"ERROR: Running post-process command failed!\n\n"},
     {"err_copy_file", 3, L"ERROR: cannot copy '%1%' to '%2%': %3%\n\n"},

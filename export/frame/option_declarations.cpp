@@ -77,6 +77,8 @@ option_declarations::option_declarations(app_settings& s) {
       ("ignore_TransferredFlag", po::value<bool>(&s.ignore_transferred_flag),
        "Ignore transferred flag in ZURazuvo table (true by default)")
       ("SkipShapeGen", switch_into(s.skip_shape_gen), "skip shapes generation")
+      ("ExportWaitSeconds", po::value<int>(&s.export_wait_seconds),
+       "seconds to wait while another export or import uses the output folder (120 by default)")
       ("DefaultMatClass", wide_into(s.default_mat_class), "default material class")
       ("ResourceFile", po::value<std::string>(), "resource file directory or path")
       ("ResourceCulture", po::value<std::string>(), "desired resource culture (language-country)")

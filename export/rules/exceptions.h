@@ -37,10 +37,11 @@ class unknown_export_field : public export_field_error {
       : export_field_error("Unknown export field: ", field_name) {}
 };
 
-// An export file that cannot be opened or written.
-class export_file_error : public ucl::errors::wruntime_error {
+// An export file that cannot be opened or written. The message is wide: it names the file, whose
+// path may hold what the ANSI code page lacks.
+class export_file_error : public ucl::errors::wexception {
  public:
-  explicit export_file_error(const std::string& message) : wruntime_error(message) {}
+  explicit export_file_error(const std::wstring& message) : wexception(message) {}
 };
 
 }  // namespace qmesprit

@@ -6,39 +6,53 @@
 #include <utility>
 
 #include "export/rules/exceptions.h"
+#include "platform/file/path_text.h"
 #include "platform/system/system_message.h"
+#include "platform/text/text.h"
 
 namespace qmesprit {
 namespace {
 
+// "<what> <file>: <the system's reason>".
+[[noreturn]] void raise_file_error(std::wstring_view what, const std::filesystem::path& file,
+                                   platform::win32_error code) {
+  throw export_file_error(std::wstring(what) + L" " + platform::file::path_to_text(file) + L": " +
+                          platform::text::utf8_to_wide(platform::system_reason(code)));
+}
+
 [[noreturn]] void raise_not_written(const std::filesystem::path& file, platform::win32_error code) {
-  throw export_file_error("Cannot write to the export file " + file.string() + ": " + platform::system_reason(code));
+  raise_file_error(L"Cannot write to the export file", file, code);
 }
 
 }  // namespace
 
 export_file::export_file(std::filesystem::path path) : file_(std::move(path)) {
   if (const platform::win32_error code = file_.error())
-    throw export_file_error("Cannot open the export file " + file_.target().string() + ": " +
-                            platform::system_reason(code));
+    raise_file_error(L"Cannot open the export file", file_.target(), code);
+  // The buffer's failure reaches the writer as it is, with the file's name and the reason.
+  stream_.exceptions(std::ios::badbit);
 }
 
-void export_file::check_written() const {
-  if (const platform::win32_error code = file_.error()) raise_not_written(file_.target(), code);
+void commit_together(export_file& first, export_file& last) {
+  if (platform::file::commit_together(first.file_, last.file_) == platform::win32::success) return;
+  const platform::file::staged_file& failed = first.file_.error() ? first.file_ : last.file_;
+  raise_not_written(failed.target(), failed.error());
 }
 
-void export_file::commit() {
-  if (const platform::win32_error code = file_.commit()) raise_not_written(file_.target(), code);
+void export_file::staged_buffer::write(std::string_view bytes) {
+  if (const platform::win32_error code = file_.write(bytes)) raise_not_written(file_.target(), code);
 }
 
 export_file::staged_buffer::int_type export_file::staged_buffer::overflow(int_type c) {
   if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
   const char byte = traits_type::to_char_type(c);
-  return file_.write(std::string_view(&byte, 1)) == platform::win32::success ? c : traits_type::eof();
+  write(std::string_view(&byte, 1));
+  return c;
 }
 
 std::streamsize export_file::staged_buffer::xsputn(const char* bytes, std::streamsize count) {
-  return file_.write(std::string_view(bytes, static_cast<std::size_t>(count))) == platform::win32::success ? count : 0;
+  write(std::string_view(bytes, static_cast<std::size_t>(count)));
+  return count;
 }
 
 }  // namespace qmesprit

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <ostream>
 #include <streambuf>
+#include <string_view>
 
 #include "platform/file/file.h"
 
@@ -17,17 +18,19 @@ class export_file {
   export_file(const export_file&) = delete;
   export_file& operator=(const export_file&) = delete;
 
-  // Where the rows go; a failed write shows in its state.
+  // Where the rows go. A write that fails raises export_file_error, naming the file and the
+  // system's reason (a full disk, a size limit).
   std::ostream& stream() noexcept { return stream_; }
-  // Raises export_file_error when a write failed (a full disk): the file is not complete.
-  void check_written() const;
-  // Puts the file, with what was written, in place of the old one: a run that failed after its
-  // writes leaves what it wrote. Raises export_file_error, leaving the old file, when a write failed
-  // or the file cannot be put in place.
-  void commit();
+
+  // Puts both files, with what was written, in place of the old ones as one result: `last` after
+  // `first`, and neither when a write to either failed or either cannot be put in place. A run that
+  // failed after its writes leaves what it wrote. Raises export_file_error naming the file that
+  // failed and why, with the old pair left as it was.
+  friend void commit_together(export_file& first, export_file& last);
 
  private:
-  // Hands what the stream writes to the staged file; a write that fails fails the stream.
+  // Hands what the stream writes to the staged file; a write that fails raises export_file_error,
+  // which the stream passes on.
   class staged_buffer : public std::streambuf {
    public:
     explicit staged_buffer(platform::file::staged_file& file) : file_(file) {}
@@ -37,6 +40,8 @@ class export_file {
     std::streamsize xsputn(const char* bytes, std::streamsize count) override;
 
    private:
+    void write(std::string_view bytes);
+
     platform::file::staged_file& file_;
   };
 

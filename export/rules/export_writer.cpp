@@ -56,7 +56,7 @@ std::string field_text(const export_definitions& definitions, const export_file_
 
 void write_text(std::ostream& out, const std::string& text) {
   if (out) out.write(text.data(), static_cast<std::streamsize>(text.size())).flush();
-  if (!out) throw export_file_error("Cannot write to the export file");
+  if (!out) throw export_file_error(L"Cannot write to the export file");
 }
 
 }  // namespace

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include <boost/algorithm/string/trim.hpp>
 
@@ -16,6 +19,8 @@
 #include "export/frame/tests/log_fixture.h"
 #include "export/rules/tables/table_builder.h"
 #include "export/rules/tables/system_tables.h"
+#include "platform/file/file_lock.h"
+#include "platform/file/path_text.h"
 #include "platform/process/process.h"
 #include "platform/testing/small_file_system.h"
 
@@ -361,7 +366,10 @@ TEST_F(ExportRunTest, AFileTheDiskRefusedLeavesTheOldPairInPlace) {
       if (c.full_from_the_start) std::ofstream(out / "another file", std::ios::binary) << std::string(page, 'x');
       run(mode_machine, 1, small_tables());
       EXPECT_EQ(settings_.export_status, status_failed);
-      EXPECT_EQ(settings_.error_text, L"Cannot write to the export file");
+      // The file the disk refused, and why.
+      const fs::path refused = c.full_from_the_start ? settings_.export_file_path : settings_.kb_file_path;
+      EXPECT_EQ(settings_.error_text, L"Cannot write to the export file " + platform::file::path_to_text(refused) +
+                                          L": There is not enough space on the disk.");
       EXPECT_EQ(testing::read_text(settings_.export_file_path), "old tool file");
       EXPECT_EQ(testing::read_text(settings_.kb_file_path), "old cutting data");
       EXPECT_EQ(output_files().size(), c.full_from_the_start ? 3u : 2u) << "no temporary file is left";
@@ -372,6 +380,92 @@ TEST_F(ExportRunTest, AFileTheDiskRefusedLeavesTheOldPairInPlace) {
                       "ExportWriterTest instead";
     EXPECT_EQ(result, 0) << "see the failures above (200: the child died)";
   }
+}
+
+// The two files are one result: when either cannot take its name (here a folder stands there), the
+// old pair stays as it was, whichever of the two steps failed, and the run says which file and why.
+TEST_F(ExportRunTest, TheTwoFilesGoInTogetherOrNotAtAll) {
+  for (const bool tool_file_fails : {true, false}) {
+    SCOPED_TRACE(tool_file_fails ? "the tool file cannot take its name" : "the cutting data cannot take their name");
+    start_afresh();
+    const fs::path failing = tool_file_fails ? settings_.export_file_path : settings_.kb_file_path;
+    const fs::path other = tool_file_fails ? settings_.kb_file_path : settings_.export_file_path;
+    fs::remove_all(failing);
+    fs::remove_all(other);
+    fs::create_directories(failing / "in the way");
+    std::ofstream(other) << "the old file";
+    run(mode_machine, 1, small_tables());
+    EXPECT_EQ(settings_.export_status, status_failed);
+    EXPECT_TRUE(
+        settings_.error_text.starts_with(L"Cannot write to the export file " + platform::file::path_to_text(failing)))
+        << platform::text::wide_to_utf8(settings_.error_text);
+    EXPECT_EQ(testing::read_text(other), "the old file");
+    EXPECT_TRUE(fs::is_directory(failing));
+    EXPECT_EQ(output_files(), (std::set<std::string>{"QM-Esprit-Export.csv", "QM-Esprit-KB-Integration.csv"}))
+        << "no temporary or lock file is left";
+  }
+}
+
+// Exports and ESPRIT's imports that share an output folder take turns. An export that finds the
+// folder held past its wait says so and changes nothing; one that finds it held waits for it; one
+// started by the holder itself (the lock shared with it, as the import shares it with the picker
+// and the picker with the export) goes ahead at once.
+TEST_F(ExportRunTest, AnExportTakesItsTurnInTheOutputFolder) {
+  const fs::path out = settings_.export_file_path.parent_path();
+  const fs::path lock = platform::file::lock_file_of(settings_.export_file_path);
+  const auto put_old_pair = [&] {
+    std::ofstream(settings_.export_file_path) << "old tool file";
+    std::ofstream(settings_.kb_file_path) << "old cutting data";
+  };
+  {
+    SCOPED_TRACE("held past the wait");
+    put_old_pair();
+    const platform::file::file_lock holder(lock, std::nullopt, platform::file::lock_file_end::remove);
+    settings_.export_wait_seconds = 0;
+    run(mode_machine, 1, small_tables());
+    EXPECT_EQ(settings_.export_status, status_failed);
+    EXPECT_EQ(settings_.error_text, L"The output directory '" + platform::file::path_to_text(out) +
+                                        L"' was still in use by another export or by ESPRIT's import after 0 "
+                                        L"seconds; nothing was exported. Try again when it has ended.");
+    EXPECT_EQ(settings_.tool_count, 0);
+    EXPECT_EQ(testing::read_text(settings_.export_file_path), "old tool file");
+    EXPECT_EQ(testing::read_text(settings_.kb_file_path), "old cutting data");
+  }
+  {
+    SCOPED_TRACE("held by the export's own starter");
+    start_afresh();
+    put_old_pair();
+    const platform::file::file_lock holder(lock, std::nullopt, platform::file::lock_file_end::remove);
+    // What a program started with the lock shared finds: the descriptor, and the variable naming it.
+    platform::process::start_options shared;
+    holder.share_with(shared);
+    ASSERT_EQ(shared.environment.size(), 1u);
+    ::setenv(shared.environment[0].first.c_str(), shared.environment[0].second.c_str(), 1);
+    settings_.export_wait_seconds = 0;
+    run(mode_machine, 1, small_tables());
+    ::unsetenv(shared.environment[0].first.c_str());
+    EXPECT_EQ(settings_.export_status, status_completed) << platform::text::wide_to_utf8(settings_.error_text);
+    EXPECT_EQ(exported_tools(), (std::vector<int>{1001, 1002, 1003, 1004}));
+    EXPECT_TRUE(fs::exists(lock)) << "the holder's lock file stays while it holds it";
+  }
+  {
+    SCOPED_TRACE("held for a while");
+    start_afresh();
+    put_old_pair();
+    std::promise<void> taken;
+    std::thread holder([&] {
+      const platform::file::file_lock held(lock, std::nullopt, platform::file::lock_file_end::remove);
+      taken.set_value();
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    });
+    taken.get_future().wait();
+    settings_.export_wait_seconds = 60;
+    run(mode_machine, 1, small_tables());
+    holder.join();
+    EXPECT_EQ(settings_.export_status, status_completed) << platform::text::wide_to_utf8(settings_.error_text);
+    EXPECT_EQ(kb_rows(), 6u);
+  }
+  EXPECT_FALSE(fs::exists(lock)) << "the folder holds no lock file between runs";
 }
 
 TEST_F(ExportRunTest, AToolOfSeveralRecordsIsExportedOnce) {

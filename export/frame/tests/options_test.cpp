@@ -157,7 +157,9 @@ TEST_F(OptionsTest, ValuesReachTheirMembers) {
                    "/ignore_TransferredFlag",
                    "0",
                    "/ShapeAppPath",
-                   "bin\\QMxTShape"});
+                   "bin\\QMxTShape",
+                   "/ExportWaitSeconds",
+                   "7"});
   EXPECT_EQ(settings.database_path, folder() / "db" / "Quillmark.mde");
   EXPECT_EQ(settings.workgroup_path, folder() / "db" / "system.mdw");
   EXPECT_EQ(settings.user_name, "Admin");
@@ -167,6 +169,7 @@ TEST_F(OptionsTest, ValuesReachTheirMembers) {
   EXPECT_EQ(settings.mat_class, L"P\u00fc");
   EXPECT_FALSE(settings.ignore_transferred_flag);
   EXPECT_EQ(settings.shape_app_path, folder() / "bin" / "QMxTShape");
+  EXPECT_EQ(settings.export_wait_seconds, 7);
 
   app_settings defaults;
   parse(defaults, {"/T", "1"});

@@ -13,6 +13,7 @@
 #include "export/rules/export_file.h"
 #include "export/rules/export_writer.h"
 #include "export/rules/tests/rule_test_support.h"
+#include "platform/file/path_text.h"
 #include "platform/testing/forked_child.h"
 #include "platform/testing/temp_folder.h"
 
@@ -193,12 +194,14 @@ TEST_F(ExportWriterTest, StreamFailuresAreReported) {
   EXPECT_THROW(export_file(folder.path() / "missing" / "QM-Esprit-Export.csv"), export_file_error);
   // A file that cannot be put in place: its name is taken by a folder.
   std::filesystem::create_directories(folder.path() / "QM-Esprit-Export.csv" / "x");
+  export_file other(folder.path() / "QM-Esprit-KB-Integration.csv");
   export_file blocked(folder.path() / "QM-Esprit-Export.csv");
-  EXPECT_THROW(blocked.commit(), export_file_error);
+  EXPECT_THROW(commit_together(other, blocked), export_file_error);
 }
 
-// A disk that fills up fails the row, and the file is not complete: it never takes the old one's
-// place, and nothing of it is left behind.
+// A disk that fills up fails the row, naming the file and why, and the file is not complete: it
+// never takes the old one's place, nor does the other file of the pair, and nothing of either is
+// left behind.
 TEST_F(ExportWriterTest, AFileThatFillsUpLeavesTheOldOne) {
   build_small();
   definitions().set_tool_type(3);
@@ -207,19 +210,18 @@ TEST_F(ExportWriterTest, AFileThatFillsUpLeavesTheOldOne) {
   const auto path = folder.path() / "QM-Esprit-Export.csv";
   std::ofstream(path) << "old content";
   const int outcome = platform::test_support::run_with_file_size_limit(20, [&] {
+    export_file other(folder.path() / "QM-Esprit-KB-Integration.csv");
     export_file file(path);
     try {
       write_export_row(definitions(), definitions().tool_file_fields, file.stream());
       return 1;
-    } catch (const export_file_error&) {
+    } catch (const export_file_error& failure) {
+      if (failure.wwhat() != L"Cannot write to the export file " + platform::file::path_to_text(path) +
+                                 L": The file size exceeds the limit allowed and cannot be saved.")
+        return 2;
     }
     try {
-      file.check_written();
-      return 2;
-    } catch (const export_file_error&) {
-    }
-    try {
-      file.commit();
+      commit_together(other, file);
       return 3;
     } catch (const export_file_error&) {
       return 0;
@@ -254,8 +256,7 @@ TEST_F(ExportWriterTest, ACompleteRoundThroughBothFiles) {
     }
     EXPECT_EQ(read_file(tool_path), "old content");  // until the files are committed
     EXPECT_FALSE(std::filesystem::exists(kb_path));
-    tool_file.commit();
-    kb_file.commit();
+    commit_together(kb_file, tool_file);
   }
   EXPECT_EQ(read_file(tool_path),
             "*------- Quillmark-ESPRIT-Interface File -------\r\n"

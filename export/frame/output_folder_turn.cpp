@@ -1,0 +1,39 @@
+#include "export/frame/output_folder_turn.h"
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+
+#include "export/frame/frame_messages.h"
+#include "foundation/errors/exceptions.h"
+#include "platform/file/path_text.h"
+#include "platform/system/system_message.h"
+#include "platform/text/text.h"
+
+namespace qmesprit {
+namespace {
+
+// A whole number of seconds up to a day; a negative one counts as the default.
+std::chrono::seconds wait_of(const app_settings& settings) {
+  constexpr int longest = 24 * 60 * 60;
+  const int seconds = settings.export_wait_seconds;
+  return std::chrono::seconds(seconds < 0 ? app_settings().export_wait_seconds : std::min(seconds, longest));
+}
+
+}  // namespace
+
+output_folder_turn::output_folder_turn(const app_settings& settings)
+    : lock_(platform::file::lock_file_of(settings.export_file_path), wait_of(settings),
+            platform::file::lock_file_end::remove) {
+  const platform::win32_error code = lock_.error();
+  if (code == platform::win32::success) return;
+  const std::filesystem::path folder = settings.export_file_path.parent_path();
+  if (code == platform::win32::sharing_violation)
+    throw ucl::errors::wexception(frame_text(
+        "err_outpath_busy", {platform::file::path_to_text(folder), std::to_wstring(wait_of(settings).count())}));
+  throw ucl::errors::wexception(frame_text(
+      "err_outpath_lock", {platform::file::path_to_text(platform::file::lock_file_of(settings.export_file_path)),
+                           platform::text::utf8_to_wide(platform::system_reason(code))}));
+}
+
+}  // namespace qmesprit
