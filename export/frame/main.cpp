@@ -1,6 +1,6 @@
 // QM-Esprit-Interface: exports a tool, a tool list or the tools of a machine from the Quillmark
 // database into the tool file and the cutting-data file for ESPRIT. It reports its result in its
-// log and its result dialog; the exit code means nothing.
+// log and its result dialog, and for a script in its exit status: 0 completed, 1 failed.
 #include <string>
 #include <vector>
 
@@ -11,7 +11,6 @@ int main(int argc, char** argv) {
   // The window comes first, so that Qt takes its own options out of the arguments.
   const auto window = qmesprit::make_program_window(argc, argv);
   const std::vector<std::string> arguments(argv, argv + argc);
-  qmesprit::run_program(arguments, *window, qmesprit::app_settings::instance(),
-                        [](qmesprit::app_settings& settings) { qmesprit::run_export(settings); });
-  return 0;
+  return qmesprit::run_program(arguments, *window, qmesprit::app_settings::instance(),
+                               [](qmesprit::app_settings& settings) { qmesprit::run_export(settings); });
 }

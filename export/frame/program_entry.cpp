@@ -34,14 +34,17 @@ void run_command(const std::vector<std::string>& arguments, program_window& wind
 
 }  // namespace
 
-void run_program(const std::vector<std::string>& arguments, program_window& window, app_settings& settings,
-                 const export_run& run) {
+int run_program(const std::vector<std::string>& arguments, program_window& window, app_settings& settings,
+                const export_run& run) {
+  bool ended_early = false;
   try {
     run_command(arguments, window, settings, run);
   } catch (...) {
+    ended_early = true;
     report_fatal_error(failure_text(std::current_exception()), window);
   }
   if (auto line = app_log().line()) line << "Finished.\n\n";
+  return ended_early || settings.export_status == status_failed ? 1 : 0;
 }
 
 }  // namespace qmesprit

@@ -17,15 +17,16 @@ using testing::recording_window;
 
 class ProgramEntryTest : public testing::frame_test {
  protected:
-  void run(const arguments& options, const export_run& export_run) {
+  // The program's exit status.
+  int run(const arguments& options, const export_run& export_run) {
     arguments all{(folder() / "QM-Esprit-Interface").string()};
     all.insert(all.end(), options.begin(), options.end());
-    run_program(all, window_, settings_, export_run);
+    return run_program(all, window_, settings_, export_run);
   }
-  void run(const arguments& options) {
-    run(options, [this](app_settings& settings) {
+  int run(const arguments& options, int status = status_completed) {
+    return run(options, [this, status](app_settings& settings) {
       ++exports_;
-      settings.export_status = status_completed;
+      settings.export_status = status;
     });
   }
 
@@ -49,11 +50,30 @@ TEST_F(ProgramEntryTest, AnExportCommandRunsTheExportAndReports) {
   EXPECT_EQ(logged().back(), "[app] Finished.\n\n");
 }
 
+// A script that runs the program learns from its exit status whether the export completed.
+TEST_F(ProgramEntryTest, TheExitStatusSaysWhetherTheExportCompleted) {
+  struct test_case {
+    const char* what;
+    int status;
+    int exit_status;
+  };
+  const test_case cases[] = {
+      {"completed", status_completed, 0},
+      {"completed with warnings", status_warnings, 0},
+      {"failed", status_failed, 1},
+  };
+  for (const test_case& c : cases) {
+    SCOPED_TRACE(c.what);
+    settings_ = app_settings();
+    EXPECT_EQ(run({"/T", "1"}, c.status), c.exit_status);
+  }
+}
+
 TEST_F(ProgramEntryTest, TheConfigCommandExportsNothingAndShowsNoResult) {
   for (bool quiet : {false, true}) {
     window_ = recording_window();
     settings_ = app_settings();
-    run(quiet ? arguments{"/Config", "/q"} : arguments{"/Config"});
+    EXPECT_EQ(run(quiet ? arguments{"/Config", "/q"} : arguments{"/Config"}), 0);
     EXPECT_EQ(window_.shown, !quiet);
     EXPECT_TRUE(window_.results.empty());
   }
@@ -77,7 +97,7 @@ TEST_F(ProgramEntryTest, OptionFailuresAndHelpEndTheProgramInTheErrorDialog) {
     SCOPED_TRACE(c.options.front());
     window_ = recording_window();
     settings_ = app_settings();
-    run(c.options);
+    EXPECT_EQ(run(c.options), 1) << "the program ended before an export";
     EXPECT_TRUE(window_.shown);
     ASSERT_EQ(window_.results.size(), 1u);
     EXPECT_EQ(window_.results[0].caption, L"Error");
@@ -108,7 +128,7 @@ TEST_F(ProgramEntryTest, FailuresOfEveryKindAreReportedNotFatal) {
     SCOPED_TRACE(&c - cases);
     window_ = recording_window();
     settings_ = app_settings();
-    run({"/T", "1"}, [&](app_settings&) { c.raise(); });
+    EXPECT_EQ(run({"/T", "1"}, [&](app_settings&) { c.raise(); }), 1);
     ASSERT_EQ(window_.results.size(), 1u);
     EXPECT_TRUE(window_.results[0].message.starts_with(c.message_start))
         << platform::text::wide_to_utf8(window_.results[0].message);

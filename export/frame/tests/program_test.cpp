@@ -28,8 +28,9 @@ class ProgramTest : public ::testing::Test {
     files_ = data::build_quillmark(folder_.path() / "db");
   }
 
-  // Runs the program with the database, the log and the stub named, and `options` after them.
-  void run(const arguments& options, const fs::path& log = {}) {
+  // Runs the program with the database, the log and the stub named, and `options` after them; its
+  // exit status.
+  int run(const arguments& options, const fs::path& log = {}) {
     arguments argv{QM_BIN_DIR "/QM-Esprit-Interface",
                    "/QuillmarkAppPath",
                    files_.front_end.string(),
@@ -42,14 +43,14 @@ class ProgramTest : public ::testing::Test {
     platform::process::start_options start;
     start.environment = {{"QM_REGISTRY_DIR", registry_.string()}, {"QM_HEADLESS", "1"}};
     const auto result = platform::process::run_and_wait(argv, start);
-    ASSERT_TRUE(result.started) << result.error_text;
-    EXPECT_EQ(result.exit_code, 0);
+    EXPECT_TRUE(result.started) << result.error_text;
+    return result.exit_code.value_or(-1);
   }
   // Exports all tools of machine 1 into the folder, quietly and without shapes, logging into the
   // folder's "run.log".
   void export_machine_into(const fs::path& folder) {
     fs::create_directories(folder);
-    run({"/M", "1", "/OutputPath", folder.string(), "/SkipShapeGen", "/q"}, folder / "run.log");
+    EXPECT_EQ(run({"/M", "1", "/OutputPath", folder.string(), "/SkipShapeGen", "/q"}, folder / "run.log"), 0);
   }
   // Two exports of machine 1 started at the same moment, each into its folder.
   void export_twice_at_once(const fs::path& first, const fs::path& second) {
@@ -74,7 +75,7 @@ class ProgramTest : public ::testing::Test {
 };
 
 TEST_F(ProgramTest, ExportsAMachineAndStartsTheShapeGeneratorPerTool) {
-  run({"/M", "1", "/OutputPath", out_.string(), "/T-Prefix", "T", "/ShapeFormat", "geo", "/q"});
+  EXPECT_EQ(run({"/M", "1", "/OutputPath", out_.string(), "/T-Prefix", "T", "/ShapeFormat", "geo", "/q"}), 0);
   const std::string log = log_text();
   EXPECT_NE(log.find("Completed with result: \n4 tool(s) exported\n\nExport completed successfully\n"),
             std::string::npos)
@@ -90,7 +91,7 @@ TEST_F(ProgramTest, ExportsAMachineAndStartsTheShapeGeneratorPerTool) {
 }
 
 TEST_F(ProgramTest, WithoutItsResourceFileThePersonReadsEnglish) {
-  run({"/T", "1001", "/OutputPath", (out_ / "missing").string(), "/ResourceFile", "missing.res.xml"});
+  EXPECT_EQ(run({"/T", "1001", "/OutputPath", (out_ / "missing").string(), "/ResourceFile", "missing.res.xml"}), 1);
   const std::string log = log_text();
   EXPECT_NE(log.find("Cannot read the resource file "), std::string::npos) << log;
   EXPECT_NE(log.find("Fatal error: The output directory (OutputPath or QMESPRITExportPath) does not exist."),
@@ -101,7 +102,7 @@ TEST_F(ProgramTest, WithoutItsResourceFileThePersonReadsEnglish) {
 
 TEST_F(ProgramTest, TheConfigCommandPublishesTheFoldersAndExportsNothing) {
   fs::create_directories(out_ / "shapes");
-  run({"/Config", "/OutputPath", out_.string(), "/QMEspritUserModelsPath", "shapes"});
+  EXPECT_EQ(run({"/Config", "/OutputPath", out_.string(), "/QMEspritUserModelsPath", "shapes"}), 0);
   const std::string machine = testing::read_text(registry_ / "HKEY_LOCAL_MACHINE.hive");
   EXPECT_NE(machine.find("\"QMESPRITExportPath\"=REG_SZ \"" + out_.string()), std::string::npos) << machine;
   EXPECT_NE(machine.find("\"QMEspritUserModelsPath\"=REG_SZ \"" + (out_ / "shapes").string()), std::string::npos);
@@ -110,11 +111,12 @@ TEST_F(ProgramTest, TheConfigCommandPublishesTheFoldersAndExportsNothing) {
 }
 
 TEST_F(ProgramTest, HelpAndAWrongPasswordEndInTheErrorDialog) {
-  run({"/?"});
+  EXPECT_EQ(run({"/?"}), 1);
   EXPECT_NE(log_text().find("Fatal error: Usage: QM-Esprit-Interface command [options]"), std::string::npos)
       << log_text();
 
-  run({"/T", "1001", "/OutputPath", out_.string(), "/QuillmarkUserPass", "wrong-secret"});
+  EXPECT_EQ(run({"/T", "1001", "/OutputPath", out_.string(), "/QuillmarkUserPass", "wrong-secret"}), 1)
+      << "a failed export ends with 1";
   const std::string log = log_text();
   EXPECT_NE(log.find("Error while exporting: COM Error [80040e4d]"), std::string::npos) << log;
   EXPECT_EQ(log.find("wrong-secret"), std::string::npos);
@@ -153,7 +155,7 @@ TEST_F(ConcurrentProgramTest, TwoExportsIntoOneFolderEachLeaveWholeFiles) {
   fs::create_directories(shared);
   std::ofstream(shared / "QM-Esprit-Export.csv") << "previous export";
   auto other = std::async(std::launch::async, [&] {
-    run({"/M", "1", "/OutputPath", shared.string(), "/SkipShapeGen", "/q"}, folder_.path() / "other.log");
+    EXPECT_EQ(run({"/M", "1", "/OutputPath", shared.string(), "/SkipShapeGen", "/q"}, folder_.path() / "other.log"), 0);
   });
   export_machine_into(shared);
   other.get();
