@@ -8,8 +8,12 @@
 #include "addin/services/messages.h"
 #include "addin/services/programs.h"
 #include "addin/services/run_time_errors.h"
+#include "addin/services/settings.h"
 #include "platform/com/com_error.h"
+#include "platform/file/file_lock.h"
 #include "platform/file/path_text.h"
+#include "platform/system/system_message.h"
+#include "platform/text/text.h"
 
 namespace addin {
 namespace {
@@ -37,6 +41,30 @@ void remove_earlier_tool_file(const fs::path& path) {
     raise_error(platform::run_time_error::path_file_access_error);
 }
 
+// The export folder's turn, or nothing with the message that says why the command stops.
+std::unique_ptr<platform::file::file_lock> take_export_turn(module_state& state, const std::wstring& export_folder,
+                                                            const fs::path& tool_file) {
+  const fs::path lock_file = platform::file::lock_file_of(tool_file);
+  auto turn = std::make_unique<platform::file::file_lock>(
+      lock_file, global::folder_wait(state, L"ToolImportWaitSeconds"), platform::file::lock_file_end::remove);
+  if (turn->error() == platform::win32::sharing_violation) {
+    show_message(global::language_text(state, L"MSG", L"ImportBusy",
+                                       L"another import from Quillmark was still using this folder; nothing was "
+                                       L"imported: ") +
+                 export_folder);
+    return nullptr;
+  }
+  // A link or a folder at the lock file's name is for a person to remove: the message names it.
+  if (turn->error()) {
+    show_message(global::language_text(state, L"MSG", L"ImportNotLocked",
+                                       L"the export folder could not be locked for the import: ") +
+                 platform::file::path_to_text(lock_file) + L"\n" +
+                 platform::text::utf8_to_wide(platform::system_reason(turn->error())));
+    return nullptr;
+  }
+  return turn;
+}
+
 }  // namespace
 
 void ImportTools(module_state& state) {
@@ -49,13 +77,19 @@ void ImportTools(module_state& state) {
   const fs::path path = platform::file::text_to_path(*export_folder) / tool_file::file_name;
 
   com_ptr<host::IDocument> document;
+  std::unique_ptr<platform::file::file_lock> turn;
   std::unique_ptr<tool_file::open_file> file;
   try {
     document = must(state.Application).ActiveDocument();
     must(document);
+    // Roads on one export folder take turns, from before the old tool file goes to the end of the
+    // cutting data: each imports the pair its own export wrote. The export the picker starts holds
+    // the turn with this command.
+    turn = take_export_turn(state, *export_folder, path);
+    if (!turn) return;
     remove_earlier_tool_file(path);
     // The picker, and the export it starts, have ended when it returns: the files are complete.
-    global::ShellAndWait({*install_folder + L"QM-ToolExport"});
+    global::ShellAndWait({*install_folder + L"QM-ToolExport"}, *turn);
     file = std::make_unique<tool_file::open_file>(path);
   } catch (const platform::_com_error& e) {
     show_message(platform::com::description_of(e) + L" " + platform::file::path_to_text(path));

@@ -1,5 +1,6 @@
 #include "addin/services/settings.h"
 
+#include <algorithm>
 #include <array>
 
 #include "addin/services/run_time_errors.h"
@@ -39,6 +40,13 @@ std::filesystem::path configuration_file(const module_state& state) { return sta
 
 std::wstring config_value(module_state& state, const std::wstring& key, const std::wstring& default_value) {
   return point_language_ini(state, configuration_file(state), L"Default").GetString(key, default_value);
+}
+
+std::chrono::seconds folder_wait(module_state& state, const std::wstring& key) {
+  constexpr long long default_seconds = 120;
+  constexpr long long longest = 24 * 60 * 60;
+  const auto seconds = platform::text::parse_integer(config_value(state, key, std::to_wstring(default_seconds)));
+  return std::chrono::seconds(seconds && *seconds >= 0 ? std::min(*seconds, longest) : default_seconds);
 }
 
 std::wstring language_text(module_state& state, const std::wstring& section, const std::wstring& key,

@@ -5,6 +5,7 @@
 //   language text (section, key, English default): the language file of the host's language.
 // A missing file or key gives the default, a key with an empty value the empty text; values come
 // back without surrounding blanks and quotes, cut to 254 characters.
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -31,6 +32,11 @@ clsIniFile& point_language_ini(module_state& state, const std::filesystem::path&
 std::wstring config_value(module_state& state, const std::wstring& key, const std::wstring& default_value);
 std::wstring language_text(module_state& state, const std::wstring& section, const std::wstring& key,
                            const std::wstring& english_default);
+
+// How long a command waits for another one that works in the same folder, from the configuration
+// key: a whole number of seconds up to a day (default 120; anything else counts as the default);
+// 0 does not wait.
+std::chrono::seconds folder_wait(module_state& state, const std::wstring& key);
 
 // The value as text, unchanged, unless it is exactly "0" or empty or blank (an empty or null
 // value counts as empty); then the configuration value of the key. "0" is compared before

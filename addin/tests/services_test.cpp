@@ -109,6 +109,7 @@ TEST_F(Services, TheInstalledConfigurationHoldsEveryKeyWithItsDefault) {
       {L"DeleteUnusedTools", L"1"},
       {L"ExportUnusedTools", L"1"},
       {L"ToolListWaitSeconds", L"120"},
+      {L"ToolImportWaitSeconds", L"120"},
       {L"ResetShifts", L"0"},
       {L"DebugQuillmarkGeometry", L"0"},
   };

@@ -2,8 +2,6 @@
 // QMMakeListPath names, then QMMakeList started on the file and waited for.
 #include "addin/toollist/export_tool_list.h"
 
-#include <algorithm>
-#include <chrono>
 #include <filesystem>
 
 #include "addin/services/environment.h"
@@ -41,26 +39,6 @@ std::wstring reason_of(platform::win32_error code) {
   return platform::text::utf8_to_wide(platform::system_reason(code));
 }
 
-// How long a command waits for another one that imports from the same folder: "ToolListWaitSeconds",
-// a whole number of seconds up to a day (default 120; anything else counts as the default); 0 does
-// not wait.
-std::chrono::seconds tool_list_wait(module_state& state) {
-  constexpr long long default_seconds = 120;
-  constexpr long long longest = 24 * 60 * 60;
-  const auto seconds = platform::text::parse_integer(global::config_value(state, L"ToolListWaitSeconds", L"120"));
-  return std::chrono::seconds(seconds && *seconds >= 0 ? std::min(*seconds, longest) : default_seconds);
-}
-
-// The exchange folder's turn, held from writing the list to the end of its import: stations that
-// share the folder write the same file, and each list must reach its own import whole and once.
-// The import holds the turn together with the command, so a host that dies while its import runs
-// leaves the turn to that import, which still reads and deletes the file. The lock file goes with
-// the turn, so the folder holds only lists between commands.
-std::filesystem::path turn_file(const std::filesystem::path& list) {
-  std::filesystem::path lock = list;
-  return lock += ".lock";
-}
-
 // The import program in the folder QMEspritInstallPath names, started on the list with the folder's
 // turn and waited for; a missing program is shown and nothing is started.
 void start_tool_list_import(module_state& state, const std::wstring& install_folder, const std::filesystem::path& list,
@@ -89,8 +67,14 @@ void ExportToolList(module_state& state, const com_ptr<host::IDocument>& documen
   if (!exchange_folder || !install_folder) return;
 
   const std::filesystem::path list = platform::file::text_to_path(*exchange_folder) / tool_list_file_name;
-  const std::filesystem::path turn_path = turn_file(list);
-  const platform::file::file_lock turn(turn_path, tool_list_wait(state), platform::file::lock_file_end::remove);
+  // The exchange folder's turn, held from writing the list to the end of its import: stations that
+  // share the folder write the same file, and each list must reach its own import whole and once.
+  // The import holds the turn together with the command, so a host that dies while its import runs
+  // leaves the turn to that import, which still reads and deletes the file. The lock file goes with
+  // the turn, so the folder holds only lists between commands.
+  const std::filesystem::path turn_path = platform::file::lock_file_of(list);
+  const platform::file::file_lock turn(turn_path, global::folder_wait(state, L"ToolListWaitSeconds"),
+                                       platform::file::lock_file_end::remove);
   if (turn.error() == platform::win32::sharing_violation) {
     show_message(global::language_text(state, L"MSG", L"ListBusy",
                                        L"another tool list was still being imported from this folder; this one was "

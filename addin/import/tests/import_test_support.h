@@ -159,10 +159,13 @@ class picker_standin final : public platform::process::runner {
   void will_also(std::function<void()> action) { action_ = std::move(action); }
   void fails_to_start() { fails_ = true; }
   const std::vector<platform::process::argument_vector>& started() const { return started_; }
+  // What each waited-for start was given besides its arguments.
+  const std::vector<platform::process::start_options>& options() const { return options_; }
 
   platform::process::start_result run_and_wait(const platform::process::argument_vector& argv,
-                                               const platform::process::start_options&) override {
+                                               const platform::process::start_options& options) override {
     started_.push_back(argv);
+    options_.push_back(options);
     platform::process::start_result result;
     if (fails_) {
       result.error = 2;
@@ -194,6 +197,7 @@ class picker_standin final : public platform::process::runner {
   std::function<void()> action_;
   bool fails_ = false;
   std::vector<platform::process::argument_vector> started_;
+  std::vector<platform::process::start_options> options_;
 };
 
 // --- The host with the add-in's state ------------------------------------------------------------

@@ -7,10 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <sstream>
 
 #include "addin/import/tests/import_test_support.h"
 #include "addin/import/tool_import.h"
+#include "platform/file/file_lock.h"
 #include "platform/file/path_text.h"
 
 namespace addin {
@@ -242,6 +247,64 @@ TEST_F(ImportTools, AToolFileThatCannotBeDeletedStopsTheCommandBeforeThePicker) 
             std::vector<std::wstring>{L"Path/File access error " + platform::file::path_to_text(tool_file())});
   EXPECT_TRUE(picker_.started().empty());
   EXPECT_FALSE(state_.ImportBusy);
+}
+
+// Roads on one export folder take turns: the command holds the folder from before it deletes the
+// old tool file until its import has ended, and holds it together with the picker, so the export
+// the picker starts goes ahead in it.
+TEST_F(ImportTools, TheCommandHoldsTheExportFolderWhileThePickerRuns) {
+  const fs::path lock = platform::file::lock_file_of(tool_file());
+  std::optional<platform::win32_error> another_road;
+  picker_.will_write(testing::tool_file_bytes({tool_row::drill()}));
+  picker_.will_also([&] { another_road = platform::file::file_lock(lock, std::chrono::milliseconds(0)).error(); });
+  addin::ImportTools(state_);
+  EXPECT_EQ(another_road, platform::win32::sharing_violation) << "another road is refused meanwhile";
+  ASSERT_EQ(picker_.options().size(), 1u);
+  EXPECT_EQ(picker_.options()[0].shared_files.size(), 1u) << "the picker holds the folder with the command";
+  EXPECT_EQ(tool_ids(), std::vector<std::wstring>{drill_id});
+  EXPECT_FALSE(fs::exists(lock)) << "the folder holds no lock file between commands";
+}
+
+// A folder that another road keeps past the wait, or whose lock cannot be taken, is left as it is:
+// the command says why and deletes, starts and imports nothing.
+TEST_F(ImportTools, AnExportFolderItCannotHoldIsLeftAlone) {
+  const fs::path lock = platform::file::lock_file_of(tool_file());
+  configure(L"ToolImportWaitSeconds", L"0");
+  struct test_case {
+    const char* what;
+    std::function<std::unique_ptr<platform::file::file_lock>()> block;
+    std::wstring message;
+  };
+  const test_case cases[] = {
+      {"another road holds it",
+       [&] {
+         return std::make_unique<platform::file::file_lock>(lock, std::nullopt, platform::file::lock_file_end::remove);
+       },
+       L"another import from Quillmark was still using this folder; nothing was imported: " +
+           platform::file::path_to_text(export_folder_)},
+      {"a folder stands at the lock's name",
+       [&] {
+         fs::create_directory(lock);
+         return nullptr;
+       },
+       L"the export folder could not be locked for the import: " + platform::file::path_to_text(lock) +
+           L"\nAccess is denied."},
+  };
+  for (const test_case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::write_bytes(tool_file(), testing::tool_file_bytes({tool_row::drill()}));
+    const auto blocking = c.block();
+    const std::size_t shown_before = boxes_.requests().size();
+    addin::ImportTools(state_);
+    const std::vector<std::wstring> shown = testing::texts_of(boxes_);
+    EXPECT_EQ(std::vector<std::wstring>(shown.begin() + static_cast<std::ptrdiff_t>(shown_before), shown.end()),
+              std::vector<std::wstring>{c.message});
+    EXPECT_TRUE(picker_.started().empty());
+    EXPECT_TRUE(fs::exists(tool_file())) << "the other road's tool file stays";
+    EXPECT_TRUE(tool_ids().empty());
+    EXPECT_FALSE(state_.ImportBusy);
+    fs::remove_all(lock);
+  }
 }
 
 TEST_F(ImportTools, APickerThatCannotStartIsReported) {
