@@ -62,12 +62,6 @@ bool same_within(const std::string& a, const std::string& b, double tolerance) {
   return true;
 }
 
-std::size_t count_of(const std::string& text, const std::string& what) {
-  std::size_t count = 0;
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++count;
-  return count;
-}
-
 class BothRoads : public ::testing::Test {
  protected:
   fs::path document() const { return w_.root() / "4711.json"; }

@@ -46,6 +46,12 @@ std::vector<std::string> lines_of(const std::string& text) {
   return lines;
 }
 
+std::size_t count_of(const std::string& text, const std::string& what) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++count;
+  return count;
+}
+
 void expect_in(const std::string& text, const std::vector<std::string>& parts) {
   for (const auto& part : parts) EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
 }
@@ -107,9 +113,14 @@ platform::process::start_result workstation::run(const std::string& program, std
 
 answered_run workstation::run_answered(const std::string& program, std::vector<std::string> arguments,
                                        const std::vector<std::pair<std::string, std::string>>& variables) const {
+  return run_answered_into(root_.path() / "messages.txt", program, std::move(arguments), variables);
+}
+
+answered_run workstation::run_answered_into(const fs::path& messages, const std::string& program,
+                                            std::vector<std::string> arguments,
+                                            const std::vector<std::pair<std::string, std::string>>& variables) const {
   // The program's standard error into a file, by the shell of the test machine: the programs
   // themselves are started as always, from their argument vectors.
-  const fs::path messages = root_.path() / "messages.txt";
   arguments.insert(arguments.begin(), {"/bin/sh", "-c", "f=$1; shift; exec \"$@\" 2>\"$f\"", "sh", messages.string(),
                                        (install() / program).string()});  // an absolute path stays as it is
   auto with_variables = options();
@@ -120,11 +131,22 @@ answered_run workstation::run_answered(const std::string& program, std::vector<s
 }
 
 run_result workstation::camhost(std::vector<std::string> actions) const {
-  const fs::path report = root() / "report.txt";
+  return camhost_with(knowledge_base(), root() / "report.txt", root_.path() / "messages.txt", std::move(actions), {});
+}
+
+run_result workstation::camhost_session(const std::string& session, std::vector<std::string> actions,
+                                        const std::vector<std::pair<std::string, std::string>>& variables) const {
+  return camhost_with(knowledge_base(session), root() / ("report " + session + ".txt"),
+                      root_.path() / ("messages " + session + ".txt"), std::move(actions), variables);
+}
+
+run_result workstation::camhost_with(const fs::path& knowledge_base, const fs::path& report, const fs::path& messages,
+                                     std::vector<std::string> actions,
+                                     const std::vector<std::pair<std::string, std::string>>& variables) const {
   fs::remove(report);
-  actions.insert(actions.begin(), {"--kb", knowledge_base().string()});
+  actions.insert(actions.begin(), {"--kb", knowledge_base.string()});
   actions.insert(actions.end(), {"--report", report.string()});
-  const auto result = run_answered("camhost", std::move(actions));
+  const auto result = run_answered_into(messages, "camhost", std::move(actions), variables);
   return {result.exit_code, read_file(report), result.messages};
 }
 

@@ -38,6 +38,10 @@ class workstation {
 
   // camhost of the installation with the actions, the knowledge base and --report.
   run_result camhost(std::vector<std::string> actions) const;
+  // The same as one of several host sessions that run at once: its knowledge base, report and
+  // messages under the session's name, and variables of its own.
+  run_result camhost_session(const std::string& session, std::vector<std::string> actions,
+                             const std::vector<std::pair<std::string, std::string>>& variables) const;
   // A program of the installation (or any program by its absolute path) with its arguments.
   platform::process::start_result run(const std::string& program, std::vector<std::string> arguments) const;
   // The same, with what the program wrote to standard error.
@@ -53,12 +57,19 @@ class workstation {
   fs::path shapes() const { return root() / "shapes"; }
   fs::path exchange() const { return root() / "exchange"; }
   fs::path knowledge_base() const { return root() / "KnowledgeBase.db"; }
+  fs::path knowledge_base(const std::string& session) const { return root() / ("KnowledgeBase " + session + ".db"); }
 
   // Rows of a query on the database's back-end, each row's values joined by "|".
   std::vector<std::string> quillmark_rows(const std::string& sql) const;
 
  private:
   void install_programs() const;
+  run_result camhost_with(const fs::path& knowledge_base, const fs::path& report, const fs::path& messages,
+                          std::vector<std::string> actions,
+                          const std::vector<std::pair<std::string, std::string>>& variables) const;
+  answered_run run_answered_into(const fs::path& messages, const std::string& program,
+                                 std::vector<std::string> arguments,
+                                 const std::vector<std::pair<std::string, std::string>>& variables) const;
   void put_registry() const;
   platform::process::start_options options() const;
 
@@ -68,6 +79,8 @@ class workstation {
 };
 
 std::vector<std::string> lines_of(const std::string& text);
+// How often the text holds `what`.
+std::size_t count_of(const std::string& text, const std::string& what);
 // A test failure for each part that the text does not hold, with the text.
 void expect_in(const std::string& text, const std::vector<std::string>& parts);
 

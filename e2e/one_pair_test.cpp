@@ -1,0 +1,122 @@
+// "Tool from Quillmark" imports the pair of files that its own export wrote, whole: two host
+// sessions on one export folder take turns, and an export whose pair did not go in together gives
+// the add-in no tool and no cutting data.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <future>
+#include <regex>
+#include <string>
+#include <thread>
+
+#include "e2e/workstation.h"
+#include "platform/process/tests/test_support.h"
+
+namespace e2e {
+namespace {
+
+using platform::process::test_support::read_file;
+using variables = std::vector<std::pair<std::string, std::string>>;
+
+// A shell script standing in for the picker of an installation of its own, in `folder`: the add-in
+// starts "QM-ToolExport" from the folder that QMEspritInstallPath names.
+fs::path install_picker_script(const fs::path& folder, const std::string& body) {
+  fs::create_directories(folder);
+  const fs::path script = folder / "QM-ToolExport";
+  std::ofstream(script, std::ios::binary) << "#!/bin/sh\n" << body;
+  fs::permissions(script, fs::perms::owner_all);
+  return script;
+}
+
+// The path in single quotes, for the shell (appended, not "'" + text, which GCC 12 warns about).
+std::string quoted(const fs::path& path) {
+  std::string text = "'";
+  text += path.string();
+  text += "'";
+  return text;
+}
+
+// The names of the knowledge base's cutter materials in the host's report: the numbers of the
+// tools whose cutting data came in.
+std::vector<std::string> cutter_materials(const std::string& report) {
+  std::vector<std::string> names;
+  const std::regex row(R"re(tblCutterMaterial: "[0-9]+" "([^"]*)")re");
+  for (std::sregex_iterator it(report.begin(), report.end(), row), end; it != end; ++it) names.push_back((*it)[1]);
+  return names;
+}
+
+bool appears_within(const fs::path& file, std::chrono::seconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!fs::exists(file) && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return fs::exists(file);
+}
+
+// Road A exports machine 1 into a milling document; once its export has ended (its picker still
+// waits a little before it hands back, as a picker does while its user looks), road B starts on
+// the same export folder and exports machine 2 into a lathe document. Each road imports its own
+// tools with their own cutting data; B's picker starts only once A's import has ended.
+TEST(OnePair, TwoRoadsOnOneExportFolderEachImportTheirOwnPair) {
+  workstation w;
+  const fs::path a_exported = w.root() / "A exported";
+  const fs::path b_started = w.root() / "B started";
+  const fs::path b_exported = w.root() / "B exported";
+  const fs::path a_saw_b = w.root() / "A saw B start";
+  const fs::path picker = w.install() / "QM-ToolExport";
+  install_picker_script(w.root() / "install A", quoted(picker) + "\ntouch " + quoted(a_exported) + "\n" +
+                                                    "i=0; while [ ! -e " + quoted(b_exported) +
+                                                    " ] && [ $i -lt 500 ]; do sleep 0.01; "
+                                                    "i=$((i+1)); done\n" +
+                                                    "if [ -e " + quoted(b_started) + " ]; then touch " +
+                                                    quoted(a_saw_b) + "; fi\n");
+  install_picker_script(w.root() / "install B", "touch " + quoted(b_started) + "\n" + quoted(picker) + " /M 2\ntouch " +
+                                                    quoted(b_exported) + "\n");
+  const auto road = [&](const std::string& session, const char* machine_type) {
+    return w.camhost_session(session, {"--new", "mm", machine_type, "--connect", "--command", "Tool from Quillmark"},
+                             variables{{"QMEspritInstallPath", (w.root() / ("install " + session)).string() + "/"}});
+  };
+
+  auto a = std::async(std::launch::async, [&] { return road("A", "mill"); });
+  ASSERT_TRUE(appears_within(a_exported, std::chrono::seconds(120))) << "road A's export ended";
+  auto b = std::async(std::launch::async, [&] { return road("B", "lathe"); });
+  const run_result road_a = a.get();
+  const run_result road_b = b.get();
+
+  EXPECT_EQ(road_a.exit_code, 0) << road_a.messages;
+  EXPECT_EQ(road_b.exit_code, 0) << road_b.messages;
+  EXPECT_FALSE(fs::exists(a_saw_b)) << "road B's picker waited for road A's import";
+  expect_in(road_a.report, {"Tools: 4", "#1001", "#1004"});
+  expect_in(road_b.report, {"Tools: 5", "#2001", "#2005"});
+  EXPECT_EQ(road_a.report.find("#200"), std::string::npos) << road_a.report;
+  EXPECT_EQ(road_b.report.find("#100"), std::string::npos) << road_b.report;
+  // Each knowledge base holds the cutting data of its own road's tools only.
+  EXPECT_EQ(cutter_materials(road_a.report), (std::vector<std::string>{"1001", "1002", "1003", "1004"}));
+  EXPECT_EQ(cutter_materials(road_b.report), (std::vector<std::string>{"2001", "2002", "2003", "2004", "2005"}));
+  EXPECT_EQ(count_of(road_a.report, "tblSpeedFeedData:"), 6u) << road_a.report;
+  EXPECT_EQ(count_of(road_b.report, "tblSpeedFeedData:"), 6u) << road_b.report;
+  EXPECT_FALSE(fs::exists(w.exported() / "QM-Esprit-Export.csv.lock")) << "no lock file between roads";
+}
+
+// An export whose pair could not go in together (a folder stands at one file's name here, as a
+// rename or a close that the system refuses leaves it) says that it failed and which file, and
+// the add-in makes no tool and imports no cutting data, whichever of the two files was refused.
+TEST(OnePair, AnExportWhosePairDidNotGoInGivesNoToolAndNoCuttingData) {
+  for (const char* refused : {"QM-Esprit-KB-Integration.csv", "QM-Esprit-Export.csv"}) {
+    SCOPED_TRACE(refused);
+    workstation w;
+    install_picker_script(w.root() / "install X", "mkdir -p " + quoted(w.exported() / refused / "in the way") +
+                                                      "\nexec " + quoted(w.install() / "QM-ToolExport") + "\n");
+    const run_result road =
+        w.camhost_session("X", {"--new", "mm", "mill", "--connect", "--command", "Tool from Quillmark"},
+                          variables{{"QMEspritInstallPath", (w.root() / "install X").string() + "/"}});
+    EXPECT_EQ(road.exit_code, 0) << road.messages;
+    expect_in(road.messages, {"| Export failed with error:",
+                              "| Cannot write to the export file " + (w.exported() / refused).string()});
+    expect_in(road.report, {"Tools: 0"});
+    EXPECT_EQ(road.report.find("tblSpeedFeedData:"), std::string::npos) << "no cutting data imported\n" << road.report;
+  }
+}
+
+}  // namespace
+}  // namespace e2e
