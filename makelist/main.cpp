@@ -6,10 +6,12 @@
 #include "makelist/startup/program.h"
 #include "makelist/views/makelist_windows.h"
 #include "makelist/window/headless_windows.h"
+#include "platform/system/file_size_limit.h"
 #include "platform/window/application_guard.h"
 #include "platform/window/message_box.h"
 
 int main(int argc, char** argv) {
+  platform::fail_writes_past_file_size_limit();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   const makelist::run_setup setup = makelist::installed_setup();
   // Without a display (or with QM_HEADLESS) no window waits: quiet mode still imports.

@@ -8,9 +8,11 @@
 
 #include "data/quillmark/quillmark_builder.h"
 #include "platform/com/com_error.h"
+#include "platform/system/file_size_limit.h"
 #include "platform/text/text.h"
 
 int main(int argc, char** argv) {
+  platform::fail_writes_past_file_size_limit();
   char* end = nullptr;
   const long tools = argc == 3 ? std::strtol(argv[2], &end, 10) : -1;
   if (argc != 3 || *end != '\0' || tools < 0 || tools > 1000000) {

@@ -5,9 +5,11 @@
 
 #include "data/quillmark/quillmark_builder.h"
 #include "platform/com/com_error.h"
+#include "platform/system/file_size_limit.h"
 #include "platform/text/text.h"
 
 int main(int argc, char** argv) {
+  platform::fail_writes_past_file_size_limit();
   if (argc < 2 || argc > 3 || (argc == 3 && std::strcmp(argv[2], "--pass-through") != 0)) {
     std::cerr << "usage: qm-make-demo-db <folder> [--pass-through]\n";
     return 2;

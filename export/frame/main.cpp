@@ -6,9 +6,11 @@
 
 #include "export/frame/export_run.h"
 #include "export/frame/program_entry.h"
+#include "platform/system/file_size_limit.h"
 
 int main(int argc, char** argv) {
-  // The window comes first, so that Qt takes its own options out of the arguments.
+  platform::fail_writes_past_file_size_limit();
+  // The window comes before the arguments are taken, so that Qt takes its own options out of them.
   const auto window = qmesprit::make_program_window(argc, argv);
   const std::vector<std::string> arguments(argv, argv + argc);
   return qmesprit::run_program(arguments, *window, qmesprit::app_settings::instance(),

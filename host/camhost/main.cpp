@@ -17,6 +17,7 @@
 #include "platform/file/file.h"
 #include "platform/file/path_text.h"
 #include "platform/process/process.h"
+#include "platform/system/file_size_limit.h"
 #include "platform/text/text.h"
 
 namespace {
@@ -124,6 +125,7 @@ void run(IHostApplication& host, IApplication& application, const action& next) 
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::fail_writes_past_file_size_limit();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   if (!arguments.empty() && (arguments[0] == "--help" || arguments[0] == "-h")) {
     std::cout << camhost::usage_text;

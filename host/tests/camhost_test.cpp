@@ -5,6 +5,7 @@
 #include "host/testing/host_fixture.h"
 #include "host/tests/host_test_support.h"
 #include "platform/process/process.h"
+#include "platform/testing/size_limited_program.h"
 
 namespace host::camhost {
 namespace {
@@ -111,6 +112,32 @@ TEST(Camhost, WritesTheReportOrFailsTheRun) {
                                                                   {"--setup", "ProgramName", "x"},
                                                                   {"--property", "Material", "x"}})
     EXPECT_EQ(run(action), 1) << action[0] << " without a document";
+}
+
+// A save past the file-size limit (ulimit -f) fails as on a full disk: the run ends with 1 and says
+// which file and why, the old document stays as it was, and no temporary file is left beside it.
+TEST(Camhost, ASavePastTheFileSizeLimitFailsAndKeepsTheOldDocument) {
+  testing::host_fixture host;
+  const auto document = host.folder() / "doc.json";
+  ASSERT_EQ(camhost(host, {"--new", "mm", "mill", "--save", document.string()}), 0);
+  const std::string old_document = testing::content_of(document);
+  // The registry camhost rewrites as it starts fits under the limit; the new document does not.
+  constexpr std::size_t limit = 32 * 1024;
+  const auto run = platform::test_support::run_program_with_file_size_limit(
+      limit,
+      {QM_CAMHOST, "--open", document.string(), "--property", "Notes", std::string(2 * limit, 'n'), "--save",
+       document.string()},
+      {{"QM_REGISTRY_DIR", (host.folder() / "registry").string()}});
+  ASSERT_TRUE(run.started);
+  EXPECT_EQ(run.signal, 0) << "ended by a signal";
+  EXPECT_EQ(run.exit_code, 1) << run.errors;
+  EXPECT_NE(run.errors.find("camhost: The file " + document.string() +
+                            " cannot be saved: The file size exceeds the limit allowed and cannot be saved."),
+            std::string::npos)
+      << run.errors;
+  EXPECT_EQ(testing::content_of(document), old_document);
+  for (const auto& entry : std::filesystem::directory_iterator(host.folder()))
+    EXPECT_NE(entry.path().extension(), ".tmp") << entry.path() << " is left";
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "picker/views/tool_search_dialog.h"
 #include "platform/environment/environment.h"
 #include "platform/registry/store.h"
+#include "platform/system/file_size_limit.h"
 #include "platform/window/application_guard.h"
 #include "platform/window/message_box.h"
 #include "platform/window/played_modal_kit.h"
@@ -60,6 +61,7 @@ void select_tool(views::tool_search_dialog& dialog, int tool) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::fail_writes_past_file_size_limit();
   if (argc != 4) {
     std::cerr << "usage: qm-picker-screenshots <demo folder> <resource file> <output folder>\n";
     return 2;

@@ -9,6 +9,7 @@
 
 #include "platform/com/activation.h"
 #include "platform/file/path_text.h"
+#include "platform/system/file_size_limit.h"
 #include "platform/system/system_message.h"
 #include "platform/text/text.h"
 
@@ -27,6 +28,7 @@ bool is_switch(const std::string& argument, char letter) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::fail_writes_past_file_size_limit();
   bool unregister = false;
   bool silent = false;
   std::vector<std::string> files;

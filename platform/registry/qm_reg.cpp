@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/registry/registry.h"
+#include "platform/system/file_size_limit.h"
 #include "platform/system/system_message.h"
 #include "platform/text/text.h"
 
@@ -94,6 +95,7 @@ int remove(reg::hive_id hive, const std::wstring& path, const std::wstring& name
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::fail_writes_past_file_size_limit();
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (args.size() < 4) return usage();
   const auto hive = parse_hive(args[1]);

@@ -2,7 +2,9 @@
 // ready, without a page fault for each.
 #include "platform/system/heap_reserve.h"
 
+#include <sys/mman.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -14,8 +16,8 @@
 namespace platform {
 namespace {
 
-constexpr std::size_t page = 4096;
-constexpr std::size_t block = 512 * 1024;
+const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+const std::size_t block = 128 * page;
 
 long page_faults() {
   rusage usage{};
@@ -46,8 +48,20 @@ constexpr bool own_allocator = __has_feature(address_sanitizer);
 constexpr bool own_allocator = false;
 #endif
 
+// Whether the system sets pages up in one step, found out as the reserve finds out: by asking once.
+// Linux before 5.14 refuses with EINVAL, and the reserve then leaves each page to its own fault.
+bool pages_set_up_in_one_step() {
+  void* const mapping = ::mmap(nullptr, page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapping == MAP_FAILED) return false;
+  const bool set_up = ::madvise(mapping, page, MADV_POPULATE_WRITE) == 0;
+  ::munmap(mapping, page);
+  return set_up;
+}
+
 TEST(ReserveHeap, ReservedPagesAreReadyForLaterAllocations) {
   if (own_allocator) GTEST_SKIP() << "the sanitizer's allocator takes no reserve";
+  if (!pages_set_up_in_one_step())
+    GTEST_SKIP() << "this system sets up no pages in one step (MADV_POPULATE_WRITE, Linux 5.14 and later)";
   EXPECT_GE(faults_of_a_new_block(0), static_cast<int>(block / page) / 2) << "without a reserve, a fault a page";
   EXPECT_LT(faults_of_a_new_block(2 * block), 8);
 }
