@@ -24,8 +24,8 @@ namespace platform::file {
 win32_error read_file(const std::filesystem::path& file, std::string& content);
 
 // Replaces the file with `content` in one step, synced to the disk before it takes the file's name:
-// afterwards the file holds the old content or the new, whatever happens meanwhile. A file that
-// existed keeps its permissions; a link at the name is replaced, never followed, by a new file.
+// afterwards the file holds the old content or the new, whatever happens meanwhile. Permissions as
+// staged_file::commit gives them; a link at the name is replaced, never followed, by a new file.
 win32_error replace_file(const std::filesystem::path& file, std::string_view content);
 
 // Whether a new staged_file first removes its target's leftovers. Looking for them reads the whole
@@ -52,9 +52,11 @@ class staged_file {
   win32_error write(std::string_view bytes);
   // Puts what was written on the disk, for a file that must survive a power cut once committed.
   win32_error sync();
-  // Gives the file its final name, replacing a file of that name and keeping its permissions. A
-  // link of that name is replaced too, and the file takes the permissions of a new file, never
-  // those of the link's target.
+  // Gives the file its final name, replacing what stands there. A plain file of this writer (its
+  // owner is the process's effective user) passes its permissions on, less the set-user-id,
+  // set-group-id and sticky bits and always readable and writable by its owner. Anything else, a
+  // link (never followed) or another user's file, passes nothing on: the file keeps the mode of a
+  // new file there, 0666 less the umask.
   win32_error commit();
 
   // The first failure so far; 0 while all went well.

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/file/file.h"
@@ -46,7 +47,7 @@ unique_fd create_temporary(const std::filesystem::path& target, leftovers on_ope
   if (on_open == leftovers::remove) remove_leftover_temporaries(target);
   for (int attempt = 0;; ++attempt) {
     temporary = claim_temporary_name(target);
-    // 0666 less the umask, as any new file; a replaced file's permissions come back on commit.
+    // 0666 less the umask, as any new file; commit may give it the mode of the file it replaces.
     unique_fd fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (fd.valid()) return fd;
     const int reason = errno;
@@ -57,6 +58,18 @@ unique_fd create_temporary(const std::filesystem::path& target, leftovers on_ope
       return fd;
     }
   }
+}
+
+// The mode the file at `target` passes on to the file that replaces it; none leaves the new file the
+// mode any new file gets there. Only a plain file of this writer passes its mode on: a link is
+// replaced, not followed, and another user's mode is no choice of this writer's (000 would lock it
+// out, 4777 make its file run as this writer and writable by all). The set-user-id, set-group-id and
+// sticky bits never pass on, and the writer may always read and write what it wrote.
+std::optional<mode_t> mode_passed_on(const std::filesystem::path& target) {
+  struct stat replaced {};
+  if (::lstat(target.c_str(), &replaced) != 0 || !S_ISREG(replaced.st_mode) || replaced.st_uid != ::geteuid())
+    return std::nullopt;
+  return (replaced.st_mode & 0777) | S_IRUSR | S_IWUSR;
 }
 
 }  // namespace
@@ -126,11 +139,7 @@ win32_error staged_file::commit() {
 
 win32_error staged_file::finish_writing() {
   if (error_ != win32::success) return error_;
-  // Only a plain file passes its permissions on: a link at the name is replaced, not followed, and
-  // the new file keeps the mode a new file gets there.
-  struct stat replaced {};
-  if (::lstat(target_.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode))
-    ::fchmod(fd_.get(), replaced.st_mode & 07777);
+  if (const std::optional<mode_t> mode = mode_passed_on(target_)) ::fchmod(fd_.get(), *mode);
   // A full disk may only show when the last buffered bytes go out, so closing is checked too.
   if (::close(fd_.release()) != 0) return fail(last_error());
   return win32::success;

@@ -59,7 +59,8 @@ mode_t shared_mode(const std::filesystem::path& file) {
 
 // The plain file that stands at the lock's name, never one that a link there points to. A pipe or
 // a device is opened without waiting (a pipe opened for reading would wait for a writer) and then
-// refused as well. A file of another user that this one may not write is opened for reading.
+// refused as well; a socket cannot be opened at all. A file of another user that this one may not
+// write is opened for reading.
 unique_fd open_existing(const std::filesystem::path& file) {
   constexpr int flags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
   int fd = ::open(file.c_str(), O_RDWR | flags);
@@ -73,8 +74,8 @@ bool is_plain_file(int fd) {
 }
 
 // The lock file, made when missing. When it cannot be opened, `reason` says why (an errno): a link,
-// a folder or anything else that is not a plain file at the lock's name is refused as EACCES, so
-// that the caller names the file at once instead of waiting for a lock that never comes.
+// a folder, a socket or anything else that is not a plain file at the lock's name is refused as
+// EACCES, so that the caller names the file at once instead of waiting for a lock that never comes.
 unique_fd open_lock_file(const std::filesystem::path& file, int& reason) {
   for (;;) {
     // O_EXCL makes a new file even where a link points nowhere, and never follows one.
@@ -87,8 +88,8 @@ unique_fd open_lock_file(const std::filesystem::path& file, int& reason) {
     if (errno != EEXIST) break;
     unique_fd found = open_existing(file);
     if (found.valid() && is_plain_file(found.get())) return found;
-    // Not a plain file (O_NOFOLLOW answers ELOOP for a link, a folder answers EISDIR).
-    if (found.valid() || errno == ELOOP || errno == EISDIR) {
+    // Not a plain file (O_NOFOLLOW answers ELOOP for a link, a folder answers EISDIR, a socket ENXIO).
+    if (found.valid() || errno == ELOOP || errno == EISDIR || errno == ENXIO) {
       reason = EACCES;
       return unique_fd();
     }

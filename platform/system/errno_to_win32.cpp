@@ -11,7 +11,7 @@ struct errno_row {
   win32_error code;
 };
 
-// One row per errno a file open, read, write, chdir, fork or exec reports; read top to bottom.
+// One row per errno a file open, read, write, rename, chdir, fork or exec reports; read top to bottom.
 constexpr std::array errno_rows{
     errno_row{ENOENT, win32::file_not_found},
     errno_row{ENOTDIR, win32::path_not_found},
@@ -35,6 +35,8 @@ constexpr std::array errno_rows{
     errno_row{EDQUOT, win32::disk_full},
     errno_row{EFBIG, win32::file_too_large},
     errno_row{EIO, win32::io_device},
+    errno_row{EXDEV, win32::not_same_device},  // a rename across file systems
+    errno_row{ENXIO, win32::bad_unit},         // a device that is not there, a socket opened as a file
 };
 
 constexpr win32_error incorrect_function = 1;  // the platform's answer when nothing fits better

@@ -5,8 +5,8 @@
 
 namespace platform {
 
-// ENOENT 2, ENOTDIR 3, EACCES/EPERM/EISDIR 5, ENOSPC 112, ENOEXEC 193 and the rest as close as the
-// table in the source allows; every code it returns has a system text.
+// ENOENT 2, ENOTDIR 3, EACCES/EPERM/EISDIR 5, EXDEV 17, ENOSPC 112, ENOEXEC 193 and the rest as close
+// as the table in the source allows; every code it returns has a system text.
 win32_error win32_error_from_errno(int err) noexcept;
 
 }  // namespace platform

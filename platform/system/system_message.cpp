@@ -24,6 +24,8 @@ constexpr std::array win32_texts{
     win32_text{11, "An attempt was made to load a program with an incorrect format."},
     win32_text{13, "The data is invalid."},
     win32_text{14, "Not enough memory resources are available to complete this operation."},
+    win32_text{17, "The system cannot move the file to a different disk drive."},
+    win32_text{20, "The system cannot find the device specified."},
     win32_text{32, "The process cannot access the file because it is being used by another process."},
     win32_text{38, "Reached the end of the file."},
     win32_text{80, "The file exists."},

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +21,7 @@
 #include <thread>
 
 #include "platform/process/process.h"
+#include "platform/system/unique_fd.h"
 #include "platform/testing/forked_child.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/testing/unprivileged_child.h"
@@ -30,6 +33,17 @@ namespace fs = std::filesystem;
 using std::chrono::milliseconds;
 
 void write_file_at(const fs::path& file) { std::ofstream(file, std::ios::binary) << ""; }
+
+// Binds a unix-domain socket at the name; the socket's file stays there when the socket is closed.
+void bind_socket_at(const fs::path& file) {
+  const unique_fd bound(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+  ASSERT_TRUE(bound.valid());
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(file.native().size(), sizeof address.sun_path);
+  file.native().copy(address.sun_path, sizeof address.sun_path - 1);
+  ASSERT_EQ(::bind(bound.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+}
 
 ino_t inode_of(const fs::path& file) {
   struct stat status {};
@@ -318,6 +332,7 @@ TEST_F(FileLock, WhatIsNoPlainFileAtTheNameIsRefusedAtOnce) {
        },
        fs::file_type::symlink},
       {"a pipe", [&] { ASSERT_EQ(::mkfifo(file_.c_str(), 0666), 0); }, fs::file_type::fifo},
+      {"a socket", [&] { bind_socket_at(file_); }, fs::file_type::socket},
   };
   for (const test_case& c : cases)
     for (const lock_file_end end : {lock_file_end::keep, lock_file_end::remove}) {

@@ -1,6 +1,7 @@
 // Files that appear whole or not at all, and the temporary files of writers killed on their way.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -24,6 +25,25 @@ std::string content_of(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
+
+// The permission bits of what stands at the name, special bits included; 07777 when nothing does.
+mode_t mode_of(const fs::path& file) {
+  struct stat status {};
+  return ::lstat(file.c_str(), &status) == 0 ? status.st_mode & 07777 : 07777;
+}
+
+// The umask a block of a test runs with, so that the mode of a new file is known; the one before
+// comes back when the block ends.
+class scoped_umask {
+ public:
+  explicit scoped_umask(mode_t mask) : before_(::umask(mask)) {}
+  ~scoped_umask() { ::umask(before_); }
+  scoped_umask(const scoped_umask&) = delete;
+  scoped_umask& operator=(const scoped_umask&) = delete;
+
+ private:
+  mode_t before_;
+};
 
 class StagedFile : public ::testing::Test {
  protected:
@@ -72,13 +92,55 @@ TEST_F(StagedFile, WithoutCommitTheTargetStaysAndNothingIsLeftBehind) {
   EXPECT_EQ(file_count(), 1u);
 }
 
-TEST_F(StagedFile, ACommittedFileKeepsThePermissionsOfTheFileItReplaces) {
-  std::ofstream(target_) << "old";
-  const fs::perms kept = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
-  fs::permissions(target_, kept);
-  ASSERT_EQ(replace_file(target_, "new"), win32::success);
-  EXPECT_EQ(content_of(target_), "new");
-  EXPECT_EQ(fs::status(target_).permissions(), kept);
+// The writer's own file passes its permissions on, but never a set-user-id, set-group-id or sticky
+// bit, and never so that the writer could not read or write what it wrote.
+TEST_F(StagedFile, TheWritersOwnFilePassesItsPermissionsOn) {
+  struct test_case {
+    mode_t replaced;
+    mode_t expected;
+  };
+  const test_case cases[] = {
+      {0640, 0640}, {04777, 0777}, {02777, 0777}, {01777, 0777}, {0000, 0600}, {0444, 0644},
+  };
+  const scoped_umask umask(022);
+  for (const test_case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "a file of mode " << std::oct << c.replaced);
+    std::ofstream(target_) << "old";
+    ASSERT_EQ(::chmod(target_.c_str(), c.replaced), 0);
+    ASSERT_EQ(replace_file(target_, "new"), win32::success);
+    EXPECT_EQ(content_of(target_), "new");
+    EXPECT_EQ(mode_of(target_), c.expected) << std::oct << mode_of(target_);
+    fs::remove(target_);
+  }
+}
+
+// Another user's file passes nothing on: whatever its mode, the new file gets the mode of any new
+// file there. Shown both ways: root replacing a user's file, and a user replacing root's.
+TEST_F(StagedFile, AnotherUsersFilePassesNothingOn) {
+  if (::geteuid() != 0) GTEST_SKIP() << "a file of another user needs a test run as root";
+  constexpr mode_t new_file_mode = 0666 & ~022;
+  const scoped_umask umask(022);  // the unprivileged writer's child takes it on too
+  fs::permissions(folder_.path(), fs::perms::all);
+  const fs::path target = target_;
+  for (const mode_t replaced : {mode_t{0000}, mode_t{04777}}) {
+    SCOPED_TRACE(testing::Message() << "a file of mode " << std::oct << replaced);
+    for (const bool root_writes : {true, false}) {
+      SCOPED_TRACE(root_writes ? "root replaces a user's file" : "a user replaces root's file");
+      const uid_t owner = root_writes ? test_support::unprivileged_user : 0;
+      const uid_t writer = root_writes ? 0 : test_support::unprivileged_user;
+      std::ofstream(target_) << "old";
+      ASSERT_EQ(::chown(target_.c_str(), owner, owner), 0);
+      ASSERT_EQ(::chmod(target_.c_str(), replaced), 0);
+      const auto write = [&target] { return static_cast<int>(replace_file(target, "new")); };
+      ASSERT_EQ(root_writes ? write() : test_support::run_unprivileged(write), 0);
+      struct stat written {};
+      ASSERT_EQ(::lstat(target_.c_str(), &written), 0);
+      EXPECT_EQ(written.st_uid, writer);
+      EXPECT_EQ(mode_of(target_), new_file_mode) << std::oct << mode_of(target_);
+      EXPECT_EQ(content_of(target_), "new");
+      fs::remove(target_);
+    }
+  }
 }
 
 // A link at the target's name is replaced by a plain file with the mode a new file gets there,
@@ -96,7 +158,7 @@ TEST_F(StagedFile, ALinkAtTheNameIsReplacedByANewFileOfItsOwn) {
       {"no target", std::nullopt},
   };
   // The mode a new file gets: 0666 less this umask.
-  const mode_t umask_before = ::umask(027);
+  const scoped_umask umask(027);
   for (const test_case& c : cases) {
     SCOPED_TRACE(c.what);
     if (c.target_mode) {
@@ -128,7 +190,6 @@ TEST_F(StagedFile, ALinkAtTheNameIsReplacedByANewFileOfItsOwn) {
     fs::remove(target_);
     fs::remove(linked);
   }
-  ::umask(umask_before);
 }
 
 TEST_F(StagedFile, TwoWritersOfOneTargetEachLeaveAWholeFile) {
