@@ -136,6 +136,7 @@ void close_inherited_descriptors_at_exec(const prepared_start& start) noexcept {
   struct sigaction default_action {};
   default_action.sa_handler = SIG_DFL;
   ::sigaction(SIGPIPE, &default_action, nullptr);
+  ::sigaction(SIGXFSZ, &default_action, nullptr);
 
   if (null_fd >= 0)
     for (int standard_fd = 0; standard_fd < 3; ++standard_fd) ::dup2(null_fd, standard_fd);
@@ -186,7 +187,7 @@ std::optional<report_pipe> open_report_pipe() {
 
 // What become_program does after a fork, as posix_spawn's file actions and attributes: the
 // caller's descriptors but the standard and the shared ones closed, the working folder, no signal
-// blocked and SIGPIPE back to its default.
+// blocked and SIGPIPE and SIGXFSZ back to their defaults.
 class spawn_setup {
  public:
   explicit spawn_setup(const prepared_start& start) {
@@ -196,6 +197,7 @@ class spawn_setup {
     ::sigemptyset(&none);
     ::sigemptyset(&to_default);
     ::sigaddset(&to_default, SIGPIPE);
+    ::sigaddset(&to_default, SIGXFSZ);
     // Below the highest shared descriptor each one is closed or, shared, kept open past the exec (a
     // dup2 onto itself clears its close-on-exec flag); a close of one not open is no failure.
     const int first_closed_from = start.shared_files.empty() ? 3 : start.shared_files.back() + 1;

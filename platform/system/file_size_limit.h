@@ -5,8 +5,9 @@
 namespace platform {
 
 // From now on a write past the limit fails (EFBIG, Win32 223 "The file size exceeds the limit
-// allowed and cannot be saved.") instead of ending the process. Called first in main: the setting
-// is passed on to the programs the process starts, but none of them relies on its parent for it.
+// allowed and cannot be saved.") instead of ending the process. Called first in main. A program
+// started through the process layer takes the signal as by default again: each of the system's
+// programs sets it aside for itself, and an outside one gets what a shell would give it.
 void fail_writes_past_file_size_limit();
 
 }  // namespace platform

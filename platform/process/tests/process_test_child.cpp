@@ -6,6 +6,7 @@
 //   env <file>               writes its environment, each entry closed by a NUL
 //   fds <file>               writes the numbers of its open descriptors above 2, one per line
 //   pid <file>               writes its process id
+//   signals <file>           writes how it takes SIGPIPE and SIGXFSZ ("default" or "not default")
 //   touch <pages>            writes into that many pages of fresh memory, one fault each
 //   linger <folder>          waits until <folder>/go exists (30 s at most), then writes its
 //                            parent's pid and where its standard output goes into <folder>/done
@@ -81,6 +82,12 @@ int main(int argc, char** argv) {
       if (::fcntl(fd, F_GETFD) != -1) content += std::to_string(fd) + "\n";
   } else if (mode == "pid") {
     content = std::to_string(::getpid());
+  } else if (mode == "signals") {
+    for (const int signal_number : {SIGPIPE, SIGXFSZ}) {
+      struct sigaction action {};
+      ::sigaction(signal_number, nullptr, &action);
+      content += action.sa_handler == SIG_DFL ? "default\n" : "not default\n";
+    }
   } else {
     return 102;
   }

@@ -1,6 +1,7 @@
 // Starting a program and waiting for it: exit codes, arguments, folder, environment, descriptors,
 // and the codes of the starts that fail (for detached starts as well).
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <gmock/gmock.h>
@@ -70,6 +71,24 @@ TEST(RunAndWait, ArgumentsArriveUnchanged) {
   ASSERT_TRUE(result.started);
   EXPECT_EQ(result.exit_code, 0);
   EXPECT_THAT(split_at_nul(read_file(out)), ElementsAreArray(pieces));
+}
+
+// A caller that sets SIGPIPE or SIGXFSZ aside (every program of the system sets SIGXFSZ aside, so
+// that a write past the file-size limit fails instead of ending it) does so for itself: the program
+// it starts takes both signals as a program started from a shell does.
+TEST(RunAndWait, TheProgramTakesSignalsAsByDefault) {
+  struct sigaction ignored {};
+  ignored.sa_handler = SIG_IGN;
+  struct sigaction pipe_before {}, size_before {};
+  ::sigaction(SIGPIPE, &ignored, &pipe_before);
+  ::sigaction(SIGXFSZ, &ignored, &size_before);
+  temp_folder folder;
+  const auto out = folder / "signals";
+  const auto result = run_and_wait({child, "signals", out.string()});
+  ::sigaction(SIGPIPE, &pipe_before, nullptr);
+  ::sigaction(SIGXFSZ, &size_before, nullptr);
+  ASSERT_TRUE(result.started);
+  EXPECT_EQ(read_file(out), "default\ndefault\n");
 }
 
 TEST(RunAndWait, StartsInTheWorkingDirectory) {
