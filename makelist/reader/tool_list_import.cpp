@@ -4,6 +4,7 @@
 
 #include "makelist/core/language_lines.h"
 #include "makelist/core/text_file.h"
+#include "makelist/reader/list_refusal.h"
 #include "makelist/reader/tool_list_file.h"
 #include "makelist/reader/tool_rows.h"
 #include "platform/file/path_text.h"
@@ -33,10 +34,11 @@ void show_report(const program_state& state, const skipped_tools& tools, int clo
                program_title, window::MB_ICONINFORMATION);
 }
 
-// Adds the tool lines to the list whose header the window saved, commits, and reports.
-void add_tool_lines(program_state& state, std::span<const std::wstring> lines) {
+// Adds the tool lines, the first of them the file's line of that number, to the list whose header
+// the window saved, commits, and reports.
+void add_tool_lines(program_state& state, std::span<const std::wstring> lines, std::size_t first_line_number) {
   tool_rows rows(state);
-  for (const std::wstring& line : lines) rows.add_line(line);
+  for (std::size_t i = 0; i < lines.size(); ++i) rows.add_line(lines[i], first_line_number + i);
   commit_list_write(state);
   show_report(state, rows.already_in_list, line_tool_already_in_list, line_tools_already_in_list);
   show_report(state, rows.not_found, line_tool_not_found, line_tools_not_found);
@@ -77,7 +79,11 @@ void ImportToolListFile(program_state& state, const std::filesystem::path& path,
   }
   host.show_main_window();
   try {
-    add_tool_lines(state, std::span<const std::wstring>(lines).subspan(head.tool_lines));
+    add_tool_lines(state, std::span<const std::wstring>(lines).subspan(head.tool_lines), head.tool_lines + 1);
+  } catch (const tool_list_refused& refused) {
+    abandon_list_write(state);
+    show_file_error(path, refused.text);
+    return;
   } catch (...) {
     abandon_list_write(state);
     show_error(platform::com::describe_current_exception());

@@ -1,6 +1,8 @@
 #include "makelist/reader/tool_rows.h"
 
+#include "makelist/reader/list_refusal.h"
 #include "makelist/reader/tool_list_file.h"
+#include "platform/db/errors.h"
 #include "platform/text/text.h"
 
 namespace makelist {
@@ -18,7 +20,7 @@ tool_rows::tool_rows(program_state& state)
       position_(next_position(db_, list_nr_)),
       station_and_orientation_(keeps_station_and_orientation(db_)) {}
 
-void tool_rows::add_line(std::wstring_view line) {
+void tool_rows::add_line(std::wstring_view line, std::size_t line_number) {
   if (platform::text::trim_spaces(line).empty()) return;
   const tool_line fields = read_tool_line(line, state_.config.tool_prefix);
   if (fields.tool_ident.empty()) return;
@@ -31,26 +33,34 @@ void tool_rows::add_line(std::wstring_view line) {
     not_found.add(fields.tool_ident);
     return;
   }
+  if (position_ > max_tools_in_list) throw list_too_long(state_);
   rows_->AddNew();
-  rows_->PutValue(L"ToolNr", _variant_t(fields.tool_ident));
-  rows_->PutValue(L"t", _variant_t(t));
+  put_unless_empty(L"ToolNr", fields.tool_ident, line_number, field_ident);
+  put_unless_empty(L"t", t, line_number, t == fields.t ? field_t : field_ident);
   rows_->PutValue(L"pos", _variant_t::of_i4(position_));
-  // The database converts each text to its column's type.
-  put_unless_empty(L"D", fields.d);
-  put_unless_empty(L"h", fields.h);
-  put_unless_empty(L"Revolver", fields.turret);
-  put_unless_empty(L"OperatingTime", fields.operating_time);
+  put_unless_empty(L"D", fields.d, line_number, field_d);
+  put_unless_empty(L"h", fields.h, line_number, field_h);
+  put_unless_empty(L"Revolver", fields.turret, line_number, field_turret);
+  put_unless_empty(L"OperatingTime", fields.operating_time, line_number, field_operating_time);
   if (station_and_orientation_) {
-    put_unless_empty(L"Station", fields.station);
-    put_unless_empty(L"Orientation", fields.orientation);
+    put_unless_empty(L"Station", fields.station, line_number, field_station);
+    put_unless_empty(L"Orientation", fields.orientation, line_number, field_orientation);
   }
   rows_->PutValue(L"ToolListNr", list_nr_);
   rows_->Update();
   ++position_;
 }
 
-void tool_rows::put_unless_empty(std::wstring_view column, const std::wstring& value) {
-  if (!value.empty()) rows_->PutValue(column, _variant_t(value));
+void tool_rows::put_unless_empty(std::wstring_view column, const std::wstring& value, std::size_t line_number,
+                                 int field) {
+  if (value.empty()) return;
+  // The database converts the text to the column's type, and refuses what that type cannot hold.
+  try {
+    rows_->PutValue(column, _variant_t(value));
+  } catch (const platform::_com_error& error) {
+    if (!platform::db::is_dao_fault(error, platform::db::fault::value_mismatch)) throw;
+    throw value_not_taken(state_, line_number, field, value, rows_->GetFields()->GetItem(column)->Type());
+  }
 }
 
 }  // namespace makelist
