@@ -1,7 +1,8 @@
 #pragma once
 // The numbered lines of the language file (QM-MakeList.res) that the program shows, named by what
 // they say; each comment gives the English file's text. A message is often made of several lines:
-// the tool report is line_following_tool, the tools' names and line_tool_not_found, say.
+// the tool report is line_following_tool, the tools' names and line_tool_not_found, say; a message
+// with several values is one line that names them.
 namespace makelist {
 
 inline constexpr int line_wrong_version_before = 3;    // Wrong file version: "
@@ -19,5 +20,9 @@ inline constexpr int line_tools_already_in_list = 21;  // are already in this to
 inline constexpr int line_tools_not_found = 25;        // were not found in the Quillmark database and were not added.
 inline constexpr int line_file_not_opened = 26;        // The tool-list file cannot be opened or deleted.
 inline constexpr int line_file_incomplete = 27;        // The tool-list file ends before its "Tools:" line: ...
+// Lines with values: "%1", "%2" ... stand where the values go (with_values).
+inline constexpr int line_list_too_long = 28;       // A tool list holds at most %1 tools; this one would hold more. ...
+inline constexpr int line_value_out_of_range = 29;  // Line %1, field %2 (%3): "%4" is no number from %5 to %6. ...
+inline constexpr int line_value_no_number = 30;     // Line %1, field %2 (%3): "%4" is no number. ...
 
 }  // namespace makelist

@@ -39,6 +39,21 @@ language_table LoadLanguageFile(const std::filesystem::path& program_folder, con
   return table;
 }
 
+std::wstring with_values(std::wstring_view text, std::initializer_list<std::wstring_view> values) {
+  std::wstring filled;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const bool placeholder = text[at] == L'%' && at + 1 < text.size() && text[at + 1] >= L'1' && text[at + 1] <= L'9';
+    const std::size_t index = placeholder ? static_cast<std::size_t>(text[at + 1] - L'1') : values.size();
+    if (index < values.size()) {
+      filled += values.begin()[index];
+      ++at;
+    } else {
+      filled += text[at];
+    }
+  }
+  return filled;
+}
+
 std::wstring GetText(const language_table& table, std::wstring_view key) {
   if (auto text = table.find(key)) return *std::move(text);
   show_message(L"Error retrieving string " + std::wstring(key) + L".", default_title);

@@ -4,6 +4,7 @@
 // its line ("listname|List name:").
 #include <array>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,11 @@ class language_table {
 // LoadLanguageFile: the language file of the program's folder. When it cannot be read, says so in
 // a message box with the title and gives an empty table.
 language_table LoadLanguageFile(const std::filesystem::path& program_folder, const std::wstring& title);
+
+// The text with "%1" to "%9" replaced by the values in their order, so that each language puts a
+// value where its sentence needs it. Values are put in as they are, never read for "%" again; a
+// number without its value stays as written.
+std::wstring with_values(std::wstring_view text, std::initializer_list<std::wstring_view> values);
 
 // GetText: the keyed text; a missing key is reported in a box with the default title and reads as
 // the empty text.

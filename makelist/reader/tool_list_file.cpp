@@ -24,6 +24,12 @@ constexpr header_key header_keys[] = {
 };
 // clang-format on
 
+// The names of the tool line's fields from the first on, as the comment line above "Tools:" gives them.
+// clang-format off
+constexpr std::wstring_view tool_field_names[] = {
+    L"Ident", L"Ver", L"T", L"D", L"H", L"R", L"Operating Time", L"StationID", L"Orientation"};
+// clang-format on
+
 }  // namespace
 
 bool is_comment(std::wstring_view line) { return line.starts_with(L'*') || line.starts_with(L'#'); }
@@ -62,18 +68,23 @@ std::wstring GetField(std::wstring_view line, int number) {
   return index < fields.size() ? std::wstring(fields[index]) : std::wstring();
 }
 
+std::wstring_view tool_field_name(int field) {
+  return field >= field_ident && field <= field_orientation ? tool_field_names[field - field_ident]
+                                                            : std::wstring_view();
+}
+
 tool_line read_tool_line(std::wstring_view line, std::wstring_view tool_prefix) {
   tool_line fields;
-  fields.tool_ident = platform::text::trim_spaces(GetField(line, 1));
+  fields.tool_ident = platform::text::trim_spaces(GetField(line, field_ident));
   if (!tool_prefix.empty() && fields.tool_ident.starts_with(tool_prefix))
     fields.tool_ident.erase(0, tool_prefix.size());
-  fields.t = GetField(line, 3);
-  fields.d = GetField(line, 4);
-  fields.h = GetField(line, 5);
-  fields.turret = GetField(line, 6);
-  fields.operating_time = GetField(line, 7);
-  fields.station = GetField(line, 8);
-  fields.orientation = GetField(line, 9);
+  fields.t = GetField(line, field_t);
+  fields.d = GetField(line, field_d);
+  fields.h = GetField(line, field_h);
+  fields.turret = GetField(line, field_turret);
+  fields.operating_time = GetField(line, field_operating_time);
+  fields.station = GetField(line, field_station);
+  fields.orientation = GetField(line, field_orientation);
   return fields;
 }
 

@@ -41,6 +41,22 @@ header_line read_header_line(std::wstring_view line, list_header& header);
 // GetField: field `number` (from 1) of a ";"-separated line; empty beyond the last ";".
 std::wstring GetField(std::wstring_view line, int number);
 
+// The fields of a tool line by their numbers, as GetField counts them.
+enum tool_field : int {
+  field_ident = 1,
+  field_version,
+  field_t,
+  field_d,
+  field_h,
+  field_turret,
+  field_operating_time,
+  field_station,
+  field_orientation,
+};
+
+// The field's name as the file's comment line names it ("R" for field 6); empty for no field.
+std::wstring_view tool_field_name(int field);
+
 struct tool_line {
   std::wstring tool_ident;      // field 1 trimmed, the tool prefix removed: Tools.Nr
   std::wstring t;               // 3: the tool number on the machine

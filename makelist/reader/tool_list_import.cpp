@@ -4,27 +4,16 @@
 
 #include "makelist/core/language_lines.h"
 #include "makelist/core/text_file.h"
-#include "makelist/database/tool_list_queries.h"
+#include "makelist/reader/list_refusal.h"
 #include "makelist/reader/tool_list_file.h"
+#include "makelist/reader/tool_rows.h"
 #include "platform/file/path_text.h"
 #include "platform/system/run_time_errors.h"
-#include "platform/text/text.h"
 
 namespace makelist {
 namespace {
 
 namespace window = platform::window;
-
-// The tools of one read that were not added, listed for the report.
-struct skipped_tools {
-  std::wstring text;
-  int count = 0;
-
-  void add(const std::wstring& entry) {
-    text += L"       " + entry + cr;
-    ++count;
-  }
-};
 
 void show_file_error(const std::filesystem::path& path, const std::wstring& detail) {
   show_message(platform::file::path_to_text(path) + cr + detail, program_title, window::MB_ICONEXCLAMATION);
@@ -45,67 +34,11 @@ void show_report(const program_state& state, const skipped_tools& tools, int clo
                program_title, window::MB_ICONINFORMATION);
 }
 
-class tool_rows {
- public:
-  explicit tool_rows(program_state& state)
-      : state_(state),
-        db_(state.db()),
-        list_nr_(list_number(db_, state.header.list_ident)),
-        rows_(open_list_rows(db_, list_nr_)),
-        position_(next_position(db_, list_nr_)),
-        station_and_orientation_(keeps_station_and_orientation(db_)) {}
-
-  void add_line(std::wstring_view line) {
-    if (platform::text::trim_spaces(line).empty()) return;
-    const tool_line fields = read_tool_line(line, state_.config.tool_prefix);
-    if (fields.tool_ident.empty()) return;
-    const std::wstring t = GetTRelation(db_, state_.header.machine_number, fields.t, fields.tool_ident);
-    if (is_in_list(db_, list_nr_, fields.tool_ident, t)) {
-      already_in_list.add(fields.tool_ident + L"  - T-Nr.: " + t);
-      return;
-    }
-    if (!is_known_tool(db_, fields.tool_ident)) {
-      not_found.add(fields.tool_ident);
-      return;
-    }
-    rows_->AddNew();
-    rows_->PutValue(L"ToolNr", _variant_t(fields.tool_ident));
-    rows_->PutValue(L"t", _variant_t(t));
-    rows_->PutValue(L"pos", _variant_t::of_i4(position_));
-    // The database converts each text to its column's type.
-    put_unless_empty(L"D", fields.d);
-    put_unless_empty(L"h", fields.h);
-    put_unless_empty(L"Revolver", fields.turret);
-    put_unless_empty(L"OperatingTime", fields.operating_time);
-    if (station_and_orientation_) {
-      put_unless_empty(L"Station", fields.station);
-      put_unless_empty(L"Orientation", fields.orientation);
-    }
-    rows_->PutValue(L"ToolListNr", list_nr_);
-    rows_->Update();
-    ++position_;
-  }
-
-  skipped_tools already_in_list;
-  skipped_tools not_found;
-
- private:
-  void put_unless_empty(std::wstring_view column, const std::wstring& value) {
-    if (!value.empty()) rows_->PutValue(column, _variant_t(value));
-  }
-
-  program_state& state_;
-  Database& db_;
-  _variant_t list_nr_;
-  RecordsetPtr rows_;
-  std::int32_t position_;
-  bool station_and_orientation_;
-};
-
-// Adds the tool lines to the list whose header the window saved, commits, and reports.
-void add_tool_lines(program_state& state, std::span<const std::wstring> lines) {
+// Adds the tool lines, the first of them the file's line of that number, to the list whose header
+// the window saved, commits, and reports.
+void add_tool_lines(program_state& state, std::span<const std::wstring> lines, std::size_t first_line_number) {
   tool_rows rows(state);
-  for (const std::wstring& line : lines) rows.add_line(line);
+  for (std::size_t i = 0; i < lines.size(); ++i) rows.add_line(lines[i], first_line_number + i);
   commit_list_write(state);
   show_report(state, rows.already_in_list, line_tool_already_in_list, line_tools_already_in_list);
   show_report(state, rows.not_found, line_tool_not_found, line_tools_not_found);
@@ -146,7 +79,11 @@ void ImportToolListFile(program_state& state, const std::filesystem::path& path,
   }
   host.show_main_window();
   try {
-    add_tool_lines(state, std::span<const std::wstring>(lines).subspan(head.tool_lines));
+    add_tool_lines(state, std::span<const std::wstring>(lines).subspan(head.tool_lines), head.tool_lines + 1);
+  } catch (const tool_list_refused& refused) {
+    abandon_list_write(state);
+    show_file_error(path, refused.text);
+    return;
   } catch (...) {
     abandon_list_write(state);
     show_error(platform::com::describe_current_exception());

@@ -4,7 +4,10 @@
 // and deletes the file once it was read to its end. The header and the rows commit together: a
 // failure half way leaves the database as it was, and the file stays for another try. A file that
 // ends before its "Tools:" line is incomplete: it is reported, stays, and the program ends
-// (program_end) without a window that could save its header.
+// (program_end) without a window that could save its header. A list the database cannot take as
+// the file gives it (more tools than a list can number, a value that its column cannot hold) is
+// refused with a message that names the limit, or the line and the field; nothing of it is written
+// and the file stays.
 #include <filesystem>
 
 #include "makelist/core/program_state.h"

@@ -99,8 +99,8 @@ TEST(LanguageTable, TextsByLineAndByLowerCaseKey) {
   EXPECT_EQ(boxes.requests()[0].caption, L"QMMakeList");
 }
 
-// Every text the program uses is in both shipped language files, no key hides a numbered line, and
-// each named line says in English what its name says.
+// Every text the program uses is in both shipped language files, no key hides a numbered line,
+// each named line says in English what its name says, and every language names its values.
 TEST(LanguageTable, ShippedFilesHoldEveryText) {
   const struct {
     int line;
@@ -121,6 +121,9 @@ TEST(LanguageTable, ShippedFilesHoldEveryText) {
       {line_tools_not_found, L"were not found in the Quillmark database"},
       {line_file_not_opened, L"The tool-list file cannot be opened"},
       {line_file_incomplete, L"The tool-list file ends before its"},
+      {line_list_too_long, L"A tool list holds at most %1 tools"},
+      {line_value_out_of_range, L"Line %1, field %2 (%3): \"%4\" is no number from %5 to %6."},
+      {line_value_no_number, L"Line %1, field %2 (%3): \"%4\" is no number."},
   };
   const wchar_t* keys[] = {L"listname",   L"machtype",       L"desc",      L"user", L"ncp",   L"mat",
                            L"listlocked", L"toollistexists", L"overwrite", L"add",  L"cancel"};
@@ -138,6 +141,10 @@ TEST(LanguageTable, ShippedFilesHoldEveryText) {
       if (std::string_view(language) == "Eng") {
         EXPECT_TRUE(table.line(named.line).starts_with(named.english)) << named.line;
       }
+      // Every language puts in each value that the English text names.
+      const std::wstring_view english = named.english;
+      for (std::size_t at = english.find(L'%'); at != std::wstring_view::npos; at = english.find(L'%', at + 1))
+        EXPECT_NE(table.line(named.line).find(english.substr(at, 2)), std::wstring::npos) << named.line;
     }
     for (const wchar_t* key : keys) EXPECT_FALSE(GetText(table, key).empty()) << key;
     EXPECT_TRUE(boxes.requests().empty());
@@ -146,6 +153,19 @@ TEST(LanguageTable, ShippedFilesHoldEveryText) {
   temp_folder program;
   fs::copy_file(fs::path(QM_SOURCE_DIR) / "data/resources/QM-MakeList.Ger.res", program / "QM-MakeList.res");
   EXPECT_EQ(GetText(LoadLanguageFile(program.path(), L""), L"add"), L"&Hinzuf\u00FCgen");
+}
+
+TEST(LanguageTable, ValuesTakeTheirPlacesInTheText) {
+  struct test_case {
+    std::wstring text;
+    std::wstring filled;
+  };
+  const test_case cases[] = {
+      {L"Zeile %1, Feld %2", L"Zeile 16, Feld %1"},  // a value that holds a place stays as it is
+      {L"%2 before %1", L"%1 before 16"},
+      {L"%3 has no value, 100% stays, %", L"%3 has no value, 100% stays, %"},
+  };
+  for (const test_case& c : cases) EXPECT_EQ(with_values(c.text, {L"16", L"%1"}), c.filled) << c.text;
 }
 
 TEST(LanguageTable, AMissingFileIsReportedAndGivesNoTexts) {

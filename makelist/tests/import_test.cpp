@@ -118,6 +118,89 @@ TEST_F(Import, AFailureHalfWayLeavesTheOldListAndTheFile) {
   EXPECT_TRUE(fs::exists(file));
 }
 
+// The file's path and the message that a list is refused, as the box shows them.
+std::wstring refusal(const fs::path& file, const std::wstring& message) {
+  return platform::text::utf8_to_wide(file.string()) + L"\r" + message + L" Nothing was imported; the file stays.";
+}
+
+TEST_F(Import, AValueItsColumnCannotHoldIsRefusedByLineAndField) {
+  // The second tool line is the file's line 16. On Index G200 (TRelation 0) T is the line's own.
+  struct test_case {
+    std::string line;
+    std::wstring row;      // its row, when the value fits
+    std::wstring message;  // else what the box says after the path
+  };
+  // clang-format off
+  const test_case cases[] = {
+      {"1001;;2147483647",    L"1001/2/2147483647/NULL/NULL/NULL/NULL/NULL/NULL", L""},
+      {"1001;;2147483648",    L"", L"Line 16, field 3 (T): \"2147483648\" is no number from -2147483648 to 2147483647."},
+      {"1001;;1;-2147483648", L"1001/2/1/-2147483648/NULL/NULL/NULL/NULL/NULL", L""},
+      {"1001;;1;-2147483649", L"", L"Line 16, field 4 (D): \"-2147483649\" is no number from -2147483648 to 2147483647."},
+      {"1001;;1;;2147483648", L"", L"Line 16, field 5 (H): \"2147483648\" is no number from -2147483648 to 2147483647."},
+      {"1001;;1;;;32767",     L"1001/2/1/NULL/NULL/32767/NULL/NULL/NULL", L""},
+      {"1001;;1;;;32768",     L"", L"Line 16, field 6 (R): \"32768\" is no number from -32768 to 32767."},
+      {"1001;;1;;;-32769",    L"", L"Line 16, field 6 (R): \"-32769\" is no number from -32768 to 32767."},
+      {"1001;;1;;;;1E+300",   L"1001/2/1/NULL/NULL/NULL/1E+300/NULL/NULL", L""},
+      // A value is shown as it stands, even one that looks like a place for a value.
+      {"1001;;1;;;;%4",       L"", L"Line 16, field 7 (Operating Time): \"%4\" is no number."},
+      {"1001;;1;;;;;-32768",  L"1001/2/1/NULL/NULL/NULL/NULL/-32768/NULL", L""},
+      {"1001;;1;;;;;32768",   L"", L"Line 16, field 8 (StationID): \"32768\" is no number from -32768 to 32767."},
+  };
+  // clang-format on
+  for (const test_case& c : cases) {
+    SCOPED_TRACE(c.line);
+    data::build_quillmark(folder_);
+    const std::size_t boxes_before = box_texts().size();
+    const fs::path file = import(writer_lines({.machine_name = "Index G200", .machine_nr = "2"}, {"1002;;5", c.line}));
+    if (c.message.empty()) {
+      EXPECT_EQ(box_texts().size(), boxes_before);
+      EXPECT_EQ(list_rows(3), (std::vector<std::wstring>{L"1002/1/5/NULL/NULL/NULL/NULL/NULL/NULL", c.row}));
+      continue;
+    }
+    ASSERT_EQ(box_texts().size(), boxes_before + 1);
+    EXPECT_EQ(box(boxes_before).text, refusal(file, c.message));
+    EXPECT_EQ(box(boxes_before).style & MB_ICONMASK, MB_ICONEXCLAMATION);
+    EXPECT_EQ(list_count(), 2);  // neither the header nor the first line's row
+    EXPECT_TRUE(fs::exists(file));
+  }
+}
+
+TEST_F(Import, AListHoldsAtMost32767Tools) {
+  // List 1001 holds three tools; 1004 is none of them. On Index G200 each T makes another tool.
+  struct test_case {
+    const char* what;
+    file_header header;
+    int lines;
+    std::size_t rows;  // the list's rows afterwards; as before when it is refused
+    bool refused;
+  };
+  const file_header added{.ident = "1001", .machine_name = "Index G200", .machine_nr = "2", .quiet_mode = "APPEND"};
+  const test_case cases[] = {
+      {"a new list of 32767", {.machine_name = "Index G200", .machine_nr = "2"}, 32767, 32767, false},
+      {"a new list of 32768", {.machine_name = "Index G200", .machine_nr = "2"}, 32768, 0, true},
+      {"3 and 32765 added", added, 32765, 3, true},
+  };
+  for (const test_case& c : cases) {
+    SCOPED_TRACE(c.what);
+    data::build_quillmark(folder_);
+    std::vector<std::string> tools;
+    for (int t = 1; t <= c.lines; ++t) tools.push_back("1004;;" + std::to_string(t));
+    const std::size_t boxes_before = box_texts().size();
+    const fs::path file = import(writer_lines(c.header, tools));
+    EXPECT_EQ(list_rows(c.header.ident == "1001" ? 1 : 3).size(), c.rows);
+    EXPECT_EQ(fs::exists(file), c.refused);
+    if (!c.refused) {
+      EXPECT_EQ(box_texts().size(), boxes_before);
+      continue;
+    }
+    ASSERT_EQ(box_texts().size(), boxes_before + 1);
+    EXPECT_EQ(box(boxes_before).text,
+              refusal(file, L"A tool list holds at most 32767 tools; this one would hold more."));
+    EXPECT_EQ(list_count(), 2);
+    EXPECT_EQ(header_value(L"1001", L"MDate"), L"2024-03-07 14:05:00");
+  }
+}
+
 TEST_F(Import, ToolsAlreadyInTheListOrUnknownAreReported) {
   struct test_case {
     std::vector<std::string> tools;

@@ -154,4 +154,10 @@ bool is_lock_conflict(const _com_error& error) {
 
 int dao_error_number(const _com_error& error) { return run_time_error_number(error.Error()).value_or(0); }
 
+bool is_dao_fault(const _com_error& error, fault kind) {
+  for (const auto& row : fault_table)
+    if (row.kind == kind) return dao_error_number(error) == row.dao_number;
+  return false;
+}
+
 }  // namespace platform::db

@@ -52,4 +52,7 @@ bool is_lock_conflict(const _com_error& error);
 // The Jet error number a DAO failure carries (3021 for "No current record."), 0 for other codes.
 int dao_error_number(const _com_error& error);
 
+// Whether a DAO failure is that fault, told by the Jet error number it carries.
+bool is_dao_fault(const _com_error& error, fault kind);
+
 }  // namespace platform::db

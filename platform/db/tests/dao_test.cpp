@@ -95,6 +95,25 @@ TEST_F(DaoTest, AssignedTextsAreConvertedToTheColumnType) {
   EXPECT_EQ(check->GetValue(L"AdjDMVal"), _variant_t(0.75));
 }
 
+TEST_F(DaoTest, AFaultIsToldByItsNumber) {
+  auto rs = database_->OpenRecordset(L"SELECT ToolParts.* FROM ToolParts ;", dbOpenDynaset);
+  rs->AddNew();
+  const auto failure = [&](const std::function<void()>& action) {
+    try {
+      action();
+    } catch (const _com_error& e) {
+      return e;
+    }
+    return _com_error(S_OK);
+  };
+  const _com_error too_big = failure([&] { rs->PutValue(L"Pos", _variant_t(L"32768")); });
+  EXPECT_TRUE(db::is_dao_fault(too_big, db::fault::value_mismatch));
+  EXPECT_FALSE(db::is_dao_fault(too_big, db::fault::item_not_found));
+  const _com_error no_column = failure([&] { rs->PutValue(L"Nowhere", _variant_t(L"1")); });
+  EXPECT_TRUE(db::is_dao_fault(no_column, db::fault::item_not_found));
+  EXPECT_FALSE(db::is_dao_fault(no_column, db::fault::value_mismatch));
+}
+
 TEST_F(DaoTest, RollbackUndoesSeveralRowsAtOnce) {
   database_->BeginTrans();
   auto rs = database_->OpenRecordset(L"SELECT * FROM ToolParts WHERE ToolNr = ?", dbOpenDynaset, 0, {_variant_t(1)});
