@@ -12,4 +12,6 @@ if [ "${1:-}" = "--sanitize" ]; then
 fi
 # shellcheck disable=SC2086
 cmake -S . -B "$build" -G Ninja $flags >/dev/null
-cmake --build "$build" --parallel "$(nproc)"
+# As many jobs as the machine has cores, unless CMAKE_BUILD_PARALLEL_LEVEL names fewer (a shared or
+# small machine) or more.
+cmake --build "$build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"

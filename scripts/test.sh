@@ -13,4 +13,6 @@ else
   scripts/build.sh
 fi
 cd "$build"
-ctest --output-on-failure --parallel "$(nproc)" "$@"
+# As many tests at once as the machine has cores, unless CTEST_PARALLEL_LEVEL, or else
+# CMAKE_BUILD_PARALLEL_LEVEL, names another number.
+ctest --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL:-${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}}" "$@"
