@@ -79,7 +79,8 @@ TEST(RunAndWait, ArgumentsArriveUnchanged) {
 TEST(RunAndWait, TheProgramTakesSignalsAsByDefault) {
   struct sigaction ignored {};
   ignored.sa_handler = SIG_IGN;
-  struct sigaction pipe_before {}, size_before {};
+  struct sigaction pipe_before {};
+  struct sigaction size_before {};
   ::sigaction(SIGPIPE, &ignored, &pipe_before);
   ::sigaction(SIGXFSZ, &ignored, &size_before);
   temp_folder folder;
