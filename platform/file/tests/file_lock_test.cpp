@@ -334,24 +334,33 @@ TEST_F(FileLock, WhatIsNoPlainFileAtTheNameIsRefusedAtOnce) {
       {"a pipe", [&] { ASSERT_EQ(::mkfifo(file_.c_str(), 0666), 0); }, fs::file_type::fifo},
       {"a socket", [&] { bind_socket_at(file_); }, fs::file_type::socket},
   };
+  // Where the test runs as root, a second user, for whom the thing is another user's, takes the lock
+  // too, in a folder that every user may write in.
+  const bool as_root = ::geteuid() == 0;
+  fs::permissions(folder_.path(), fs::perms::all | fs::perms::sticky_bit);
   for (const test_case& c : cases)
-    for (const lock_file_end end : {lock_file_end::keep, lock_file_end::remove}) {
-      SCOPED_TRACE(c.what);
-      c.make();
-      const fs::path file = file_;
-      // A lock that spins or waits for ever never answers: the watchdog ends its process then.
-      const int code = test_support::run_in_child_at_most(
-          60, [&file, end] { return static_cast<int>(file_lock(file, std::nullopt, end).error()); });
-      EXPECT_EQ(code, static_cast<int>(win32::access_denied));
-      EXPECT_EQ(fs::symlink_status(file_).type(), c.left);
-      EXPECT_FALSE(fs::exists(nowhere)) << "nothing is made through the link";
-      if (fs::exists(target)) {
-        std::ifstream in(target, std::ios::binary);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kept");
+    for (const bool as_second_user : {false, true})
+      for (const lock_file_end end : {lock_file_end::keep, lock_file_end::remove}) {
+        if (as_second_user && !as_root) continue;
+        SCOPED_TRACE(c.what);
+        SCOPED_TRACE(as_second_user ? "taken by a second user" : "taken by the test's user");
+        c.make();
+        const fs::path file = file_;
+        // A lock that spins or waits for ever never answers: the watchdog ends its process then.
+        const int code = test_support::run_in_child_at_most(60, [&file, end, as_second_user] {
+          if (as_second_user && !test_support::become_user(test_support::unprivileged_user)) return 100;
+          return static_cast<int>(file_lock(file, std::nullopt, end).error());
+        });
+        EXPECT_EQ(code, static_cast<int>(win32::access_denied));
+        EXPECT_EQ(fs::symlink_status(file_).type(), c.left);
+        EXPECT_FALSE(fs::exists(nowhere)) << "nothing is made through the link";
+        if (fs::exists(target)) {
+          std::ifstream in(target, std::ios::binary);
+          EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kept");
+        }
+        fs::remove(file_);
+        fs::remove(target);
       }
-      fs::remove(file_);
-      fs::remove(target);
-    }
 }
 
 }  // namespace
