@@ -162,8 +162,8 @@ class previous_file {
   explicit previous_file(const std::filesystem::path& target) : target_(target) {
     struct stat status {};
     if (::lstat(target_.c_str(), &status) != 0) {
-      if (errno != ENOENT) error_ = last_error();
       existed_ = errno != ENOENT;
+      if (existed_) error_ = last_error();
       return;
     }
     // A folder or any other kind of file cannot be replaced by a file: nothing to keep.
@@ -186,10 +186,12 @@ class previous_file {
 
   win32_error error() const noexcept { return error_; }
 
-  // Puts back what stood at the name before; failures are ignored (the caller reports its own).
-  void come_back() {
+  // Puts back what stood at the name, whether the new file took the name or failed to: a file moved
+  // aside must come back either way (a second name of the file still there changes nothing). Where
+  // nothing stood, what took the name goes. Failures are ignored (the caller reports its own).
+  void come_back(bool name_taken) {
     if (!kept_.empty()) ::rename(kept_.c_str(), target_.c_str());
-    else if (!existed_) ::unlink(target_.c_str());
+    else if (!existed_ && name_taken) ::unlink(target_.c_str());
   }
 
  private:
@@ -206,9 +208,12 @@ win32_error commit_together(staged_file& first, staged_file& last) {
   if (const win32_error code = last.finish_writing()) return code;
   previous_file previous(first.target());
   if (const win32_error code = previous.error()) return first.fail(code);
-  if (const win32_error code = first.take_name()) return code;
+  if (const win32_error code = first.take_name()) {
+    previous.come_back(false);
+    return code;
+  }
   if (const win32_error code = last.take_name()) {
-    previous.come_back();
+    previous.come_back(true);
     return code;
   }
   return win32::success;

@@ -1,6 +1,7 @@
 // Two staged files committed as one result: both take their names or neither does, whichever of
 // the two steps fails, and nothing is left beside them.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -11,6 +12,7 @@
 #include "platform/file/file.h"
 #include "platform/testing/forked_child.h"
 #include "platform/testing/temp_folder.h"
+#include "platform/testing/unprivileged_child.h"
 
 namespace platform::file {
 namespace {
@@ -105,6 +107,31 @@ TEST_F(CommitTogether, AFailedWriteToEitherPutsNeitherInPlace) {
     EXPECT_EQ(content_of(last_), "old last");
     EXPECT_EQ(names(), (std::set<std::string>{first_.filename().string(), last_.filename().string()}));
   }
+}
+
+// Where no second name of the old file can be made (a file system without them; here the system
+// refuses a user a second name of another user's file it may not read), the old file is moved
+// aside instead, and comes back when the last step fails.
+TEST_F(CommitTogether, AnOldFileMovedAsideComesBack) {
+  if (::geteuid() != 0) GTEST_SKIP() << "another user's file needs a test run as root";
+  fs::permissions(folder_.path(), fs::perms::all);
+  std::ofstream(first_, std::ios::binary) << "old first";
+  fs::permissions(first_, fs::perms::owner_read | fs::perms::owner_write);
+  fs::create_directories(last_ / "in the way");
+  const int result = test_support::run_unprivileged([&] {
+    staged_file first(first_);
+    staged_file last(last_);
+    first.write("new first");
+    last.write("new last");
+    return commit_together(first, last) != win32::success && first.error() == win32::success &&
+                   last.error() != win32::success
+               ? 0
+               : 1;
+  });
+  ASSERT_NE(result, 100) << "root could not be given up";
+  EXPECT_EQ(result, 0) << "the last step fails, and only it";
+  EXPECT_EQ(content_of(first_), "old first");
+  EXPECT_EQ(names(), (std::set<std::string>{first_.filename().string(), last_.filename().string()}));
 }
 
 }  // namespace
