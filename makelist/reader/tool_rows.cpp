@@ -35,8 +35,8 @@ void tool_rows::add_line(std::wstring_view line, std::size_t line_number) {
   }
   if (position_ > max_tools_in_list) throw list_too_long(state_);
   rows_->AddNew();
-  put_unless_empty(L"ToolNr", fields.tool_ident, line_number, field_ident);
-  put_unless_empty(L"t", t, line_number, t == fields.t ? field_t : field_ident);
+  put(L"ToolNr", fields.tool_ident, line_number, field_ident);
+  put(L"t", t, line_number, t == fields.t ? field_t : field_ident);
   rows_->PutValue(L"pos", _variant_t::of_i4(position_));
   put_unless_empty(L"D", fields.d, line_number, field_d);
   put_unless_empty(L"h", fields.h, line_number, field_h);
@@ -53,7 +53,10 @@ void tool_rows::add_line(std::wstring_view line, std::size_t line_number) {
 
 void tool_rows::put_unless_empty(std::wstring_view column, const std::wstring& value, std::size_t line_number,
                                  int field) {
-  if (value.empty()) return;
+  if (!value.empty()) put(column, value, line_number, field);
+}
+
+void tool_rows::put(std::wstring_view column, const std::wstring& value, std::size_t line_number, int field) {
   // The database converts the text to the column's type, and refuses what that type cannot hold.
   try {
     rows_->PutValue(column, _variant_t(value));

@@ -33,6 +33,8 @@ class tool_rows {
 
  private:
   // The column takes the value converted to its type; the field is where the line holds it.
+  void put(std::wstring_view column, const std::wstring& value, std::size_t line_number, int field);
+  // The same, but an empty field leaves the column as it is.
   void put_unless_empty(std::wstring_view column, const std::wstring& value, std::size_t line_number, int field);
 
   program_state& state_;
