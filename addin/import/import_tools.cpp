@@ -13,7 +13,6 @@
 #include "platform/file/file_lock.h"
 #include "platform/file/path_text.h"
 #include "platform/system/system_message.h"
-#include "platform/text/text.h"
 
 namespace addin {
 namespace {
@@ -58,8 +57,7 @@ std::unique_ptr<platform::file::file_lock> take_export_turn(module_state& state,
   if (turn->error()) {
     show_message(global::language_text(state, L"MSG", L"ImportNotLocked",
                                        L"the export folder could not be locked for the import: ") +
-                 platform::file::path_to_text(lock_file) + L"\n" +
-                 platform::text::utf8_to_wide(platform::system_reason(turn->error())));
+                 platform::file::path_to_text(lock_file) + L"\n" + platform::wide_system_reason(turn->error()));
     return nullptr;
   }
   return turn;

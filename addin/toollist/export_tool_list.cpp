@@ -15,7 +15,6 @@
 #include "platform/file/file_lock.h"
 #include "platform/file/path_text.h"
 #include "platform/system/system_message.h"
-#include "platform/text/text.h"
 
 namespace addin {
 namespace {
@@ -33,10 +32,6 @@ void report_lost_characters(module_state& state, const std::vector<line_with_los
       state, L"MSG", L"LostCharacters", L"the tool-list file cannot hold these characters and has ? in their place:");
   for (const auto& lost : lines) text += L"\n" + lost.line + L"  (" + lost.characters + L")";
   show_message(text);
-}
-
-std::wstring reason_of(platform::win32_error code) {
-  return platform::text::utf8_to_wide(platform::system_reason(code));
 }
 
 // The import program in the folder QMEspritInstallPath names, started on the list with the folder's
@@ -83,10 +78,11 @@ void ExportToolList(module_state& state, const com_ptr<host::IDocument>& documen
     return;
   }
   // The turn's own failure names its file: a link or a folder in its place is for a person to remove.
-  if (turn.error()) return report_not_written(state, turn_path, reason_of(turn.error()));
+  if (turn.error()) return report_not_written(state, turn_path, platform::wide_system_reason(turn.error()));
 
   tool_list_file file(list);
-  if (const platform::win32_error code = file.error()) return report_not_written(state, file.path(), reason_of(code));
+  if (const platform::win32_error code = file.error())
+    return report_not_written(state, file.path(), platform::wide_system_reason(code));
   try {
     list_writing writing(state, document, file);
     write_list_header(writing, *parameters);
@@ -94,7 +90,8 @@ void ExportToolList(module_state& state, const com_ptr<host::IDocument>& documen
   } catch (const platform::_com_error& error) {
     return report_not_written(state, file.path(), platform::com::description_of(error));
   }
-  if (const platform::win32_error code = file.commit()) return report_not_written(state, file.path(), reason_of(code));
+  if (const platform::win32_error code = file.commit())
+    return report_not_written(state, file.path(), platform::wide_system_reason(code));
   if (!file.lost_characters().empty()) report_lost_characters(state, file.lost_characters());
   start_tool_list_import(state, *install_folder, file.path(), turn);
 }

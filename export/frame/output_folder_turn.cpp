@@ -8,7 +8,6 @@
 #include "foundation/errors/exceptions.h"
 #include "platform/file/path_text.h"
 #include "platform/system/system_message.h"
-#include "platform/text/text.h"
 
 namespace qmesprit {
 namespace {
@@ -33,7 +32,7 @@ output_folder_turn::output_folder_turn(const app_settings& settings)
         "err_outpath_busy", {platform::file::path_to_text(folder), std::to_wstring(wait_of(settings).count())}));
   throw ucl::errors::wexception(frame_text(
       "err_outpath_lock", {platform::file::path_to_text(platform::file::lock_file_of(settings.export_file_path)),
-                           platform::text::utf8_to_wide(platform::system_reason(code))}));
+                           platform::wide_system_reason(code)}));
 }
 
 }  // namespace qmesprit

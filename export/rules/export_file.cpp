@@ -8,7 +8,6 @@
 #include "export/rules/exceptions.h"
 #include "platform/file/path_text.h"
 #include "platform/system/system_message.h"
-#include "platform/text/text.h"
 
 namespace qmesprit {
 namespace {
@@ -17,7 +16,7 @@ namespace {
 [[noreturn]] void raise_file_error(std::wstring_view what, const std::filesystem::path& file,
                                    platform::win32_error code) {
   throw export_file_error(std::wstring(what) + L" " + platform::file::path_to_text(file) + L": " +
-                          platform::text::utf8_to_wide(platform::system_reason(code)));
+                          platform::wide_system_reason(code));
 }
 
 [[noreturn]] void raise_not_written(const std::filesystem::path& file, platform::win32_error code) {

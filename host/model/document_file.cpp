@@ -609,7 +609,7 @@ void write_document(document& saved, const std::filesystem::path& file) {
   staged.sync();  // on the disk before it takes the document's name
   if (const platform::win32_error code = staged.commit()) {
     fail(platform::E_FAIL, L"The file " + platform::file::path_to_text(std::filesystem::absolute(file)) +
-                               L" cannot be saved: " + platform::text::utf8_to_wide(platform::system_reason(code)));
+                               L" cannot be saved: " + platform::wide_system_reason(code));
   }
 }
 

@@ -105,6 +105,11 @@ std::string system_reason(win32_error code, std::string_view fallback) {
   return std::string(fallback);
 }
 
+std::wstring wide_system_reason(win32_error code) {
+  const std::string reason = system_reason(code);
+  return std::wstring(reason.begin(), reason.end());
+}
+
 std::string without_line_end(std::string message) {
   while (!message.empty() && (message.back() == '\n' || message.back() == '\r')) message.pop_back();
   return message;

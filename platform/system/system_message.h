@@ -20,6 +20,8 @@ std::optional<std::string> system_message_for_hresult(HRESULT hr);
 // the table has no text for it ("error 1234" when no fallback is given).
 std::string system_reason(win32_error code);
 std::string system_reason(win32_error code, std::string_view fallback);
+// system_reason(code) as wide text, for messages that are wide (the texts are ASCII).
+std::wstring wide_system_reason(win32_error code);
 
 // A message without its closing line break, for the middle of a sentence or a log line.
 std::string without_line_end(std::string message);
