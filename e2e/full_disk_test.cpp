@@ -16,12 +16,6 @@ namespace {
 
 using platform::process::test_support::read_file;
 
-std::set<std::string> names_in(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
-  return names;
-}
-
 TEST(FullDisk, ACutExportTakesThePlaceOfNoFileAndTheAddInMakesNoToolOfIt) {
   workstation w;
   const fs::path tool_file = w.exported() / "QM-Esprit-Export.csv";
@@ -43,7 +37,8 @@ TEST(FullDisk, ACutExportTakesThePlaceOfNoFileAndTheAddInMakesNoToolOfIt) {
     expect_in(run.report, {"Tools: 0"});
     EXPECT_EQ(run.report.find("tblSpeedFeedData:"), std::string::npos) << "no cutting data imported\n" << run.report;
     // The add-in removes the old tool file before the export runs; the cut files left nothing behind.
-    EXPECT_EQ(names_in(w.exported()), std::set<std::string>{cutting_data_file.filename().string()});
+    EXPECT_EQ(platform::test_support::names_in(w.exported()),
+              std::set<std::string>{cutting_data_file.filename().string()});
     EXPECT_EQ(read_file(cutting_data_file), old_cutting_data);
     return ::testing::Test::HasFailure() ? 1 : 0;
   });

@@ -6,6 +6,7 @@
 #include "data/quillmark/tests/quillmark_fixture.h"
 #include "platform/db/adox.h"
 #include "platform/db/dao.h"
+#include "platform/testing/temp_folder.h"
 
 namespace data::testing {
 namespace {
@@ -40,12 +41,6 @@ class PassThroughDemo : public demo_database {
   PassThroughDemo() : demo_database(link_kind::pass_through) {}
 };
 
-std::set<std::string> file_names(const std::filesystem::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename().string());
-  return names;
-}
-
 // What the builder opened to link the back-end it has closed again: no write-ahead log is left.
 TEST(BuiltDemo, TheFolderHoldsTheThreeFilesAlone) {
   for (const link_kind links : {link_kind::link, link_kind::pass_through}) {
@@ -53,7 +48,8 @@ TEST(BuiltDemo, TheFolderHoldsTheThreeFilesAlone) {
     build_options options;
     options.links = links;
     build_quillmark(folder.path(), options);
-    EXPECT_EQ(file_names(folder.path()), (std::set<std::string>{"QMData.mdb", "Quillmark.mde", "system.mdw"}))
+    EXPECT_EQ(platform::test_support::names_in(folder.path()),
+              (std::set<std::string>{"QMData.mdb", "Quillmark.mde", "system.mdw"}))
         << (links == link_kind::link ? "link" : "pass-through");
   }
 }
@@ -65,7 +61,7 @@ TEST_F(LinkedDemo, AReaderOfTheFrontEndMakesNoFileBesideIt) {
   const auto reader = platform::dao::DBEngine().OpenDatabase(files_.front_end, false, true);
   EXPECT_EQ(reader->OpenRecordset(L"SELECT Nr FROM Tools", platform::dao::dbOpenSnapshot)->RecordCount(), 9);
   EXPECT_EQ(reader->OpenRecordset(L"SELECT Version FROM Quillmark", platform::dao::dbOpenSnapshot)->RecordCount(), 1);
-  EXPECT_EQ(file_names(folder_),
+  EXPECT_EQ(platform::test_support::names_in(folder_),
             (std::set<std::string>{"QMData.mdb", "QMData.mdb-shm", "QMData.mdb-wal", "Quillmark.mde", "system.mdw"}));
 }
 

@@ -23,6 +23,7 @@
 #include "platform/file/path_text.h"
 #include "platform/process/process.h"
 #include "platform/testing/small_file_system.h"
+#include "platform/testing/temp_folder.h"
 
 namespace qmesprit {
 namespace {
@@ -119,10 +120,7 @@ class ExportRunTest : public testing::demo_db_test {
 
   // Every file of the output folder.
   std::set<std::string> output_files() const {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(settings_.export_file_path.parent_path()))
-      names.insert(entry.path().filename().string());
-    return names;
+    return platform::test_support::names_in(settings_.export_file_path.parent_path());
   }
 
   shape_writing_runner runner_;

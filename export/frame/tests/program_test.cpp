@@ -162,9 +162,8 @@ TEST_F(ConcurrentProgramTest, TwoExportsIntoOneFolderEachLeaveWholeFiles) {
   EXPECT_NE(testing::read_text(folder_.path() / "other.log").find(completed), std::string::npos);
   EXPECT_NE(testing::read_text(shared / "run.log").find(completed), std::string::npos);
   EXPECT_TRUE(export_files(shared) == alone);
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(shared)) names.insert(entry.path().filename().string());
-  EXPECT_EQ(names, (std::set<std::string>{"QM-Esprit-Export.csv", "QM-Esprit-KB-Integration.csv", "run.log"}));
+  EXPECT_EQ(platform::test_support::names_in(shared),
+            (std::set<std::string>{"QM-Esprit-Export.csv", "QM-Esprit-KB-Integration.csv", "run.log"}));
 }
 
 }  // namespace

@@ -12,15 +12,10 @@
 #include "platform/db/database_file.h"
 #include "platform/db/sqlite_handles.h"
 #include "platform/db/tests/test_database.h"
+#include "platform/testing/temp_folder.h"
 
 namespace platform::db {
 namespace {
-
-std::set<std::string> file_names(const std::filesystem::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename().string());
-  return names;
-}
 
 class ClosedFiles : public ::testing::Test {
  protected:
@@ -69,7 +64,7 @@ TEST_F(ClosedFiles, TheLastConnectionLeavesOnlyTheFiles) {
   };
   for (const auto& c : cases) {
     c.read();
-    EXPECT_EQ(file_names(folder_.path()), only_the_files()) << c.connection;
+    EXPECT_EQ(platform::test_support::names_in(folder_.path()), only_the_files()) << c.connection;
   }
 }
 
@@ -94,10 +89,10 @@ TEST_F(ClosedFiles, AReaderThatClosesFirstLeavesTheWritersLogAlone) {
     writer->Execute(L"INSERT INTO ZURazuvo (CamID, ToolNr, Transferred, UserModel) VALUES (4, 2, -1, 0)");
     writer->CommitTrans();
     EXPECT_EQ(count(open_read_only(), L"ZURazuvo"), 2);
-    EXPECT_NE(file_names(folder_.path()), only_the_files());  // the writer's log is still in use
+    EXPECT_NE(platform::test_support::names_in(folder_.path()), only_the_files());  // the writer's log is still in use
     writer->Close();
   }
-  EXPECT_EQ(file_names(folder_.path()), only_the_files());
+  EXPECT_EQ(platform::test_support::names_in(folder_.path()), only_the_files());
   EXPECT_EQ(count(open_read_only(), L"ZURazuvo"), 2);
 }
 
@@ -121,9 +116,10 @@ TEST_F(ClosedFiles, AFrontEndWithAWriteAheadLogStillWorks) {
     EXPECT_EQ(count(reader, L"Tools"), 3);
     EXPECT_EQ(count(reader, L"ZURazuvo"), 1);
     EXPECT_EQ(count(reader, L"Quillmark"), 1);
-    EXPECT_TRUE(file_names(folder_.path()).contains("Quillmark.mde-wal")) << "the front-end keeps its mode";
+    EXPECT_TRUE(platform::test_support::names_in(folder_.path()).contains("Quillmark.mde-wal"))
+        << "the front-end keeps its mode";
   }
-  EXPECT_EQ(file_names(folder_.path()), only_the_files());
+  EXPECT_EQ(platform::test_support::names_in(folder_.path()), only_the_files());
 }
 
 }  // namespace

@@ -27,11 +27,7 @@ std::optional<std::string> content_of(const fs::path& file) {
 
 class CommitTogether : public ::testing::Test {
  protected:
-  std::set<std::string> names() const {
-    std::set<std::string> found;
-    for (const auto& entry : fs::directory_iterator(folder_.path())) found.insert(entry.path().filename().string());
-    return found;
-  }
+  std::set<std::string> names() const { return test_support::names_in(folder_.path()); }
 
   test_support::temp_folder folder_;
   // The export's pair: the cutting data go in first, the tool file, which readers look for, last.

@@ -51,11 +51,7 @@ class StagedFile : public ::testing::Test {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder_.path()), fs::directory_iterator()));
   }
   void write(const std::string& name) const { std::ofstream(folder_ / name) << "x"; }
-  std::set<std::string> names() const {
-    std::set<std::string> found;
-    for (const auto& entry : fs::directory_iterator(folder_.path())) found.insert(entry.path().filename().string());
-    return found;
-  }
+  std::set<std::string> names() const { return test_support::names_in(folder_.path()); }
   test_support::temp_folder folder_;
   const fs::path target_ = folder_ / "QM-Esprit-Export.csv";
 };
