@@ -130,10 +130,11 @@ answered_run workstation::run_answered_into(const fs::path& messages, const std:
   return {result.exit_code.value_or(-1), read_file(messages)};
 }
 
-platform::test_support::size_limited_run workstation::run_with_file_size_limit(
+platform::process::test_support::size_limited_run workstation::run_with_file_size_limit(
     std::size_t bytes, const std::string& program, std::vector<std::string> arguments) const {
   arguments.insert(arguments.begin(), (install() / program).string());
-  return platform::test_support::run_program_with_file_size_limit(bytes, std::move(arguments), options().environment);
+  return platform::process::test_support::run_program_with_file_size_limit(bytes, std::move(arguments),
+                                                                           options().environment);
 }
 
 run_result workstation::camhost(std::vector<std::string> actions) const {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/process/process.h"
-#include "platform/testing/size_limited_program.h"
+#include "platform/process/tests/size_limited_program.h"
 #include "platform/testing/temp_folder.h"
 
 namespace e2e {
@@ -49,8 +49,9 @@ class workstation {
   answered_run run_answered(const std::string& program, std::vector<std::string> arguments,
                             const std::vector<std::pair<std::string, std::string>>& variables = {}) const;
   // The same, its files unable to grow beyond `bytes` (ulimit -f), and SIGXFSZ at its default.
-  platform::test_support::size_limited_run run_with_file_size_limit(std::size_t bytes, const std::string& program,
-                                                                    std::vector<std::string> arguments) const;
+  platform::process::test_support::size_limited_run run_with_file_size_limit(std::size_t bytes,
+                                                                             const std::string& program,
+                                                                             std::vector<std::string> arguments) const;
   // A variable for every program started from now on (LANG, or a folder to try).
   void set_variable(const std::string& name, const std::string& value);
 

@@ -5,7 +5,7 @@
 #include "host/testing/host_fixture.h"
 #include "host/tests/host_test_support.h"
 #include "platform/process/process.h"
-#include "platform/testing/size_limited_program.h"
+#include "platform/process/tests/size_limited_program.h"
 
 namespace host::camhost {
 namespace {
@@ -123,7 +123,7 @@ TEST(Camhost, ASavePastTheFileSizeLimitFailsAndKeepsTheOldDocument) {
   const std::string old_document = testing::content_of(document);
   // The registry camhost rewrites as it starts fits under the limit; the new document does not.
   constexpr std::size_t limit = 32 * 1024;
-  const auto run = platform::test_support::run_program_with_file_size_limit(
+  const auto run = platform::process::test_support::run_program_with_file_size_limit(
       limit,
       {QM_CAMHOST, "--open", document.string(), "--property", "Notes", std::string(2 * limit, 'n'), "--save",
        document.string()},

@@ -48,9 +48,19 @@ class file_lock {
   void share_with(process::start_options& options) const;
 
  private:
+  // The lock as taken: its descriptor, or why there is none, and what becomes of its file.
+  struct taken {
+    unique_fd fd;
+    win32_error error;
+    lock_file_end end;
+  };
+  static taken take(const std::filesystem::path& lock_file, std::optional<std::chrono::milliseconds> patience,
+                    lock_file_end end);
+  file_lock(const std::filesystem::path& lock_file, taken lock);
+
   std::filesystem::path file_;
   lock_file_end end_;  // keep for a lock held through a starter's: the starter removes the file
-  win32_error error_ = win32::success;
+  win32_error error_;
   unique_fd fd_;
 };
 

@@ -2,10 +2,11 @@
 // the call; a bounded one tries again and again until its time is up. flock needs no write access
 // to the file, so a lock file that another user made is locked through a descriptor for reading.
 //
-// A shared lock is a descriptor the started program keeps under its number; the variable
-// QM_SHARED_LOCKS tells it which of its descriptors are such locks ("5" or "5,7"). A lock the
-// program takes on the same file is taken through that descriptor: flock on the open file that
-// holds the lock already succeeds at once, where a new open of the file would wait for its starter.
+// A lock belongs to the open file, not to one descriptor: a program started with the descriptor
+// shared (the process layer hands it over under its number) holds the lock with its starter until
+// both have closed it. A lock the program takes on the same file is taken through that descriptor:
+// flock on the open file that holds the lock already succeeds at once, where a new open of the file
+// would wait for its starter.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -13,22 +14,16 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
-#include <string>
-#include <string_view>
 #include <thread>
-#include <vector>
 
 #include "platform/file/file_lock.h"
 #include "platform/system/errno_to_win32.h"
-#include "platform/text/text.h"
 
 namespace platform::file {
 namespace {
 
 using steady = std::chrono::steady_clock;
 constexpr std::chrono::milliseconds retry_interval(25);
-constexpr char shared_locks_variable[] = "QM_SHARED_LOCKS";
 
 // 0 when the lock is taken, EWOULDBLOCK while another holder keeps it (only when not blocking), or
 // the call's failure.
@@ -100,26 +95,10 @@ unique_fd open_lock_file(const std::filesystem::path& file, int& reason) {
   return unique_fd();
 }
 
-// The descriptors that the starter shared as locks and that are open files here; a number that
-// is no open descriptor (a variable that came from further away) is passed over.
-std::vector<int> shared_lock_descriptors() {
-  std::vector<int> descriptors;
-  const char* listed = std::getenv(shared_locks_variable);
-  std::string_view rest = listed ? listed : "";
-  while (!rest.empty()) {
-    const std::size_t comma = rest.find(',');
-    const auto number = text::parse_integer(rest.substr(0, comma));
-    if (number && *number > 2 && *number < 65536 && ::fcntl(static_cast<int>(*number), F_GETFD) != -1)
-      descriptors.push_back(static_cast<int>(*number));
-    rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
-  }
-  return descriptors;
-}
-
 // The lock of the file as the starter shared it, taken through its descriptor, or nothing: no
 // shared descriptor is that file, or the one that is holds no lock while another holder does.
 unique_fd take_shared_lock(const std::filesystem::path& file) {
-  for (const int shared : shared_lock_descriptors()) {
+  for (const int shared : process::files_shared_by_starter()) {
     if (!is_plain_file(shared) || !still_named(shared, file) || take_lock(shared, false) != 0) continue;
     // A descriptor of its own: closing it leaves the shared one, and with it the lock, open.
     return unique_fd(::fcntl(shared, F_DUPFD_CLOEXEC, 3));
@@ -152,38 +131,37 @@ unique_fd open_locked(const std::filesystem::path& file, std::optional<std::chro
   }
 }
 
-// The lock taken through the one a starter shared, or else taken here. One held through a starter's
-// leaves the lock file to the starter, who still holds it.
-unique_fd held_lock(const std::filesystem::path& file, std::optional<std::chrono::milliseconds> patience,
-                    win32_error& error, lock_file_end& end) {
-  unique_fd shared = take_shared_lock(file);
-  if (!shared.valid()) return open_locked(file, patience, error);
-  end = lock_file_end::keep;
-  return shared;
-}
-
 // Shares the descriptor as a lock with the program the options start, under the same number.
 void share_lock(int fd, process::start_options& options) {
-  if (std::find(options.shared_files.begin(), options.shared_files.end(), fd) != options.shared_files.end()) return;
-  options.shared_files.push_back(fd);
-  const auto listed = std::find_if(options.environment.begin(), options.environment.end(),
-                                   [](const auto& variable) { return variable.first == shared_locks_variable; });
-  if (listed == options.environment.end()) options.environment.emplace_back(shared_locks_variable, std::to_string(fd));
-  else listed->second.append(",").append(std::to_string(fd));  // not "," + text, which GCC 12 warns about
+  if (std::find(options.shared_files.begin(), options.shared_files.end(), fd) == options.shared_files.end())
+    options.shared_files.push_back(fd);
 }
 
 }  // namespace
 
+file_lock::taken file_lock::take(const std::filesystem::path& lock_file,
+                                 std::optional<std::chrono::milliseconds> patience, lock_file_end end) {
+  // Held through a starter's: the file is the starter's to remove.
+  if (unique_fd shared = take_shared_lock(lock_file); shared.valid())
+    return {std::move(shared), win32::success, lock_file_end::keep};
+  win32_error error = win32::success;
+  unique_fd own = open_locked(lock_file, patience, error);
+  return {std::move(own), error, end};
+}
+
 file_lock::file_lock(std::filesystem::path lock_file, std::optional<std::chrono::milliseconds> patience,
                      lock_file_end end)
-    : file_(std::move(lock_file)), end_(end), fd_(held_lock(file_, patience, error_, end_)) {}
+    : file_lock(lock_file, take(lock_file, patience, end)) {}
+
+file_lock::file_lock(const std::filesystem::path& lock_file, taken lock)
+    : file_(lock_file), end_(lock.end), error_(lock.error), fd_(std::move(lock.fd)) {}
 
 void file_lock::share_with(process::start_options& options) const {
   if (fd_.valid()) share_lock(fd_.get(), options);
 }
 
 void pass_on_shared_locks(process::start_options& options) {
-  for (const int fd : shared_lock_descriptors()) share_lock(fd, options);
+  for (const int fd : process::files_shared_by_starter()) share_lock(fd, options);
 }
 
 std::filesystem::path lock_file_of(const std::filesystem::path& file) {

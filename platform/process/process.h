@@ -26,7 +26,9 @@ struct start_options {
   std::vector<std::pair<std::string, std::string>> environment;
   // Open files of the caller, by descriptor, that the child keeps open under the same numbers while
   // it runs, with the locks they hold; it gets no other file of the caller's beyond the standard
-  // ones. A lock so shared is held until the caller and the child have both ended.
+  // ones. A lock so shared is held until the caller and the child have both ended. The child finds
+  // their numbers with files_shared_by_starter(); a child given none finds none there, whatever its
+  // own starter gave the caller.
   std::vector<int> shared_files;
 };
 
@@ -118,6 +120,10 @@ std::string display_command_line_masked(std::span<const std::string> argv, std::
 std::optional<std::filesystem::path> find_program(std::string_view name,
                                                   std::span<const std::filesystem::path> folders = {},
                                                   std::span<const std::string> extensions = {});
+
+// The files that this program's starter shared with it (start_options::shared_files), by their
+// descriptors, each still open here; empty when none were shared.
+std::vector<int> files_shared_by_starter();
 
 // --- Processes by number -----------------------------------------------------------------------
 // The number the system knows this process by.

@@ -13,15 +13,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <optional>
-#include <utility>
 #include <variant>
 
-#include "platform/system/errno_to_win32.h"
 #include "platform/process/process.h"
+#include "platform/process/unix_prepared_start.h"
+#include "platform/system/errno_to_win32.h"
 #include "platform/system/unique_fd.h"
-#include "platform/text/text.h"
-
-extern char** environ;
 
 namespace platform::process {
 namespace {
@@ -31,87 +28,6 @@ struct child_failure {
   enum stage_kind : int { change_folder, exec, fork } stage;
   int err;
 };
-
-std::vector<char*> pointers_to(std::vector<std::string>& texts) {
-  std::vector<char*> pointers;
-  pointers.reserve(texts.size() + 1);
-  for (auto& text : texts) pointers.push_back(text.data());
-  pointers.push_back(nullptr);
-  return pointers;
-}
-
-// The program, its argument vector and its environment, ready for execve.
-struct prepared_start {
-  std::string program;
-  std::string working_directory;
-  std::vector<std::string> argv;
-  std::vector<std::string> environment;
-  std::vector<char*> argv_pointers;
-  std::vector<char*> environment_pointers;
-  int highest_descriptor = 0;
-  std::vector<int> shared_files;  // ascending, each above the standard descriptors
-
-  // Called once the texts are in their final place: the pointers lead into them.
-  void point_at_texts() {
-    argv_pointers = pointers_to(argv);
-    environment_pointers = pointers_to(environment);
-  }
-};
-
-std::string_view variable_name(std::string_view entry) { return entry.substr(0, entry.find('=')); }
-
-// The caller's environment with the extra variables put in.
-std::optional<std::vector<std::string>> child_environment(const start_options& options) {
-  std::vector<std::string> entries;
-  for (char** entry = environ; entry && *entry; ++entry) entries.emplace_back(*entry);
-  for (const auto& [name, value] : options.environment) {
-    if (name.empty() || name.find('=') != std::string::npos) return std::nullopt;
-    std::erase_if(entries, [&variable = name](const std::string& entry) {
-      return text::iequals(variable_name(entry), variable);
-    });
-    entries.push_back(name + '=' + value);
-  }
-  return entries;
-}
-
-// The program file argv[0] names: a path (taken relative to the caller's folder, as Windows
-// does) or a bare name found on the PATH.
-std::optional<std::string> program_file(const std::string& name) {
-  if (name.empty()) return std::nullopt;
-  if (name.find('/') != std::string::npos) return std::filesystem::absolute(name).string();
-  if (auto found = find_program(name)) return found->string();
-  return std::nullopt;
-}
-
-int highest_descriptor_to_mark() {
-  const long limit = ::sysconf(_SC_OPEN_MAX);
-  return static_cast<int>(std::clamp(limit, 256L, 65536L));
-}
-
-// Either everything the child needs, or the failed start.
-std::variant<prepared_start, start_result> prepare(const argument_vector& argv, const start_options& options) {
-  if (argv.empty()) return failed_start(win32::invalid_parameter);
-  auto program = program_file(argv.front());
-  if (!program) return failed_start(win32::file_not_found);
-  auto environment = child_environment(options);
-  if (!environment) return failed_start(win32::invalid_parameter);
-  std::vector<int> shared;
-  for (const int fd : options.shared_files) {
-    if (fd < 0 || ::fcntl(fd, F_GETFD) == -1) return failed_start(win32::invalid_handle);
-    if (fd > 2) shared.push_back(fd);  // the standard ones are the child's anyway
-  }
-  std::sort(shared.begin(), shared.end());
-  shared.erase(std::unique(shared.begin(), shared.end()), shared.end());
-
-  prepared_start start;
-  start.program = std::move(*program);
-  start.working_directory = options.working_directory.string();
-  start.argv = argv;
-  start.environment = std::move(*environment);
-  start.highest_descriptor = highest_descriptor_to_mark();
-  start.shared_files = std::move(shared);
-  return start;
-}
 
 [[noreturn]] void report_and_exit(int report_fd, child_failure::stage_kind stage, int err) {
   const child_failure failure{stage, err};
@@ -245,7 +161,7 @@ start_result spawn_failure(const prepared_start& start, int err) {
 class unix_runner final : public runner {
  public:
   start_result run_and_wait(const argument_vector& argv, const start_options& options) override {
-    auto prepared = prepare(argv, options);
+    auto prepared = prepare_start(argv, options);
     if (auto* failed = std::get_if<start_result>(&prepared)) return *failed;
     auto& start = std::get<prepared_start>(prepared);
     start.point_at_texts();
@@ -261,7 +177,7 @@ class unix_runner final : public runner {
   }
 
   start_result start_detached(const argument_vector& argv, const start_options& options) override {
-    auto prepared = prepare(argv, options);
+    auto prepared = prepare_start(argv, options);
     if (auto* failed = std::get_if<start_result>(&prepared)) return *failed;
     auto& start = std::get<prepared_start>(prepared);
     start.point_at_texts();

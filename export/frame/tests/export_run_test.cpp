@@ -22,6 +22,7 @@
 #include "platform/file/file_lock.h"
 #include "platform/file/path_text.h"
 #include "platform/process/process.h"
+#include "platform/process/tests/test_support.h"
 #include "platform/testing/small_file_system.h"
 #include "platform/testing/temp_folder.h"
 
@@ -434,14 +435,14 @@ TEST_F(ExportRunTest, AnExportTakesItsTurnInTheOutputFolder) {
     start_afresh();
     put_old_pair();
     const platform::file::file_lock holder(lock, std::nullopt, platform::file::lock_file_end::remove);
-    // What a program started with the lock shared finds: the descriptor, and the variable naming it.
     platform::process::start_options shared;
     holder.share_with(shared);
-    ASSERT_EQ(shared.environment.size(), 1u);
-    ::setenv(shared.environment[0].first.c_str(), shared.environment[0].second.c_str(), 1);
-    settings_.export_wait_seconds = 0;
-    run(mode_machine, 1, small_tables());
-    ::unsetenv(shared.environment[0].first.c_str());
+    ASSERT_EQ(shared.shared_files.size(), 1u);
+    {
+      const platform::process::test_support::shared_as_by_a_starter as_started(shared);
+      settings_.export_wait_seconds = 0;
+      run(mode_machine, 1, small_tables());
+    }
     EXPECT_EQ(settings_.export_status, status_completed) << platform::text::wide_to_utf8(settings_.error_text);
     EXPECT_EQ(exported_tools(), (std::vector<int>{1001, 1002, 1003, 1004}));
     EXPECT_TRUE(fs::exists(lock)) << "the holder's lock file stays while it holds it";

@@ -213,6 +213,17 @@ TEST_F(FileLock, AProgramItIsSharedWithTakesItAtOnce) {
   }
 }
 
+// A descriptor that a program opened itself is no lock of its starter's, even where a variable left
+// in its environment names it as one: the program takes the lock as its own holder, and so removes
+// the lock file as it ends.
+TEST_F(FileLock, AProgramsOwnDescriptorIsNoSharedLock) {
+  write_file_at(file_);
+  const auto run = process::run_and_wait({QM_FILE_LOCK_TEST_CHILD, "take-own", file_.string()});
+  ASSERT_TRUE(run.started) << run.error_text;
+  EXPECT_EQ(run.exit_code, 3);
+  EXPECT_FALSE(fs::exists(file_));
+}
+
 // Two users share an exchange folder, each with the umask 022 that makes a user's new files
 // read-only to the others: the second user waits for the first one's turn instead of being refused,
 // and a lock file that the first one left when it was killed does not stand in the second one's way.

@@ -5,11 +5,20 @@
 //                                lock file as it ended
 //   pass-on <lock file>          starts "take <lock file>" with the locks it was given and ends
 //                                with its exit code (4 when it could not start it)
+//   take-own <lock file>         opens the lock file itself, as a program may for a reason of its
+//                                own, with a variable left in its environment naming that
+//                                descriptor as shared, then does as "take" (4 when it cannot open it)
+#include <fcntl.h>
+#include <stdlib.h>
+
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "platform/file/file_lock.h"
 #include "platform/process/process.h"
+#include "platform/process/unix_prepared_start.h"
+#include "platform/system/unique_fd.h"
 
 namespace {
 
@@ -22,6 +31,13 @@ int take(const fs::path& file) {
     if (lock.error()) return 2;
   }
   return fs::exists(file) ? 0 : 3;
+}
+
+int take_own(const fs::path& file) {
+  const platform::unique_fd own(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!own.valid()) return 4;
+  ::setenv(platform::process::shared_files_variable, std::to_string(own.get()).c_str(), 1);
+  return take(file);
 }
 
 int pass_on(const fs::path& file) {
@@ -39,5 +55,6 @@ int main(int argc, char** argv) {
   const std::string_view mode = argv[1];
   if (mode == "take") return take(argv[2]);
   if (mode == "pass-on") return pass_on(argv[2]);
+  if (mode == "take-own") return take_own(argv[2]);
   return 5;
 }

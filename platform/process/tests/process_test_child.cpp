@@ -5,6 +5,7 @@
 //   cwd <file>               writes its current folder
 //   env <file>               writes its environment, each entry closed by a NUL
 //   fds <file>               writes the numbers of its open descriptors above 2, one per line
+//   shared <file>            writes the numbers of the files its starter shared with it, one per line
 //   pid <file>               writes its process id
 //   signals <file>           writes how it takes SIGPIPE and SIGXFSZ ("default" or "not default")
 //   touch <pages>            writes into that many pages of fresh memory, one fault each
@@ -21,6 +22,8 @@
 #include <fstream>
 #include <string>
 #include <thread>
+
+#include "platform/process/process.h"
 
 extern char** environ;
 
@@ -80,6 +83,8 @@ int main(int argc, char** argv) {
   } else if (mode == "fds") {
     for (int fd = 3; fd < 1024; ++fd)
       if (::fcntl(fd, F_GETFD) != -1) content += std::to_string(fd) + "\n";
+  } else if (mode == "shared") {
+    for (const int fd : platform::process::files_shared_by_starter()) content += std::to_string(fd) + "\n";
   } else if (mode == "pid") {
     content = std::to_string(::getpid());
   } else if (mode == "signals") {

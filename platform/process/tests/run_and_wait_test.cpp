@@ -7,6 +7,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "platform/process/process.h"
 #include "platform/process/tests/test_support.h"
 
@@ -199,6 +202,52 @@ TEST(RunAndWait, ASharedFileStaysOpenInTheChildUnderItsNumberAndNoOtherDoes) {
   EXPECT_EQ(closed.error, win32::invalid_handle);
   ::close(shared);
   ::close(above);
+}
+
+// The files a program is given are named to it, and only to it: a program started without any,
+// by a program that was given some, is told of none, and a variable of the start cannot name
+// others in their place.
+TEST(RunAndWait, OnlyAProgramGivenSharedFilesIsToldOfThem) {
+  temp_folder folder;
+  const int shared = ::open((folder / "shared").c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
+  const int given = ::open((folder / "given").c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
+  ASSERT_TRUE(shared >= 3 && given >= 3);
+  // The test, as a program whose own starter gave it the file `given`.
+  start_options from_its_starter;
+  from_its_starter.shared_files = {given};
+  const shared_as_by_a_starter as_started(from_its_starter);
+  const std::string variable = shared_files_variable;
+  struct test_case {
+    const char* what;
+    std::vector<int> shared_files;
+    std::vector<std::pair<std::string, std::string>> variables;
+    std::optional<std::string> named;  // the variable as the program finds it; nothing: not set
+    std::string told;                  // what files_shared_by_starter() gives the program
+  };
+  const test_case cases[] = {
+      {"given a file", {shared}, {}, std::to_string(shared), std::to_string(shared) + "\n"},
+      {"given none", {}, {}, std::nullopt, ""},
+      {"given none, the start naming one", {}, {{variable, std::to_string(given)}}, std::nullopt, ""},
+      {"given a file, the start naming another",
+       {shared},
+       {{variable, std::to_string(given)}},
+       std::to_string(shared),
+       std::to_string(shared) + "\n"},
+  };
+  for (const test_case& c : cases) {
+    SCOPED_TRACE(c.what);
+    start_options options = with_variables(c.variables);
+    options.shared_files = c.shared_files;
+    const std::vector<std::string> environment = child_environment(folder, options);
+    const auto entry = std::find_if(environment.begin(), environment.end(),
+                                    [&](const std::string& e) { return e.starts_with(variable + "="); });
+    EXPECT_EQ(entry == environment.end() ? std::nullopt : std::optional(entry->substr(variable.size() + 1)), c.named);
+    const auto out = folder / "shared files";
+    ASSERT_TRUE(run_and_wait({child, "shared", out.string()}, options).started);
+    EXPECT_EQ(read_file(out), c.told);
+  }
+  ::close(shared);
+  ::close(given);
 }
 
 // Starts that fail report the same code and text whether the caller waits or not.

@@ -1,6 +1,7 @@
 #pragma once
-// Small fixtures of the process tests: a temporary folder, a temporary environment variable and
-// the current folder, each put back when the test ends.
+// Small fixtures of the process tests: a temporary folder, a temporary environment variable, files
+// shared as a starter shares them and the current folder, each put back when the test ends.
+#include <fcntl.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "platform/process/process.h"
+#include "platform/process/unix_prepared_start.h"
 #include "platform/testing/temp_folder.h"
 
 namespace platform::process::test_support {
@@ -38,6 +40,35 @@ class environment_variable {
   }
   std::string name_;
   std::optional<std::string> old_;
+};
+
+// What a program started with the options finds of the files shared with it, made in the test's
+// own process while the object lives: each descriptor kept open past an exec, and the variable that
+// names them. For a test that runs in its own process what a started program runs.
+class shared_as_by_a_starter {
+ public:
+  explicit shared_as_by_a_starter(const start_options& options)
+      : files_(options.shared_files), variable_(shared_files_variable, list_of(files_)) {
+    for (const int fd : files_) ::fcntl(fd, F_SETFD, ::fcntl(fd, F_GETFD) & ~FD_CLOEXEC);
+  }
+  ~shared_as_by_a_starter() {
+    for (const int fd : files_) ::fcntl(fd, F_SETFD, ::fcntl(fd, F_GETFD) | FD_CLOEXEC);
+  }
+  shared_as_by_a_starter(const shared_as_by_a_starter&) = delete;
+  shared_as_by_a_starter& operator=(const shared_as_by_a_starter&) = delete;
+
+ private:
+  static std::string list_of(const std::vector<int>& files) {
+    std::string list;
+    for (const int fd : files) {
+      if (!list.empty()) list += ',';
+      list += std::to_string(fd);
+    }
+    return list;
+  }
+
+  std::vector<int> files_;
+  environment_variable variable_;
 };
 
 class current_folder {

@@ -13,13 +13,13 @@
 #include <cstddef>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
+#include "platform/process/unix_prepared_start.h"
 #include "platform/testing/forked_child.h"
 
-extern char** environ;
-
-namespace platform::test_support {
+namespace platform::process::test_support {
 
 struct size_limited_run {
   bool started = false;  // false: the test could not start the child
@@ -28,41 +28,21 @@ struct size_limited_run {
   std::string errors;    // what it wrote to standard error
 };
 
-namespace size_limited_detail {
-
-// The test's environment with the variables put in; a variable of the same name is replaced.
-inline std::vector<std::string> environment_with(const std::vector<std::pair<std::string, std::string>>& variables) {
-  std::vector<std::string> entries;
-  for (char** entry = environ; entry && *entry; ++entry) {
-    const std::string text(*entry);
-    bool replaced = false;
-    for (const auto& [name, value] : variables) replaced = replaced || text.rfind(name + "=", 0) == 0;
-    if (!replaced) entries.push_back(text);
-  }
-  for (const auto& [name, value] : variables) entries.push_back(name + "=" + value);
-  return entries;
-}
-
-inline std::vector<char*> pointers_to(std::vector<std::string>& texts) {
-  std::vector<char*> pointers;
-  for (auto& text : texts) pointers.push_back(text.data());
-  pointers.push_back(nullptr);
-  return pointers;
-}
-
-}  // namespace size_limited_detail
-
-// Runs the program (argv[0] a path) with the variables added to the test's environment, its files
+// Runs the program (argv[0] a path) with the variables put into the test's environment, its files
 // unable to grow beyond `bytes`, and waits for it. Standard error comes back through a pipe, which
 // the limit does not reach (a file would be cut at the limit); standard input and output are
 // /dev/null.
 inline size_limited_run run_program_with_file_size_limit(
-    std::size_t bytes, std::vector<std::string> argv,
+    std::size_t bytes, const std::vector<std::string>& argv,
     const std::vector<std::pair<std::string, std::string>>& variables = {}) {
-  // Everything the child needs is made before the fork: after it, only calls that are safe there.
-  std::vector<std::string> environment = size_limited_detail::environment_with(variables);
-  const std::vector<char*> argv_pointers = size_limited_detail::pointers_to(argv);
-  const std::vector<char*> environment_pointers = size_limited_detail::pointers_to(environment);
+  // Everything the child needs is made before the fork, as the runner makes it for every start:
+  // after the fork, only calls that are safe there.
+  process::start_options options;
+  options.environment = variables;
+  auto prepared = prepare_start(argv, options);
+  auto* start = std::get_if<prepared_start>(&prepared);
+  if (!start) return {};
+  start->point_at_texts();
   int error_pipe[2];
   if (::pipe2(error_pipe, O_CLOEXEC) != 0) return {};
   const int null_device = ::open("/dev/null", O_RDWR | O_CLOEXEC);
@@ -71,14 +51,14 @@ inline size_limited_run run_program_with_file_size_limit(
     ::close(error_pipe[1]);
     return {};
   }
-  const pid_t child = start_child([&] {
+  const pid_t child = platform::test_support::start_child([&] {
     struct sigaction default_action {};
     default_action.sa_handler = SIG_DFL;
     const rlimit limit{bytes, bytes};
     if (::sigaction(SIGXFSZ, &default_action, nullptr) != 0 || ::setrlimit(RLIMIT_FSIZE, &limit) != 0 ||
         ::dup2(null_device, 0) < 0 || ::dup2(null_device, 1) < 0 || ::dup2(error_pipe[1], 2) < 0)
       return 126;
-    ::execve(argv_pointers[0], argv_pointers.data(), environment_pointers.data());
+    ::execve(start->program.c_str(), start->argv_pointers.data(), start->environment_pointers.data());
     return 127;
   });
   ::close(error_pipe[1]);
@@ -99,4 +79,4 @@ inline size_limited_run run_program_with_file_size_limit(
   return run;
 }
 
-}  // namespace platform::test_support
+}  // namespace platform::process::test_support
