@@ -5,8 +5,9 @@
 // user who may write in the folder can take it, whoever made the lock file.
 //
 // A holder can share its lock with a program it starts: that program, and each program it hands
-// the lock on to, holds the lock together with the holder, and a lock it takes on the same file is
-// held at once through the shared one instead of waiting for its own starter.
+// the lock on to, holds the lock together with the holder until all of them have ended, however
+// each ends, and a lock it takes on the same file is held at once through the shared one instead
+// of waiting for its own starter.
 //
 //   platform::file::file_lock lock(folder / "QMEspritList.tls.lock", std::chrono::seconds(120),
 //                                  platform::file::lock_file_end::remove);
@@ -22,8 +23,10 @@
 namespace platform::file {
 
 // What becomes of the lock file when the lock is released: kept for the next holder, or removed so
-// that a folder others read holds nothing but while the lock is held. A waiter that took the lock
-// of a file removed meanwhile takes it anew on the file that stands there now.
+// that a folder others read holds nothing but while the lock is held. It is removed only when the
+// lock is free: while a program the holder shared it with still holds it, the file stays and the
+// next holder waits for that program, and removes the file when its own turn ends. A waiter that
+// took the lock of a file removed meanwhile takes it anew on the file that stands there now.
 enum class lock_file_end { keep, remove };
 
 class file_lock {
@@ -42,9 +45,10 @@ class file_lock {
   // 0 while the lock is held.
   win32_error error() const noexcept { return error_; }
 
-  // A program started with these options holds the lock together with this holder: it stays taken
-  // until both have ended, whichever of them ends first and however, and a file_lock the program
-  // makes on the same file is held at once. Nothing while it is not held.
+  // A program started with these options holds the lock together with this holder: it stays taken,
+  // and its file stays where it is, until both have ended, whichever of them ends first and
+  // however, and a file_lock the program makes on the same file is held at once. Nothing while it
+  // is not held.
   void share_with(process::start_options& options) const;
 
  private:

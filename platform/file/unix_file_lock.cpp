@@ -6,7 +6,9 @@
 // shared (the process layer hands it over under its number) holds the lock with its starter until
 // both have closed it. A lock the program takes on the same file is taken through that descriptor:
 // flock on the open file that holds the lock already succeeds at once, where a new open of the file
-// would wait for its starter.
+// would wait for its starter. For the same reason a holder that removes its lock file on release
+// first lets go of its descriptor and then takes the lock anew: only when that succeeds at once
+// has every program it shared the lock with ended, and the file may go.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -31,6 +33,13 @@ int take_lock(int fd, bool block) {
   while (::flock(fd, LOCK_EX | (block ? 0 : LOCK_NB)) != 0)
     if (errno != EINTR) return errno;
   return 0;
+}
+
+bool same_file(int first, int second) {
+  struct stat one {};
+  struct stat other {};
+  return ::fstat(first, &one) == 0 && ::fstat(second, &other) == 0 && one.st_dev == other.st_dev &&
+         one.st_ino == other.st_ino;
 }
 
 // Whether the descriptor is still the file of that name (not a link to it): a holder that removes
@@ -137,6 +146,17 @@ void share_lock(int fd, process::start_options& options) {
     options.shared_files.push_back(fd);
 }
 
+// Removes the lock file once no one holds its lock: this holder has let go of it, and whoever
+// still has the open file (a program it was shared with that still runs) keeps the lock and with it
+// the file, so that the next holder waits for that program instead of taking a new file's lock at
+// once. Removed while held, so that no one takes the lock of a file that is about to go.
+void remove_when_free(const std::filesystem::path& file, unique_fd released) {
+  const unique_fd again = open_existing(file);
+  const bool same = again.valid() && same_file(again.get(), released.get());
+  released.reset();
+  if (same && take_lock(again.get(), false) == 0 && still_named(again.get(), file)) ::unlink(file.c_str());
+}
+
 }  // namespace
 
 file_lock::taken file_lock::take(const std::filesystem::path& lock_file,
@@ -170,8 +190,7 @@ std::filesystem::path lock_file_of(const std::filesystem::path& file) {
 }
 
 file_lock::~file_lock() {
-  // Removed while still held, so that no one takes the lock of a file that is about to go.
-  if (fd_.valid() && end_ == lock_file_end::remove) ::unlink(file_.c_str());
+  if (fd_.valid() && end_ == lock_file_end::remove) remove_when_free(file_, std::move(fd_));
 }
 
 }  // namespace platform::file

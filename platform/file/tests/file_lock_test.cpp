@@ -124,47 +124,64 @@ TEST_F(FileLock, AWaiterTakesTheLockOfTheFileThatStandsNow) {
   EXPECT_FALSE(fs::exists(file_));
 }
 
-// A program the holder started keeps the lock while it runs, after its starter is gone too; once
-// both have ended, whichever ended first, the lock is free.
+// A program the holder started keeps the lock while it runs, after its starter is gone too, and
+// the lock file with it: its starter, killed or ending as it should, removes nothing while the
+// program still holds the lock, so that the next holder waits for the program instead of taking a
+// new file's lock at once. Once both have ended, whichever ended first, the lock is free.
 TEST_F(FileLock, AProgramItIsSharedWithHoldsItUntilBothHaveEnded) {
   const fs::path go = folder_ / "go";
   // A program that runs until the test lets it go.
   const process::argument_vector waiting_program = {
       "/bin/sh", "-c", "i=0; while [ ! -e \"$1\" ] && [ $i -lt 3000 ]; do sleep 0.01; i=$((i+1)); done", "sh",
       go.string()};
-  for (const bool starter_ends_first : {true, false}) {
-    SCOPED_TRACE(starter_ends_first ? "the starter ends first" : "the program ends first");
+  enum class starter_end { killed_first, ends_first, ends_last };
+  for (const starter_end end : {starter_end::killed_first, starter_end::ends_first, starter_end::ends_last}) {
+    SCOPED_TRACE(end == starter_end::killed_first ? "the starter is killed first"
+                 : end == starter_end::ends_first ? "the starter ends first, releasing its lock"
+                                                  : "the program ends first");
     std::error_code ignored;
     fs::remove(go, ignored);
-    // The starter: takes the lock, starts the program with it and, ending first, dies at once.
+    // The starter: takes the lock, starts the program with it and, ending first, dies at once or
+    // lets go of its lock and ends.
     int pipe_ends[2];
     ASSERT_EQ(::pipe(pipe_ends), 0);
     const pid_t starter = ::fork();
     if (starter == 0) {
       ::close(pipe_ends[0]);
-      const file_lock held(file_, std::nullopt, lock_file_end::remove);
-      process::start_options options;
-      held.share_with(options);
-      if (starter_ends_first) {
-        if (!process::start_detached(waiting_program, options).started) ::_exit(1);
+      if (end == starter_end::ends_last) {
+        const file_lock held(file_, std::nullopt, lock_file_end::remove);
+        process::start_options options;
+        held.share_with(options);
         [[maybe_unused]] auto written = ::write(pipe_ends[1], "s", 1);
-        ::raise(SIGKILL);
+        ::_exit(process::run_and_wait(waiting_program, options).exit_code.value_or(1));
+      }
+      {
+        const file_lock held(file_, std::nullopt, lock_file_end::remove);
+        process::start_options options;
+        held.share_with(options);
+        if (!process::start_detached(waiting_program, options).started) ::_exit(1);
+        if (end == starter_end::killed_first) {
+          [[maybe_unused]] auto written = ::write(pipe_ends[1], "s", 1);
+          ::raise(SIGKILL);
+        }
       }
       [[maybe_unused]] auto written = ::write(pipe_ends[1], "s", 1);
-      ::_exit(process::run_and_wait(waiting_program, options).exit_code.value_or(1));
+      ::_exit(0);
     }
     ::close(pipe_ends[1]);
     char started = 0;
     ASSERT_EQ(::read(pipe_ends[0], &started, 1), 1);
     ::close(pipe_ends[0]);
-    if (starter_ends_first) {
+    if (end != starter_end::ends_last) {
       int status = 0;
       ASSERT_EQ(::waitpid(starter, &status, 0), starter);
-      EXPECT_TRUE(WIFSIGNALED(status)) << "the starter was killed";
+      EXPECT_EQ(WIFSIGNALED(status), end == starter_end::killed_first) << "how the starter ended";
     }
-    EXPECT_EQ(file_lock(file_, milliseconds(0)).error(), win32::sharing_violation) << "the program holds the lock";
+    EXPECT_TRUE(fs::exists(file_)) << "the lock file stays while the program holds the lock";
+    EXPECT_EQ(file_lock(file_, milliseconds(0), lock_file_end::remove).error(), win32::sharing_violation)
+        << "the program holds the lock";
     write_file_at(go);
-    if (!starter_ends_first) {
+    if (end == starter_end::ends_last) {
       int status = 0;
       ASSERT_EQ(::waitpid(starter, &status, 0), starter);
       EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
