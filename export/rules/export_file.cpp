@@ -13,14 +13,27 @@ namespace qmesprit {
 namespace {
 
 // "<what> <file>: <the system's reason>".
-[[noreturn]] void raise_file_error(std::wstring_view what, const std::filesystem::path& file,
-                                   platform::win32_error code) {
-  throw export_file_error(std::wstring(what) + L" " + platform::file::path_to_text(file) + L": " +
-                          platform::wide_system_reason(code));
+std::wstring file_error_text(std::wstring_view what, const std::filesystem::path& file, platform::win32_error code) {
+  return std::wstring(what) + L" " + platform::file::path_to_text(file) + L": " + platform::wide_system_reason(code);
 }
 
+[[noreturn]] void raise_file_error(std::wstring_view what, const std::filesystem::path& file,
+                                   platform::win32_error code) {
+  throw export_file_error(file_error_text(what, file, code));
+}
+
+constexpr std::wstring_view not_written = L"Cannot write to the export file";
+
 [[noreturn]] void raise_not_written(const std::filesystem::path& file, platform::win32_error code) {
-  raise_file_error(L"Cannot write to the export file", file, code);
+  raise_file_error(not_written, file, code);
+}
+
+// Where an earlier export file that could not be put back after a failed commit is kept, so that
+// whoever reads the failure can put it back by hand; nothing when it came back.
+std::wstring kept_text(const platform::file::staged_file& file) {
+  if (file.previous_kept_at().empty()) return {};
+  return L"\nThe earlier file " + platform::file::path_to_text(file.target()) +
+         L" could not be put back; it is kept as " + platform::file::path_to_text(file.previous_kept_at()) + L".";
 }
 
 }  // namespace
@@ -35,7 +48,8 @@ export_file::export_file(std::filesystem::path path) : file_(std::move(path)) {
 void commit_together(export_file& first, export_file& last) {
   if (platform::file::commit_together(first.file_, last.file_) == platform::win32::success) return;
   const platform::file::staged_file& failed = first.file_.error() ? first.file_ : last.file_;
-  raise_not_written(failed.target(), failed.error());
+  throw export_file_error(file_error_text(not_written, failed.target(), failed.error()) + kept_text(first.file_) +
+                          kept_text(last.file_));
 }
 
 void export_file::staged_buffer::write(std::string_view bytes) {

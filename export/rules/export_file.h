@@ -22,10 +22,11 @@ class export_file {
   // system's reason (a full disk, a size limit).
   std::ostream& stream() noexcept { return stream_; }
 
-  // Puts both files, with what was written, in place of the old ones as one result: `last` after
-  // `first`, and neither when a write to either failed or either cannot be put in place. A run that
-  // failed after its writes leaves what it wrote. Raises export_file_error naming the file that
-  // failed and why, with the old pair left as it was.
+  // Puts both files, with what was written, in place of the old ones as one result: the old `last`
+  // leaves its name, then `first` goes in, then `last`, and neither when a write to either failed or
+  // either cannot be put in place. A run that failed after its writes leaves what it wrote. Raises
+  // export_file_error naming the file that failed and why, with the old pair put back; an old file
+  // that could not be put back is named with the place where it is kept.
   friend void commit_together(export_file& first, export_file& last);
 
  private:

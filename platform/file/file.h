@@ -62,6 +62,9 @@ class staged_file {
   // The first failure so far; 0 while all went well.
   win32_error error() const noexcept { return error_; }
   const std::filesystem::path& target() const noexcept { return target_; }
+  // Where the file that stood at the target's name is kept when a commit_together failed and that
+  // file could not come back; empty otherwise.
+  const std::filesystem::path& previous_kept_at() const noexcept { return previous_kept_; }
 
  private:
   friend win32_error commit_together(staged_file& first, staged_file& last);
@@ -73,17 +76,22 @@ class staged_file {
 
   std::filesystem::path target_;
   std::filesystem::path temporary_;
+  std::filesystem::path previous_kept_;
   win32_error error_ = win32::success;  // before fd_: creating the file may set it
   unique_fd fd_;
   bool created_;
   bool committed_ = false;
 };
 
-// Commits two staged files as one result: both take their names, or neither does. `last` takes its
-// name only after `first` has, and when it cannot, what stood at `first`'s name before (or
-// nothing) comes back, so a reader who goes by `last` never finds a new `first` beside an old
-// `last`. The failure is that of the file it befell, which keeps it as its error(). A process that
-// is killed between the two steps can still leave the new `first` with the old `last`.
+// Commits two staged files as one result, for a reader who goes by `last`: at every moment, a
+// process killed at any step included, `last` stands beside the `first` of its own pair or not at
+// all. What stood at `last`'s name leaves it first (kept under a name of its own), then `first`
+// takes its name, then `last`. When a step fails, the old pair comes back; the failure is that of
+// the file it befell, which keeps it as its error(). An old file that cannot come back (its rename
+// refused too) stays under its kept name, "<target>.<process>-<count>.kept", which that file's
+// previous_kept_at() gives, and the old `last` then stays there too rather than stand beside a
+// new `first`. A kept file is never removed as a leftover: where a process was killed between the
+// steps, the old files stay beside the folder's files under such names.
 win32_error commit_together(staged_file& first, staged_file& last);
 
 // Removes the temporary files that writers which no longer run left in the folder, whatever their

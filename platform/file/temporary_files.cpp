@@ -72,19 +72,31 @@ std::optional<int> writer_of(std::string_view name, const std::string_view* targ
 
 }  // namespace
 
-fs::path claim_temporary_name(const fs::path& target) {
+namespace {
+
+// "<target>.<process>-<count><suffix>", the count new for every name this process makes.
+fs::path name_of_this_process(const fs::path& target, std::string_view suffix) {
   static std::atomic<unsigned> count{0};
-  std::string suffix = ".";
-  suffix += std::to_string(process::current_process_id());
-  suffix += '-';
-  suffix += std::to_string(count++);
-  suffix += temporary_suffix;
+  std::string ending = ".";
+  ending += std::to_string(process::current_process_id());
+  ending += '-';
+  ending += std::to_string(count++);
+  ending += suffix;
   fs::path name = target;
-  name += suffix;
+  name += ending;
+  return name;
+}
+
+}  // namespace
+
+fs::path claim_temporary_name(const fs::path& target) {
+  fs::path name = name_of_this_process(target, temporary_suffix);
   // Counted as in use before the file exists, so that a clean-up never sees it unclaimed.
   in_use().add(name.filename().string());
   return name;
 }
+
+fs::path kept_name(const fs::path& target) { return name_of_this_process(target, ".kept"); }
 
 void release_temporary_name(const fs::path& temporary) { in_use().remove(temporary.filename().string()); }
 

@@ -153,13 +153,24 @@ win32_error staged_file::take_name() {
 
 namespace {
 
-// What stood at a file's name before a new file took it, kept under a temporary name of its own
-// so that it can come back. A plain file is kept by a second name (no moment without the file);
-// where the file system has no second names, it is moved aside. A link is kept as the link. Where
-// nothing stood, coming back removes what took the name.
+// How the file at a name is kept while a new file takes the name.
+enum class keeping {
+  // A second name of the file, so that the name is never without it; where the file system has no
+  // second names, a plain file is moved aside instead.
+  second_name,
+  // Moved to its kept name: the name stands empty until the new file takes it.
+  moved_aside,
+};
+
+// Whether the new file took the name by the time the old one is to come back.
+enum class new_file { took_the_name, did_not_take_the_name };
+
+// What stood at a file's name before a new file took it, kept under a name of its own
+// ("<name>.<process>-<count>.kept") so that it can come back. A link is kept as the link. The kept
+// name goes with the object, unless the file could not come back: then it stays there for good.
 class previous_file {
  public:
-  explicit previous_file(const std::filesystem::path& target) : target_(target) {
+  previous_file(const std::filesystem::path& target, keeping how) : target_(target) {
     struct stat status {};
     if (::lstat(target_.c_str(), &status) != 0) {
       existed_ = errno != ENOENT;
@@ -168,55 +179,96 @@ class previous_file {
     }
     // A folder or any other kind of file cannot be replaced by a file: nothing to keep.
     if (!S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode)) return;
-    kept_ = claim_temporary_name(target_);
-    if (::link(target_.c_str(), kept_.c_str()) == 0 ||
-        (S_ISREG(status.st_mode) && ::rename(target_.c_str(), kept_.c_str()) == 0))
-      return;
-    error_ = last_error();
-    release_temporary_name(kept_);
-    kept_.clear();
+    for (int attempt = 0;; ++attempt) {
+      kept_ = kept_name(target_);
+      const int reason = keep_at(kept_, how, S_ISREG(status.st_mode));
+      if (reason == 0) return;
+      kept_.clear();
+      // A file of that name that a gone process kept: the next count gives another name.
+      if (reason != EEXIST || attempt >= 100) {
+        error_ = win32_error_from_errno(reason);
+        return;
+      }
+    }
   }
   ~previous_file() {
-    if (kept_.empty()) return;
-    ::unlink(kept_.c_str());
-    release_temporary_name(kept_);
+    if (!kept_.empty() && !stays_) ::unlink(kept_.c_str());
   }
   previous_file(const previous_file&) = delete;
   previous_file& operator=(const previous_file&) = delete;
 
   win32_error error() const noexcept { return error_; }
+  // Where the file stays when it could not come back; empty otherwise.
+  std::filesystem::path kept_at() const { return stays_ ? kept_ : std::filesystem::path(); }
 
-  // Puts back what stood at the name, whether the new file took the name or failed to: a file moved
-  // aside must come back either way (a second name of the file still there changes nothing). Where
-  // nothing stood, what took the name goes. Failures are ignored (the caller reports its own).
-  void come_back(bool name_taken) {
-    if (!kept_.empty()) ::rename(kept_.c_str(), target_.c_str());
-    else if (!existed_ && name_taken) ::unlink(target_.c_str());
+  // Puts back what stood at the name, in place of whatever stands there now: the kept file takes
+  // the name again (of a second name that is still the file's, nothing changes) or, where nothing
+  // stood, the new file that took the name goes. False when that failed: a kept file then stays.
+  bool put_back(new_file name) {
+    if (!kept_.empty()) {
+      if (::rename(kept_.c_str(), target_.c_str()) == 0) return true;
+      stays_ = true;
+      return false;
+    }
+    return existed_ || name == new_file::did_not_take_the_name || ::unlink(target_.c_str()) == 0 || errno == ENOENT;
   }
 
+  // Keeps the file under its kept name for good, where coming back would do harm.
+  void stay_aside() noexcept { stays_ = !kept_.empty(); }
+
  private:
+  // Gives the file at the name the kept name too, or moves it there: 0, or why not (an errno).
+  int keep_at(const std::filesystem::path& kept, keeping how, bool plain_file) const {
+    if (how == keeping::second_name) {
+      if (::link(target_.c_str(), kept.c_str()) == 0) return 0;
+      if (errno == EEXIST || !plain_file) return errno;
+    }
+    // Never onto a file that stands there: rename would replace what a gone process kept.
+    struct stat there {};
+    if (::lstat(kept.c_str(), &there) == 0) return EEXIST;
+    return ::rename(target_.c_str(), kept.c_str()) == 0 ? 0 : errno;
+  }
+
   std::filesystem::path target_;
   std::filesystem::path kept_;
   bool existed_ = true;
+  bool stays_ = false;
   win32_error error_ = win32::success;
 };
+
+// The old pair comes back after a failed commit: the last only where the first did, so that an old
+// last never stands beside a new first. What cannot come back stays under its kept name.
+void put_back_pair(previous_file& first, new_file first_name, previous_file& last) {
+  if (first.put_back(first_name)) {
+    last.put_back(new_file::did_not_take_the_name);
+  } else {
+    last.stay_aside();
+  }
+}
 
 }  // namespace
 
 win32_error commit_together(staged_file& first, staged_file& last) {
   if (const win32_error code = first.finish_writing()) return code;
   if (const win32_error code = last.finish_writing()) return code;
-  previous_file previous(first.target());
-  if (const win32_error code = previous.error()) return first.fail(code);
-  if (const win32_error code = first.take_name()) {
-    previous.come_back(false);
-    return code;
+  // The old last leaves its name before anything else changes, and the new last takes it only
+  // after the new first has taken its own: whenever the process stops, a reader who goes by `last`
+  // finds the old pair, no `last` at all, or the new pair.
+  previous_file old_last(last.target(), keeping::moved_aside);
+  if (const win32_error code = old_last.error()) return last.fail(code);
+  previous_file old_first(first.target(), keeping::second_name);
+  win32_error code = old_first.error();
+  if (code != win32::success) {
+    first.fail(code);
+    put_back_pair(old_first, new_file::did_not_take_the_name, old_last);
+  } else if ((code = first.take_name()) != win32::success) {
+    put_back_pair(old_first, new_file::did_not_take_the_name, old_last);
+  } else if ((code = last.take_name()) != win32::success) {
+    put_back_pair(old_first, new_file::took_the_name, old_last);
   }
-  if (const win32_error code = last.take_name()) {
-    previous.come_back(true);
-    return code;
-  }
-  return win32::success;
+  first.previous_kept_ = old_first.kept_at();
+  last.previous_kept_ = old_last.kept_at();
+  return code;
 }
 
 }  // namespace platform::file

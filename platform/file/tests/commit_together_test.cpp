@@ -1,15 +1,21 @@
 // Two staged files committed as one result: both take their names or neither does, whichever of
-// the two steps fails, and nothing is left beside them.
+// the steps fails or the process is killed at, and nothing is lost or left beside them.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/file/file.h"
+#include "platform/process/process.h"
+#include "platform/testing/call_faults.h"
 #include "platform/testing/forked_child.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/testing/unprivileged_child.h"
@@ -23,6 +29,13 @@ std::optional<std::string> content_of(const fs::path& file) {
   if (!fs::is_regular_file(file)) return std::nullopt;
   std::ifstream in(file, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
 }
 
 class CommitTogether : public ::testing::Test {
@@ -102,6 +115,78 @@ TEST_F(CommitTogether, AFailedWriteToEitherPutsNeitherInPlace) {
     EXPECT_EQ(content_of(first_), "old first");
     EXPECT_EQ(content_of(last_), "old last");
     EXPECT_EQ(names(), (std::set<std::string>{first_.filename().string(), last_.filename().string()}));
+  }
+}
+
+// The contents of the folder's files, whatever their names.
+std::multiset<std::string> contents_in(const fs::path& folder) {
+  std::multiset<std::string> contents;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (const auto content = content_of(entry.path())) contents.insert(*content);
+  return contents;
+}
+
+// Whatever step of the commit the process is killed on entering, or fails from on (a failing disk
+// or share, where putting the old files back fails as well), the last file stands beside the first
+// of its own pair or not at all, and no old file is lost: until the new pair stands whole, each
+// old file is at its name or, where it is not, at the place that the commit gives. A kept file
+// outlives its writer: the next commit of the same files leaves it.
+TEST_F(CommitTogether, NoStepLeavesAMixedPairOrLosesAnOldFile) {
+  const test_support::temp_folder reports;
+  const fs::path report = reports / "report";
+  const auto commit = [&](const std::vector<std::pair<std::string, std::string>>& variables) {
+    process::start_options options;
+    options.environment = variables;
+    return process::run_and_wait({QM_COMMIT_TOGETHER_TEST_CHILD, first_.string(), last_.string(), report.string()},
+                                 options);
+  };
+  using test_support::call_fault_action;
+  for (const call_fault_action action : {call_fault_action::kill, call_fault_action::fail}) {
+    const bool killed = action == call_fault_action::kill;
+    int stopped = 0;
+    for (int step = 1;; ++step) {
+      SCOPED_TRACE((killed ? "killed on entering step " : "every step failing from step ") + std::to_string(step));
+      for (const auto& entry : fs::directory_iterator(folder_.path())) fs::remove_all(entry.path());
+      std::ofstream(first_, std::ios::binary) << "old first";
+      std::ofstream(last_, std::ios::binary) << "old last";
+      test_support::call_fault fault;
+      fault.names = {first_.filename().string(), last_.filename().string()};
+      fault.at = step;
+      fault.and_later = true;
+      fault.action = action;
+      const auto run = commit(test_support::call_fault_variables(fault));
+      ASSERT_TRUE(run.started) << run.error_text;
+      if (run.exit_code == 0) {
+        EXPECT_EQ(content_of(first_), "new first") << "the commit that nothing stopped";
+        EXPECT_EQ(content_of(last_), "new last");
+        break;
+      }
+      ++stopped;
+      ASSERT_EQ(run.exit_code, killed ? 128 + SIGKILL : 1);
+      const auto first = content_of(first_);
+      const auto last = content_of(last_);
+      if (last) {
+        EXPECT_EQ(first, *last == "new last" ? "new first" : "old first") << "a mixed pair";
+      }
+      if (last == "new last") continue;
+      const std::multiset<std::string> contents = contents_in(folder_.path());
+      EXPECT_TRUE(contents.contains("old first")) << "the old first is lost";
+      EXPECT_TRUE(contents.contains("old last")) << "the old last is lost";
+      if (killed) continue;
+      const std::vector<std::string> said = lines_of(content_of(report).value_or(""));
+      ASSERT_EQ(said.size(), 3u);
+      if (first != "old first") {
+        EXPECT_EQ(content_of(said[1]), "old first") << "where the old first is kept";
+      }
+      if (last != "old last") {
+        EXPECT_EQ(content_of(said[2]), "old last") << "where the old last is kept";
+      }
+      if (said[2].empty()) continue;
+      // The next commit, which nothing stops, leaves what this one kept.
+      EXPECT_EQ(commit({}).exit_code, 0);
+      EXPECT_EQ(content_of(said[2]), "old last") << "a kept file outlives its writer";
+    }
+    EXPECT_GE(stopped, 3) << "the commit was stopped at each of its steps";
   }
 }
 
