@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "export/frame/crash_check_stop.h"
@@ -49,7 +50,7 @@ class current_directory_scope {
 struct open_run {
   open_run(app_settings& settings, const export_definitions::table_rules& rules)
       : settings(settings),
-        turn(settings),
+        turn(std::make_unique<output_folder_turn>(settings)),
         directory(settings.export_file_path.parent_path()),
         database(connected(settings)),
         marks(connect_backend_again(database, settings)),
@@ -73,8 +74,9 @@ struct open_run {
   }
 
   app_settings& settings;
-  // Taken before anything in the folder changes, held until both files are in place.
-  output_folder_turn turn;
+  // Taken before anything in the folder changes, held until both files are in place and then handed
+  // to the caller.
+  std::unique_ptr<output_folder_turn> turn;
   current_directory_scope directory;
   db_connection database;
   // On a connection of its own: the record sets below keep theirs reading for the whole run.
@@ -184,9 +186,11 @@ void end_run(open_run& run, const std::exception_ptr& failure) {
 
 }  // namespace
 
-void run_export(app_settings& settings) { run_export(settings, rules::build_system_tables); }
+std::unique_ptr<output_folder_turn> run_export(app_settings& settings) {
+  return run_export(settings, rules::build_system_tables);
+}
 
-void run_export(app_settings& settings, const export_definitions::table_rules& rules) {
+std::unique_ptr<output_folder_turn> run_export(app_settings& settings, const export_definitions::table_rules& rules) {
   // The rules record their warnings in the program's settings object: this one, for the run.
   const settings_override in_force(settings);
   if (auto line = debug_log().line()) line << "Starting export";
@@ -200,9 +204,11 @@ void run_export(app_settings& settings, const export_definitions::table_rules& r
     }
     end_run(run, failure);
     if (settings.export_status != status_warnings) settings.export_status = status_completed;
+    return std::move(run.turn);
   } catch (...) {
     report_export_error(settings, failure_text(std::current_exception()));
   }
+  return nullptr;
 }
 
 void report_export_error(app_settings& settings, const std::wstring& text) {

@@ -14,5 +14,5 @@ int main(int argc, char** argv) {
   const auto window = qmesprit::make_program_window(argc, argv);
   const std::vector<std::string> arguments(argv, argv + argc);
   return qmesprit::run_program(arguments, *window, qmesprit::app_settings::instance(),
-                               [](qmesprit::app_settings& settings) { qmesprit::run_export(settings); });
+                               [](qmesprit::app_settings& settings) { return qmesprit::run_export(settings); });
 }

@@ -33,7 +33,7 @@ std::wstring result_caption(const app_settings& settings) {
 
 void run_export_and_report(app_settings& settings, program_window& window, const export_run& run) {
   const auto started = std::chrono::steady_clock::now();
-  run(settings);
+  std::unique_ptr<output_folder_turn> turn = run(settings);
   // Whole milliseconds, as the run-time clock counts them: a run under 1 ms took 0 s.
   const auto elapsed =
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
@@ -44,6 +44,8 @@ void run_export_and_report(app_settings& settings, program_window& window, const
     message += run_post_process(settings);
     message += copy_file_to_output(settings);
   }
+  // Not held while the result waits for a person.
+  turn.reset();
   message += frame_text("res_tools_exported", {std::to_wstring(settings.tool_count)});
   message += status_text(settings);
   if (auto line = app_log().line()) line << "Completed with result: \n" << utf8(message) << "\n";

@@ -94,10 +94,15 @@ class ExportRunTest : public testing::demo_db_test {
     settings_.shape_args = {"/P", out.string()};
   }
 
+  // The run's turn of the output folder, which it hands on, ends with the call.
   void run(int mode, long number, const export_definitions::table_rules& rules = rules::build_system_tables) {
+    run_holding_turn(mode, number, rules);
+  }
+  std::unique_ptr<output_folder_turn> run_holding_turn(
+      int mode, long number, const export_definitions::table_rules& rules = rules::build_system_tables) {
     settings_.mode = mode;
     settings_.number = number;
-    run_export(settings_, rules);
+    return run_export(settings_, rules);
   }
   void enable_shapes() {
     settings_.skip_shape_gen = false;
@@ -465,6 +470,18 @@ TEST_F(ExportRunTest, AnExportTakesItsTurnInTheOutputFolder) {
     EXPECT_EQ(kb_rows(), 6u);
   }
   EXPECT_FALSE(fs::exists(lock)) << "the folder holds no lock file between runs";
+
+  // A completed run hands its turn on, for the steps after the export; a run that could not take
+  // it has none to hand on.
+  start_afresh();
+  auto turn = run_holding_turn(mode_machine, 1, small_tables());
+  ASSERT_NE(turn, nullptr);
+  EXPECT_EQ(platform::file::file_lock(lock, std::chrono::milliseconds(0)).error(), platform::win32::sharing_violation);
+  turn.reset();
+  EXPECT_EQ(platform::file::file_lock(lock, std::chrono::milliseconds(0)).error(), platform::win32::success);
+  const platform::file::file_lock holder(lock);
+  settings_.export_wait_seconds = 0;
+  EXPECT_EQ(run_holding_turn(mode_machine, 1, small_tables()), nullptr);
 }
 
 TEST_F(ExportRunTest, AToolOfSeveralRecordsIsExportedOnce) {

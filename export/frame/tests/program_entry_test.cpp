@@ -27,6 +27,7 @@ class ProgramEntryTest : public testing::frame_test {
     return run(options, [this, status](app_settings& settings) {
       ++exports_;
       settings.export_status = status;
+      return std::unique_ptr<output_folder_turn>();
     });
   }
 
@@ -128,7 +129,12 @@ TEST_F(ProgramEntryTest, FailuresOfEveryKindAreReportedNotFatal) {
     SCOPED_TRACE(&c - cases);
     window_ = recording_window();
     settings_ = app_settings();
-    EXPECT_EQ(run({"/T", "1"}, [&](app_settings&) { c.raise(); }), 1);
+    EXPECT_EQ(run({"/T", "1"},
+                  [&](app_settings&) {
+                    c.raise();
+                    return std::unique_ptr<output_folder_turn>();
+                  }),
+              1);
     ASSERT_EQ(window_.results.size(), 1u);
     EXPECT_TRUE(window_.results[0].message.starts_with(c.message_start))
         << platform::text::wide_to_utf8(window_.results[0].message);

@@ -9,6 +9,7 @@
 #include "export/frame/tests/frame_fixture.h"
 #include "export/frame/tests/log_fixture.h"
 #include "export/frame/tests/recording_window.h"
+#include "platform/file/file_lock.h"
 #include "platform/file/path_text.h"
 #include "platform/process/process.h"
 
@@ -25,6 +26,7 @@ export_run ending_with(int status, int tools, std::wstring warnings = L"", std::
     settings.tool_count = tools;
     settings.warnings << warnings;
     settings.error_text = error;
+    return std::unique_ptr<output_folder_turn>();
   };
 }
 
@@ -140,6 +142,34 @@ TEST_F(RunReportTest, TheCopyWaitsForThePostProcessCommand) {
   report(ending_with(status_completed, 1));
   EXPECT_EQ(testing::read_text(settings_.copy_target), "done\n");
   EXPECT_EQ(settings_.export_status, status_completed);
+}
+
+// The export's turn of its output folder lasts through the steps after it: the post-process
+// command that reads the pair and the copy into the folder run before another export or import
+// can replace the pair, and the turn ends before the result waits for a person.
+TEST_F(RunReportTest, TheStepsAfterTheExportRunInItsFoldersTurn) {
+  platform::process::runner_override real(platform::process::system_runner());
+  copy_setting("copied.txt");
+  std::ofstream(settings_.copy_source) << "copy";
+  settings_.export_file_path = settings_.copy_target.parent_path() / "QM-Esprit-Export.csv";
+  const fs::path lock = platform::file::lock_file_of(settings_.export_file_path);
+  const fs::path seen = folder() / "seen by the post-process";
+  settings_.post_process_cmd = "/bin/sh -c \"if flock -n '" + lock.string() +
+                               "' true; then echo free; else echo held; fi > '" + seen.string() + "'\"";
+  bool held_while_shown = true;
+  window_.while_showing = [&] {
+    held_while_shown =
+        platform::file::file_lock(lock, std::chrono::milliseconds(0)).error() != platform::win32::success;
+  };
+  report([](app_settings& settings) {
+    auto turn = std::make_unique<output_folder_turn>(settings);
+    settings.export_status = status_completed;
+    return turn;
+  });
+  EXPECT_EQ(testing::read_text(seen), "held\n");
+  EXPECT_EQ(testing::read_text(settings_.copy_target), "copy");
+  ASSERT_EQ(window_.results.size(), 1u);
+  EXPECT_FALSE(held_while_shown);
 }
 
 TEST_F(RunReportTest, TheCopyNeverOverwritesAndReportsAFailure) {
