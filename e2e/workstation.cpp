@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 
@@ -35,6 +36,31 @@ const std::vector<std::string> document_setup = {"--setup",    "ProgramName",   
                                                   "--property", "KBM_PartMaterialConditionName",
                                                   "hardened and tempered {1.7225}"};
 // clang-format on
+
+fs::path install_picker_script(const fs::path& folder, const std::string& body) {
+  fs::create_directories(folder);
+  const fs::path script = folder / "QM-ToolExport";
+  write_text(script, "#!/bin/sh\n" + body);
+  fs::permissions(script, fs::perms::owner_all);
+  return script;
+}
+
+std::string shell_quoted(const std::string& text) {
+  std::string quoted = "'";
+  for (const char c : text) {
+    if (c == '\'') quoted += "'\\''";
+    else quoted += c;
+  }
+  quoted += '\'';
+  return quoted;
+}
+
+std::vector<std::string> cutter_materials(const std::string& report) {
+  std::vector<std::string> names;
+  const std::regex row(R"re(tblCutterMaterial: "[0-9]+" "([^"]*)")re");
+  for (std::sregex_iterator it(report.begin(), report.end(), row), end; it != end; ++it) names.push_back((*it)[1]);
+  return names;
+}
 
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;

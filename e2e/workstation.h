@@ -83,6 +83,15 @@ class workstation {
   std::vector<std::pair<std::string, std::string>> variables_;
 };
 
+// A shell script standing in for the picker of an installation of its own, in `folder`: the add-in
+// starts "QM-ToolExport" from the folder that QMEspritInstallPath names. Returns the script.
+fs::path install_picker_script(const fs::path& folder, const std::string& body);
+// The text in single quotes, for the shell.
+std::string shell_quoted(const std::string& text);
+// The names of the knowledge base's cutter materials in the host's report: the numbers of the
+// tools whose cutting data came in.
+std::vector<std::string> cutter_materials(const std::string& report);
+
 std::vector<std::string> lines_of(const std::string& text);
 // How often the text holds `what`.
 std::size_t count_of(const std::string& text, const std::string& what);

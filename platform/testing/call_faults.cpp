@@ -43,10 +43,25 @@ bool named(const char* path) {
                      [name](std::string_view start) { return !start.empty() && name.starts_with(start); });
 }
 
+template <class function_type>
+function_type* next_of(const char* name) {
+  return reinterpret_cast<function_type*>(::dlsym(RTLD_NEXT, name));
+}
+
+// Says where it waits ("<gate>.reached", holding the process's number, made whole under another
+// name first) and waits until the test makes the gate.
 void hold_until_the_gate_opens() {
   const std::string gate(variable("QM_FAULT_GATE"));
-  const int reached = ::open((gate + ".reached").c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
-  if (reached >= 0) ::close(reached);
+  const std::string reached = gate + ".reached";
+  const std::string partial = reached + ".partial";
+  const int out = ::open(partial.c_str(), O_CREAT | O_TRUNC | O_WRONLY | O_CLOEXEC, 0644);
+  if (out >= 0) {
+    const std::string process = std::to_string(::getpid());
+    [[maybe_unused]] const auto written = ::write(out, process.data(), process.size());
+    ::close(out);
+    static auto* const next_rename = next_of<int(const char*, const char*)>("rename");
+    next_rename(partial.c_str(), reached.c_str());
+  }
   const auto give_up = std::chrono::steady_clock::now() + std::chrono::minutes(2);
   while (::access(gate.c_str(), F_OK) != 0 && std::chrono::steady_clock::now() < give_up)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -71,11 +86,6 @@ bool fault_at(std::string_view call, const char* path, const char* other_path = 
   if (action != "fail") return false;
   errno = EIO;
   return true;
-}
-
-template <class function_type>
-function_type* next_of(const char* name) {
-  return reinterpret_cast<function_type*>(::dlsym(RTLD_NEXT, name));
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ namespace platform::test_support {
 enum class call_fault_action {
   kill,   // the program dies on entering the call
   fail,   // the call fails with EIO, and so does every later counted call where `and_later`
-  pause,  // the program makes "<gate>.reached" and waits (two minutes at most) until <gate> exists
+  pause,  // the program makes "<gate>.reached", holding its process number, and waits (two minutes at
+          // most) until <gate> exists
 };
 
 struct call_fault {
