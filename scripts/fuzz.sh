@@ -93,8 +93,10 @@ fuzz() {
 build_targets=""
 for name in $targets; do build_targets="$build_targets $(build_target "$name")"; done
 fuzz_prepare
+# As many jobs as the machine has cores, unless CMAKE_BUILD_PARALLEL_LEVEL names another number, as
+# scripts/build.sh builds.
 # shellcheck disable=SC2086 # one word per target
-cmake --build "$build" --target $build_targets
+cmake --build "$build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target $build_targets
 
 # Several targets write each input into a file: in memory no disk flush holds them up.
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
