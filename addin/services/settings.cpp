@@ -1,10 +1,10 @@
 #include "addin/services/settings.h"
 
-#include <algorithm>
 #include <array>
 
 #include "addin/services/run_time_errors.h"
 #include "addin/services/value_text.h"
+#include "platform/file/lock_wait.h"
 #include "platform/file/path_text.h"
 #include "platform/text/text.h"
 
@@ -43,10 +43,9 @@ std::wstring config_value(module_state& state, const std::wstring& key, const st
 }
 
 std::chrono::seconds folder_wait(module_state& state, const std::wstring& key) {
-  constexpr long long default_seconds = 120;
-  constexpr long long longest = 24 * 60 * 60;
-  const auto seconds = platform::text::parse_integer(config_value(state, key, std::to_wstring(default_seconds)));
-  return std::chrono::seconds(seconds && *seconds >= 0 ? std::min(*seconds, longest) : default_seconds);
+  constexpr std::chrono::seconds default_wait(120);
+  const auto seconds = platform::text::parse_integer(config_value(state, key, std::to_wstring(default_wait.count())));
+  return seconds ? platform::file::lock_wait_of(*seconds).value_or(default_wait) : default_wait;
 }
 
 std::wstring language_text(module_state& state, const std::wstring& section, const std::wstring& key,

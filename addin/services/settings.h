@@ -34,8 +34,8 @@ std::wstring language_text(module_state& state, const std::wstring& section, con
                            const std::wstring& english_default);
 
 // How long a command waits for another one that works in the same folder, from the configuration
-// key: a whole number of seconds up to a day (default 120; anything else counts as the default);
-// 0 does not wait.
+// key: whole seconds, 0 not waiting and a day at most (platform/file/lock_wait.h), 120 by default;
+// anything else, a negative number too, counts as the default.
 std::chrono::seconds folder_wait(module_state& state, const std::wstring& key);
 
 // The value as text, unchanged, unless it is exactly "0" or empty or blank (an empty or null

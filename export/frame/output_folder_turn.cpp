@@ -1,22 +1,21 @@
 #include "export/frame/output_folder_turn.h"
 
-#include <algorithm>
 #include <chrono>
 #include <string>
 
 #include "export/frame/frame_messages.h"
 #include "foundation/errors/exceptions.h"
+#include "platform/file/lock_wait.h"
 #include "platform/file/path_text.h"
 #include "platform/system/system_message.h"
 
 namespace qmesprit {
 namespace {
 
-// A whole number of seconds up to a day; a negative one counts as the default.
+// A negative number counts as the default.
 std::chrono::seconds wait_of(const app_settings& settings) {
-  constexpr int longest = 24 * 60 * 60;
-  const int seconds = settings.export_wait_seconds;
-  return std::chrono::seconds(seconds < 0 ? app_settings().export_wait_seconds : std::min(seconds, longest));
+  return platform::file::lock_wait_of(settings.export_wait_seconds)
+      .value_or(std::chrono::seconds(app_settings().export_wait_seconds));
 }
 
 }  // namespace
