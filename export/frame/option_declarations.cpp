@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "export/frame/setting_paths.h"
+#include "platform/file/lock_wait.h"
 #include "platform/text/text.h"
 
 namespace qmesprit::details {
@@ -19,6 +20,17 @@ po::typed_value<std::string>* path_into(std::filesystem::path& target) {
 po::typed_value<std::string>* wide_into(std::wstring& target) {
   return po::value<std::string>()->notifier(
       [&target](const std::string& value) { target = platform::text::utf8_to_wide(value); });
+}
+
+// Whole seconds of a wait for a lock; a number that names no wait (a negative one) is refused as
+// a value that is no number is.
+po::typed_value<int>* lock_wait_into(int& target, const char* name) {
+  return po::value<int>(&target)->notifier([name](int seconds) {
+    if (platform::file::lock_wait_of(seconds)) return;
+    po::invalid_option_value refused(std::to_string(seconds));
+    refused.set_option_name(name);
+    throw refused;
+  });
 }
 
 // A switch takes no value on the command line; in the configuration file it reads 1 or 0.
@@ -77,7 +89,7 @@ option_declarations::option_declarations(app_settings& s) {
       ("ignore_TransferredFlag", po::value<bool>(&s.ignore_transferred_flag),
        "Ignore transferred flag in ZURazuvo table (true by default)")
       ("SkipShapeGen", switch_into(s.skip_shape_gen), "skip shapes generation")
-      ("ExportWaitSeconds", po::value<int>(&s.export_wait_seconds),
+      ("ExportWaitSeconds", lock_wait_into(s.export_wait_seconds, "ExportWaitSeconds"),
        "seconds to wait while another export or import uses the output folder (120 by default)")
       ("DefaultMatClass", wide_into(s.default_mat_class), "default material class")
       ("ResourceFile", po::value<std::string>(), "resource file directory or path")

@@ -12,10 +12,9 @@
 namespace qmesprit {
 namespace {
 
-// A negative number counts as the default.
+// The option refuses a negative number; one set otherwise does not wait.
 std::chrono::seconds wait_of(const app_settings& settings) {
-  return platform::file::lock_wait_of(settings.export_wait_seconds)
-      .value_or(std::chrono::seconds(app_settings().export_wait_seconds));
+  return platform::file::lock_wait_of(settings.export_wait_seconds).value_or(std::chrono::seconds(0));
 }
 
 }  // namespace

@@ -82,6 +82,7 @@ TEST_F(OptionsTest, CommandErrorsCarryTheirKeys) {
 
 TEST_F(OptionsTest, MalformedOptionsRaiseTheOptionLibrarysErrors) {
   write_config("Tool=5\n", "commands.cfg");
+  write_config("ExportWaitSeconds=-5\n", "negative wait.cfg");
   // clang-format off
   const arguments cases[] = {
       {"/T", "1", "/T", "2"},           // given twice
@@ -93,6 +94,10 @@ TEST_F(OptionsTest, MalformedOptionsRaiseTheOptionLibrarysErrors) {
       {"-qd", "/T", "1"},               // no merged switches
       {"/T", "1", "--Nonsense"},        // not declared
       {"/T", "1", "/ConfigFile", "commands.cfg"},  // commands belong to the command line
+      // A wait is whole seconds from 0 on.
+      {"/T", "1", "/ExportWaitSeconds", "abc"},
+      {"/T", "1", "/ExportWaitSeconds", "-1"},
+      {"/T", "1", "/ConfigFile", "negative wait.cfg"},
   };
   // clang-format on
   for (const arguments& options : cases) {
