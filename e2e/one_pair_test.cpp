@@ -1,6 +1,6 @@
 // "Tool from Quillmark" imports the pair of files that its own export wrote, whole: two host
-// sessions on one export folder take turns, and an export whose pair did not go in together gives
-// the add-in no tool and no cutting data.
+// sessions on one export folder take turns, a folder that is not there has no turn to take, and an
+// export whose pair did not go in together gives the add-in no tool and no cutting data.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -96,6 +96,23 @@ TEST(OnePair, TwoRoadsOnOneExportFolderEachImportTheirOwnPair) {
   EXPECT_EQ(count_of(road_a.report, "tblSpeedFeedData:"), 6u) << road_a.report;
   EXPECT_EQ(count_of(road_b.report, "tblSpeedFeedData:"), 6u) << road_b.report;
   EXPECT_FALSE(fs::exists(w.exported() / "QM-Esprit-Export.csv.lock")) << "no lock file between roads";
+}
+
+// A folder that is not there holds no pair to guard: "Tool from Quillmark" takes no turn there, the
+// picker starts its export, which says that the folder does not exist, and the command finds no
+// tool file.
+TEST(OnePair, AnExportFolderThatIsNotThereTakesNoTurnAndTheExportSaysSo) {
+  workstation w;
+  const fs::path missing = w.root() / "nicht da";
+  const run_result road =
+      w.camhost_session("X", {"--new", "mm", "mill", "--connect", "--command", "Tool from Quillmark"},
+                        variables{{"QMEspritExportPath", missing.string()}});
+  EXPECT_EQ(road.exit_code, 0) << road.messages;
+  expect_in(road.messages, {"| The output directory (OutputPath or QMESPRITExportPath) does not exist.",
+                            "| File not found " + (missing / "QM-Esprit-Export.csv").string()});
+  EXPECT_EQ(road.messages.find("could not be locked"), std::string::npos) << road.messages;
+  expect_in(road.report, {"Tools: 0"});
+  EXPECT_FALSE(fs::exists(missing));
 }
 
 // An export whose pair could not go in together (a folder stands at one file's name here, as a

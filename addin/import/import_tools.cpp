@@ -1,6 +1,8 @@
 #include "addin/import/import_tools.h"
 
 #include <memory>
+#include <system_error>
+#include <vector>
 
 #include "addin/import/tool_file.h"
 #include "addin/import/tool_import.h"
@@ -31,6 +33,11 @@ class import_busy {
  private:
   module_state& state_;
 };
+
+bool is_folder(const fs::path& path) {
+  std::error_code ignored;
+  return fs::is_directory(path, ignored);
+}
 
 // A tool file of an earlier run is never imported.
 void remove_earlier_tool_file(const fs::path& path) {
@@ -82,12 +89,17 @@ void ImportTools(module_state& state) {
     must(document);
     // Roads on one export folder take turns, from before the old tool file goes to the end of the
     // cutting data: each imports the pair its own export wrote. The export the picker starts holds
-    // the turn with this command.
-    turn = take_export_turn(state, *export_folder, path);
-    if (!turn) return;
+    // the turn with this command. A folder that is not there holds no pair to guard: the picker
+    // starts as always, its export says that the folder does not exist, and no tool file comes.
+    if (is_folder(path.parent_path())) {
+      turn = take_export_turn(state, *export_folder, path);
+      if (!turn) return;
+    }
     remove_earlier_tool_file(path);
     // The picker, and the export it starts, have ended when it returns: the files are complete.
-    global::ShellAndWait({*install_folder + L"QM-ToolExport"}, *turn);
+    const std::vector<std::wstring> picker{*install_folder + L"QM-ToolExport"};
+    if (turn) global::ShellAndWait(picker, *turn);
+    else global::ShellAndWait(picker);
     file = std::make_unique<tool_file::open_file>(path);
   } catch (const platform::_com_error& e) {
     show_message(platform::com::description_of(e) + L" " + platform::file::path_to_text(path));

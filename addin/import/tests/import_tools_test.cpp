@@ -1,8 +1,8 @@
 // The command "Tool from Quillmark" in the host: the picker started and waited for, each row of
 // the tool file made into a tool or updating one, the contours asked of the shape loader, rows with
 // numbers that do not read as numbers passed over, and every way the command can end: the picker
-// without a choice, a picker that cannot start, a missing export folder, a short row, a file that
-// cannot be read on, a tool the host cannot make.
+// without a choice, a picker that cannot start, an export folder that is not set or not there, a
+// short row, a file that cannot be read on, a tool the host cannot make.
 #include "addin/import/import_tools.h"
 
 #include <gtest/gtest.h>
@@ -305,6 +305,22 @@ TEST_F(ImportTools, AnExportFolderItCannotHoldIsLeftAlone) {
     EXPECT_FALSE(state_.ImportBusy);
     fs::remove_all(lock);
   }
+}
+
+// A folder that is not there holds no pair to guard: no turn is taken, the picker starts, and the
+// tool file its export could not write is not found.
+TEST_F(ImportTools, AnExportFolderThatIsNotThereTakesNoTurnAndThePickerStarts) {
+  const fs::path missing = export_folder_ / "nicht da";
+  platform::process::test_support::environment_variable elsewhere("QMEspritExportPath", missing.string());
+  picker_.writes_nothing();
+  addin::ImportTools(state_);
+  ASSERT_EQ(picker_.started().size(), 1u);
+  EXPECT_TRUE(picker_.options()[0].shared_files.empty()) << "no turn to share";
+  EXPECT_EQ(
+      testing::texts_of(boxes_),
+      std::vector<std::wstring>{L"File not found " + platform::file::path_to_text(missing / "QM-Esprit-Export.csv")});
+  EXPECT_FALSE(fs::exists(missing)) << "nothing is made there";
+  EXPECT_FALSE(state_.ImportBusy);
 }
 
 TEST_F(ImportTools, APickerThatCannotStartIsReported) {
