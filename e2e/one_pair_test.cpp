@@ -54,9 +54,11 @@ bool appears_within(const fs::path& file, std::chrono::seconds limit) {
 }
 
 // Road A exports machine 1 into a milling document; once its export has ended (its picker still
-// waits a little before it hands back, as a picker does while its user looks), road B starts on
-// the same export folder and exports machine 2 into a lathe document. Each road imports its own
-// tools with their own cutting data; B's picker starts only once A's import has ended.
+// waits before it hands back, as a picker does while its user looks), road B starts on the same
+// export folder and exports machine 2 into a lathe document. A's picker waits for B to get as far
+// as it can: without turns, B's own export ends and replaces A's pair before A imports it; with
+// them, B's host waits for the turn, holding the lock file open. Each road imports its own tools
+// with their own cutting data; B's picker starts only once A's import has ended.
 TEST(OnePair, TwoRoadsOnOneExportFolderEachImportTheirOwnPair) {
   workstation w;
   const fs::path a_exported = w.root() / "A exported";
@@ -64,14 +66,35 @@ TEST(OnePair, TwoRoadsOnOneExportFolderEachImportTheirOwnPair) {
   const fs::path b_exported = w.root() / "B exported";
   const fs::path a_saw_b = w.root() / "A saw B start";
   const fs::path picker = w.install() / "QM-ToolExport";
-  install_picker_script(w.root() / "install A", quoted(picker) + "\ntouch " + quoted(a_exported) + "\n" +
-                                                    "i=0; while [ ! -e " + quoted(b_exported) +
-                                                    " ] && [ $i -lt 500 ]; do sleep 0.01; "
-                                                    "i=$((i+1)); done\n" +
-                                                    "if [ -e " + quoted(b_started) + " ]; then touch " +
-                                                    quoted(a_saw_b) + "; fi\n");
-  install_picker_script(w.root() / "install B", "touch " + quoted(b_started) + "\n" + quoted(picker) + " /M 2\ntouch " +
-                                                    quoted(b_exported) + "\n");
+  // The paths both pickers' scripts use, as shell variables.
+  const std::string paths = "picker=" + quoted(picker) +
+                            "\nlock=" + quoted(w.exported() / "QM-Esprit-Export.csv.lock") +
+                            "\na_exported=" + quoted(a_exported) + "\nb_started=" + quoted(b_started) +
+                            "\nb_exported=" + quoted(b_exported) + "\na_saw_b=" + quoted(a_saw_b) + "\n";
+  install_picker_script(w.root() / "install A", paths + R"sh(
+"$picker"
+touch "$a_exported"
+# Whether another host than A's own (the parent) holds the lock file open.
+b_waits() {
+  for comm in /proc/[0-9]*/comm; do
+    read -r name 2>/dev/null <"$comm" || continue
+    pid=${comm#/proc/}
+    pid=${pid%/comm}
+    [ "$name" = camhost ] && [ "$pid" != "$PPID" ] || continue
+    for fd in /proc/"$pid"/fd/*; do [ "$fd" -ef "$lock" ] && return 0; done
+  done
+  return 1
+}
+# A minute at most: long past B's export, and well inside B's wait for the turn (120 s).
+deadline=$(($(date +%s) + 60))
+until [ -e "$b_exported" ] || b_waits || [ "$(date +%s)" -ge $deadline ]; do sleep 0.01; done
+if [ -e "$b_started" ]; then touch "$a_saw_b"; fi
+)sh");
+  install_picker_script(w.root() / "install B", paths + R"sh(
+touch "$b_started"
+"$picker" /M 2
+touch "$b_exported"
+)sh");
   const auto road = [&](const std::string& session, const char* machine_type) {
     return w.camhost_session(session, {"--new", "mm", machine_type, "--connect", "--command", "Tool from Quillmark"},
                              variables{{"QMEspritInstallPath", (w.root() / ("install " + session)).string() + "/"}});
