@@ -1,5 +1,6 @@
 #include "makelist/core/language_table.h"
 
+#include "makelist/core/language_lines.h"
 #include "makelist/core/messages.h"
 #include "makelist/core/text_file.h"
 #include "platform/file/path_text.h"
@@ -17,9 +18,12 @@ void language_table::assign(const std::vector<std::wstring>& lines) {
   }
 }
 
-const std::wstring& language_table::line(int number) const {
-  static const std::wstring none;
-  return number >= 1 && number <= size ? lines_[static_cast<std::size_t>(number - 1)] : none;
+std::wstring language_table::line(int number) const {
+  std::wstring text = number >= 1 && number <= size ? lines_[static_cast<std::size_t>(number - 1)] : std::wstring();
+  if (text.empty())
+    for (const added_line& added : added_lines)
+      if (added.number == number) text = added.english;
+  return text;
 }
 
 std::optional<std::wstring> language_table::find(std::wstring_view key) const {

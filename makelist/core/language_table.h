@@ -20,8 +20,9 @@ class language_table {
 
   // Lines 1 to 30 of the file, each "\n" (backslash, n) replaced by CR; further lines are not held.
   void assign(const std::vector<std::wstring>& lines);
-  // The text of line 1 to 30; empty for a line the file did not have.
-  const std::wstring& line(int number) const;
+  // The text of line 1 to 30. Where the file has no such line or an empty one: the English text of
+  // a line the program added beyond an installation's own 26 (added_lines), else the empty text.
+  std::wstring line(int number) const;
   // The rest of the first line that begins with the key in lower case and "|" (compared with
   // regard to case); nothing when no line does.
   std::optional<std::wstring> find(std::wstring_view key) const;

@@ -32,7 +32,7 @@ struct program_state {
   bool window_shown = false;
 
   platform::dao::Database& db() const { return *database; }
-  const std::wstring& line(int number) const { return language.line(number); }
+  std::wstring line(int number) const { return language.line(number); }
 };
 
 // Starts the list's writes; they are rolled back unless commit_list_write follows.

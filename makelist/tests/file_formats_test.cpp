@@ -135,8 +135,11 @@ TEST(LanguageTable, ShippedFilesHoldEveryText) {
     temp_folder program;
     fs::copy_file(folder / (std::string("QM-MakeList.") + language + ".res"), program / "QM-MakeList.res");
     const language_table table = LoadLanguageFile(program.path(), L"QM-MakeList ");
+    // The file's own lines, not the English texts that stand in for missing ones.
+    const std::vector<std::wstring> own = read_ansi_lines(program / "QM-MakeList.res");
+    ASSERT_GE(own.size(), static_cast<std::size_t>(language_table::size));
     for (const auto& named : numbered) {
-      EXPECT_FALSE(table.line(named.line).empty()) << named.line;
+      EXPECT_FALSE(own[static_cast<std::size_t>(named.line - 1)].empty()) << named.line;
       EXPECT_EQ(table.line(named.line).find(L'|'), std::wstring::npos) << named.line;
       if (std::string_view(language) == "Eng") {
         EXPECT_TRUE(table.line(named.line).starts_with(named.english)) << named.line;
@@ -148,11 +151,36 @@ TEST(LanguageTable, ShippedFilesHoldEveryText) {
     }
     for (const wchar_t* key : keys) EXPECT_FALSE(GetText(table, key).empty()) << key;
     EXPECT_TRUE(boxes.requests().empty());
+    // The English file words the added lines as the program does where a file lacks them.
+    if (std::string_view(language) == "Eng") {
+      for (const added_line& added : added_lines) EXPECT_EQ(table.line(added.number), added.english);
+    }
   }
   // The German file is in the ANSI code page.
   temp_folder program;
   fs::copy_file(fs::path(QM_SOURCE_DIR) / "data/resources/QM-MakeList.Ger.res", program / "QM-MakeList.res");
   EXPECT_EQ(GetText(LoadLanguageFile(program.path(), L""), L"add"), L"&Hinzuf\u00FCgen");
+}
+
+// An installation keeps its own language file of the 26 lines the program has always used: every
+// line the program added beyond them reads in English where that file has no such line or an
+// empty one, and in the file's own words where it has them. A line of the 26 has no such text.
+TEST(LanguageTable, LinesBeyondAnInstallationsOwnReadInEnglishWhereTheFileHasNone) {
+  const int added[] = {line_file_incomplete, line_list_too_long, line_value_out_of_range, line_value_no_number};
+  std::vector<std::wstring> own(26, L"own");
+  own[line_file_not_opened - 1] = L"";
+  language_table table;
+  table.assign(own);
+  EXPECT_EQ(table.line(line_file_not_opened), L"");
+  for (const int number : added)
+    EXPECT_TRUE(table.line(number).ends_with(L"Nothing was imported; the file stays.")) << number;
+
+  // The file's own words where it has them; an empty line counts as none.
+  own.resize(30, L"");
+  own[line_list_too_long - 1] = L"H\u00F6chstens %1 Werkzeuge.";
+  table.assign(own);
+  EXPECT_EQ(table.line(line_list_too_long), L"H\u00F6chstens %1 Werkzeuge.");
+  EXPECT_TRUE(table.line(line_value_no_number).ends_with(L"Nothing was imported; the file stays."));
 }
 
 TEST(LanguageTable, ValuesTakeTheirPlacesInTheText) {

@@ -201,6 +201,46 @@ TEST_F(Import, AListHoldsAtMost32767Tools) {
   }
 }
 
+// An installation that keeps its own language file, of the 26 lines the program has always used,
+// still reads why a file is refused.
+TEST_F(Import, AnInstallationsOwnLanguageFileStillSaysWhyAFileIsRefused) {
+  std::ifstream english(shipped("QM-MakeList.Eng.res"), std::ios::binary);
+  std::vector<std::string> own;
+  for (std::string line; own.size() < 26 && std::getline(english, line);)
+    own.push_back(line.substr(0, line.find('\r')));
+  write_lines(program_folder() / "QM-MakeList.res", own);
+
+  const file_header lathe{.machine_name = "Index G200", .machine_nr = "2"};
+  std::vector<std::string> cut = writer_lines(lathe, {});
+  cut.pop_back();  // "Tools:"
+  struct test_case {
+    const char* what;
+    std::vector<std::string> lines;
+    std::wstring message;  // after the path
+  };
+  const test_case cases[] = {
+      {"incomplete", cut, L"The tool-list file ends before its \"Tools:\" line: it is incomplete."},
+      {"out of range", writer_lines(lathe, {"1002;;5", "1001;;2147483648"}),
+       L"Line 16, field 3 (T): \"2147483648\" is no number from -2147483648 to 2147483647."},
+      {"no number", writer_lines(lathe, {"1002;;5", "1001;;1;;;;abc"}),
+       L"Line 16, field 7 (Operating Time): \"abc\" is no number."},
+      // List 1001's last tool stands at the last position a list has.
+      {"too long", writer_lines({.ident = "1001", .quiet_mode = "APPEND"}, {"1004;;1"}),
+       L"A tool list holds at most 32767 tools; this one would hold more."},
+  };
+  execute(L"UPDATE ToolList SET Pos = 32767 WHERE ToolListNr = 1 AND Pos = 3");
+  for (const test_case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::size_t boxes_before = box_texts().size();
+    const fs::path file = import(c.lines);
+    ASSERT_EQ(box_texts().size(), boxes_before + 1);
+    EXPECT_EQ(box(boxes_before).text, refusal(file, c.message));
+    EXPECT_TRUE(fs::exists(file));
+  }
+  EXPECT_EQ(list_count(), 2);
+  EXPECT_EQ(list_rows(1).size(), 3u);
+}
+
 TEST_F(Import, ToolsAlreadyInTheListOrUnknownAreReported) {
   struct test_case {
     std::vector<std::string> tools;
