@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "makelist/core/language_lines.h"
-#include "makelist/reader/tool_list_file.h"
 #include "platform/db/dao.h"
+#include "platform/text/text.h"
 
 namespace makelist {
 namespace {
@@ -27,21 +27,25 @@ constexpr whole_number_column whole_number_columns[] = {
 
 }  // namespace
 
+tool_list_refused::tool_list_refused(std::wstring text)
+    : std::runtime_error(platform::text::wide_to_utf8(text)), text_(std::move(text)) {}
+
 tool_list_refused list_too_long(const program_state& state) {
-  return {with_values(state.line(line_list_too_long), {std::to_wstring(max_tools_in_list)})};
+  return tool_list_refused(with_values(state.line(line_list_too_long), {std::to_wstring(max_tools_in_list)}));
 }
 
-tool_list_refused value_not_taken(const program_state& state, std::size_t line_number, int field,
+tool_list_refused value_not_taken(const program_state& state, std::size_t line_number, tool_field field,
                                   std::wstring_view value, int column_type) {
   const std::wstring line = std::to_wstring(line_number);
   const std::wstring number = std::to_wstring(field);
   for (const whole_number_column& column : whole_number_columns) {
     if (column.type != column_type) continue;
-    return {
+    return tool_list_refused(
         with_values(state.line(line_value_out_of_range), {line, number, tool_field_name(field), value,
-                                                          std::to_wstring(column.min), std::to_wstring(column.max)})};
+                                                          std::to_wstring(column.min), std::to_wstring(column.max)}));
   }
-  return {with_values(state.line(line_value_no_number), {line, number, tool_field_name(field), value})};
+  return tool_list_refused(
+      with_values(state.line(line_value_no_number), {line, number, tool_field_name(field), value}));
 }
 
 }  // namespace makelist

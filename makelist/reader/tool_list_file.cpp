@@ -68,7 +68,7 @@ std::wstring GetField(std::wstring_view line, int number) {
   return index < fields.size() ? std::wstring(fields[index]) : std::wstring();
 }
 
-std::wstring_view tool_field_name(int field) {
+std::wstring_view tool_field_name(tool_field field) {
   return field >= field_ident && field <= field_orientation ? tool_field_names[field - field_ident]
                                                             : std::wstring_view();
 }

@@ -55,7 +55,7 @@ enum tool_field : int {
 };
 
 // The field's name as the file's comment line names it ("R" for field 6); empty for no field.
-std::wstring_view tool_field_name(int field);
+std::wstring_view tool_field_name(tool_field field);
 
 struct tool_line {
   std::wstring tool_ident;      // field 1 trimmed, the tool prefix removed: Tools.Nr

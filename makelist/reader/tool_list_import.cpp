@@ -82,7 +82,7 @@ void ImportToolListFile(program_state& state, const std::filesystem::path& path,
     add_tool_lines(state, std::span<const std::wstring>(lines).subspan(head.tool_lines), head.tool_lines + 1);
   } catch (const tool_list_refused& refused) {
     abandon_list_write(state);
-    show_file_error(path, refused.text);
+    show_file_error(path, refused.text());
     return;
   } catch (...) {
     abandon_list_write(state);

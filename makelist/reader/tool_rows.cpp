@@ -1,7 +1,6 @@
 #include "makelist/reader/tool_rows.h"
 
 #include "makelist/reader/list_refusal.h"
-#include "makelist/reader/tool_list_file.h"
 #include "platform/db/errors.h"
 #include "platform/text/text.h"
 
@@ -52,11 +51,11 @@ void tool_rows::add_line(std::wstring_view line, std::size_t line_number) {
 }
 
 void tool_rows::put_unless_empty(std::wstring_view column, const std::wstring& value, std::size_t line_number,
-                                 int field) {
+                                 tool_field field) {
   if (!value.empty()) put(column, value, line_number, field);
 }
 
-void tool_rows::put(std::wstring_view column, const std::wstring& value, std::size_t line_number, int field) {
+void tool_rows::put(std::wstring_view column, const std::wstring& value, std::size_t line_number, tool_field field) {
   // The database converts the text to the column's type, and refuses what that type cannot hold.
   try {
     rows_->PutValue(column, _variant_t(value));

@@ -10,6 +10,7 @@
 
 #include "makelist/core/program_state.h"
 #include "makelist/database/tool_list_queries.h"
+#include "makelist/reader/tool_list_file.h"
 
 namespace makelist {
 
@@ -33,9 +34,9 @@ class tool_rows {
 
  private:
   // The column takes the value converted to its type; the field is where the line holds it.
-  void put(std::wstring_view column, const std::wstring& value, std::size_t line_number, int field);
+  void put(std::wstring_view column, const std::wstring& value, std::size_t line_number, tool_field field);
   // The same, but an empty field leaves the column as it is.
-  void put_unless_empty(std::wstring_view column, const std::wstring& value, std::size_t line_number, int field);
+  void put_unless_empty(std::wstring_view column, const std::wstring& value, std::size_t line_number, tool_field field);
 
   program_state& state_;
   Database& db_;

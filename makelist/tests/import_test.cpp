@@ -1,7 +1,9 @@
 // The import of tool-list files into the demo database, driven in-process with a window kit that
 // plays the user: new, overwritten, extended and locked lists, the reports, the T relation, the
 // database version, and failures that must leave the database and the file as they were.
+#include "makelist/reader/list_refusal.h"
 #include "makelist/tests/makelist_fixture.h"
+#include "platform/db/dao.h"
 #include "platform/process/tests/test_support.h"
 
 namespace makelist::testing {
@@ -239,6 +241,22 @@ TEST_F(Import, AnInstallationsOwnLanguageFileStillSaysWhyAFileIsRefused) {
   }
   EXPECT_EQ(list_count(), 2);
   EXPECT_EQ(list_rows(1).size(), 3u);
+}
+
+// A refusal that reaches code which does not know it is a failure like any other, and still says
+// what it refuses.
+TEST(ListRefusal, CaughtAsAnyFailureItStillSaysWhatItRefuses) {
+  const program_state state;  // no language file: the English text
+  const auto caught = [&]() -> std::string {
+    try {
+      throw value_not_taken(state, 16, field_turret, L"32768", platform::dao::dbInteger);
+    } catch (const std::exception& failure) {
+      return failure.what();
+    }
+  };
+  EXPECT_EQ(caught(),
+            "Line 16, field 6 (R): \"32768\" is no number from -32768 to 32767. Nothing was imported; the "
+            "file stays.");
 }
 
 TEST_F(Import, ToolsAlreadyInTheListOrUnknownAreReported) {
