@@ -65,7 +65,7 @@ TEST(FileSizeLimit, EveryProgramFailsItsWriteAndKeepsTheOldFile) {
        {tool_list.string()},
        tiny,
        back_end,
-       0,
+       1,
        "| Error Nr. 3000\n" + database_failed},
       {"the add-in's import into the knowledge base",
        "camhost",

@@ -1,5 +1,6 @@
 // QMMakeList, the tool-list import: writes an ESPRIT tool list from a tool-list file into the
-// Quillmark database. It reports through message boxes only; the exit code is always 0.
+// Quillmark database. It reports through message boxes, and through its exit status to a script
+// that runs it: 0 only when the list was written (run_make_list).
 #include <string>
 #include <vector>
 
@@ -17,13 +18,11 @@ int main(int argc, char** argv) {
   // Without a display (or with QM_HEADLESS) no window waits: quiet mode still imports.
   if (platform::window::choose_sink_kind() == platform::window::sink_kind::headless) {
     platform::window::headless_modal_kit windows = makelist::headless_windows();
-    makelist::run_make_list(arguments, windows, setup);
-    return 0;
+    return makelist::run_make_list(arguments, windows, setup);
   }
   // The application gets no arguments of ours: Qt must not take a path for one of its options.
   platform::window::application_guard application;
   platform::window::qt_modal_kit windows;
   makelist::views::show_makelist_windows(windows);
-  makelist::run_make_list(arguments, windows, setup);
-  return 0;
+  return makelist::run_make_list(arguments, windows, setup);
 }

@@ -53,6 +53,7 @@ void ImportToolListFile(program_state& state, const std::filesystem::path& path,
     if (path.empty()) throw platform::run_time_exception(platform::run_time_error::file_not_found);
     lines = read_ansi_lines(path);
   } catch (const platform::run_time_exception& error) {
+    note_outcome(state, run_outcome::failed);
     if (!error.is(platform::run_time_error::file_not_found)) {
       show_file_error(path, state.line(line_file_not_opened));
       return;
@@ -69,11 +70,13 @@ void ImportToolListFile(program_state& state, const std::filesystem::path& path,
       // overwrite an existing one with no tools. Nothing of it is written and it stays for another
       // try.
       show_file_error(path, state.line(line_file_incomplete));
+      note_outcome(state, run_outcome::refused);
       throw program_end{};
     case file_head_state::other_version:
       // Another version is not read at all, and the file stays.
       show_message(state.line(line_wrong_version_before) + head.version + state.line(line_wrong_version_after),
                    program_title);
+      note_outcome(state, run_outcome::refused);
       return;
     case file_head_state::complete: break;
   }
@@ -83,10 +86,12 @@ void ImportToolListFile(program_state& state, const std::filesystem::path& path,
   } catch (const tool_list_refused& refused) {
     abandon_list_write(state);
     show_file_error(path, refused.text());
+    note_outcome(state, run_outcome::refused);
     return;
   } catch (...) {
     abandon_list_write(state);
     show_error(platform::com::describe_current_exception());
+    note_outcome(state, run_outcome::failed);
     return;
   }
   delete_tool_list_file(state, path);

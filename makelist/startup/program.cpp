@@ -21,7 +21,8 @@ class program final : public reader_host {
  public:
   program(platform::window::modal_kit& windows, const run_setup& setup) : windows_(windows), setup_(setup) {}
 
-  void run(std::span<const std::string> arguments) {
+  // The exit status (run_outcome).
+  int run(std::span<const std::string> arguments) {
     try {
       Form_Load(arguments);
       // Shown by the program itself unless the reader has shown it already.
@@ -34,7 +35,9 @@ class program final : public reader_host {
     } catch (...) {
       abandon_list_write(state_);
       show_error(platform::com::describe_current_exception());
+      note_outcome(state_, run_outcome::failed);
     }
+    return exit_status(state_);
   }
 
   void show_main_window() override {
@@ -46,9 +49,13 @@ class program final : public reader_host {
 
   void show_dialog() override {
     const std::optional<std::filesystem::path> chosen = ShowOpenDialog(windows_, state_.exchange_directory);
-    if (!chosen) throw program_end{};
+    if (!chosen) {
+      note_outcome(state_, run_outcome::cancelled);
+      throw program_end{};
+    }
     if (!is_tool_list_file_name(*chosen)) {
       show_message(L"Unsupported file type", default_title);
+      note_outcome(state_, run_outcome::refused);
       return;
     }
     std::error_code ignored;
@@ -66,16 +73,16 @@ class program final : public reader_host {
       state_.exchange_directory = platform::file::path_to_text(state_.program_folder);
     if (state_.exchange_directory.empty() && arguments.empty()) {
       ShowIfMessages(state_.line(line_no_exchange_folder));
-      throw program_end{};
+      end_failed();
     }
     std::optional<configuration> config = ReadConfig(state_.program_folder, program_title);
-    if (!config) throw program_end{};
+    if (!config) end_failed();
     state_.config = std::move(*config);
     state_.header.quiet_mode = state_.config.quiet_mode;
 
     if (arguments.size() > 1) {
       ShowIfMessages(state_.line(line_one_file_only) + cr + state_.line(line_nothing_imported));
-      throw program_end{};
+      end_failed();
     }
     OpenToolDatabase();
     if (arguments.empty()) show_dialog();
@@ -88,15 +95,21 @@ class program final : public reader_host {
     std::error_code ignored;
     if (!std::filesystem::exists(platform::file::text_to_path(file), ignored)) {
       ShowIfMessages(L"Quillmark-Path " + file + L" not found.");
-      throw program_end{};
+      end_failed();
     }
     platform::dao::DBEngine engine;
     set_workgroup(engine, state_.config);
     state_.database = engine.OpenDatabase(platform::file::text_to_path(file));
     if (!has_user_settings(state_.db())) {
       ShowIfMessages(L"Quillmark not initialized. QMMakelist stopped.");
-      throw program_end{};
+      end_failed();
     }
+  }
+
+  // Ends the program at once after a failure it has shown.
+  [[noreturn]] void end_failed() {
+    note_outcome(state_, run_outcome::failed);
+    throw program_end{};
   }
 
   platform::window::modal_kit& windows_;
@@ -120,9 +133,9 @@ run_setup installed_setup() {
           .version_label = major_minor(version ? version.text : "")};
 }
 
-void run_make_list(std::span<const std::string> arguments, platform::window::modal_kit& windows,
-                   const run_setup& setup) {
-  program(windows, setup).run(arguments);
+int run_make_list(std::span<const std::string> arguments, platform::window::modal_kit& windows,
+                  const run_setup& setup) {
+  return program(windows, setup).run(arguments);
 }
 
 }  // namespace makelist

@@ -28,8 +28,8 @@ struct run_setup {
 run_setup installed_setup();
 
 // `arguments` are the command line's arguments after the program's name. Every message is a box
-// through the window kit's current sink; the run reports nothing else.
-void run_make_list(std::span<const std::string> arguments, platform::window::modal_kit& windows,
-                   const run_setup& setup);
+// through the window kit's current sink. Returns the exit status, the number of the run's outcome:
+// 0 the list was written, 1 it could not be, 2 the file was refused, 3 cancelled (run_outcome).
+int run_make_list(std::span<const std::string> arguments, platform::window::modal_kit& windows, const run_setup& setup);
 
 }  // namespace makelist

@@ -71,6 +71,7 @@ TEST_F(Import, AnExistingListIsOverwrittenExtendedOrLeftByTheAnswer) {
     EXPECT_EQ(fs::exists(file), c.file_kept);
     EXPECT_EQ(header_value(L"1001", L"Descript"), L"Housing, operation 10");  // a stored description stays
     EXPECT_EQ(header_value(L"1001", L"MDate"), c.file_kept ? L"2024-03-07 14:05:00" : L"2024-04-18 12:00:00");
+    EXPECT_EQ(exit_status_, c.file_kept ? 3 : 0) << "cancelled, or written";
   }
 }
 
@@ -104,6 +105,7 @@ TEST_F(Import, ALockedListStaysAsItWasAndTheWindowWaits) {
   EXPECT_EQ(list_rows(2).size(), 3u);
   EXPECT_EQ(header_value(L"1002", L"MSign"), L"Quillmark");
   EXPECT_TRUE(fs::exists(file));
+  EXPECT_EQ(exit_status_, 2) << "refused: the cancel after the message does not hide it";
 }
 
 TEST_F(Import, AFailureHalfWayLeavesTheOldListAndTheFile) {

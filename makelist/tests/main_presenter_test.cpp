@@ -167,6 +167,7 @@ TEST_F(MainPresenter, ANewListNeedsAWholeNumberAboveZero) {
               L"A new tool list needs a whole number above 0 as its name. Nothing was saved.");
     EXPECT_EQ(boxes_.requests().back().caption, L"QM-MakeList ");
     EXPECT_FALSE(state_.pending_write);
+    EXPECT_EQ(state_.outcome, run_outcome::refused);
   }
   EXPECT_EQ(list_count(), 2);
 }
@@ -176,6 +177,7 @@ TEST_F(MainPresenter, CancelAndAFailedSaveEndTheProgram) {
   presenter_.on_cancel();
   EXPECT_EQ(presenter_.end(), window_end::program_ends);
   EXPECT_TRUE(boxes_.requests().empty());
+  EXPECT_EQ(state_.outcome, run_outcome::cancelled);
 
   open();
   state_.database->Close();
@@ -184,6 +186,7 @@ TEST_F(MainPresenter, CancelAndAFailedSaveEndTheProgram) {
   ASSERT_EQ(boxes_.requests().size(), 1u);
   EXPECT_EQ(boxes_.requests()[0].text, L"Error:\rError Nr. 3420\rObject invalid or no longer set.");
   EXPECT_EQ(list_count(), 2);
+  EXPECT_EQ(state_.outcome, run_outcome::failed);
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ class makelist_test : public data::testing::demo_database {
     run({file.string()});
     return file;
   }
-  void run(const std::vector<std::string>& arguments) { run_make_list(arguments, kit_, setup_); }
+  void run(const std::vector<std::string>& arguments) { exit_status_ = run_make_list(arguments, kit_, setup_); }
 
   // The texts of the boxes shown so far, CR as "\r".
   std::vector<std::wstring> box_texts() const {
@@ -152,6 +152,7 @@ class makelist_test : public data::testing::demo_database {
   platform::window::scoped_message_sink sink_{boxes_};
   recording_window_kit kit_;
   run_setup setup_;
+  int exit_status_ = -1;  // of the last run
 };
 
 }  // namespace makelist::testing

@@ -26,7 +26,7 @@ decision ask_about_existing_list(const program_state& state) {
   switch (CustomMsgBox(prompt, program_title, captions)) {
     case 0: return {.choice = list_choice::overwrite};
     case 1: return {.choice = list_choice::add};
-    default: return {.result = save_result::program_ends};
+    default: return {.result = save_result::cancelled};
   }
 }
 
@@ -41,7 +41,7 @@ decision decide(const program_state& state, const RecordsetPtr& list, const std:
   }
   if (!is_list_number(ident)) {
     ShowIfMessages(state.line(line_list_name_not_a_number));
-    return {.result = save_result::program_ends};
+    return {.result = save_result::no_ident};
   }
   return {.choice = list_choice::create};
 }

@@ -14,9 +14,10 @@ struct window_texts {
 };
 
 enum class save_result {
-  saved,         // the header row is written, its transaction open
-  locked,        // the list is locked: nothing written, the window stays open
-  program_ends,  // cancelled, or a new list without a valid ident: nothing written
+  saved,      // the header row is written, its transaction open
+  locked,     // the list is locked: nothing written, the window stays open
+  cancelled,  // the question about an existing list was answered Cancel: nothing written, the program ends
+  no_ident,   // a new list without a valid ident: nothing written, the program ends
 };
 
 // Writes the header at the date `now` (an automation date). Database failures pass to the caller

@@ -94,7 +94,7 @@ void main_presenter::on_material_changed() {
     view_->set_material_info(material_info(code));
   } catch (...) {
     show_error(platform::com::describe_current_exception());
-    close(window_end::program_ends);
+    end_program(run_outcome::failed);
     return;
   }
   state_.header.material_code = code;
@@ -107,19 +107,31 @@ void main_presenter::on_ok() {
                            .nc_program = view_->text(window_field::nc_program),
                            .machine = view_->text(window_field::machine),
                            .material = view_->text(window_field::material)};
-  save_result result = save_result::program_ends;
+  save_result result = save_result::saved;
   try {
     result = save_list(state_, texts, now_());
   } catch (...) {
     // Nothing half-written stays; the failure is shown and the program ends.
     abandon_list_write(state_);
     show_error(platform::com::describe_current_exception());
+    end_program(run_outcome::failed);
+    return;
   }
-  if (result == save_result::saved) close(window_end::saved);
-  else if (result == save_result::program_ends) close(window_end::program_ends);
+  switch (result) {
+    case save_result::saved: close(window_end::saved); return;
+    // The window stays open for another name; the refusal stands unless a list is saved.
+    case save_result::locked: note_outcome(state_, run_outcome::refused); return;
+    case save_result::cancelled: end_program(run_outcome::cancelled); return;
+    case save_result::no_ident: end_program(run_outcome::refused); return;
+  }
 }
 
-void main_presenter::on_cancel() { close(window_end::program_ends); }
+void main_presenter::on_cancel() { end_program(run_outcome::cancelled); }
+
+void main_presenter::end_program(run_outcome how) {
+  note_outcome(state_, how);
+  close(window_end::program_ends);
+}
 
 void main_presenter::close(window_end how) {
   end_ = how;

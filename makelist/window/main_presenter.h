@@ -35,7 +35,7 @@ class main_view {
 
 enum class window_end {
   saved,         // OK wrote the list's header; the window is closed
-  program_ends,  // Cancel, the cancel answer or an invalid ident: the program ends at once
+  program_ends,  // Cancel, the cancel answer, an invalid ident or a failure: the program ends at once
 };
 
 class main_presenter final : public platform::window::modal_presenter {
@@ -73,6 +73,8 @@ class main_presenter final : public platform::window::modal_presenter {
   void FillMaterialCombo();
   std::wstring material_info(const std::wstring& code);
   void close(window_end how);
+  // Closes the window, the program ending with that outcome.
+  void end_program(run_outcome how);
 
   program_state& state_;
   clock now_;
