@@ -94,7 +94,8 @@ TEST_F(Program, WithoutQuietModeNobodyIsWaitedForAndNothingIsWritten) {
 }
 
 // The exit status says whether the list was written and, when not, why: 1 it could not be, 2 the
-// file was refused, 3 cancelled.
+// file was refused, 3 cancelled. Unattended, a header that keeps quiet mode "TRUE" from confirming
+// it is named.
 TEST_F(Program, TheExitStatusSaysWhetherTheListWasWritten) {
   std::vector<std::string> other_version = writer_lines({.quiet_mode = "TRUE"}, {"1001"});
   other_version.at(1) = "FileVersion:\"1.0\"";
@@ -111,7 +112,8 @@ TEST_F(Program, TheExitStatusSaysWhetherTheListWasWritten) {
        "is no number from -2147483648 to 2147483647."},
       {"another version", other_version, 2, "| Wrong file version: \"1.0\"."},
       {"a header without its NC program", writer_lines({.ncp = "", .quiet_mode = "TRUE"}, {"1001"}), 3,
-       "QM-MakeList: no display: the main window is not shown and counts as cancelled"},
+       "QM-MakeList: no display: the main window is not shown and counts as cancelled: quiet mode TRUE confirms a "
+       "complete header only, and the tool-list file gives no usable ToolListsNCP\n"},
       {"no quiet mode", writer_lines({}, {"1001"}), 3,
        "QM-MakeList: no display: the main window is not shown and counts as cancelled\n"},
       {"written", writer_lines({.quiet_mode = "TRUE"}, {"1001;;12"}), 0, ""},

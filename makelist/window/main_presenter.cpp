@@ -10,16 +10,23 @@
 namespace makelist {
 namespace {
 
-// The labels in front of the fields and the language keys of their captions, in the order the
-// window sets them.
+// The labels in front of the fields, the language keys of their captions and the header values
+// that fill them as the tool-list file names them, in the order the window sets them.
 struct field_label {
   window_field field;
   std::wstring_view key;
+  std::string_view header_value;
 };
+// clang-format off
 constexpr field_label field_labels[] = {
-    {window_field::ident, L"listname"}, {window_field::machine, L"machtype"}, {window_field::description, L"desc"},
-    {window_field::user, L"user"},      {window_field::nc_program, L"ncp"},   {window_field::material, L"mat"},
+    {window_field::ident,       L"listname", "ToolListsIdent"},
+    {window_field::machine,     L"machtype", "MachineNr"},
+    {window_field::description, L"desc",     "ToolListsDescript"},
+    {window_field::user,        L"user",     "ToolListsWho"},
+    {window_field::nc_program,  L"ncp",      "ToolListsNCP"},
+    {window_field::material,    L"mat",      "HARLUNDMaterialCode"},
 };
+// clang-format on
 
 }  // namespace
 
@@ -127,6 +134,19 @@ void main_presenter::on_ok() {
 }
 
 void main_presenter::on_cancel() { end_program(run_outcome::cancelled); }
+
+std::string main_presenter::waiting_for() const {
+  // Quiet mode "TRUE" presses OK by itself only when no field is empty.
+  if (state_.header.quiet_mode != L"TRUE") return {};
+  std::string empty_fields;
+  for (const field_label& label : field_labels) {
+    if (!view_->text(label.field).empty()) continue;
+    if (!empty_fields.empty()) empty_fields += ", ";
+    empty_fields += label.header_value;
+  }
+  if (empty_fields.empty()) return {};
+  return "quiet mode TRUE confirms a complete header only, and the tool-list file gives no usable " + empty_fields;
+}
 
 void main_presenter::end_program(run_outcome how) {
   note_outcome(state_, how);

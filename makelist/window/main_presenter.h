@@ -56,6 +56,9 @@ class main_presenter final : public platform::window::modal_presenter {
   }
   void cancel() override { on_cancel(); }
   std::string window_name() const override { return "main window"; }
+  // In quiet mode "TRUE": the header values, as the tool-list file names them, that leave a field
+  // of the window empty, so that it waits for a person.
+  std::string waiting_for() const override;
   // The material code in the window changed: its description and quality follow.
   void on_material_changed();
   void on_ok();

@@ -4,7 +4,10 @@
 namespace platform::window {
 namespace {
 
-std::string not_shown(const std::string& window) { return "the " + window + " is not shown and counts as cancelled"; }
+std::string not_shown(const std::string& window, const std::string& waiting_for = {}) {
+  std::string note = "the " + window + " is not shown and counts as cancelled";
+  return waiting_for.empty() ? note : note + ": " + waiting_for;
+}
 
 }  // namespace
 
@@ -12,7 +15,7 @@ int headless_modal_kit::run(modal_presenter& presenter) {
   if (in_memory_.find(presenter)) {
     const std::shared_ptr<void> view = in_memory_.make(presenter);
     if (!presenter.start()) return IDCANCEL;
-    note_(not_shown(presenter.window_name()));
+    note_(not_shown(presenter.window_name(), presenter.waiting_for()));
     presenter.cancel();
     return IDCANCEL;
   }

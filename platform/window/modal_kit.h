@@ -28,6 +28,10 @@ class modal_presenter {
   virtual void cancel() = 0;
   // What a note calls the window ("tool search").
   virtual std::string window_name() const = 0;
+  // Once its start has left the window open: what it waits for a person to give, for the note that
+  // says why it counts as cancelled ("the NC program is empty"); empty when it waits for nothing
+  // more than a confirmation.
+  virtual std::string waiting_for() const { return {}; }
 };
 
 // The system's open-file dialog: the file must exist, no read-only box, one filter.
@@ -83,7 +87,8 @@ class view_makers {
 // Where no window can be shown (no display, QM_HEADLESS). A presenter type with a view kept in
 // memory is started there, so a window that does its work at its start still does it; any window
 // still open then, and every window without such a view, counts as cancelled, and so does the file
-// dialog. Each says so through `note` ("the tool search is not shown and counts as cancelled").
+// dialog. Each says so through `note` ("the tool search is not shown and counts as cancelled"),
+// with what a window left open waits for when it says.
 class headless_modal_kit final : public modal_kit {
  public:
   explicit headless_modal_kit(std::function<void(const std::string&)> note) : note_(std::move(note)) {}

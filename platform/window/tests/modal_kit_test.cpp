@@ -22,10 +22,11 @@ class test_view {
 };
 
 // A presenter that records what the kit does with it; `ends_at_start` is a window that does its
-// work at its start (a start with a mode, quiet mode).
+// work at its start (a start with a mode, quiet mode), `waiting` what it waits for when it does not.
 class test_presenter : public modal_presenter {
  public:
-  explicit test_presenter(bool ends_at_start) : ends_at_start_(ends_at_start) {}
+  explicit test_presenter(bool ends_at_start, std::string waiting = {})
+      : ends_at_start_(ends_at_start), waiting_(std::move(waiting)) {}
   void attach(test_view& view) {
     view_ = &view;
     steps.push_back("attach");
@@ -39,11 +40,13 @@ class test_presenter : public modal_presenter {
     view_->closed();
   }
   std::string window_name() const override { return "test window"; }
+  std::string waiting_for() const override { return waiting_; }
 
   std::vector<std::string> steps;
 
  private:
   bool ends_at_start_;
+  std::string waiting_;
   test_view* view_ = nullptr;
 };
 
@@ -63,18 +66,23 @@ class dialog_view : public QDialog, public test_view {
 TEST(HeadlessModalKit, AWindowWithAViewInMemoryStartsAndOnlyAWindowLeftOpenIsCancelled) {
   struct test_case {
     bool ends_at_start;
+    std::string waiting;
     std::vector<std::string> steps;
     std::vector<std::string> notes;
   };
   const test_case cases[] = {
-      {true, {"attach", "start"}, {}},
-      {false, {"attach", "start", "cancel"}, {"the test window is not shown and counts as cancelled"}},
+      {true, "", {"attach", "start"}, {}},
+      {false, "", {"attach", "start", "cancel"}, {"the test window is not shown and counts as cancelled"}},
+      {false,
+       "the name is empty",
+       {"attach", "start", "cancel"},
+       {"the test window is not shown and counts as cancelled: the name is empty"}},
   };
   for (const test_case& c : cases) {
     std::vector<std::string> notes;
     headless_modal_kit kit([&](const std::string& note) { notes.push_back(note); });
     kit.keep_in_memory<test_presenter, memory_view>();
-    test_presenter presenter(c.ends_at_start);
+    test_presenter presenter(c.ends_at_start, c.waiting);
     EXPECT_FALSE(kit.can_show_windows());
     EXPECT_EQ(kit.run(presenter), IDCANCEL);
     EXPECT_EQ(presenter.steps, c.steps);
