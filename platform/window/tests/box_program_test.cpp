@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "platform/process/process.h"
 #include "platform/testing/box_program_stand_in.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/window/box_program.h"
@@ -81,6 +82,37 @@ TEST_F(ProgramSink, WithoutAnAnswerTheBoxGoesToTheFallback) {
   EXPECT_EQ(sink_.show({.text = L"no helper", .style = MB_OKCANCEL | MB_DEFBUTTON2}), IDCANCEL);
   ASSERT_EQ(fallback_.requests().size(), 4u);
   EXPECT_EQ(fallback_.requests().back().text, L"no helper");
+}
+
+// The helper itself where no display is: it writes the box to standard error and answers with the
+// box's default button, as every program does there, instead of failing to reach a display.
+TEST(BoxProgram, WithoutADisplayTheHelperAnswersWithTheDefaultButton) {
+  struct test_case {
+    std::vector<std::string> box;
+    int answer;
+    std::string written;
+  };
+  const test_case cases[] = {
+      {{"4", "Shape", "Overwrite?"}, IDYES, "message box \"Shape\"\n| Overwrite?\nbuttons: *Yes* / No -> Yes\n"},
+      {{"260", "Shape", "Overwrite?"}, IDNO, "buttons: Yes / *No* -> No\n"},
+      {{"0", "Which?", "Take which?", "&First", "Second"}, 0, "buttons: *First* / Second -> First\n"},
+  };
+  test_support::temp_folder folder;
+  const std::filesystem::path written = folder / "standard error";
+  for (const test_case& c : cases) {
+    SCOPED_TRACE(c.box.front());
+    // Neither a display nor a platform that draws without one, nor the headless switch.
+    process::argument_vector argv{"/usr/bin/env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM"};
+    argv.insert(argv.end(), {"-u", "QM_HEADLESS", "/bin/sh", "-c", "f=$1; shift; exec \"$@\" 2>\"$f\"", "sh"});
+    argv.insert(argv.end(), {written.string(), QM_BIN_DIR "/qm-message-box"});
+    argv.insert(argv.end(), c.box.begin(), c.box.end());
+    const process::start_result run = process::run_and_wait(argv);
+    ASSERT_TRUE(run.started) << run.error_text;
+    EXPECT_EQ(run.exit_code, c.answer);
+    std::ifstream in(written);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_NE(text.find(c.written), std::string::npos) << text;
+  }
 }
 
 }  // namespace
