@@ -7,11 +7,9 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
-#include <functional>
 #include <future>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "e2e/workstation.h"
 #include "platform/process/tests/test_support.h"
@@ -39,13 +37,6 @@ call_fault at_the_pair(call_fault_action action, int at, std::string calls = "re
   return fault;
 }
 
-bool comes_true_within(std::chrono::seconds limit, const std::function<bool()>& condition) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  while (!condition() && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  return condition();
-}
-
 // Whether a process other than `except` has the file open, as /proc lists every process's open files.
 bool another_process_has_open(const fs::path& file, const std::string& except) {
   std::error_code unreadable;
@@ -60,11 +51,6 @@ bool another_process_has_open(const fs::path& file, const std::string& except) {
     }
   }
   return false;
-}
-
-run_result tool_from_quillmark(const workstation& w, const std::string& session, const char* machine_type) {
-  return w.camhost_session(session, {"--new", "mm", machine_type, "--connect", "--command", "Tool from Quillmark"},
-                           variables{{"QMEspritInstallPath", (w.root() / ("install " + session)).string() + "/"}});
 }
 
 // Road A's picker is killed while the export it started puts its pair in place (held there by the
@@ -96,7 +82,7 @@ TEST(InterruptedRoads, APickerKilledWhileItsExportCommitsLeavesTheFolderToThatEx
   install_picker_script(w.root() / "install B", "touch " + shell_quoted(b_started.string()) + "\nexec " +
                                                     shell_quoted(picker.string()) + " /M 2\n");
 
-  const run_result road_a = tool_from_quillmark(w, "A", "mill");
+  const run_result road_a = w.tool_from_quillmark("A", "mill");
   EXPECT_EQ(road_a.exit_code, 0) << road_a.messages;
   expect_in(road_a.messages, {"| File not found " + (w.exported() / tool_file_name).string()});
   expect_in(road_a.report, {"Tools: 0"});
@@ -109,7 +95,7 @@ TEST(InterruptedRoads, APickerKilledWhileItsExportCommitsLeavesTheFolderToThatEx
   fs::create_hard_link(lock, a_left, not_there);
   EXPECT_FALSE(not_there) << "the lock file stays while road A's export holds the folder";
 
-  auto b = std::async(std::launch::async, [&] { return tool_from_quillmark(w, "B", "lathe"); });
+  auto b = std::async(std::launch::async, [&] { return w.tool_from_quillmark("B", "lathe"); });
   // Road B waits, the lock file open, or its picker has started.
   EXPECT_TRUE(comes_true_within(std::chrono::seconds(120), [&] {
     return fs::exists(b_started) || (!not_there && another_process_has_open(a_left, held_export));

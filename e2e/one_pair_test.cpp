@@ -4,54 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fstream>
 #include <future>
-#include <regex>
 #include <string>
-#include <thread>
+#include <utility>
 
 #include "e2e/workstation.h"
-#include "platform/process/tests/test_support.h"
 
 namespace e2e {
 namespace {
 
-using platform::process::test_support::read_file;
 using variables = std::vector<std::pair<std::string, std::string>>;
-
-// A shell script standing in for the picker of an installation of its own, in `folder`: the add-in
-// starts "QM-ToolExport" from the folder that QMEspritInstallPath names.
-fs::path install_picker_script(const fs::path& folder, const std::string& body) {
-  fs::create_directories(folder);
-  const fs::path script = folder / "QM-ToolExport";
-  std::ofstream(script, std::ios::binary) << "#!/bin/sh\n" << body;
-  fs::permissions(script, fs::perms::owner_all);
-  return script;
-}
-
-// The path in single quotes, for the shell (appended, not "'" + text, which GCC 12 warns about).
-std::string quoted(const fs::path& path) {
-  std::string text = "'";
-  text += path.string();
-  text += "'";
-  return text;
-}
-
-// The names of the knowledge base's cutter materials in the host's report: the numbers of the
-// tools whose cutting data came in.
-std::vector<std::string> cutter_materials(const std::string& report) {
-  std::vector<std::string> names;
-  const std::regex row(R"re(tblCutterMaterial: "[0-9]+" "([^"]*)")re");
-  for (std::sregex_iterator it(report.begin(), report.end(), row), end; it != end; ++it) names.push_back((*it)[1]);
-  return names;
-}
-
-bool appears_within(const fs::path& file, std::chrono::seconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  while (!fs::exists(file) && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  return fs::exists(file);
-}
 
 // Road A exports machine 1 into a milling document; once its export has ended (its picker still
 // waits before it hands back, as a picker does while its user looks), road B starts on the same
@@ -67,10 +29,16 @@ TEST(OnePair, TwoRoadsOnOneExportFolderEachImportTheirOwnPair) {
   const fs::path a_saw_b = w.root() / "A saw B start";
   const fs::path picker = w.install() / "QM-ToolExport";
   // The paths both pickers' scripts use, as shell variables.
-  const std::string paths = "picker=" + quoted(picker) +
-                            "\nlock=" + quoted(w.exported() / "QM-Esprit-Export.csv.lock") +
-                            "\na_exported=" + quoted(a_exported) + "\nb_started=" + quoted(b_started) +
-                            "\nb_exported=" + quoted(b_exported) + "\na_saw_b=" + quoted(a_saw_b) + "\n";
+  std::string paths;
+  for (const auto& [name, path] :
+       {std::pair("picker", picker), std::pair("lock", w.exported() / "QM-Esprit-Export.csv.lock"),
+        std::pair("a_exported", a_exported), std::pair("b_started", b_started), std::pair("b_exported", b_exported),
+        std::pair("a_saw_b", a_saw_b)}) {
+    paths += name;
+    paths += '=';
+    paths += shell_quoted(path.string());
+    paths += '\n';
+  }
   install_picker_script(w.root() / "install A", paths + R"sh(
 "$picker"
 touch "$a_exported"
@@ -95,14 +63,10 @@ touch "$b_started"
 "$picker" /M 2
 touch "$b_exported"
 )sh");
-  const auto road = [&](const std::string& session, const char* machine_type) {
-    return w.camhost_session(session, {"--new", "mm", machine_type, "--connect", "--command", "Tool from Quillmark"},
-                             variables{{"QMEspritInstallPath", (w.root() / ("install " + session)).string() + "/"}});
-  };
-
-  auto a = std::async(std::launch::async, [&] { return road("A", "mill"); });
-  ASSERT_TRUE(appears_within(a_exported, std::chrono::seconds(120))) << "road A's export ended";
-  auto b = std::async(std::launch::async, [&] { return road("B", "lathe"); });
+  auto a = std::async(std::launch::async, [&] { return w.tool_from_quillmark("A", "mill"); });
+  ASSERT_TRUE(comes_true_within(std::chrono::seconds(120), [&] { return fs::exists(a_exported); }))
+      << "road A's export ended";
+  auto b = std::async(std::launch::async, [&] { return w.tool_from_quillmark("B", "lathe"); });
   const run_result road_a = a.get();
   const run_result road_b = b.get();
 
@@ -145,11 +109,13 @@ TEST(OnePair, AnExportWhosePairDidNotGoInGivesNoToolAndNoCuttingData) {
   for (const char* refused : {"QM-Esprit-KB-Integration.csv", "QM-Esprit-Export.csv"}) {
     SCOPED_TRACE(refused);
     workstation w;
-    install_picker_script(w.root() / "install X", "mkdir -p " + quoted(w.exported() / refused / "in the way") +
-                                                      "\nexec " + quoted(w.install() / "QM-ToolExport") + "\n");
-    const run_result road =
-        w.camhost_session("X", {"--new", "mm", "mill", "--connect", "--command", "Tool from Quillmark"},
-                          variables{{"QMEspritInstallPath", (w.root() / "install X").string() + "/"}});
+    std::string script = "mkdir -p ";
+    script += shell_quoted((w.exported() / refused / "in the way").string());
+    script += "\nexec ";
+    script += shell_quoted((w.install() / "QM-ToolExport").string());
+    script += '\n';
+    install_picker_script(w.root() / "install X", script);
+    const run_result road = w.tool_from_quillmark("X", "mill");
     EXPECT_EQ(road.exit_code, 0) << road.messages;
     expect_in(road.messages, {"| Export failed with error:",
                               "| Cannot write to the export file " + (w.exported() / refused).string()});

@@ -8,6 +8,7 @@
 #include <regex>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 #include "data/quillmark/quillmark_builder.h"
 #include "platform/process/tests/test_support.h"
@@ -60,6 +61,13 @@ std::vector<std::string> cutter_materials(const std::string& report) {
   const std::regex row(R"re(tblCutterMaterial: "[0-9]+" "([^"]*)")re");
   for (std::sregex_iterator it(report.begin(), report.end(), row), end; it != end; ++it) names.push_back((*it)[1]);
   return names;
+}
+
+bool comes_true_within(std::chrono::seconds limit, const std::function<bool()>& condition) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!condition() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return condition();
 }
 
 std::vector<std::string> lines_of(const std::string& text) {
@@ -145,13 +153,11 @@ answered_run workstation::run_answered(const std::string& program, std::vector<s
 answered_run workstation::run_answered_into(const fs::path& messages, const std::string& program,
                                             std::vector<std::string> arguments,
                                             const std::vector<std::pair<std::string, std::string>>& variables) const {
-  // The program's standard error into a file, by the shell of the test machine: the programs
-  // themselves are started as always, from their argument vectors.
-  arguments.insert(arguments.begin(), {"/bin/sh", "-c", "f=$1; shift; exec \"$@\" 2>\"$f\"", "sh", messages.string(),
-                                       (install() / program).string()});  // an absolute path stays as it is
+  arguments.insert(arguments.begin(), (install() / program).string());  // an absolute path stays as it is
   auto with_variables = options();
   with_variables.environment.insert(with_variables.environment.end(), variables.begin(), variables.end());
-  const auto result = platform::process::run_and_wait(arguments, with_variables);
+  const auto result = platform::process::run_and_wait(
+      platform::process::test_support::with_standard_error_into(messages, arguments), with_variables);
   if (!result.started) throw std::runtime_error("cannot start " + program + ": " + result.error_text);
   return {result.exit_code.value_or(-1), read_file(messages)};
 }
@@ -161,6 +167,11 @@ platform::process::test_support::size_limited_run workstation::run_with_file_siz
   arguments.insert(arguments.begin(), (install() / program).string());
   return platform::process::test_support::run_program_with_file_size_limit(bytes, std::move(arguments),
                                                                            options().environment);
+}
+
+run_result workstation::tool_from_quillmark(const std::string& session, const std::string& machine_type) const {
+  return camhost_session(session, {"--new", "mm", machine_type, "--connect", "--command", "Tool from Quillmark"},
+                         {{"QMEspritInstallPath", (root() / ("install " + session)).string() + "/"}});
 }
 
 run_result workstation::camhost(std::vector<std::string> actions) const {

@@ -5,7 +5,9 @@
 // machine 1, the tool-list import in quiet mode), the add-in and the shape loader registered for
 // the host, and the folders the programs meet in named by the variables the host is started with.
 // Every program runs headless, on a registry of the workstation's own.
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,9 @@ class workstation {
   // messages under the session's name, and variables of its own.
   run_result camhost_session(const std::string& session, std::vector<std::string> actions,
                              const std::vector<std::pair<std::string, std::string>>& variables) const;
+  // "Tool from Quillmark" in a new document of the machine type ("mill", "lathe") as a host session
+  // whose installation folder is "install <session>" beside the workstation's (a picker stand-in).
+  run_result tool_from_quillmark(const std::string& session, const std::string& machine_type) const;
   // A program of the installation (or any program by its absolute path) with its arguments.
   platform::process::start_result run(const std::string& program, std::vector<std::string> arguments) const;
   // The same, with what the program wrote to standard error.
@@ -91,6 +96,9 @@ std::string shell_quoted(const std::string& text);
 // The names of the knowledge base's cutter materials in the host's report: the numbers of the
 // tools whose cutting data came in.
 std::vector<std::string> cutter_materials(const std::string& report);
+
+// Whether the condition holds, or comes to hold within the limit (asked every 10 ms).
+bool comes_true_within(std::chrono::seconds limit, const std::function<bool()>& condition);
 
 std::vector<std::string> lines_of(const std::string& text);
 // How often the text holds `what`.

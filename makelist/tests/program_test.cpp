@@ -31,9 +31,9 @@ class Program : public makelist_test {
   // QMMakeList with the arguments, with what it wrote to standard error: its boxes and notes.
   std::pair<process::start_result, std::string> start_make_list(std::vector<std::string> arguments) {
     const fs::path written = folder_ / "standard error";
-    arguments.insert(arguments.begin(), {"/bin/sh", "-c", "f=$1; shift; exec \"$@\" 2>\"$f\"", "sh", written.string(),
-                                         QM_BIN_DIR "/QMMakeList"});
-    const process::start_result result = process::run_and_wait(arguments, options());
+    arguments.insert(arguments.begin(), QM_BIN_DIR "/QMMakeList");
+    const process::start_result result =
+        process::run_and_wait(process::test_support::with_standard_error_into(written, arguments), options());
     return {result, read_file(written)};
   }
   process::start_options options() const {

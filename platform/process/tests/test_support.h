@@ -92,6 +92,15 @@ inline void write_file(const fs::path& file, const std::string& content, fs::per
   fs::permissions(file, perms);
 }
 
+// The program of `argv` started by the shell of the test machine with its standard error in the
+// file, for a test that reads what a program wrote there (its failures, a headless run's boxes);
+// the program itself gets its argument vector as given.
+inline argument_vector with_standard_error_into(const fs::path& file, const argument_vector& argv) {
+  argument_vector through_shell{"/bin/sh", "-c", "f=$1; shift; exec \"$@\" 2>\"$f\"", "sh", file.string()};
+  through_shell.insert(through_shell.end(), argv.begin(), argv.end());
+  return through_shell;
+}
+
 inline start_options in_folder(fs::path folder, std::vector<std::pair<std::string, std::string>> variables = {}) {
   start_options options;
   options.working_directory = std::move(folder);

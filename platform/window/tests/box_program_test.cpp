@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/process/process.h"
+#include "platform/process/tests/test_support.h"
 #include "platform/testing/box_program_stand_in.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/window/box_program.h"
@@ -102,10 +103,12 @@ TEST(BoxProgram, WithoutADisplayTheHelperAnswersWithTheDefaultButton) {
   for (const test_case& c : cases) {
     SCOPED_TRACE(c.box.front());
     // Neither a display nor a platform that draws without one, nor the headless switch.
-    process::argument_vector argv{"/usr/bin/env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM"};
-    argv.insert(argv.end(), {"-u", "QM_HEADLESS", "/bin/sh", "-c", "f=$1; shift; exec \"$@\" 2>\"$f\"", "sh"});
-    argv.insert(argv.end(), {written.string(), QM_BIN_DIR "/qm-message-box"});
-    argv.insert(argv.end(), c.box.begin(), c.box.end());
+    process::argument_vector box{QM_BIN_DIR "/qm-message-box"};
+    box.insert(box.end(), c.box.begin(), c.box.end());
+    process::argument_vector argv{"/usr/bin/env",    "-u", "DISPLAY",    "-u", "WAYLAND_DISPLAY", "-u",
+                                  "QT_QPA_PLATFORM", "-u", "QM_HEADLESS"};
+    const process::argument_vector written_box = process::test_support::with_standard_error_into(written, box);
+    argv.insert(argv.end(), written_box.begin(), written_box.end());
     const process::start_result run = process::run_and_wait(argv);
     ASSERT_TRUE(run.started) << run.error_text;
     EXPECT_EQ(run.exit_code, c.answer);
