@@ -35,11 +35,14 @@ int take_lock(int fd, bool block) {
   return 0;
 }
 
+bool same_identity(const struct stat& one, const struct stat& other) {
+  return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
 bool same_file(int first, int second) {
   struct stat one {};
   struct stat other {};
-  return ::fstat(first, &one) == 0 && ::fstat(second, &other) == 0 && one.st_dev == other.st_dev &&
-         one.st_ino == other.st_ino;
+  return ::fstat(first, &one) == 0 && ::fstat(second, &other) == 0 && same_identity(one, other);
 }
 
 // Whether the descriptor is still the file of that name (not a link to it): a holder that removes
@@ -47,8 +50,7 @@ bool same_file(int first, int second) {
 bool still_named(int fd, const std::filesystem::path& file) {
   struct stat opened {};
   struct stat named {};
-  return ::fstat(fd, &opened) == 0 && ::lstat(file.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
-         opened.st_ino == named.st_ino;
+  return ::fstat(fd, &opened) == 0 && ::lstat(file.c_str(), &named) == 0 && same_identity(opened, named);
 }
 
 // Readable by every user and writable by those who may write in the file's folder, whatever the

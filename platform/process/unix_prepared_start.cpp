@@ -41,17 +41,6 @@ void put_variable(std::vector<std::string>& entries, std::string_view name, cons
   entries.push_back(std::move(entry));
 }
 
-// "5,7" for the shared descriptors 5 and 7; nothing when none are shared.
-std::optional<std::string> shared_files_list(const std::vector<int>& shared) {
-  if (shared.empty()) return std::nullopt;
-  std::string list;
-  for (const int fd : shared) {
-    if (!list.empty()) list += ',';
-    list += std::to_string(fd);
-  }
-  return list;
-}
-
 // The caller's environment with the extra variables put in and the shared files named; a
 // variable of the start cannot name them in their place.
 std::optional<std::vector<std::string>> child_environment(const start_options& options,
@@ -62,7 +51,8 @@ std::optional<std::vector<std::string>> child_environment(const start_options& o
     if (name.empty() || name.find('=') != std::string::npos) return std::nullopt;
     put_variable(entries, name, value);
   }
-  put_variable(entries, shared_files_variable, shared_files_list(shared));
+  put_variable(entries, shared_files_variable,
+               shared.empty() ? std::nullopt : std::optional<std::string>(shared_files_list(shared)));
   return entries;
 }
 
@@ -81,6 +71,15 @@ int highest_descriptor_to_mark() {
 }
 
 }  // namespace
+
+std::string shared_files_list(const std::vector<int>& shared) {
+  std::string list;
+  for (const int fd : shared) {
+    if (!list.empty()) list += ',';
+    list += std::to_string(fd);
+  }
+  return list;
+}
 
 void prepared_start::point_at_texts() {
   argv_pointers = pointers_to(argv);

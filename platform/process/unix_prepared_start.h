@@ -14,6 +14,8 @@ namespace platform::process {
 // The variable that names the files shared with a program ("5" or "5,7"): given only to a program
 // started with shared files, naming only those.
 inline constexpr char shared_files_variable[] = "QM_SHARED_FILES";
+// The variable's value for the descriptors: "5,7" for 5 and 7.
+std::string shared_files_list(const std::vector<int>& shared);
 
 struct prepared_start {
   std::string program;

@@ -48,7 +48,7 @@ class environment_variable {
 class shared_as_by_a_starter {
  public:
   explicit shared_as_by_a_starter(const start_options& options)
-      : files_(options.shared_files), variable_(shared_files_variable, list_of(files_)) {
+      : files_(options.shared_files), variable_(shared_files_variable, shared_files_list(files_)) {
     for (const int fd : files_) ::fcntl(fd, F_SETFD, ::fcntl(fd, F_GETFD) & ~FD_CLOEXEC);
   }
   ~shared_as_by_a_starter() {
@@ -58,15 +58,6 @@ class shared_as_by_a_starter {
   shared_as_by_a_starter& operator=(const shared_as_by_a_starter&) = delete;
 
  private:
-  static std::string list_of(const std::vector<int>& files) {
-    std::string list;
-    for (const int fd : files) {
-      if (!list.empty()) list += ',';
-      list += std::to_string(fd);
-    }
-    return list;
-  }
-
   std::vector<int> files_;
   environment_variable variable_;
 };
